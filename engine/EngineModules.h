@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Engine;
+
+// What the executable needs from the modules beyond the frame itself.
+struct ModuleHooks {
+    // Pumps window events into the engine (input, focus, quit); false when the window was closed.
+    std::function<bool()> pump_events;
+    // Writes a PNG of the last rendered frame.
+    std::function<bool(const std::string&)> capture_screen;
+    // Screen centre (1280x720 reference pixels, origin top left) of a UI object by path or name.
+    std::function<bool(const std::string&, Vec2&)> locate_ui;
+    // Waits to keep the window's frame rate; returns the real seconds of the frame.
+    std::function<double()> frame_pacing;
+};
+
+// Adds the engine's modules (physics, render, UI, tweens, audio, net, services) to an engine.
+// headless: the offscreen renderer and no sound device.
+ModuleHooks install_modules(Engine& e, bool headless);
+
+}  // namespace engine

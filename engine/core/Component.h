@@ -1,0 +1,88 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+// Every concrete component declares itself with this macro: it gives the copy used by instantiate
+// and the type name used in logs.
+#define ENGINE_COMPONENT(Type)                                                                      \
+public:                                                                                             \
+    std::unique_ptr<::engine::Component> clone_component() const override {                         \
+        return std::make_unique<Type>(*this);                                                       \
+    }                                                                                               \
+    const char* type_name() const override { return #Type; }                                        \
+                                                                                                    \
+private:
+
+// Base of every behaviour attached to a game object.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& o);
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    virtual std::unique_ptr<Component> clone_component() const = 0;
+    virtual const char* type_name() const = 0;
+
+    GameObject* game_object() const { return game_object_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool compare_tag(const std::string& t) const { return tag() == t; }
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool e);
+    bool is_active_and_enabled() const;
+    bool is_destroy_pending() const { return destroy_pending_; }
+
+    template <class T>
+    T* get_component() const;
+    template <class T>
+    T* get_component_in_children(bool include_inactive = false) const;
+
+    // Routines run on this component and stop when its object is deactivated or destroyed.
+    RoutineHandle start_routine(Routine r);
+    void stop_routine(const RoutineHandle& h);
+    void stop_all_routines();
+
+    // Callbacks, called by the engine.
+    virtual void awake() {}
+    virtual void on_enable() {}
+    virtual void start() {}
+    virtual void fixed_update() {}
+    virtual void update() {}
+    virtual void late_update() {}
+    virtual void on_disable() {}
+    virtual void on_destroy() {}
+    virtual void on_trigger_enter_2d(Collider2D& /*other*/) {}
+    virtual void on_trigger_exit_2d(Collider2D& /*other*/) {}
+    virtual void on_collision_enter_2d(const Collision2D& /*collision*/) {}
+    virtual void on_collision_exit_2d(const Collision2D& /*collision*/) {}
+    virtual void on_application_focus(bool /*focus*/) {}
+    virtual void on_application_pause(bool /*paused*/) {}
+    virtual void on_application_quit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* game_object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enable_called_ = false;  // on_enable ran and on_disable has not yet
+    bool destroy_pending_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,577 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+namespace {
+Engine* g_engine = nullptr;
+
+std::map<std::string, Engine::SceneBuilder>& scene_builders() {
+    static std::map<std::string, Engine::SceneBuilder> b;
+    return b;
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    if (g_engine) throw std::logic_error("only one engine may exist at a time");
+    g_engine = this;
+    std::string pref_path;
+    if (!options_.data_dir.empty() && !options_.in_memory_preferences)
+        pref_path = (std::filesystem::path(options_.data_dir) / "prefs.sqlite").string();
+    preferences_ = std::make_unique<Preferences>(pref_path);
+    input_ = std::make_unique<Input>();
+    application_ = std::make_unique<Application>(options_.data_dir, options_.headless, options_.editor);
+    resources_ = std::make_unique<Resources>();
+    random_ = std::make_unique<Random>(options_.seed);
+    kept_scene_ = std::make_unique<Scene>("DontDestroyOnLoad", 1);
+    asset_scene_ = std::make_unique<Scene>("Assets", 2, true);
+    current_scene_ = std::make_unique<Scene>("", next_scene_handle_++);
+    active_scene_ = current_scene_.get();
+}
+
+Engine::~Engine() {
+    for (auto& r : routines_)
+        if (r->handle) {
+            r->handle.destroy();
+            r->handle = nullptr;
+        }
+    routines_.clear();
+    for (auto& o : objects_)
+        for (auto& s : subsystems_) s->on_object_destroyed(*o);
+    // Children first, so no component outlives the object it hangs under.
+    while (!objects_.empty()) objects_.pop_back();
+    components_.clear();
+    subsystems_.clear();
+    preferences_.reset();
+    g_engine = nullptr;
+}
+
+Engine& Engine::instance() {
+    if (!g_engine) throw std::logic_error("no engine exists");
+    return *g_engine;
+}
+
+bool Engine::exists() { return g_engine != nullptr; }
+
+// ---- scenes ----
+
+void Engine::register_scene(const std::string& name, SceneBuilder builder) { scene_builders()[name] = std::move(builder); }
+
+bool Engine::has_scene(const std::string& name) { return scene_builders().count(name) > 0; }
+
+std::vector<std::string> Engine::scene_names() {
+    std::vector<std::string> out;
+    for (auto& [n, _] : scene_builders()) out.push_back(n);
+    return out;
+}
+
+void Engine::load_scene(const std::string& name) {
+    if (!has_scene(name)) {
+        Log::error("scene '" + name + "' is not known");
+        return;
+    }
+    pending_scene_ = name;
+}
+
+std::shared_ptr<AsyncOperation> Engine::load_scene_async(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!has_scene(name)) {
+        Log::error("scene '" + name + "' is not known");
+        op->is_done = true;
+        return op;
+    }
+    async_loads_.push_back({name, op, 2});
+    return op;
+}
+
+bool Engine::load_scene_now(const std::string& name) {
+    if (!has_scene(name)) return false;
+    perform_scene_load(name);
+    flush_destroys();
+    return true;
+}
+
+const std::string& Engine::active_scene_name() const { return active_scene_->name(); }
+
+void Engine::perform_scene_load(const std::string& name) {
+    // Everything of the old scene goes, with its callbacks; kept objects stay.
+    for (GameObject* g : root_objects())
+        if (g->scene() == active_scene_) destroy_object(g);
+    flush_destroys();
+    current_scene_ = std::make_unique<Scene>(name, next_scene_handle_++);
+    active_scene_ = current_scene_.get();
+    time_.level_load_time = time_.time;
+    auto it = scene_builders().find(name);
+    if (it != scene_builders().end()) it->second();
+    for (auto& s : subsystems_) s->on_scene_loaded(name);
+}
+
+// ---- objects ----
+
+GameObject* Engine::create_object(const std::string& name, Transform* parent, Scene* scene) {
+    auto obj = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* g = obj.get();
+    g->name_ = name;
+    g->scene_ = parent ? parent->game_object()->scene()
+                       : (scene ? scene : (resources_->building() ? asset_scene_.get() : active_scene_));
+    objects_.push_back(std::move(obj));
+    g->attach(std::make_unique<Transform>());
+    if (parent) {
+        g->transform_->parent_ = parent;
+        parent->children_.push_back(g->transform_);
+    }
+    bool parent_active = parent ? parent->game_object()->active_in_hierarchy() : !g->scene_->is_asset();
+    g->active_in_hierarchy_ = parent_active && g->active_self_;
+    return g;
+}
+
+std::vector<GameObject*> Engine::all_objects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (auto& o : objects_) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Engine::root_objects() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->transform_->parent()) out.push_back(o.get());
+    return out;
+}
+
+void Engine::move_to_scene(GameObject* obj, Scene* scene) {
+    obj->scene_ = scene;
+    for (Transform* c : obj->transform_->children()) move_to_scene(c->game_object(), scene);
+}
+
+void Engine::move_root_to_end(GameObject* obj) {
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == obj; });
+    if (it == objects_.end()) return;
+    auto owned = std::move(*it);
+    objects_.erase(it);
+    objects_.push_back(std::move(owned));
+}
+
+void Engine::register_component(Component* c) { components_.push_back(c); }
+
+namespace {
+void collect_becoming_active(GameObject* g, std::vector<GameObject*>& out) {
+    if (!g->active_self() || g->active_in_hierarchy() || g->is_destroy_pending()) return;
+    out.push_back(g);
+    for (Transform* c : g->transform()->children()) collect_becoming_active(c->game_object(), out);
+}
+void collect_active(GameObject* g, std::vector<GameObject*>& out) {
+    if (!g->active_in_hierarchy()) return;
+    out.push_back(g);
+    for (Transform* c : g->transform()->children()) collect_active(c->game_object(), out);
+}
+}  // namespace
+
+void Engine::activate_hierarchy(GameObject* root) {
+    std::vector<GameObject*> list;
+    collect_becoming_active(root, list);
+    for (GameObject* g : list) g->active_in_hierarchy_ = true;
+    for (GameObject* g : list) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            if (!g->active_in_hierarchy_) break;  // an earlier callback turned it off again
+            Component* c = g->components_[i].get();
+            if (c == g->transform_ || c->destroy_pending_) continue;
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->awake();
+            }
+            if (c->enabled_ && !c->enable_called_ && g->active_in_hierarchy_) {
+                c->enable_called_ = true;
+                c->on_enable();
+            }
+        }
+    }
+}
+
+void Engine::deactivate_hierarchy(GameObject* root) {
+    std::vector<GameObject*> list;
+    collect_active(root, list);
+    for (GameObject* g : list) g->active_in_hierarchy_ = false;
+    for (GameObject* g : list) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            stop_routines_of(c);
+            if (c->enable_called_) {
+                c->enable_called_ = false;
+                c->on_disable();
+            }
+        }
+    }
+}
+
+void Engine::component_enabled_changed(Component* c) {
+    GameObject* g = c->game_object_;
+    if (!g || !g->active_in_hierarchy_ || c->destroy_pending_) return;
+    if (c->enabled_ && !c->enable_called_) {
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->awake();
+        }
+        c->enable_called_ = true;
+        c->on_enable();
+    } else if (!c->enabled_ && c->enable_called_) {
+        c->enable_called_ = false;
+        c->on_disable();
+    }
+}
+
+void Engine::destroy_object(GameObject* obj) {
+    if (obj->destroy_pending_) return;
+    std::vector<GameObject*> stack{obj};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->destroy_pending_ = true;
+        for (auto& c : g->components_) c->destroy_pending_ = true;
+        for (Transform* ch : g->transform_->children()) stack.push_back(ch->game_object());
+    }
+    pending_destroy_objects_.push_back(obj);
+}
+
+void Engine::destroy_component(Component* c) {
+    if (c->destroy_pending_ || dynamic_cast<Transform*>(c)) return;
+    c->destroy_pending_ = true;
+    pending_destroy_components_.push_back(c);
+}
+
+void Engine::flush_destroys() {
+    // Destroy callbacks may destroy more, so loop until nothing is pending.
+    while (!pending_destroy_objects_.empty() || !pending_destroy_components_.empty()) {
+        auto comps = std::move(pending_destroy_components_);
+        pending_destroy_components_.clear();
+        for (Component* c : comps) {
+            GameObject* g = c->game_object_;
+            if (!g || g->destroy_pending_) continue;  // goes with its object
+            stop_routines_of(c);
+            if (c->enable_called_) {
+                c->enable_called_ = false;
+                c->on_disable();
+            }
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
+                c->on_destroy();
+            }
+            for (auto& s : subsystems_) s->on_object_destroyed(*g);
+            auto it = std::find(components_.begin(), components_.end(), c);
+            if (it != components_.end()) *it = nullptr;
+            components_dirty_ = true;
+            auto& v = g->components_;
+            v.erase(std::remove_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; }), v.end());
+        }
+
+        auto roots = std::move(pending_destroy_objects_);
+        pending_destroy_objects_.clear();
+        std::vector<GameObject*> doomed;
+        for (GameObject* root : roots) {
+            std::vector<GameObject*> sub;
+            std::vector<GameObject*> stack{root};
+            while (!stack.empty()) {
+                GameObject* g = stack.back();
+                stack.pop_back();
+                sub.push_back(g);
+                for (Transform* ch : g->transform_->children()) stack.push_back(ch->game_object());
+            }
+            if (root->active_in_hierarchy_) deactivate_hierarchy(root);
+            for (GameObject* g : sub) {
+                for (size_t i = 0; i < g->components_.size(); ++i) {
+                    Component* c = g->components_[i].get();
+                    stop_routines_of(c);
+                    if (c->awoken_ && !c->destroyed_) {
+                        c->destroyed_ = true;
+                        c->on_destroy();
+                    }
+                }
+            }
+            if (Transform* p = root->transform_->parent()) {
+                auto& sib = p->children_;
+                sib.erase(std::remove(sib.begin(), sib.end(), root->transform_), sib.end());
+                root->transform_->parent_ = nullptr;
+            }
+            for (GameObject* g : sub) doomed.push_back(g);
+        }
+        if (doomed.empty()) continue;
+        for (GameObject* g : doomed) {
+            for (auto& s : subsystems_) s->on_object_destroyed(*g);
+            for (auto& c : g->components_) {
+                auto it = std::find(components_.begin(), components_.end(), c.get());
+                if (it != components_.end()) *it = nullptr;
+            }
+        }
+        components_dirty_ = true;
+        std::sort(doomed.begin(), doomed.end());
+        // Children are deleted before their parents so nothing points at freed transforms meanwhile.
+        for (GameObject* g : doomed) g->transform_->children_.clear();
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                      [&](auto& o) { return std::binary_search(doomed.begin(), doomed.end(), o.get()); }),
+                       objects_.end());
+    }
+    if (components_dirty_) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        components_dirty_ = false;
+    }
+}
+
+GameObject* Engine::clone_object(const GameObject* original, Transform* parent) {
+    return clone_impl(original, parent, nullptr, 0);
+}
+
+GameObject* Engine::clone_object(const GameObject* original, Transform* parent, Vec3 position, float rotation) {
+    return clone_impl(original, parent, &position, rotation);
+}
+
+GameObject* Engine::clone_impl(const GameObject* original, Transform* parent, const Vec3* world_position,
+                               float world_rotation) {
+    Scene* scene = parent ? parent->game_object()->scene() : (resources_->building() ? asset_scene_.get() : active_scene_);
+    GameObject* root = nullptr;
+    {
+        CloneContext ctx;
+        // Copies an object and its subtree, inactive and without callbacks; they run once all exist.
+        std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src, Transform* into) {
+            auto obj = std::unique_ptr<GameObject>(new GameObject());
+            GameObject* g = obj.get();
+            objects_.push_back(std::move(obj));
+            g->name_ = src->name_;
+            g->tag_ = src->tag_;
+            g->layer_ = src->layer_;
+            g->active_self_ = src->active_self_;
+            g->scene_ = scene;
+            ctx.map(src, g);
+            for (auto& c : src->components_) {
+                if (c->destroy_pending_) continue;
+                std::unique_ptr<Component> cc = c->clone_component();
+                ctx.map(c.get(), cc.get());
+                Component* raw = cc.get();
+                raw->game_object_ = g;
+                g->components_.push_back(std::move(cc));
+                if (!g->transform_)
+                    if (auto* t = dynamic_cast<Transform*>(raw)) g->transform_ = t;
+                register_component(raw);
+            }
+            if (into) {
+                g->transform_->parent_ = into;
+                into->children_.push_back(g->transform_);
+            }
+            for (Transform* ch : src->transform_->children())
+                if (!ch->game_object()->destroy_pending_) copy(ch->game_object(), g->transform_);
+            return g;
+        };
+        root = copy(original, nullptr);
+        ctx.remap();
+    }
+    root->name_ = original->name_ + "(Clone)";
+    if (parent) {
+        root->transform_->parent_ = parent;
+        parent->children_.push_back(root->transform_);
+    }
+    if (world_position) {
+        root->transform_->set_position(*world_position);
+        root->transform_->set_rotation(world_rotation);
+    }
+    bool parent_active = parent ? parent->game_object()->active_in_hierarchy() : !scene->is_asset();
+    if (parent_active && root->active_self_) activate_hierarchy(root);
+    return root;
+}
+
+// ---- subsystems ----
+
+void Engine::add_subsystem(std::unique_ptr<Subsystem> s) { subsystems_.push_back(std::move(s)); }
+
+// ---- routines ----
+
+RoutineHandle Engine::scheduler_start(Component* owner, Routine::Handle h) {
+    auto state = h.promise().state;
+    state->owner = owner;
+    state->id = next_routine_id_++;
+    state->frame = time_.frame_count;
+    routines_.push_back(state);
+    state->running = true;
+    h.resume();
+    state->running = false;
+    return RoutineHandle(state);
+}
+
+void Engine::stop_routines_of(const Component* owner) {
+    for (auto& r : routines_)
+        if (r->owner == owner) r->stopped = true;
+}
+
+void Engine::run_routines(bool eof) {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto st = routines_[i];
+        if (st->done || st->stopped || st->running) continue;
+        bool later = time_.frame_count > st->frame;
+        bool ready = false;
+        switch (st->wait) {
+            case WaitKind::EndOfFrame: ready = eof; break;
+            case WaitKind::NextFrame: ready = !eof && later; break;
+            case WaitKind::Seconds: ready = !eof && later && time_.time >= st->until; break;
+            case WaitKind::Realtime: ready = !eof && later && time_.unscaled_time >= st->until; break;
+            case WaitKind::Until: ready = !eof && later && st->predicate && st->predicate(); break;
+            case WaitKind::Child: ready = !eof && (!st->child || st->child->done || st->child->stopped); break;
+            case WaitKind::None: ready = !eof; break;
+        }
+        if (!ready || st->stopped) continue;
+        st->wait = WaitKind::None;
+        st->predicate = nullptr;
+        st->child = nullptr;
+        st->running = true;
+        st->handle.resume();
+        st->running = false;
+    }
+}
+
+void Engine::cleanup_routines() {
+    for (auto& r : routines_)
+        if (r->stopped && r->child) r->child->stopped = true;
+    auto it = std::remove_if(routines_.begin(), routines_.end(), [](const std::shared_ptr<RoutineState>& r) {
+        if ((r->done || r->stopped) && !r->running) {
+            if (r->handle) r->handle.destroy();
+            r->handle = nullptr;
+            return true;
+        }
+        return false;
+    });
+    routines_.erase(it, routines_.end());
+}
+
+// ---- the frame ----
+
+void Engine::run_starts() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || c->started_ || c->destroy_pending_ || !c->is_active_and_enabled()) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Engine::step_frame(double unscaled_dt) {
+    TimeState& t = time_;
+    t.frame_count++;
+    t.unscaled_delta_time = unscaled_dt;
+    t.unscaled_time += unscaled_dt;
+    t.realtime_since_startup += unscaled_dt;
+    t.delta_time = std::min(unscaled_dt, t.maximum_delta_time) * t.time_scale;
+    t.time += t.delta_time;
+
+    input_->begin_frame(unscaled_dt);
+    for (auto& s : subsystems_) s->on_input();
+
+    run_starts();
+    t.fixed_accumulator += t.delta_time;
+    int steps = 0;
+    while (t.fixed_accumulator + 1e-9 >= t.fixed_delta_time && steps < 20) {
+        t.in_fixed_step = true;
+        t.fixed_time += t.fixed_delta_time;
+        for (size_t i = 0, n = components_.size(); i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && !c->destroy_pending_ && c->is_active_and_enabled()) c->fixed_update();
+        }
+        for (auto& s : subsystems_) s->on_fixed_step(t.fixed_delta_time);
+        t.in_fixed_step = false;
+        t.fixed_accumulator -= t.fixed_delta_time;
+        ++steps;
+    }
+    if (steps == 20) t.fixed_accumulator = 0;
+    run_starts();
+
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && !c->destroy_pending_ && c->is_active_and_enabled()) c->update();
+    }
+    run_routines(false);
+    for (auto& s : subsystems_) s->on_after_update();
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && !c->destroy_pending_ && c->is_active_and_enabled()) c->late_update();
+    }
+    for (auto& s : subsystems_) s->on_render();
+    run_routines(true);
+    for (auto& s : subsystems_) s->on_end_frame();
+    flush_destroys();
+
+    for (auto it = async_loads_.begin(); it != async_loads_.end();) {
+        if (--it->frames_left <= 0) {
+            pending_scene_ = it->name;
+            it->op->progress = 1;
+            it->op->is_done = true;
+            it = async_loads_.erase(it);
+        } else {
+            it->op->progress = 0.5f;
+            ++it;
+        }
+    }
+    if (pending_scene_) {
+        std::string name = *pending_scene_;
+        pending_scene_.reset();
+        perform_scene_load(name);
+        flush_destroys();
+    }
+    cleanup_routines();
+    preferences_->commit();
+}
+
+void Engine::notify_focus(bool focus) {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && c->is_active_and_enabled()) c->on_application_focus(focus);
+}
+
+void Engine::notify_pause(bool paused) {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && c->is_active_and_enabled()) c->on_application_pause(paused);
+}
+
+void Engine::notify_quit() {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && c->is_active_and_enabled()) c->on_application_quit();
+    preferences_->commit();
+}
+
+// ---- facades ----
+
+float Time::time() {
+    auto& t = Engine::instance().time_state();
+    return static_cast<float>(t.in_fixed_step ? t.fixed_time : t.time);
+}
+float Time::unscaled_time() { return static_cast<float>(Engine::instance().time_state().unscaled_time); }
+float Time::delta_time() {
+    auto& t = Engine::instance().time_state();
+    return static_cast<float>(t.in_fixed_step ? t.fixed_delta_time : t.delta_time);
+}
+float Time::unscaled_delta_time() { return static_cast<float>(Engine::instance().time_state().unscaled_delta_time); }
+float Time::fixed_delta_time() { return static_cast<float>(Engine::instance().time_state().fixed_delta_time); }
+float Time::time_scale() { return static_cast<float>(Engine::instance().time_state().time_scale); }
+void Time::set_time_scale(float s) { Engine::instance().time_state().time_scale = s < 0 ? 0 : s; }
+std::uint64_t Time::frame_count() { return Engine::instance().time_state().frame_count; }
+float Time::time_since_level_load() {
+    auto& t = Engine::instance().time_state();
+    return static_cast<float>(t.time - t.level_load_time);
+}
+float Time::realtime_since_startup() {
+    return static_cast<float>(Engine::instance().time_state().realtime_since_startup);
+}
+
+void SceneManager::load_scene(const std::string& name) { Engine::instance().load_scene(name); }
+std::shared_ptr<AsyncOperation> SceneManager::load_scene_async(const std::string& name) {
+    return Engine::instance().load_scene_async(name);
+}
+const std::string& SceneManager::active_scene_name() { return Engine::instance().active_scene_name(); }
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Transform;
+class Preferences;
+class Input;
+class Application;
+class Resources;
+class Random;
+
+struct TimeState {
+    double time = 0;
+    double unscaled_time = 0;
+    double delta_time = 0;
+    double unscaled_delta_time = 0;
+    double fixed_delta_time = 0.02;
+    double time_scale = 1;
+    double realtime_since_startup = 0;
+    double level_load_time = 0;  // game time at the last scene load
+    double fixed_time = 0;
+    double fixed_accumulator = 0;
+    double maximum_delta_time = 1.0 / 3.0;
+    std::uint64_t frame_count = 0;
+    bool in_fixed_step = false;
+};
+
+struct EngineOptions {
+    bool headless = true;
+    std::string data_dir;           // empty: no data folder (tests)
+    bool in_memory_preferences = true;
+    std::uint64_t seed = 12345;
+    bool editor = false;
+};
+
+// A module of the engine that takes part in the frame (physics, render, UI, audio, tweens, net).
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+    virtual const char* name() const = 0;
+    // After input, before the fixed steps (the UI delivers pointer events here).
+    virtual void on_input() {}
+    // One physics step of dt seconds, after the components' fixed_update.
+    virtual void on_fixed_step(double /*dt*/) {}
+    // After update and routines (tweens run here).
+    virtual void on_after_update() {}
+    virtual void on_render() {}
+    // After the end-of-frame routines (net polling, preference commit).
+    virtual void on_end_frame() {}
+    // An object is about to be deleted; drop every reference to its components.
+    virtual void on_object_destroyed(GameObject& /*obj*/) {}
+    virtual void on_scene_loaded(const std::string& /*name*/) {}
+};
+
+// The engine: owns the objects, the scenes, the clock and the services, and runs the frame.
+// One instance at a time; tests create and destroy one per case.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& instance();
+    static bool exists();
+
+    const EngineOptions& options() const { return options_; }
+
+    // Runs one frame of unscaled_dt seconds: input, fixed steps, update, routines, tweens, late update,
+    // render, end-of-frame routines, destroys, pending scene load.
+    void step_frame(double unscaled_dt);
+
+    // Scenes.
+    using SceneBuilder = std::function<void()>;
+    static void register_scene(const std::string& name, SceneBuilder builder);
+    static bool has_scene(const std::string& name);
+    static std::vector<std::string> scene_names();
+    void load_scene(const std::string& name);
+    std::shared_ptr<AsyncOperation> load_scene_async(const std::string& name);
+    // Loads a scene at once (tests and start-up).
+    bool load_scene_now(const std::string& name);
+    const std::string& active_scene_name() const;
+    Scene* active_scene() const { return active_scene_; }
+    Scene* kept_scene() const { return kept_scene_.get(); }
+    Scene* asset_scene() const { return asset_scene_.get(); }
+
+    // Objects.
+    GameObject* create_object(const std::string& name, Transform* parent, Scene* scene);
+    void destroy_object(GameObject* obj);
+    void destroy_component(Component* c);
+    const std::vector<Component*>& live_components() const { return components_; }
+    std::vector<GameObject*> root_objects() const;
+    std::vector<GameObject*> all_objects() const;
+
+    // Subsystems.
+    void add_subsystem(std::unique_ptr<Subsystem> s);
+    template <class T>
+    T* subsystem() const {
+        for (auto& s : subsystems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Routines.
+    RoutineHandle scheduler_start(Component* owner, Routine::Handle h);
+    void stop_routines_of(const Component* owner);
+
+    // Clock.
+    TimeState& time_state() { return time_; }
+    const TimeState& time_state() const { return time_; }
+    std::uint64_t frame_count() const { return time_.frame_count; }
+
+    Preferences& preferences() { return *preferences_; }
+    Input& input() { return *input_; }
+    Application& application() { return *application_; }
+    Resources& resources() { return *resources_; }
+    Random& random() { return *random_; }
+
+    // Application notices, fed by the window backend.
+    void notify_focus(bool focus);
+    void notify_pause(bool paused);
+    void notify_quit();
+    bool quit_requested() const { return quit_requested_; }
+    void request_quit() { quit_requested_ = true; }
+
+    // Internal: lifecycle bookkeeping.
+    void register_component(Component* c);
+    void activate_hierarchy(GameObject* obj);
+    void deactivate_hierarchy(GameObject* obj);
+    void component_enabled_changed(Component* c);
+    void move_to_scene(GameObject* obj, Scene* scene);
+    void move_root_to_end(GameObject* obj);
+    GameObject* clone_object(const GameObject* original, Transform* parent);
+    GameObject* clone_object(const GameObject* original, Transform* parent, Vec3 position, float rotation);
+
+private:
+    void run_starts();
+    void run_routines(bool end_of_frame);
+    void flush_destroys();
+    void perform_scene_load(const std::string& name);
+    void delete_object(GameObject* obj);
+    void cleanup_routines();
+    GameObject* clone_impl(const GameObject* original, Transform* parent, const Vec3* world_position,
+                           float world_rotation);
+
+    EngineOptions options_;
+    TimeState time_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    bool components_dirty_ = false;
+    std::vector<GameObject*> pending_destroy_objects_;
+    std::vector<Component*> pending_destroy_components_;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::uint64_t next_routine_id_ = 1;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::unique_ptr<Scene> kept_scene_;
+    std::unique_ptr<Scene> asset_scene_;
+    std::unique_ptr<Scene> current_scene_;
+    Scene* active_scene_ = nullptr;
+    int next_scene_handle_ = 3;
+    std::optional<std::string> pending_scene_;
+    struct AsyncLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation> op;
+        int frames_left;
+    };
+    std::vector<AsyncLoad> async_loads_;
+    bool quit_requested_ = false;
+
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Random> random_;
+};
+
+// The clock as the game reads it.
+struct Time {
+    static float time();
+    static float unscaled_time();
+    static float delta_time();
+    static float unscaled_delta_time();
+    static float fixed_delta_time();
+    static float time_scale();
+    static void set_time_scale(float s);
+    static std::uint64_t frame_count();
+    static float time_since_level_load();
+    static float realtime_since_startup();
+};
+
+// Scene loading as the game calls it.
+struct SceneManager {
+    static void load_scene(const std::string& name);
+    static std::shared_ptr<AsyncOperation> load_scene_async(const std::string& name);
+    static const std::string& active_scene_name();
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/core/Input.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Key key_from_name(const std::string& name) {
+    static const std::pair<const char*, Key> named[] = {
+        {"Left", Key::Left},     {"Right", Key::Right}, {"Up", Key::Up},         {"Down", Key::Down},
+        {"Escape", Key::Escape}, {"Space", Key::Space}, {"Return", Key::Return},
+    };
+    for (auto& [n, k] : named)
+        if (name == n) return k;
+    if (name.size() == 1) {
+        char c = name[0];
+        if (c >= 'A' && c <= 'Z') return static_cast<Key>(static_cast<int>(Key::A) + (c - 'A'));
+        if (c >= 'a' && c <= 'z') return static_cast<Key>(static_cast<int>(Key::A) + (c - 'a'));
+        if (c >= '0' && c <= '9') return static_cast<Key>(static_cast<int>(Key::Num0) + (c - '0'));
+    }
+    return Key::Unknown;
+}
+
+std::string key_name(Key k) {
+    switch (k) {
+        case Key::Left: return "Left";
+        case Key::Right: return "Right";
+        case Key::Up: return "Up";
+        case Key::Down: return "Down";
+        case Key::Escape: return "Escape";
+        case Key::Space: return "Space";
+        case Key::Return: return "Return";
+        default: break;
+    }
+    int i = static_cast<int>(k);
+    if (i >= static_cast<int>(Key::A) && i <= static_cast<int>(Key::Z))
+        return std::string(1, static_cast<char>('A' + (i - static_cast<int>(Key::A))));
+    if (i >= static_cast<int>(Key::Num0) && i <= static_cast<int>(Key::Num9))
+        return std::string(1, static_cast<char>('0' + (i - static_cast<int>(Key::Num0))));
+    return "Unknown";
+}
+
+void Input::key_event(Key k, bool down) {
+    if (k == Key::Unknown || k == Key::Count) return;
+    key_queue_.push_back({k, down});
+}
+
+void Input::pointer_event(int id, Vec2 position, PointerPhase phase) { pointer_queue_.push_back({id, position, phase}); }
+
+void Input::reset() {
+    held_.fill(false);
+    down_.fill(false);
+    up_.fill(false);
+    key_queue_.clear();
+    pointer_queue_.clear();
+    pointers_.clear();
+    horizontal_ = vertical_ = 0;
+}
+
+namespace {
+float step_axis(float value, float target, float dt) {
+    constexpr float sensitivity = 3.f;
+    constexpr float gravity = 3.f;
+    if (target != 0.f) {
+        // Reversing direction snaps to zero first.
+        if ((target > 0 && value < 0) || (target < 0 && value > 0)) value = 0;
+        return math::move_towards(value, target, sensitivity * dt);
+    }
+    return math::move_towards(value, 0.f, gravity * dt);
+}
+}  // namespace
+
+void Input::begin_frame(double dt) {
+    down_.fill(false);
+    up_.fill(false);
+    for (const auto& e : key_queue_) {
+        size_t i = static_cast<size_t>(e.key);
+        if (e.down && !held_[i]) down_[i] = true;
+        if (!e.down && held_[i]) up_[i] = true;
+        held_[i] = e.down;
+    }
+    key_queue_.clear();
+
+    // Pointers released last frame are gone now.
+    pointers_.erase(std::remove_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.held; }),
+                    pointers_.end());
+    for (auto& p : pointers_) p.pressed_this_frame = p.released_this_frame = false;
+    for (const auto& e : pointer_queue_) {
+        auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == e.id; });
+        last_pointer_position_ = e.position;
+        if (e.phase == PointerPhase::Down) {
+            if (it == pointers_.end()) {
+                pointers_.push_back({});
+                it = pointers_.end() - 1;
+            }
+            it->id = e.id;
+            it->position = it->press_position = e.position;
+            it->held = true;
+            it->pressed_this_frame = true;
+        } else if (it != pointers_.end()) {
+            it->position = e.position;
+            if (e.phase == PointerPhase::Up) {
+                it->held = false;
+                it->released_this_frame = true;
+            }
+        }
+    }
+    pointer_queue_.clear();
+
+    float fdt = static_cast<float>(dt);
+    horizontal_ = step_axis(horizontal_, axis_raw_value("Horizontal"), fdt);
+    vertical_ = step_axis(vertical_, axis_raw_value("Vertical"), fdt);
+}
+
+float Input::axis_raw_value(const std::string& name) const {
+    if (name == "Horizontal") {
+        float v = 0;
+        if (held(Key::Right) || held(Key::D)) v += 1;
+        if (held(Key::Left) || held(Key::A)) v -= 1;
+        return v;
+    }
+    if (name == "Vertical") {
+        float v = 0;
+        if (held(Key::Up) || held(Key::W)) v += 1;
+        if (held(Key::Down) || held(Key::S)) v -= 1;
+        return v;
+    }
+    return 0;
+}
+
+float Input::axis_value(const std::string& name) const {
+    if (name == "Horizontal") return horizontal_;
+    if (name == "Vertical") return vertical_;
+    return 0;
+}
+
+bool Input::get_key(Key k) { return Engine::instance().input().held(k); }
+bool Input::get_key_down(Key k) { return Engine::instance().input().down(k); }
+bool Input::get_key_up(Key k) { return Engine::instance().input().up(k); }
+float Input::get_axis(const std::string& name) { return Engine::instance().input().axis_value(name); }
+float Input::get_axis_raw(const std::string& name) { return Engine::instance().input().axis_raw_value(name); }
+const std::vector<Pointer>& Input::pointers() { return Engine::instance().input().pointer_list(); }
+Vec2 Input::pointer_position() { return Engine::instance().input().last_pointer_position(); }
+
+}  // namespace engine

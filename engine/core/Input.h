@@ -1,0 +1,85 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class Key {
+    Unknown, Left, Right, Up, Down, Escape, Space, Return,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Count
+};
+
+// Parses "Left", "Escape", "A", "7"...; Unknown when not a key name.
+Key key_from_name(const std::string& name);
+std::string key_name(Key k);
+
+enum class PointerPhase { Down, Move, Up };
+
+// One pointer (the mouse is pointer 0; touches and scripted taps get their own ids).
+struct Pointer {
+    int id = 0;
+    Vec2 position;        // screen pixels of the 1280x720 reference screen, origin top left
+    Vec2 press_position;
+    bool held = false;
+    bool pressed_this_frame = false;
+    bool released_this_frame = false;
+};
+
+// Keyboard and pointer state for the current frame. Events queue between frames and apply at the
+// frame's start; the window backend or the headless script feeds them.
+class Input {
+public:
+    void key_event(Key k, bool down);
+    void pointer_event(int id, Vec2 position, PointerPhase phase);
+    // Applies the queued events and moves the keyboard axes by dt.
+    void begin_frame(double dt);
+    void reset();
+
+    static bool get_key(Key k);
+    static bool get_key_down(Key k);
+    static bool get_key_up(Key k);
+    // "Horizontal": Right/D positive, Left/A negative; moves towards the target at 3 units a second,
+    // back to 0 at 3 units a second, and snaps to 0 when the direction reverses.
+    static float get_axis(const std::string& name);
+    static float get_axis_raw(const std::string& name);
+    static bool back_pressed() { return get_key_down(Key::Escape); }
+    static const std::vector<Pointer>& pointers();
+    static Vec2 pointer_position();
+
+    float axis_value(const std::string& name) const;
+    float axis_raw_value(const std::string& name) const;
+    bool held(Key k) const { return held_[static_cast<size_t>(k)]; }
+    bool down(Key k) const { return down_[static_cast<size_t>(k)]; }
+    bool up(Key k) const { return up_[static_cast<size_t>(k)]; }
+    const std::vector<Pointer>& pointer_list() const { return pointers_; }
+    Vec2 last_pointer_position() const { return last_pointer_position_; }
+
+private:
+    struct KeyEvent {
+        Key key;
+        bool down;
+    };
+    struct PointerEvent {
+        int id;
+        Vec2 position;
+        PointerPhase phase;
+    };
+    static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+    std::array<bool, kKeys> held_{};
+    std::array<bool, kKeys> down_{};
+    std::array<bool, kKeys> up_{};
+    std::vector<KeyEvent> key_queue_;
+    std::vector<PointerEvent> pointer_queue_;
+    std::vector<Pointer> pointers_;
+    Vec2 last_pointer_position_;
+    float horizontal_ = 0;
+    float vertical_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/core/ScriptRunner.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+bool parse_number(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    std::istringstream is(s);
+    is.imbue(std::locale::classic());
+    is >> out;
+    return !is.fail() && is.eof();
+}
+}  // namespace
+
+std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse(const std::string& text,
+                                                                     const std::string& file_name,
+                                                                     std::string& error) {
+    std::vector<Command> out;
+    std::istringstream in(text);
+    std::string raw;
+    int line_no = 0;
+    auto fail = [&](const std::string& why) {
+        error = file_name + ":" + std::to_string(line_no) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(in, raw)) {
+        ++line_no;
+        std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ls(line);
+        std::string at, t, verb;
+        ls >> at >> t >> verb;
+        if (at != "at") return fail("expected 'at T COMMAND'");
+        Command c;
+        c.line = line_no;
+        if (!parse_number(t, c.at) || c.at < 0) return fail("bad time '" + t + "'");
+        std::string rest;
+        std::getline(ls, rest);
+        rest = trim(rest);
+        if (verb == "press" || verb == "release") {
+            c.op = verb == "press" ? Op::Press : Op::Release;
+            c.key = key_from_name(rest);
+            if (c.key == Key::Unknown) return fail("unknown key '" + rest + "'");
+        } else if (verb == "click") {
+            c.op = Op::Click;
+            if (rest.empty()) return fail("click needs a path");
+            c.arg = rest;
+        } else if (verb == "tap") {
+            c.op = Op::Tap;
+            std::istringstream ps(rest);
+            std::string xs, ys, extra;
+            ps >> xs >> ys >> extra;
+            double x, y;
+            if (!parse_number(xs, x) || !parse_number(ys, y) || !extra.empty()) return fail("tap needs X Y");
+            c.point = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (verb == "screenshot") {
+            c.op = Op::Screenshot;
+            if (rest.empty()) return fail("screenshot needs a file");
+            c.arg = rest;
+        } else if (verb == "quit") {
+            c.op = Op::Quit;
+            if (!rest.empty()) return fail("quit takes no argument");
+        } else {
+            return fail("unknown command '" + verb + "'");
+        }
+        out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Command& a, const Command& b) { return a.at < b.at; });
+    return out;
+}
+
+std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse_file(const std::string& path,
+                                                                          std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot read the script";
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parse(ss.str(), path, error);
+}
+
+ScriptRunner::ScriptRunner(std::vector<Command> commands, Hooks hooks)
+    : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
+
+void ScriptRunner::before_frame(double now) {
+    Input& input = Engine::instance().input();
+    for (auto& [id, p] : releases_) input.pointer_event(id, p, PointerPhase::Up);
+    releases_.clear();
+    while (next_ < commands_.size() && commands_[next_].at <= now + 1e-9) {
+        const Command& c = commands_[next_++];
+        switch (c.op) {
+            case Op::Press: input.key_event(c.key, true); break;
+            case Op::Release: input.key_event(c.key, false); break;
+            case Op::Click: {
+                Vec2 p;
+                if (hooks_.locate && hooks_.locate(c.arg, p)) {
+                    int id = next_pointer_++;
+                    input.pointer_event(id, p, PointerPhase::Down);
+                    releases_.push_back({id, p});
+                } else {
+                    Log::warning("script line " + std::to_string(c.line) + ": nothing to click at '" + c.arg + "'");
+                }
+                break;
+            }
+            case Op::Tap: {
+                int id = next_pointer_++;
+                input.pointer_event(id, c.point, PointerPhase::Down);
+                releases_.push_back({id, c.point});
+                break;
+            }
+            case Op::Screenshot: pending_after_.push_back(c); break;
+            case Op::Quit: Engine::instance().request_quit(); break;
+        }
+    }
+}
+
+void ScriptRunner::after_frame(double) {
+    for (const Command& c : pending_after_) {
+        if (hooks_.capture && hooks_.capture(c.arg)) Log::info("screenshot written to " + c.arg);
+        else Log::warning("screenshot " + c.arg + " could not be written");
+    }
+    pending_after_.clear();
+}
+
+}  // namespace engine

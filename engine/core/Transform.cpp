@@ -1,0 +1,154 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform::Transform(const Transform& o)
+    : Component(o), local_position_(o.local_position_), local_rotation_(o.local_rotation_), local_scale_(o.local_scale_) {}
+
+Transform::~Transform() = default;
+
+namespace {
+Vec2 rotate(Vec2 v, float deg) {
+    float r = deg * math::deg2rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+Vec3 Transform::transform_point(Vec3 p) const {
+    Vec3 scaled{p.x * local_scale_.x, p.y * local_scale_.y, p.z * local_scale_.z};
+    Vec2 r = rotate(scaled.xy(), local_rotation_);
+    Vec3 local{r.x + local_position_.x, r.y + local_position_.y, scaled.z + local_position_.z};
+    return parent_ ? parent_->transform_point(local) : local;
+}
+
+Vec3 Transform::inverse_transform_point(Vec3 world) const {
+    Vec3 in_parent = parent_ ? parent_->inverse_transform_point(world) : world;
+    Vec3 d = in_parent - local_position_;
+    Vec2 r = rotate(d.xy(), -local_rotation_);
+    auto safe = [](float v, float s) { return s != 0 ? v / s : 0.f; };
+    return {safe(r.x, local_scale_.x), safe(r.y, local_scale_.y), safe(d.z, local_scale_.z)};
+}
+
+Vec3 Transform::position() const {
+    if (!parent_) return local_position_;
+    return parent_->transform_point(local_position_);
+}
+
+void Transform::set_position(Vec3 p) {
+    local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
+}
+
+float Transform::rotation_raw() const { return parent_ ? parent_->rotation_raw() + local_rotation_ : local_rotation_; }
+
+float Transform::rotation() const { return math::wrap360(rotation_raw()); }
+
+void Transform::set_rotation(float deg) { local_rotation_ = parent_ ? deg - parent_->rotation_raw() : deg; }
+
+Vec3 Transform::lossy_scale() const {
+    if (!parent_) return local_scale_;
+    Vec3 p = parent_->lossy_scale();
+    return {p.x * local_scale_.x, p.y * local_scale_.y, p.z * local_scale_.z};
+}
+
+Vec2 Transform::right() const { return rotate({1, 0}, rotation_raw()); }
+Vec2 Transform::up() const { return rotate({0, 1}, rotation_raw()); }
+
+void Transform::set_parent(Transform* parent, bool world_position_stays) {
+    if (parent == parent_ || parent == this) return;
+    if (parent && parent->is_child_of(this)) return;  // would make a cycle
+    Vec3 wp = position();
+    float wr = rotation_raw();
+    Vec3 ws = lossy_scale();
+    GameObject* go = game_object();
+    bool was_active = go->active_in_hierarchy();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (world_position_stays) {
+        set_position(wp);
+        set_rotation(wr);
+        if (parent_) {
+            Vec3 ps = parent_->lossy_scale();
+            auto safe = [](float v, float s) { return s != 0 ? v / s : v; };
+            local_scale_ = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+        } else {
+            local_scale_ = ws;
+        }
+    }
+    if (parent_) Engine::instance().move_to_scene(go, parent_->game_object()->scene());
+    bool should_be_active = go->active_self() &&
+                            (parent_ ? parent_->game_object()->active_in_hierarchy() : !go->scene()->is_asset());
+    if (should_be_active && !was_active) Engine::instance().activate_hierarchy(go);
+    if (!should_be_active && was_active) Engine::instance().deactivate_hierarchy(go);
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+Transform* Transform::get_child(int i) const {
+    if (i < 0 || i >= static_cast<int>(children_.size())) return nullptr;
+    return children_[static_cast<size_t>(i)];
+}
+
+Transform* Transform::find(const std::string& path) const {
+    const Transform* cur = this;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!part.empty()) {
+            const Transform* next = nullptr;
+            for (Transform* c : cur->children_)
+                if (c->game_object()->name() == part && !c->game_object()->is_destroy_pending()) {
+                    next = c;
+                    break;
+                }
+            if (!next) return nullptr;
+            cur = next;
+        }
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(cur);
+}
+
+int Transform::get_sibling_index() const {
+    if (!parent_) return 0;
+    auto& sib = parent_->children_;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::set_sibling_index(int i) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    i = std::clamp(i, 0, static_cast<int>(sib.size()));
+    sib.insert(sib.begin() + i, this);
+}
+
+void Transform::set_as_last_sibling() {
+    if (parent_) set_sibling_index(static_cast<int>(parent_->children_.size()));
+    else Engine::instance().move_root_to_end(game_object());
+}
+
+void Transform::set_as_first_sibling() { set_sibling_index(0); }
+
+bool Transform::is_child_of(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == other) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Position, rotation (degrees about z, counter-clockwise positive) and scale of an object, and its place
+// in the hierarchy. Every game object has exactly one, as its first component.
+class Transform : public Component {
+    ENGINE_COMPONENT(Transform)
+public:
+    Transform() = default;
+    Transform(const Transform& o);
+    ~Transform() override;
+
+    Vec3 local_position() const { return local_position_; }
+    void set_local_position(Vec3 p) { local_position_ = p; }
+    float local_rotation() const { return local_rotation_; }
+    void set_local_rotation(float deg) { local_rotation_ = deg; }
+    Vec3 local_scale() const { return local_scale_; }
+    void set_local_scale(Vec3 s) { local_scale_ = s; }
+
+    Vec3 position() const;
+    void set_position(Vec3 p);
+    // World rotation in degrees, normalised to [0, 360) like an engine's euler angle z.
+    float rotation() const;
+    // Unnormalised world rotation: the sum of the chain's local rotations.
+    float rotation_raw() const;
+    void set_rotation(float deg);
+    Vec3 lossy_scale() const;
+    void translate(Vec3 d) { set_position(position() + d); }
+
+    Vec2 right() const;
+    Vec2 up() const;
+    Vec3 transform_point(Vec3 local) const;
+    Vec3 inverse_transform_point(Vec3 world) const;
+
+    Transform* parent() const { return parent_; }
+    // Reparents; by default keeps the world position, rotation and scale.
+    void set_parent(Transform* parent, bool world_position_stays = true);
+    Transform* root();
+    int child_count() const { return static_cast<int>(children_.size()); }
+    Transform* get_child(int i) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // Finds a descendant by a path of child names, "Panel/VehicleSelector/LevelRoot".
+    Transform* find(const std::string& path) const;
+    int get_sibling_index() const;
+    void set_sibling_index(int i);
+    void set_as_last_sibling();
+    void set_as_first_sibling();
+    bool is_child_of(const Transform* other) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    Vec3 local_position_{};
+    float local_rotation_ = 0;
+    Vec3 local_scale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+class Probe : public Component {
+    ENGINE_COMPONENT(Probe)
+public:
+    std::string label = "p";
+    Ref<GameObject> other;
+    Ref<Probe> peer;
+    void awake() override { g_events->push_back(label + ".awake"); }
+    void on_enable() override { g_events->push_back(label + ".enable"); }
+    void start() override { g_events->push_back(label + ".start"); }
+    void update() override { g_events->push_back(label + ".update"); }
+    void on_disable() override { g_events->push_back(label + ".disable"); }
+    void on_destroy() override { g_events->push_back(label + ".destroy"); }
+};
+
+class CoreLifecycle : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_events = &events;
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        g_events = nullptr;
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(CoreLifecycle, AwakeEnableAtCreationStartBeforeFirstUpdate) {
+    auto* go = GameObject::create("a");
+    auto* p = go->add_component<Probe>();
+    EXPECT_EQ(events, (std::vector<std::string>{"p.awake", "p.enable"}));
+    p->label = "q";  // fields set by the caller before start
+    step();
+    EXPECT_EQ(events, (std::vector<std::string>{"p.awake", "p.enable", "q.start", "q.update"}));
+}
+
+TEST_F(CoreLifecycle, InactiveObjectDefersAwakeUntilActivationParentsFirst) {
+    auto* parent = GameObject::create("parent");
+    parent->set_active(false);
+    auto* child = GameObject::create("child", parent->transform());
+    parent->add_component<Probe>()->label = "P";
+    child->add_component<Probe>()->label = "C";
+    EXPECT_TRUE(events.empty());
+    parent->set_active(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"P.awake", "P.enable", "C.awake", "C.enable"}));
+    events.clear();
+    parent->set_active(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"P.disable", "C.disable"}));
+    events.clear();
+    step();
+    EXPECT_TRUE(events.empty()) << "inactive objects get no update";
+}
+
+TEST_F(CoreLifecycle, DisabledComponentGetsNoUpdate) {
+    auto* go = GameObject::create("a");
+    auto* p = go->add_component<Probe>();
+    p->set_enabled(false);
+    events.clear();
+    step(2);
+    EXPECT_TRUE(events.empty());
+    p->set_enabled(true);
+    step();
+    EXPECT_EQ(events, (std::vector<std::string>{"p.enable", "p.start", "p.update"}));
+}
+
+TEST_F(CoreLifecycle, DestroyAtEndOfFrameAndRefEmpties) {
+    auto* go = GameObject::create("a");
+    auto* p = go->add_component<Probe>();
+    Ref<Probe> ref = p;
+    Ref<GameObject> gref = go;
+    step();
+    events.clear();
+    destroy(go);
+    EXPECT_TRUE(ref) << "still there until the frame ends";
+    step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(gref);
+    EXPECT_EQ(events, (std::vector<std::string>{"p.disable", "p.destroy"}));
+}
+
+TEST_F(CoreLifecycle, InstantiateCopiesHierarchyAndRemapsInnerRefs) {
+    auto* outside = GameObject::create("outside");
+    auto* root = GameObject::create("car");
+    auto* body = GameObject::create("Body", root->transform());
+    body->transform()->set_local_position({1, 2, 0});
+    auto* rp = root->add_component<Probe>();
+    auto* bp = body->add_component<Probe>();
+    rp->label = "R";
+    bp->label = "B";
+    rp->other = body;
+    rp->peer = bp;
+    bp->other = outside;
+    events.clear();
+    GameObject* copy = instantiate(root);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "car(Clone)");
+    EXPECT_EQ(events, (std::vector<std::string>{"R.awake", "R.enable", "B.awake", "B.enable"}));
+    Transform* cbody = copy->transform()->find("Body");
+    ASSERT_NE(cbody, nullptr);
+    EXPECT_EQ(cbody->local_position(), (Vec3{1, 2, 0}));
+    auto* crp = copy->get_component<Probe>();
+    EXPECT_EQ(crp->other.get(), cbody->game_object());
+    EXPECT_EQ(crp->peer.get(), cbody->game_object()->get_component<Probe>());
+    EXPECT_EQ(cbody->game_object()->get_component<Probe>()->other.get(), outside) << "outside refs are kept";
+}
+
+TEST_F(CoreLifecycle, WorldTransformsCompose) {
+    auto* a = GameObject::create("a");
+    a->transform()->set_position({10, 0, 0});
+    a->transform()->set_rotation(90);
+    auto* b = GameObject::create("b", a->transform());
+    b->transform()->set_local_position({1, 0, 0});
+    Vec3 p = b->transform()->position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.y, 1, 1e-4);
+    b->transform()->set_position({0, 0, 0});
+    EXPECT_NEAR(b->transform()->position().x, 0, 1e-4);
+    EXPECT_NEAR(b->transform()->rotation(), 90, 1e-4);
+}
+
+TEST_F(CoreLifecycle, FindByNamePathAndTag) {
+    auto* a = GameObject::create("Panel");
+    auto* b = GameObject::create("VehicleSelector", a->transform());
+    auto* c = GameObject::create("LevelRoot", b->transform());
+    c->set_tag("Car");
+    EXPECT_EQ(GameObject::find("Panel/VehicleSelector/LevelRoot"), c);
+    EXPECT_EQ(GameObject::find("LevelRoot"), c);
+    EXPECT_EQ(GameObject::find_with_tag("Car"), c);
+    c->set_active(false);
+    EXPECT_EQ(GameObject::find("LevelRoot"), nullptr);
+}
+
+}  // namespace
