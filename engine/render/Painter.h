@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Pixels of an image in RGBA order (8 bits each), row by row from the top.
+struct ImageData {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::uint64_t id = 0;  // unique per image, for texture caching by the backend
+    static std::uint64_t next_id();
+};
+
+// Immediate-mode drawing in output pixels (origin top left), used by the world renderer and the UI.
+// One implementation serves the SDL window and the offscreen surface.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual void clear(Color c) = 0;
+    virtual void fill_rect(Rect r, Color c) = 0;
+    // A simple polygon (convex or not), filled.
+    virtual void fill_polygon(const std::vector<Vec2>& points, Color c) = 0;
+    // A list of triangles, three points each.
+    virtual void fill_triangles(const std::vector<Vec2>& vertices, Color c) = 0;
+    virtual void fill_circle(Vec2 center, float radius, Color c) = 0;
+    virtual void draw_line(Vec2 a, Vec2 b, float width, Color c) = 0;
+    // An image stretched into dst, rotated by degrees (counter-clockwise on screen) about dst's centre.
+    virtual void draw_image(const ImageData& img, Rect dst, float rotation_deg, Color tint, bool flip_x) = 0;
+    // Text in the DejaVu fonts; size in pixels.
+    virtual Vec2 measure_text(const std::string& utf8, int px_size, bool bold) = 0;
+    virtual void draw_text(const std::string& utf8, int px_size, bool bold, Vec2 top_left, Color c) = 0;
+    // Restricts drawing to a rectangle; null lifts the restriction.
+    virtual void set_clip(const Rect* r) = 0;
+};
+
+// Layers drawn after the world each frame, lowest order first (the UI canvases, the video overlay).
+// Returns an id for remove_overlay_layer. Without a render module the layers are never drawn.
+int add_overlay_layer(int order, std::function<void(Painter&)> draw);
+void remove_overlay_layer(int id);
+// Size of the output in pixels (1280x720 headless; the window's size otherwise).
+Vec2 screen_size();
+
+}  // namespace engine
