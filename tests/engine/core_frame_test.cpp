@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Recorder : Component {
+    ENGINE_COMPONENT(Recorder)
+public:
+    std::vector<std::string>* out = nullptr;
+    int fixed = 0;
+    void fixed_update() override { ++fixed; }
+    void update() override {
+        if (out) out->push_back("update");
+    }
+    void late_update() override {
+        if (out) out->push_back("late");
+    }
+
+    Routine waits() {
+        out->push_back("r.begin");
+        co_await next_frame();
+        out->push_back("r.next");
+        co_await end_of_frame();
+        out->push_back("r.eof");
+    }
+    double resumed_at = -1;
+    Routine after(double s, bool real) {
+        if (real) co_await wait_realtime(s);
+        else co_await wait_seconds(s);
+        resumed_at = Engine::instance().time_state().unscaled_time;
+    }
+    int ticks = 0;
+    Routine forever() {
+        for (;;) {
+            co_await wait_seconds(0.1);
+            ++ticks;
+        }
+    }
+    bool flag = false;
+    bool until_done = false;
+    Routine until() {
+        co_await wait_until([this] { return flag; });
+        until_done = true;
+    }
+    Routine child_then(std::vector<std::string>* log) {
+        co_await child(log);
+        log->push_back("parent.after");
+    }
+    Routine child(std::vector<std::string>* log) {
+        log->push_back("child.begin");
+        co_await next_frame();
+        log->push_back("child.end");
+    }
+};
+
+using CoreFrame = testsupport::EngineFixture;
+
+TEST_F(CoreFrame, FrameOrderUpdateRoutineLateEndOfFrame) {
+    std::vector<std::string> log;
+    auto* r = GameObject::create("r")->add_component<Recorder>();
+    r->out = &log;
+    r->start_routine(r->waits());
+    EXPECT_EQ(log, (std::vector<std::string>{"r.begin"})) << "a routine runs to its first wait at once";
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"r.begin", "update", "r.next", "late", "r.eof"}));
+}
+
+TEST_F(CoreFrame, FixedStepsFollowScaledTime) {
+    auto* r = GameObject::create("r")->add_component<Recorder>();
+    step();  // start
+    r->fixed = 0;
+    advance(1.0);
+    EXPECT_NEAR(r->fixed, 50, 1);
+    Time::set_time_scale(0);
+    r->fixed = 0;
+    advance(1.0);
+    EXPECT_EQ(r->fixed, 0) << "time scale 0 stops the fixed steps";
+    Time::set_time_scale(0.5f);
+    advance(1.0);
+    EXPECT_NEAR(r->fixed, 25, 1);
+}
+
+TEST_F(CoreFrame, GameTimeWaitsStopAtScaleZeroRealtimeWaitsGoOn) {
+    auto* a = GameObject::create("a")->add_component<Recorder>();
+    auto* b = GameObject::create("b")->add_component<Recorder>();
+    Time::set_time_scale(0);
+    a->start_routine(a->after(0.5, false));
+    b->start_routine(b->after(0.5, true));
+    advance(1.0);
+    EXPECT_LT(a->resumed_at, 0);
+    EXPECT_NEAR(b->resumed_at, 0.5, 1.0 / 60 + 1e-6);
+    Time::set_time_scale(1);
+    advance(0.6);
+    EXPECT_GT(a->resumed_at, 0);
+}
+
+TEST_F(CoreFrame, ZeroSecondWaitLastsOneFrame) {
+    auto* a = GameObject::create("a")->add_component<Recorder>();
+    a->start_routine(a->after(0, false));
+    EXPECT_LT(a->resumed_at, 0);
+    step();
+    EXPECT_GT(a->resumed_at, 0);
+}
+
+TEST_F(CoreFrame, RoutinesStopWithDeactivationAndByHandle) {
+    auto* a = GameObject::create("a")->add_component<Recorder>();
+    RoutineHandle h = a->start_routine(a->forever());
+    advance(0.55);
+    int before = a->ticks;
+    EXPECT_GE(before, 4);
+    a->game_object()->set_active(false);
+    EXPECT_FALSE(h.running());
+    a->game_object()->set_active(true);
+    advance(0.5);
+    EXPECT_EQ(a->ticks, before) << "a deactivated object's routines do not come back";
+
+    RoutineHandle h2 = a->start_routine(a->forever());
+    advance(0.25);
+    int t2 = a->ticks;
+    a->stop_routine(h2);
+    advance(0.5);
+    EXPECT_EQ(a->ticks, t2);
+}
+
+TEST_F(CoreFrame, RoutinesStopWhenTheOwnerIsDestroyed) {
+    auto* a = GameObject::create("a")->add_component<Recorder>();
+    RoutineHandle h = a->start_routine(a->forever());
+    destroy(a->game_object());
+    step(30);
+    EXPECT_FALSE(h.running());
+}
+
+TEST_F(CoreFrame, WaitUntilAndNestedRoutines) {
+    auto* a = GameObject::create("a")->add_component<Recorder>();
+    a->start_routine(a->until());
+    step(3);
+    EXPECT_FALSE(a->until_done);
+    a->flag = true;
+    step();
+    EXPECT_TRUE(a->until_done);
+
+    std::vector<std::string> log;
+    a->start_routine(a->child_then(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"child.begin"}));
+    step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"child.begin", "child.end", "parent.after"}));
+}
+
+TEST_F(CoreFrame, HorizontalAxisRampsAndSnaps) {
+    press(Key::Right);
+    step(10);  // 10/60 s at 3 units/s
+    EXPECT_NEAR(Input::get_axis("Horizontal"), 0.5f, 1e-4);
+    step(20);
+    EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 1.f);
+    release(Key::Right);
+    press(Key::A);
+    step();
+    EXPECT_NEAR(Input::get_axis("Horizontal"), -0.05f, 1e-4) << "reversing snaps to 0 first";
+    release(Key::A);
+    step(2);
+    EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 0.f);
+}
+
+TEST_F(CoreFrame, KeyDownAndUpLastOneFrame) {
+    press(Key::Escape);
+    step();
+    EXPECT_TRUE(Input::get_key_down(Key::Escape));
+    EXPECT_TRUE(Input::get_key(Key::Escape));
+    step();
+    EXPECT_FALSE(Input::get_key_down(Key::Escape));
+    release(Key::Escape);
+    step();
+    EXPECT_TRUE(Input::get_key_up(Key::Escape));
+}
+
+TEST_F(CoreFrame, SeveralPointersHeldAtOnce) {
+    auto& in = eng->input();
+    in.pointer_event(1, {100, 600}, PointerPhase::Down);
+    in.pointer_event(2, {1180, 600}, PointerPhase::Down);
+    step();
+    ASSERT_EQ(Input::pointers().size(), 2u);
+    in.pointer_event(1, {100, 600}, PointerPhase::Up);
+    step();
+    step();
+    ASSERT_EQ(Input::pointers().size(), 1u);
+    EXPECT_EQ(Input::pointers()[0].id, 2);
+    EXPECT_TRUE(Input::pointers()[0].held);
+}
+
+// ---- scenes ----
+
+struct Keeper : Component {
+    ENGINE_COMPONENT(Keeper)
+public:
+    static Ref<Keeper> instance;
+    void awake() override {
+        if (instance && instance.get() != this) {
+            destroy(game_object());
+            return;
+        }
+        instance = this;
+        dont_destroy_on_load(game_object());
+    }
+};
+Ref<Keeper> Keeper::instance;
+
+TEST_F(CoreFrame, ScenesReplaceObjectsKeepKeptFirst) {
+    Keeper::instance.reset();
+    Engine::register_scene("TestA", [] {
+        GameObject::create("a-only");
+        GameObject::create("keeper")->add_component<Keeper>();
+    });
+    Engine::register_scene("TestB", [] {
+        GameObject::create("b-only");
+        GameObject::create("keeper")->add_component<Keeper>();
+    });
+    ASSERT_TRUE(eng->load_scene_now("TestA"));
+    Keeper* first = Keeper::instance.get();
+    advance(1.0);
+    EXPECT_NEAR(Time::time_since_level_load(), 1.0, 0.02);
+    SceneManager::load_scene("TestB");
+    EXPECT_EQ(SceneManager::active_scene_name(), "TestA") << "loads at the end of the frame";
+    step();
+    EXPECT_EQ(SceneManager::active_scene_name(), "TestB");
+    EXPECT_EQ(GameObject::find("a-only"), nullptr);
+    EXPECT_NE(GameObject::find("b-only"), nullptr);
+    step();
+    EXPECT_EQ(Keeper::instance.get(), first);
+    EXPECT_EQ(GameObject::find_game_objects_with_tag("Untagged").size(), 2u) << "b-only and the first keeper";
+    EXPECT_LT(Time::time_since_level_load(), 0.05);
+
+    auto op = SceneManager::load_scene_async("TestA");
+    EXPECT_FALSE(op->is_done);
+    step(4);
+    EXPECT_TRUE(op->is_done);
+    EXPECT_EQ(SceneManager::active_scene_name(), "TestA");
+}
+
+}  // namespace
