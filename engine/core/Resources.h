@@ -38,7 +38,7 @@ public:
         auto f = asset_factories().find(path);
         if (f == asset_factories().end() || f->second.first != std::type_index(typeid(T))) return nullptr;
         auto made = f->second.second();
-        r.assets_[path] = {f->second.first, made};
+        r.assets_.insert_or_assign(path, std::make_pair(f->second.first, made));
         return std::static_pointer_cast<T>(made);
     }
     // Drops a built asset (the next load builds it again).

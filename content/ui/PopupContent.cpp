@@ -1,0 +1,185 @@
+#include "content/ui/PopupContent.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/goals_obj.h"
+#include "game/ui/loading_GUI_v1.h"
+#include "game/ui/share_GUI.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+// Draws above the scene canvases (HUD, home screen), so every popup and the overlay sit on top.
+constexpr int kPopupRootSortOrder = 20;
+
+const Color kPanel = Color::rgb(20, 24, 32, 232);
+const Color kDim = Color::rgb(0, 0, 0, 150);
+const Color kGold = Color::rgb(255, 198, 46);
+const Color kTextLight = Color::rgb(236, 240, 246);
+const Color kTextShadow{0, 0, 0, 0.6f};
+
+// A three-quarter ring: the loading spinner's look.
+void make_spinner(engine::Image* ring) {
+    ring->set_ring_thickness(8);
+    ring->set_type(engine::Image::Type::Filled);
+    ring->set_fill_method(engine::Image::FillMethod::Radial360);
+    ring->set_fill_origin(engine::Image::RadialTop);
+    ring->set_fill_amount(0.75f);
+    ring->set_raycast_target(false);
+}
+
+GameObject* ui_object(const std::string& name, GameObject* parent) {
+    GameObject* g = GameObject::create(name, parent ? parent->transform() : nullptr);
+    g->add_component<engine::RectTransform>();
+    return g;
+}
+
+engine::RectTransform* rect(GameObject* g) { return g->get_component<engine::RectTransform>(); }
+
+engine::Image* add_image(GameObject* g, Color c, engine::Image::Shape shape = engine::Image::Shape::Rect) {
+    auto* img = g->add_component<engine::Image>();
+    img->set_color(c);
+    img->set_shape(shape);
+    return img;
+}
+
+engine::Text* add_text(GameObject* g, const std::string& text, int size, Color c, bool bold) {
+    auto* t = g->add_component<engine::Text>();
+    t->set_text(text);
+    t->set_font_size(size);
+    t->set_color(c);
+    t->set_bold(bold);
+    t->set_alignment(engine::TextAnchor::MiddleCenter);
+    t->set_raycast_target(false);
+    t->add_shadow(kTextShadow, {2, -2});
+    return t;
+}
+
+GameObject* build_loading_gui() {
+    GameObject* root = ui_object("loading_GUI", nullptr);
+    rect(root)->stretch();
+    add_image(root, kDim);  // dims the screen and takes the clicks meant for what lies below
+
+    GameObject* panel = ui_object("panel", root);
+    rect(panel)->place({0.5f, 0.5f}, {560, 240}, {0, 0});
+    auto* panel_img = add_image(panel, kPanel, engine::Image::Shape::RoundedRect);
+    panel_img->set_corner_radius(20);
+
+    GameObject* icon = ui_object("loading_icon", panel);
+    rect(icon)->place({0.5f, 0.5f}, {64, 64}, {0, 52});
+    make_spinner(add_image(icon, kGold, engine::Image::Shape::Ring));
+
+    GameObject* empty = ui_object("empty_txt", panel);
+    rect(empty)->place({0.5f, 0.5f}, {520, 60}, {0, -38});
+    auto* empty_txt = add_text(empty, "Loading...", 34, kTextLight, true);
+
+    GameObject* message = ui_object("long_txt", panel);
+    rect(message)->place({0.5f, 0.5f}, {500, 110}, {0, -48});
+    auto* long_txt = add_text(message, "", 26, kTextLight, false);
+    long_txt->set_wrap(true);
+    message->set_active(false);
+
+    GameObject* close = ui_object("close_btn", panel);
+    rect(close)->place({1, 1}, {56, 56}, {-10, -10}, {1, 1});
+    add_image(close, Color::rgb(206, 62, 58), engine::Image::Shape::Circle);
+    auto* button = close->add_component<engine::Button>();
+    GameObject* x = ui_object("txt", close);
+    rect(x)->stretch();
+    add_text(x, "X", 28, Color::white(), true);
+    close->set_active(false);
+
+    auto* overlay = root->add_component<game::loading_GUI_v1>();
+    overlay->panel = panel;
+    overlay->empty_txt = empty_txt;
+    overlay->long_txt = long_txt;
+    overlay->close_btn = close;
+    // The handle is re-pointed at each copy's own overlay when the template is copied.
+    engine::Ref<game::loading_GUI_v1> self(overlay);
+    button->on_click().add_listener([self] {
+        if (auto* o = self.get()) o->close();
+    });
+    return root;
+}
+
+GameObject* build_goals_effect() {
+    GameObject* root = ui_object("goals_effect", nullptr);
+    rect(root)->place({0.5f, 1}, {460, 170}, {0, -36}, {0.5f, 1});
+    auto* bg = add_image(root, kPanel, engine::Image::Shape::RoundedRect);
+    bg->set_corner_radius(18);
+    bg->set_raycast_target(false);  // a toast: clicks go through to the race controls
+
+    GameObject* title = ui_object("title", root);
+    rect(title)->place({0.5f, 1}, {440, 44}, {0, -10}, {0.5f, 1});
+    add_text(title, "GOAL", 32, kGold, true);
+
+    GameObject* hint = ui_object("hint", root);
+    rect(hint)->place({0.5f, 1}, {440, 28}, {0, -52}, {0.5f, 1});
+    add_text(hint, "Reach the flags to earn your stars", 20, kTextLight, false);
+
+    GameObject* stars = ui_object("stars", root);
+    rect(stars)->place({0.5f, 0}, {300, 80}, {0, 12}, {0.5f, 0});
+    for (int i = 0; i < 3; ++i) {
+        GameObject* star = ui_object("star_" + std::to_string(i + 1), stars);
+        rect(star)->place({0.5f, 0.5f}, {80, 80}, {static_cast<float>((i - 1) * 90), 0});
+        auto* t = add_text(star, "\xE2\x98\x85", 64, kGold, false);  // U+2605 black star
+        t->add_outline(Color::rgb(90, 60, 0, 255), {1, -1});
+    }
+
+    auto* goals = root->add_component<game::goals_obj>();
+    goals->stars_container = stars;
+    return root;
+}
+
+GameObject* build_anti_click(GameObject* parent) {
+    GameObject* overlay = ui_object("anti_click", parent);
+    rect(overlay)->stretch();
+    add_image(overlay, Color::rgb(0, 0, 0, 90));
+    auto* button = overlay->add_component<engine::Button>();
+    button->set_transition(engine::Selectable::Transition::None);
+
+    GameObject* icon = ui_object("loading_icon", overlay);
+    rect(icon)->place({0.5f, 0.5f}, {72, 72}, {0, 24});
+    make_spinner(add_image(icon, Color{1, 1, 1, 0.9f}, engine::Image::Shape::Ring));
+
+    GameObject* txt = ui_object("txt", overlay);
+    rect(txt)->place({0.5f, 0.5f}, {400, 40}, {0, -40});
+    add_text(txt, "Please wait...", 26, kTextLight, true);
+
+    overlay->set_active(false);
+    return overlay;
+}
+
+}  // namespace
+
+void register_popup_templates() {
+    engine::Resources::register_template(std::string("vesk/prefab/") + game::loading_GUI_v1::kTemplatePath,
+                                         build_loading_gui);
+    engine::Resources::register_template(std::string("vesk/prefab/") + game::goals_obj::kTemplatePath,
+                                         build_goals_effect);
+}
+
+game::share_GUI* create_popup_root() {
+    GameObject* root = GameObject::create("share_GUI");
+    auto* canvas = root->add_component<engine::Canvas>();
+    canvas->set_sort_order(kPopupRootSortOrder);
+    GameObject* overlay = build_anti_click(root);
+    // Waking, a second root removes its own object and leaves the first in charge.
+    auto* popup_root = root->add_component<game::share_GUI>();
+    popup_root->anti_click = overlay;
+    if (!root->is_destroy_pending()) engine::dont_destroy_on_load(root);
+    return game::share_GUI::Instance.get();
+}
+
+}  // namespace content

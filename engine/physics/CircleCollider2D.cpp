@@ -1,0 +1,20 @@
+#include "engine/physics/CircleCollider2D.h"
+
+#include <cmath>
+
+namespace engine {
+
+void CircleCollider2D::set_radius(float r) {
+    if (r != radius_) geometry_changed();
+    radius_ = r;
+}
+
+void CircleCollider2D::local_shapes(std::vector<ColliderShape>& out) const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Circle;
+    s.center = offset();
+    s.radius = std::fabs(radius_);
+    out.push_back(std::move(s));
+}
+
+}  // namespace engine

@@ -1,0 +1,685 @@
+#include "engine/physics/Physics2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsRegistry.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Triangulate.h"
+#include "engine/physics/WheelJoint2D.h"
+
+namespace engine {
+
+namespace physics_registry {
+std::vector<Rigidbody2D*>& bodies() {
+    static std::vector<Rigidbody2D*> v;
+    return v;
+}
+std::vector<Collider2D*>& colliders() {
+    static std::vector<Collider2D*> v;
+    return v;
+}
+std::vector<WheelJoint2D*>& joints() {
+    static std::vector<WheelJoint2D*> v;
+    return v;
+}
+}  // namespace physics_registry
+
+namespace {
+
+Physics2D* g_physics = nullptr;
+
+b2Vec2 to_b2(Vec2 v) { return {v.x, v.y}; }
+Vec2 from_b2(b2Vec2 v) { return {v.x, v.y}; }
+
+Collider2D* collider_of(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+bool live(const Component* c) {
+    return c && c->game_object() && !c->is_destroy_pending() && c->game_object()->active_in_hierarchy();
+}
+
+// Positions above a few thousand units lose float precision, so the tolerance grows with them.
+bool same_position(Vec2 a, Vec2 b) {
+    float tol = 1e-4f + 1e-6f * std::max(std::fabs(a.x) + std::fabs(a.y), 1.f);
+    return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
+}
+bool same_angle(float a, float b) { return std::fabs(math::delta_angle(a, b)) <= 1e-3f; }
+
+Vec2 rotate(Vec2 v, float rad) {
+    float c = std::cos(rad), s = std::sin(rad);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+}  // namespace
+
+// Box2D callbacks: contacts are counted per collider pair and buffered; destroyed joints and fixtures are
+// forgotten by their components.
+struct Physics2D::Listener : public b2ContactListener, public b2DestructionListener {
+    Physics2D* owner = nullptr;
+
+    void contact(b2Contact* c, bool begin) {
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        Collider2D* a = collider_of(fa);
+        Collider2D* b = collider_of(fb);
+        if (!a || !b || a == b) return;
+        ContactEvent e;
+        e.begin = begin;
+        e.a = a;
+        e.b = b;
+        if (begin && !fa->IsSensor() && !fb->IsSensor()) {
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            int n = c->GetManifold()->pointCount;
+            b2Vec2 va(0, 0), vb(0, 0);
+            b2Vec2 at = n > 0 ? wm.points[0] : fa->GetBody()->GetPosition();
+            va = fa->GetBody()->GetLinearVelocityFromWorldPoint(at);
+            vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(at);
+            e.relative_velocity = from_b2(vb - va);
+            for (int i = 0; i < n; ++i) e.points.push_back({from_b2(wm.points[i]), from_b2(wm.normal)});
+        }
+        owner->push_event(std::move(e));
+    }
+    void BeginContact(b2Contact* c) override { contact(c, true); }
+    void EndContact(b2Contact* c) override { contact(c, false); }
+    void SayGoodbye(b2Joint* j) override { owner->joint_goodbye(j); }
+    void SayGoodbye(b2Fixture* f) override { owner->fixture_goodbye(f); }
+};
+
+Physics2D::Physics2D() : listener_(std::make_unique<Listener>()), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+    listener_->owner = this;
+    world_->SetContactListener(listener_.get());
+    world_->SetDestructionListener(listener_.get());
+    world_->SetAllowSleeping(false);
+    g_physics = this;
+}
+
+Physics2D::~Physics2D() {
+    // Components that outlive the world must not touch it.
+    for (Rigidbody2D* rb : physics_registry::bodies())
+        if (rb) rb->body_ = nullptr;
+    for (Collider2D* c : physics_registry::colliders())
+        if (c) {
+            c->fixtures_.clear();
+            c->fixture_body_ = nullptr;
+            c->own_body_ = nullptr;
+            c->built_for_ = nullptr;
+            c->built_version_ = 0;
+        }
+    for (WheelJoint2D* j : physics_registry::joints())
+        if (j) {
+            j->joint_ = nullptr;
+            j->joint_body_a_ = j->joint_body_b_ = nullptr;
+        }
+    world_->SetContactListener(nullptr);
+    world_->SetDestructionListener(nullptr);
+    world_.reset();
+    if (g_physics == this) g_physics = nullptr;
+}
+
+Physics2D* Physics2D::instance() { return g_physics; }
+
+Vec2 Physics2D::gravity() const { return from_b2(world_->GetGravity()); }
+void Physics2D::set_gravity(Vec2 g) { world_->SetGravity(to_b2(g)); }
+
+b2Body* Physics2D::ground_body() {
+    if (!ground_) {
+        b2BodyDef d;
+        d.type = b2_staticBody;
+        ground_ = world_->CreateBody(&d);
+    }
+    return ground_;
+}
+
+b2Body* Physics2D::create_body_for(Rigidbody2D& rb) {
+    if (rb.body_) return rb.body_;
+    if (world_->IsLocked()) return nullptr;
+    Transform* t = rb.transform();
+    b2BodyDef d;
+    switch (rb.body_type_) {
+        case RigidbodyType2D::Dynamic: d.type = b2_dynamicBody; break;
+        case RigidbodyType2D::Kinematic: d.type = b2_kinematicBody; break;
+        case RigidbodyType2D::Static: d.type = b2_staticBody; break;
+    }
+    Vec2 p = t->position().xy();
+    float rot = t->rotation_raw();
+    d.position = to_b2(p);
+    d.angle = rot * math::deg2rad;
+    d.linearVelocity = to_b2(rb.pending_velocity_);
+    d.angularVelocity = rb.pending_angular_velocity_ * math::deg2rad;
+    d.linearDamping = std::max(0.f, rb.drag_);
+    d.angularDamping = std::max(0.f, rb.angular_drag_);
+    d.gravityScale = rb.gravity_scale_;
+    d.fixedRotation = rb.freeze_rotation_;
+    d.allowSleep = false;
+    d.enabled = rb.simulated_ && rb.is_active_and_enabled();
+    d.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    rb.body_ = world_->CreateBody(&d);
+    rb.written_pose_ = {p.x, p.y, rot};
+    rb.mass_dirty_ = true;
+    rb.apply_mass();
+    return rb.body_;
+}
+
+void Physics2D::push_event(ContactEvent e) {
+    auto key = e.a < e.b ? std::make_pair(e.a, e.b) : std::make_pair(e.b, e.a);
+    int& n = pair_counts_[key];
+    if (e.begin) {
+        if (++n == 1) events_.push_back(std::move(e));
+    } else {
+        if (n > 0 && --n == 0) {
+            pair_counts_.erase(key);
+            events_.push_back(std::move(e));
+        } else if (n == 0) {
+            pair_counts_.erase(key);
+        }
+    }
+}
+
+void Physics2D::joint_goodbye(b2Joint* j) {
+    auto* wj = reinterpret_cast<WheelJoint2D*>(j->GetUserData().pointer);
+    if (wj && wj->joint_ == j) {
+        wj->joint_ = nullptr;
+        wj->joint_body_a_ = wj->joint_body_b_ = nullptr;
+    }
+}
+
+void Physics2D::fixture_goodbye(b2Fixture* f) {
+    Collider2D* c = collider_of(f);
+    if (!c) return;
+    auto& v = c->fixtures_;
+    v.erase(std::remove(v.begin(), v.end(), f), v.end());
+    if (v.empty()) {
+        c->fixture_body_ = nullptr;
+        c->built_version_ = 0;
+    }
+}
+
+void Physics2D::destroy_fixtures(Collider2D& c) {
+    if (c.fixture_body_) {
+        auto fixtures = c.fixtures_;
+        for (b2Fixture* f : fixtures) c.fixture_body_->DestroyFixture(f);
+        if (auto* rb = reinterpret_cast<Rigidbody2D*>(c.fixture_body_->GetUserData().pointer)) rb->mass_dirty_ = true;
+    }
+    c.fixtures_.clear();
+    c.fixture_body_ = nullptr;
+    c.built_for_ = nullptr;
+    c.built_version_ = 0;
+}
+
+void Physics2D::release(Rigidbody2D& rb) {
+    if (!rb.body_) return;
+    b2Body* b = rb.body_;
+    // Colliders on this body lose their fixtures with it (the destruction listener clears them) and attach
+    // elsewhere on the next sync.
+    world_->DestroyBody(b);
+    for (Collider2D* c : physics_registry::colliders())
+        if (c && c->fixture_body_ == b) {
+            c->fixtures_.clear();
+            c->fixture_body_ = nullptr;
+            c->built_for_ = nullptr;
+            c->built_version_ = 0;
+        }
+    rb.body_ = nullptr;
+    // Contacts ended by the removal may name colliders that are going too; those are purged as they go.
+}
+
+void Physics2D::release(Collider2D& c) {
+    destroy_fixtures(c);
+    if (c.own_body_) {
+        world_->DestroyBody(c.own_body_);
+        c.own_body_ = nullptr;
+    }
+    events_.erase(std::remove_if(events_.begin(), events_.end(), [&](const ContactEvent& e) { return e.a == &c || e.b == &c; }),
+                  events_.end());
+    for (auto it = pair_counts_.begin(); it != pair_counts_.end();) {
+        if (it->first.first == &c || it->first.second == &c) it = pair_counts_.erase(it);
+        else ++it;
+    }
+}
+
+void Physics2D::release(WheelJoint2D& j) {
+    if (j.joint_) {
+        b2Joint* jj = j.joint_;
+        j.joint_ = nullptr;
+        world_->DestroyJoint(jj);
+    }
+    j.joint_body_a_ = j.joint_body_b_ = nullptr;
+}
+
+void Physics2D::on_object_destroyed(GameObject& obj) {
+    for (auto& comp : obj.components()) {
+        Component* c = comp.get();
+        if (!c->is_destroy_pending()) continue;
+        if (auto* j = dynamic_cast<WheelJoint2D*>(c)) release(*j);
+        else if (auto* col = dynamic_cast<Collider2D*>(c)) release(*col);
+    }
+    for (auto& comp : obj.components()) {
+        Component* c = comp.get();
+        if (!c->is_destroy_pending()) continue;
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) release(*rb);
+    }
+}
+
+// ---- sync ----
+
+void Physics2D::sync() {
+    if (world_->IsLocked()) return;
+    auto& bodies = physics_registry::bodies();
+    auto& colliders = physics_registry::colliders();
+    auto& joints = physics_registry::joints();
+    auto compact = [](auto& v) {
+        size_t w = 0;
+        for (size_t r = 0; r < v.size(); ++r) {
+            if (!v[r]) continue;
+            v[w] = v[r];
+            v[w]->registry_index_ = static_cast<int>(w);
+            ++w;
+        }
+        v.resize(w);
+    };
+    compact(bodies);
+    compact(colliders);
+    compact(joints);
+
+    for (Rigidbody2D* rb : bodies) {
+        if (!rb->game_object()) continue;
+        if (!live(rb)) {
+            if (rb->body_ && rb->body_->IsEnabled()) rb->body_->SetEnabled(false);
+            continue;
+        }
+        b2Body* b = rb->ensure_body();
+        if (!b) continue;
+        if (b->IsEnabled() != rb->simulated_) b->SetEnabled(rb->simulated_);
+        // A transform moved by the game teleports the body.
+        Transform* t = rb->transform();
+        Vec2 p = t->position().xy();
+        float r = t->rotation_raw();
+        if (!same_position(p, {rb->written_pose_.x, rb->written_pose_.y}) || !same_angle(r, rb->written_pose_.z)) {
+            b->SetTransform(to_b2(p), r * math::deg2rad);
+            rb->written_pose_ = {p.x, p.y, r};
+        }
+    }
+
+    for (Collider2D* c : colliders) sync_collider(*c);
+
+    for (Rigidbody2D* rb : bodies)
+        if (rb->body_ && rb->mass_dirty_) rb->apply_mass();
+
+    for (WheelJoint2D* j : joints) sync_joint(*j);
+}
+
+void Physics2D::sync_collider(Collider2D& c) {
+    if (!c.game_object()) return;
+    if (!live(&c) || !c.enabled()) {
+        if (!c.fixtures_.empty() || c.fixture_body_) destroy_fixtures(c);
+        if (c.own_body_) {
+            world_->DestroyBody(c.own_body_);
+            c.own_body_ = nullptr;
+        }
+        return;
+    }
+    Rigidbody2D* rb = nullptr;
+    for (Transform* t = c.transform(); t; t = t->parent())
+        if ((rb = t->game_object()->get_component<Rigidbody2D>())) break;
+    Transform* ct = c.transform();
+    Vec3 scale = ct->lossy_scale();
+    b2Body* target = nullptr;
+    Vec3 pose;  // collider pose in the target body's frame
+    if (rb && rb->ensure_body()) {
+        target = rb->body_;
+        if (c.own_body_) {
+            destroy_fixtures(c);
+            world_->DestroyBody(c.own_body_);
+            c.own_body_ = nullptr;
+        }
+        Transform* bt = rb->transform();
+        if (bt != ct) {
+            float br = bt->rotation_raw();
+            Vec2 d = ct->position().xy() - bt->position().xy();
+            Vec2 rel = rotate(d, -br * math::deg2rad);
+            pose = {rel.x, rel.y, math::delta_angle(br, ct->rotation_raw())};
+        }
+    } else {
+        rb = nullptr;
+        Vec2 p = ct->position().xy();
+        float r = ct->rotation_raw();
+        if (!c.own_body_) {
+            if (c.fixture_body_) destroy_fixtures(c);
+            b2BodyDef d;
+            d.type = b2_staticBody;
+            d.position = to_b2(p);
+            d.angle = r * math::deg2rad;
+            c.own_body_ = world_->CreateBody(&d);
+        } else {
+            b2Vec2 bp = c.own_body_->GetPosition();
+            float ba = c.own_body_->GetAngle() * math::rad2deg;
+            if (!same_position(p, from_b2(bp)) || !same_angle(r, ba)) c.own_body_->SetTransform(to_b2(p), r * math::deg2rad);
+        }
+        target = c.own_body_;
+    }
+
+    bool rebuild = c.fixture_body_ != target || c.built_for_ != rb || c.built_version_ != c.version_ ||
+                   c.fixtures_.empty() || !same_position(pose.xy(), c.built_pose_.xy()) ||
+                   !same_angle(pose.z, c.built_pose_.z) || std::fabs(scale.x - c.built_scale_.x) > 1e-5f ||
+                   std::fabs(scale.y - c.built_scale_.y) > 1e-5f;
+    if (!rebuild) return;
+    destroy_fixtures(c);
+
+    b2FixtureDef fd;
+    fd.friction = std::max(0.f, c.friction_);
+    fd.restitution = std::max(0.f, c.bounciness_);
+    fd.isSensor = c.is_trigger_;
+    fd.density = c.is_trigger_ ? 0.f : std::max(0.f, c.density_);
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    b2Vec2 bp = target->GetPosition();
+    float ba = target->GetAngle();
+    auto to_local = [&](Vec2 w) { return rotate(w - from_b2(bp), -ba); };
+    auto add = [&](const b2Shape& s) {
+        fd.shape = &s;
+        c.fixtures_.push_back(target->CreateFixture(&fd));
+    };
+    for (const ColliderShape& sh : c.world_shapes()) {
+        if (sh.kind == ColliderShape::Kind::Circle) {
+            if (sh.radius <= 0) continue;
+            b2CircleShape s;
+            s.m_p = to_b2(to_local(sh.center));
+            s.m_radius = sh.radius;
+            add(s);
+        } else if (sh.kind == ColliderShape::Kind::Polygon) {
+            std::vector<Vec2> pts;
+            for (Vec2 p : sh.points) pts.push_back(to_local(p));
+            pts = geometry::remove_close_points(pts, 0.006f, true);
+            if (pts.size() < 3) continue;
+            if (pts.size() <= b2_maxPolygonVertices && geometry::is_convex(pts)) {
+                std::vector<b2Vec2> v;
+                for (Vec2 p : pts) v.push_back(to_b2(p));
+                if (std::fabs(geometry::signed_area2(pts)) < 1e-5f) continue;
+                b2PolygonShape s;
+                s.Set(v.data(), static_cast<int32>(v.size()));
+                add(s);
+            } else {
+                std::vector<Vec2> tris = geometry::triangulate(pts);
+                for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+                    b2Vec2 v[3] = {to_b2(tris[i]), to_b2(tris[i + 1]), to_b2(tris[i + 2])};
+                    float area2 = (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y);
+                    if (std::fabs(area2) < 1e-5f) continue;
+                    b2PolygonShape s;
+                    s.Set(v, 3);
+                    add(s);
+                }
+            }
+        } else {
+            std::vector<Vec2> pts;
+            for (Vec2 p : sh.points) pts.push_back(to_local(p));
+            pts = geometry::remove_close_points(pts, 0.006f, false);
+            if (pts.size() < 2) continue;
+            // Box2D chains are one-sided; a chain in each direction makes the edge solid from both sides
+            // while keeping the smooth joints between edges.
+            for (int dir = 0; dir < (c.is_trigger_ ? 1 : 2); ++dir) {
+                std::vector<b2Vec2> v;
+                for (Vec2 p : pts) v.push_back(to_b2(p));
+                if (dir == 1) std::reverse(v.begin(), v.end());
+                b2Vec2 prev = v[0] + (v[0] - v[1]);
+                b2Vec2 next = v.back() + (v.back() - v[v.size() - 2]);
+                b2ChainShape s;
+                s.CreateChain(v.data(), static_cast<int32>(v.size()), prev, next);
+                add(s);
+            }
+        }
+    }
+    c.fixture_body_ = target;
+    c.built_for_ = rb;
+    c.built_pose_ = pose;
+    c.built_scale_ = scale;
+    c.built_version_ = c.version_;
+    if (rb) rb->mass_dirty_ = true;
+}
+
+void Physics2D::sync_joint(WheelJoint2D& j) {
+    if (!j.game_object()) return;
+    b2Body* a = nullptr;
+    b2Body* b = nullptr;
+    bool want = live(&j) && j.enabled();
+    Rigidbody2D* own = want ? j.game_object()->get_component<Rigidbody2D>() : nullptr;
+    if (own) a = own->ensure_body();
+    if (a) {
+        Rigidbody2D* other = j.connected_body_.get();
+        if (other) {
+            if (live(other)) b = other->ensure_body();
+        } else if (!j.connected_set_) {
+            b = ground_body();
+        }
+    }
+    if (!a || !b || a == b) {
+        if (j.joint_) release(j);
+        return;
+    }
+    if (j.joint_ && (j.joint_body_a_ != a || j.joint_body_b_ != b || j.built_version_ != j.version_)) release(j);
+    auto* w = static_cast<b2WheelJoint*>(j.joint_);
+    if (!w) {
+        b2WheelJointDef d;
+        d.bodyA = a;
+        d.bodyB = b;
+        d.localAnchorA = to_b2(j.anchor_);
+        if (j.auto_configure_) {
+            j.connected_anchor_ = from_b2(b->GetLocalPoint(a->GetWorldPoint(to_b2(j.anchor_))));
+        }
+        d.localAnchorB = to_b2(j.connected_anchor_);
+        Vec2 ax = j.axis_.normalized();
+        if (ax.sqr_length() == 0) ax = {0, 1};
+        d.localAxisA = to_b2(ax);
+        d.collideConnected = j.enable_collision_;
+        d.enableMotor = j.use_motor_;
+        d.motorSpeed = j.motor_.motor_speed * math::deg2rad;
+        d.maxMotorTorque = j.motor_.max_motor_torque;
+        if (j.suspension_.frequency <= 0) {
+            // Rigid suspension: no spring, the wheel held at the anchor by a closed limit.
+            d.enableLimit = true;
+            d.lowerTranslation = 0;
+            d.upperTranslation = 0;
+        }
+        d.userData.pointer = reinterpret_cast<uintptr_t>(&j);
+        w = static_cast<b2WheelJoint*>(world_->CreateJoint(&d));
+        j.joint_ = w;
+        j.joint_body_a_ = a;
+        j.joint_body_b_ = b;
+        j.built_version_ = j.version_;
+    }
+    // Live settings: motor, and the spring from the current masses (so a mass change retunes it).
+    w->EnableMotor(j.use_motor_);
+    w->SetMotorSpeed(j.motor_.motor_speed * math::deg2rad);
+    w->SetMaxMotorTorque(j.motor_.max_motor_torque);
+    if (j.suspension_.frequency > 0) {
+        float stiffness = 0, damping = 0;
+        b2LinearStiffness(stiffness, damping, j.suspension_.frequency, j.suspension_.damping_ratio, a, b);
+        w->SetStiffness(stiffness);
+        w->SetDamping(damping);
+    } else {
+        w->SetStiffness(0);
+        w->SetDamping(0);
+    }
+}
+
+// ---- step ----
+
+void Physics2D::on_fixed_step(double dt) { step(dt); }
+
+void Physics2D::step(double dt) {
+    sync();
+    world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
+    write_transforms();
+    dispatch_events();
+}
+
+void Physics2D::write_transforms() {
+    for (Rigidbody2D* rb : physics_registry::bodies()) {
+        if (!rb || !rb->body_ || !rb->body_->IsEnabled() || rb->is_destroy_pending()) continue;
+        if (rb->body_->GetType() == b2_staticBody) continue;
+        Transform* t = rb->transform();
+        if (!t) continue;
+        b2Vec2 p = rb->body_->GetPosition();
+        float deg = math::wrap360(rb->body_->GetAngle() * math::rad2deg);
+        Vec3 cur = t->position();
+        t->set_position({p.x, p.y, cur.z});
+        t->set_rotation(deg);
+        rb->written_pose_ = {p.x, p.y, deg};
+    }
+}
+
+void Physics2D::dispatch_events() {
+    if (dispatching_ || events_.empty()) return;
+    dispatching_ = true;
+    auto events = std::move(events_);
+    events_.clear();
+    auto deliver = [](Collider2D* self, Collider2D* other, const ContactEvent& e, bool self_is_a, bool trigger) {
+        GameObject* g = self->game_object();
+        if (!g || !g->active_in_hierarchy()) return;
+        std::vector<Ref<Component>> targets;
+        for (auto& c : g->components()) targets.emplace_back(c.get());
+        Collision2D col;
+        if (!trigger) {
+            col.collider = other;
+            col.other_collider = self;
+            col.rigidbody = other->attached_rigidbody();
+            col.other_rigidbody = self->attached_rigidbody();
+            col.game_object = other->game_object();
+            col.relative_velocity = self_is_a ? e.relative_velocity : -e.relative_velocity;
+            for (auto& [p, n] : e.points) col.contacts.push_back({p, self_is_a ? -n : n, 0.f});
+        }
+        for (auto& ref : targets) {
+            Component* c = ref.get();
+            if (!c || c->is_destroy_pending()) continue;
+            if (trigger) {
+                if (e.begin) c->on_trigger_enter_2d(*other);
+                else c->on_trigger_exit_2d(*other);
+            } else {
+                if (e.begin) c->on_collision_enter_2d(col);
+                else c->on_collision_exit_2d(col);
+            }
+        }
+    };
+    for (const ContactEvent& e : events) {
+        // Colliders stay alive during dispatch: destruction is deferred to the end of the frame.
+        bool trigger = e.a->is_trigger() || e.b->is_trigger();
+        deliver(e.a, e.b, e, true, trigger);
+        deliver(e.b, e.a, e, false, trigger);
+    }
+    dispatching_ = false;
+}
+
+// ---- queries ----
+
+std::optional<RaycastHit2D> Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, int layer_mask,
+                                               bool include_triggers) {
+    Physics2D* ph = instance();
+    if (!ph) return std::nullopt;
+    Vec2 dir = direction.normalized();
+    if (dir.sqr_length() == 0 || !(distance >= 0)) return std::nullopt;
+    ph->sync();
+    float len = std::isfinite(distance) ? distance : 1e6f;
+    auto accept = [&](b2Fixture* f) {
+        Collider2D* c = collider_of(f);
+        if (!c || !c->game_object()) return false;
+        if (!include_triggers && f->IsSensor()) return false;
+        int layer = c->game_object()->layer();
+        return layer >= 0 && layer < 32 && (layer_mask & (1 << layer)) != 0;
+    };
+    if (ph->queries_start_in_colliders) {
+        struct Query : b2QueryCallback {
+            b2Vec2 p;
+            std::function<bool(b2Fixture*)> accept;
+            b2Fixture* found = nullptr;
+            bool ReportFixture(b2Fixture* f) override {
+                if (f->GetShape()->GetType() == b2Shape::e_chain || f->GetShape()->GetType() == b2Shape::e_edge) return true;
+                if (accept(f) && f->TestPoint(p)) {
+                    found = f;
+                    return false;
+                }
+                return true;
+            }
+        } q;
+        q.p = to_b2(origin);
+        q.accept = accept;
+        b2AABB box;
+        box.lowerBound = q.p - b2Vec2(0.001f, 0.001f);
+        box.upperBound = q.p + b2Vec2(0.001f, 0.001f);
+        ph->world_->QueryAABB(&q, box);
+        if (q.found) {
+            RaycastHit2D h;
+            h.point = origin;
+            h.normal = -dir;
+            h.collider = collider_of(q.found);
+            h.rigidbody = h.collider->attached_rigidbody();
+            return h;
+        }
+    }
+    struct Cast : b2RayCastCallback {
+        std::function<bool(b2Fixture*)> accept;
+        b2Fixture* best = nullptr;
+        b2Vec2 point, normal;
+        float fraction = 1;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
+            if (!accept(f)) return -1;
+            if (fr <= fraction) {
+                best = f;
+                point = p;
+                normal = n;
+                fraction = fr;
+            }
+            return fr;
+        }
+    } cast;
+    cast.accept = accept;
+    b2Vec2 p1 = to_b2(origin), p2 = to_b2(origin + dir * len);
+    if (len <= 0) return std::nullopt;
+    ph->world_->RayCast(&cast, p1, p2);
+    if (!cast.best) return std::nullopt;
+    RaycastHit2D h;
+    h.point = from_b2(cast.point);
+    h.normal = from_b2(cast.normal);
+    h.fraction = cast.fraction;
+    h.distance = cast.fraction * len;
+    h.collider = collider_of(cast.best);
+    h.rigidbody = h.collider->attached_rigidbody();
+    return h;
+}
+
+std::vector<Collider2D*> Physics2D::overlap_point_all(Vec2 point, int layer_mask, bool include_triggers) {
+    std::vector<Collider2D*> out;
+    Physics2D* ph = instance();
+    if (!ph) return out;
+    ph->sync();
+    struct Query : b2QueryCallback {
+        b2Vec2 p;
+        int mask;
+        bool triggers;
+        std::vector<Collider2D*>* out;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider2D* c = collider_of(f);
+            if (!c || !c->game_object() || (!triggers && f->IsSensor())) return true;
+            int layer = c->game_object()->layer();
+            if (layer < 0 || layer >= 32 || (mask & (1 << layer)) == 0) return true;
+            if (f->TestPoint(p) && std::find(out->begin(), out->end(), c) == out->end()) out->push_back(c);
+            return true;
+        }
+    } q;
+    q.p = to_b2(point);
+    q.mask = layer_mask;
+    q.triggers = include_triggers;
+    q.out = &out;
+    b2AABB box;
+    box.lowerBound = q.p - b2Vec2(0.001f, 0.001f);
+    box.upperBound = q.p + b2Vec2(0.001f, 0.001f);
+    ph->world_->QueryAABB(&q, box);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+class b2Joint;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class WheelJoint2D;
+
+// The closest hit of a ray cast.
+struct RaycastHit2D {
+    Vec2 point;
+    Vec2 normal;
+    float distance = 0;
+    float fraction = 0;
+    Collider2D* collider = nullptr;
+    Rigidbody2D* rigidbody = nullptr;
+};
+
+// The 2D physics world (Box2D): gravity (0, -9.81), 8 velocity and 3 position iterations, one step per
+// fixed step. Contacts that begin or end during a step are buffered and reported after it, once per
+// collider pair, to every component of both objects.
+class Physics2D : public Subsystem {
+public:
+    // Every layer but layer 2 ("Ignore Raycast").
+    static constexpr int kDefaultRaycastLayers = ~(1 << 2);
+    static constexpr int kAllLayers = ~0;
+
+    Physics2D();
+    ~Physics2D() override;
+    const char* name() const override { return "physics"; }
+
+    // The physics world of the running engine, or null.
+    static Physics2D* instance();
+
+    // Closest hit along the ray within distance; colliders on layers outside the mask are skipped, and
+    // triggers unless include_triggers. A ray that starts inside a collider's area reports it only when
+    // queries_start_in_colliders is on (then at distance 0).
+    static std::optional<RaycastHit2D> raycast(Vec2 origin, Vec2 direction,
+                                               float distance = std::numeric_limits<float>::infinity(),
+                                               int layer_mask = kDefaultRaycastLayers, bool include_triggers = true);
+    // Colliders whose area holds the point.
+    static std::vector<Collider2D*> overlap_point_all(Vec2 point, int layer_mask = kDefaultRaycastLayers,
+                                                     bool include_triggers = true);
+
+    Vec2 gravity() const;
+    void set_gravity(Vec2 g);
+    bool queries_start_in_colliders = false;
+    int velocity_iterations = 8;
+    int position_iterations = 3;
+
+    // Brings the world in line with the components (new bodies, moved transforms, changed colliders,
+    // joints). Runs before every step and query; tests may call it.
+    void sync();
+    // One step of dt seconds and the buffered contact reports.
+    void step(double dt);
+
+    void on_fixed_step(double dt) override;
+    void on_object_destroyed(GameObject& obj) override;
+
+    b2World* world() { return world_.get(); }
+
+    // Internal: called by the components.
+    b2Body* create_body_for(Rigidbody2D& rb);
+    void release(Rigidbody2D& rb);
+    void release(Collider2D& c);
+    void release(WheelJoint2D& j);
+    void joint_goodbye(b2Joint* j);
+    void fixture_goodbye(b2Fixture* f);
+    struct ContactEvent {
+        bool begin = true;
+        Collider2D* a = nullptr;
+        Collider2D* b = nullptr;
+        Vec2 relative_velocity;  // b's velocity minus a's
+        std::vector<std::pair<Vec2, Vec2>> points;  // point, normal from a to b
+    };
+    void push_event(ContactEvent e);
+
+private:
+    void sync_collider(Collider2D& c);
+    void sync_joint(WheelJoint2D& j);
+    void destroy_fixtures(Collider2D& c);
+    void write_transforms();
+    void dispatch_events();
+    b2Body* ground_body();
+
+    struct Listener;
+    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;
+    std::vector<ContactEvent> events_;
+    // Touching fixture pairs per collider pair: one enter when it rises from 0, one exit when it falls to 0.
+    std::map<std::pair<Collider2D*, Collider2D*>, int> pair_counts_;
+    bool dispatching_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+
+class Rigidbody2D;
+class Collider2D;
+class WheelJoint2D;
+
+// Every live physics component in creation order; a destroyed component leaves a null slot that the
+// world compacts away before its next pass. Creation order keeps the world's set-up deterministic.
+namespace physics_registry {
+std::vector<Rigidbody2D*>& bodies();
+std::vector<Collider2D*>& colliders();
+std::vector<WheelJoint2D*>& joints();
+
+template <class T>
+void add(std::vector<T*>& v, T* p, int& index) {
+    index = static_cast<int>(v.size());
+    v.push_back(p);
+}
+template <class T>
+void remove(std::vector<T*>& v, int& index) {
+    if (index >= 0 && index < static_cast<int>(v.size())) v[static_cast<size_t>(index)] = nullptr;
+    index = -1;
+}
+}  // namespace physics_registry
+
+}  // namespace engine

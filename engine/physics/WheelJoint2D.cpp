@@ -1,0 +1,93 @@
+#include "engine/physics/WheelJoint2D.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsRegistry.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+WheelJoint2D::WheelJoint2D() { physics_registry::add(physics_registry::joints(), this, registry_index_); }
+
+WheelJoint2D::WheelJoint2D(const WheelJoint2D& o)
+    : Component(o),
+      connected_body_(o.connected_body_),
+      anchor_(o.anchor_),
+      connected_anchor_(o.connected_anchor_),
+      auto_configure_(o.auto_configure_),
+      connected_set_(o.connected_set_),
+      axis_(o.axis_),
+      enable_collision_(o.enable_collision_),
+      use_motor_(o.use_motor_),
+      motor_(o.motor_),
+      suspension_(o.suspension_) {
+    physics_registry::add(physics_registry::joints(), this, registry_index_);
+}
+
+WheelJoint2D::~WheelJoint2D() {
+    if (Physics2D* p = Physics2D::instance()) p->release(*this);
+    physics_registry::remove(physics_registry::joints(), registry_index_);
+}
+
+void WheelJoint2D::set_connected_body(Rigidbody2D* rb) {
+    connected_body_ = rb;
+    connected_set_ = rb != nullptr;
+    ++version_;
+}
+void WheelJoint2D::set_anchor(Vec2 a) {
+    anchor_ = a;
+    ++version_;
+}
+void WheelJoint2D::set_connected_anchor(Vec2 a) {
+    connected_anchor_ = a;
+    auto_configure_ = false;
+    ++version_;
+}
+void WheelJoint2D::set_auto_configure_connected_anchor(bool a) {
+    auto_configure_ = a;
+    ++version_;
+}
+void WheelJoint2D::set_axis(Vec2 a) {
+    axis_ = a;
+    ++version_;
+}
+void WheelJoint2D::set_enable_collision(bool c) {
+    enable_collision_ = c;
+    ++version_;
+}
+// Motor and suspension are applied to the live joint at once; the next sync keeps them in line too.
+void WheelJoint2D::set_use_motor(bool m) {
+    use_motor_ = m;
+    if (joint_) static_cast<b2WheelJoint*>(joint_)->EnableMotor(m);
+}
+void WheelJoint2D::set_motor(JointMotor2D m) {
+    motor_ = m;
+    if (joint_) {
+        auto* w = static_cast<b2WheelJoint*>(joint_);
+        w->SetMotorSpeed(m.motor_speed * math::deg2rad);
+        w->SetMaxMotorTorque(m.max_motor_torque);
+    }
+}
+void WheelJoint2D::set_suspension(JointSuspension2D s) {
+    bool rigid_changed = (s.frequency <= 0) != (suspension_.frequency <= 0);
+    suspension_ = s;
+    if (rigid_changed) ++version_;
+}
+
+float WheelJoint2D::joint_speed() const {
+    return joint_ ? static_cast<b2WheelJoint*>(joint_)->GetJointAngularSpeed() * math::rad2deg : 0.f;
+}
+
+float WheelJoint2D::joint_translation() const {
+    return joint_ ? static_cast<b2WheelJoint*>(joint_)->GetJointTranslation() : 0.f;
+}
+
+Rigidbody2D* WheelJoint2D::attached_rigidbody() const { return get_component<Rigidbody2D>(); }
+
+void WheelJoint2D::awake() {}
+void WheelJoint2D::on_enable() {}
+void WheelJoint2D::on_disable() {}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+namespace {
+std::vector<Camera*>& cameras() {
+    static std::vector<Camera*> v;
+    return v;
+}
+}  // namespace
+
+Camera::Camera() {
+    registry_index_ = static_cast<int>(cameras().size());
+    cameras().push_back(this);
+}
+
+Camera::Camera(const Camera& o) : Component(o), field_of_view_(o.field_of_view_), background_color_(o.background_color_) {
+    registry_index_ = static_cast<int>(cameras().size());
+    cameras().push_back(this);
+}
+
+Camera::~Camera() {
+    auto& v = cameras();
+    if (registry_index_ >= 0 && registry_index_ < static_cast<int>(v.size())) v[static_cast<size_t>(registry_index_)] = nullptr;
+    // Trailing empty slots are dropped so the list does not grow without bound.
+    while (!v.empty() && !v.back()) v.pop_back();
+}
+
+Camera* Camera::main() {
+    for (Camera* c : cameras())
+        if (c && !c->is_destroy_pending() && c->is_active_and_enabled()) return c;
+    return nullptr;
+}
+
+float Camera::plane_distance() const {
+    float z = transform() ? transform()->position().z : -10.f;
+    float d = -z;
+    return d > 0.01f ? d : 0.01f;
+}
+
+float Camera::view_height() const {
+    return 2.f * plane_distance() * std::tan(field_of_view_ * 0.5f * math::deg2rad);
+}
+
+float Camera::aspect() const {
+    Vec2 s = screen_size();
+    return s.y > 0 ? s.x / s.y : 16.f / 9.f;
+}
+
+float Camera::view_width() const { return view_height() * aspect(); }
+
+Rect Camera::world_view_rect() const {
+    Vec2 c = transform() ? transform()->position().xy() : Vec2{};
+    float h = view_height(), w = h * aspect();
+    return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+Vec3 Camera::world_to_viewport_point(Vec3 p) const {
+    Vec3 c = transform() ? transform()->position() : Vec3{0, 0, -10};
+    float d = p.z - c.z;
+    float dd = std::fabs(d) > 1e-4f ? d : 1e-4f;
+    float half_h = dd * std::tan(field_of_view_ * 0.5f * math::deg2rad);
+    float half_w = half_h * aspect();
+    return {(p.x - c.x) / (2.f * half_w) + 0.5f, (p.y - c.y) / (2.f * half_h) + 0.5f, d};
+}
+
+Vec3 Camera::viewport_to_world_point(Vec3 v) const {
+    Vec3 c = transform() ? transform()->position() : Vec3{0, 0, -10};
+    float half_h = v.z * std::tan(field_of_view_ * 0.5f * math::deg2rad);
+    float half_w = half_h * aspect();
+    return {c.x + (v.x - 0.5f) * 2.f * half_w, c.y + (v.y - 0.5f) * 2.f * half_h, c.z + v.z};
+}
+
+Vec3 Camera::world_to_screen_point(Vec3 p) const {
+    Vec3 v = world_to_viewport_point(p);
+    Vec2 s = screen_size();
+    return {v.x * s.x, (1.f - v.y) * s.y, v.z};
+}
+
+Vec3 Camera::screen_to_world_point(Vec3 p) const {
+    Vec2 s = screen_size();
+    return viewport_to_world_point({s.x > 0 ? p.x / s.x : 0.f, s.y > 0 ? 1.f - p.y / s.y : 0.f, p.z});
+}
+
+Vec2 Camera::viewport_to_plane(Vec2 v) const { return viewport_to_world_point({v.x, v.y, plane_distance()}).xy(); }
+
+Vec2 Camera::screen_to_plane(Vec2 p) const { return screen_to_world_point({p.x, p.y, plane_distance()}).xy(); }
+
+float Camera::pixels_per_unit() const { return screen_size().y / view_height(); }
+
+}  // namespace engine

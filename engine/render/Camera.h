@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A perspective camera looking along +z at the z = 0 plane, where the world is drawn. Its distance to the
+// plane sets the zoom: with the vertical field of view of 60 degrees, a camera at z = -15 sees about
+// 17.3 units of height.
+// Coordinates: viewport (0..1, origin bottom left); screen (output pixels, origin top left, like the
+// painter and the pointer). The z of a converted point is its distance in front of the camera.
+class Camera : public Component {
+    ENGINE_COMPONENT(Camera)
+public:
+    Camera();
+    Camera(const Camera& o);
+    ~Camera() override;
+
+    // The first active and enabled camera, or null.
+    static Camera* main();
+
+    float field_of_view() const { return field_of_view_; }
+    void set_field_of_view(float deg) { field_of_view_ = deg; }
+    Color background_color() const { return background_color_; }
+    void set_background_color(Color c) { background_color_ = c; }
+
+    // Distance from the camera to the z = 0 plane (at least a small positive value).
+    float plane_distance() const;
+    // Visible height and width of the z = 0 plane, in world units.
+    float view_height() const;
+    float view_width() const;
+    float aspect() const;
+    // The rectangle of the z = 0 plane in view (x, y = lower left corner).
+    Rect world_view_rect() const;
+
+    Vec3 world_to_viewport_point(Vec3 world) const;
+    Vec3 viewport_to_world_point(Vec3 viewport) const;
+    Vec3 world_to_screen_point(Vec3 world) const;
+    Vec3 screen_to_world_point(Vec3 screen) const;
+    // Viewport point on the z = 0 plane.
+    Vec2 viewport_to_plane(Vec2 viewport) const;
+    Vec2 screen_to_plane(Vec2 screen) const;
+    // Pixels per world unit on the z = 0 plane.
+    float pixels_per_unit() const;
+
+private:
+    float field_of_view_ = 60;
+    Color background_color_ = Color::rgb(49, 77, 121);
+    int registry_index_ = -1;
+    friend class RenderSystem;
+};
+
+}  // namespace engine

@@ -1,0 +1,294 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/SdlPainter.h"
+
+namespace engine {
+
+namespace {
+
+RenderSystem* g_render = nullptr;
+
+struct OverlayLayer {
+    int order;
+    int id;
+    std::function<void(Painter&)> draw;
+};
+std::vector<OverlayLayer>& overlay_layers() {
+    static std::vector<OverlayLayer> v;
+    return v;
+}
+int g_next_layer = 1;
+
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+
+Key key_from_sdl(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_KP_ENTER: return Key::Return;
+        default: break;
+    }
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    return Key::Unknown;
+}
+
+}  // namespace
+
+int add_overlay_layer(int order, std::function<void(Painter&)> draw) {
+    int id = g_next_layer++;
+    overlay_layers().push_back({order, id, std::move(draw)});
+    return id;
+}
+
+void remove_overlay_layer(int id) {
+    auto& v = overlay_layers();
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const OverlayLayer& l) { return l.id == id; }), v.end());
+}
+
+Vec2 screen_size() {
+    if (g_render) return g_render->output_size();
+    return {static_cast<float>(kDefaultWidth), static_cast<float>(kDefaultHeight)};
+}
+
+RenderSystem::RenderSystem(bool headless) {
+    g_render = this;
+    if (!headless) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+            sdl_video_ = true;
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+            window_ = SDL_CreateWindow("Bracken Rush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                                       kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (window_) {
+                window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+                if (!window_renderer_) window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            }
+            if (!window_ || !window_renderer_) {
+                Log::warning(std::string("no window could be opened, drawing offscreen: ") + SDL_GetError());
+                if (window_) SDL_DestroyWindow(window_);
+                window_ = nullptr;
+            } else {
+                window_painter_ = std::make_unique<SdlPainter>(window_renderer_);
+            }
+        } else {
+            Log::warning(std::string("no video device, drawing offscreen: ") + SDL_GetError());
+        }
+    }
+    init_offscreen();
+}
+
+RenderSystem::~RenderSystem() {
+    window_painter_.reset();
+    surface_painter_.reset();
+    if (surface_renderer_) SDL_DestroyRenderer(surface_renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_renderer_) SDL_DestroyRenderer(window_renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdl_video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (g_render == this) g_render = nullptr;
+}
+
+RenderSystem* RenderSystem::instance() { return g_render; }
+
+void RenderSystem::init_offscreen() {
+    Vec2 size = output_size();
+    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (surface_ && surface_->w == w && surface_->h == h) return;
+    surface_painter_.reset();
+    if (surface_renderer_) SDL_DestroyRenderer(surface_renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (surface_renderer_) surface_painter_ = std::make_unique<SdlPainter>(surface_renderer_);
+    else Log::error(std::string("the offscreen surface could not be made: ") + SDL_GetError());
+}
+
+Vec2 RenderSystem::output_size() const {
+    if (window_renderer_) {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(window_renderer_, &w, &h) == 0 && w > 0 && h > 0)
+            return {static_cast<float>(w), static_cast<float>(h)};
+    }
+    return {static_cast<float>(kDefaultWidth), static_cast<float>(kDefaultHeight)};
+}
+
+void RenderSystem::on_after_update() {
+    float dt = Time::delta_time();
+    for (Renderer2D* r : Renderer2D::all()) {
+        if (!r || r->is_destroy_pending() || !r->is_active_and_enabled()) continue;
+        if (auto* pe = dynamic_cast<ParticleEmitter*>(r)) pe->simulate(dt);
+    }
+}
+
+void RenderSystem::draw_frame(Painter& p) {
+    Camera* cam = Camera::main();
+    p.set_clip(nullptr);
+    p.clear(cam ? cam->background_color() : Color::black());
+    if (cam) {
+        std::vector<Renderer2D*> list;
+        for (Renderer2D* r : Renderer2D::all())
+            if (r && !r->is_destroy_pending() && r->is_active_and_enabled()) list.push_back(r);
+        std::stable_sort(list.begin(), list.end(), [](const Renderer2D* a, const Renderer2D* b) {
+            if (a->sorting_order_ != b->sorting_order_) return a->sorting_order_ < b->sorting_order_;
+            return a->serial_ < b->serial_;
+        });
+        for (Renderer2D* r : list) r->draw(p, *cam);
+    }
+    // Layers may add or remove layers while drawing: draw from a sorted copy.
+    std::vector<OverlayLayer> layers = overlay_layers();
+    std::stable_sort(layers.begin(), layers.end(), [](const OverlayLayer& a, const OverlayLayer& b) {
+        return a.order != b.order ? a.order < b.order : a.id < b.id;
+    });
+    for (auto& l : layers) {
+        if (l.draw) l.draw(p);
+        p.set_clip(nullptr);
+    }
+}
+
+void RenderSystem::on_render() {
+    if (window_painter_) {
+        draw_frame(*window_painter_);
+        SDL_RenderPresent(window_renderer_);
+        window_painter_->end_frame();
+    } else if (render_every_frame) {
+        render_offscreen();
+    }
+}
+
+SDL_Surface* RenderSystem::render_offscreen() {
+    init_offscreen();
+    if (!surface_painter_) return nullptr;
+    draw_frame(*surface_painter_);
+    SDL_RenderFlush(surface_renderer_);
+    surface_painter_->end_frame();
+    return surface_;
+}
+
+Color RenderSystem::offscreen_pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::clear();
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
+    const std::uint8_t* px = row + static_cast<ptrdiff_t>(x) * 4;
+    return Color::rgb(px[0], px[1], px[2], px[3]);
+}
+
+bool RenderSystem::capture_screen(const std::string& path) {
+    SDL_Surface* s = render_offscreen();
+    if (!s) return false;
+    if (IMG_SavePNG(s, path.c_str()) != 0) {
+        Log::warning("screen capture failed: " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool RenderSystem::pump_events() {
+    if (!window_) return true;
+    Engine& e = Engine::instance();
+    Input& in = e.input();
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Vec2 out = output_size();
+    float sx = ww > 0 ? out.x / static_cast<float>(ww) : 1.f, sy = wh > 0 ? out.y / static_cast<float>(wh) : 1.f;
+    SDL_Event ev;
+    bool open = true;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                e.request_quit();
+                open = false;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (ev.key.repeat) break;
+                Key k = key_from_sdl(ev.key.keysym.sym);
+                if (k != Key::Unknown) in.key_event(k, ev.type == SDL_KEYDOWN);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+                in.pointer_event(0, {static_cast<float>(ev.button.x) * sx, static_cast<float>(ev.button.y) * sy},
+                                 ev.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up);
+                break;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+                in.pointer_event(0, {static_cast<float>(ev.motion.x) * sx, static_cast<float>(ev.motion.y) * sy},
+                                 PointerPhase::Move);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                int id = 1 + static_cast<int>(static_cast<unsigned long long>(ev.tfinger.fingerId) % 1000000ull);
+                PointerPhase ph = ev.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                  : ev.type == SDL_FINGERUP ? PointerPhase::Up
+                                                            : PointerPhase::Move;
+                in.pointer_event(id, {ev.tfinger.x * out.x, ev.tfinger.y * out.y}, ph);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: e.notify_focus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: e.notify_focus(false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: e.notify_pause(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: e.notify_pause(false); break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        e.request_quit();
+                        open = false;
+                        break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+    return open;
+}
+
+double RenderSystem::frame_pacing() {
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (last_counter_ == 0) {
+        last_counter_ = now;
+        return 1.0 / 60.0;
+    }
+    int fps = Application::target_frame_rate();
+    if (fps > 0) {
+        double target = 1.0 / fps;
+        for (;;) {
+            double elapsed = static_cast<double>(now - last_counter_) / static_cast<double>(freq);
+            if (elapsed >= target) break;
+            double left = target - elapsed;
+            if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+            else std::this_thread::yield();
+            now = SDL_GetPerformanceCounter();
+        }
+    }
+    double dt = static_cast<double>(now - last_counter_) / static_cast<double>(freq);
+    last_counter_ = now;
+    return std::clamp(dt, 0.0, 0.25);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Painter;
+class SdlPainter;
+class Camera;
+
+// Draws the world (every renderer in sorting order through the main camera) and then the overlay layers.
+// With a window: a resizable 1280x720 window with vsync, drawn every frame. Headless: an offscreen
+// 1280x720 software surface, drawn only when a frame is asked for (a capture, or render_every_frame),
+// so headless runs stay fast.
+class RenderSystem : public Subsystem {
+public:
+    explicit RenderSystem(bool headless);
+    ~RenderSystem() override;
+    const char* name() const override { return "render"; }
+
+    static RenderSystem* instance();
+
+    bool headless() const { return window_ == nullptr; }
+    // Size of the output in pixels.
+    Vec2 output_size() const;
+    // Headless: draw every frame anyway (slow; for tests that look at pixels each frame).
+    bool render_every_frame = false;
+
+    void on_after_update() override;
+    void on_render() override;
+
+    // Draws the current state into the offscreen surface and returns it (RGBA32 pixels of width x height).
+    SDL_Surface* render_offscreen();
+    // Colour of one pixel of the offscreen surface as last drawn.
+    Color offscreen_pixel(int x, int y) const;
+    // Draws the current state offscreen and writes it as a PNG.
+    bool capture_screen(const std::string& path);
+
+    // Window mode: pumps SDL events into the engine; false once the window was closed.
+    bool pump_events();
+    // Window mode: waits to hold the target frame rate; returns the real seconds since the last call.
+    double frame_pacing();
+
+    // Draws the world and the overlay layers with a painter.
+    static void draw_frame(Painter& p);
+
+private:
+    void init_offscreen();
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* window_renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> window_painter_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* surface_renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> surface_painter_;
+    unsigned long long last_counter_ = 0;
+    bool sdl_video_ = false;
+};
+
+}  // namespace engine

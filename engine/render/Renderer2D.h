@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Painter;
+class Camera;
+
+// Base of the components drawn in the world. Lower sorting orders are drawn first; equal orders keep
+// the order in which the renderers were made.
+class Renderer2D : public Component {
+public:
+    Renderer2D();
+    Renderer2D(const Renderer2D& o);
+    ~Renderer2D() override;
+
+    int sorting_order() const { return sorting_order_; }
+    void set_sorting_order(int o) { sorting_order_ = o; }
+
+    // Draws the renderer through the camera.
+    virtual void draw(Painter& p, const Camera& cam) = 0;
+
+    // Every live renderer, in creation order (null slots are skipped).
+    static const std::vector<Renderer2D*>& all();
+
+private:
+    int sorting_order_ = 0;
+    std::size_t registry_index_ = 0;
+    unsigned long long serial_ = 0;
+    friend class RenderSystem;
+};
+
+}  // namespace engine

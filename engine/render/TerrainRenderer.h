@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer2D.h"
+
+namespace engine {
+
+// The ground of a map: the area under a polyline (local points, increasing x) filled down to bottom_y,
+// with a stripe of another colour along the top.
+class TerrainRenderer : public Renderer2D {
+    ENGINE_COMPONENT(TerrainRenderer)
+public:
+    const std::vector<Vec2>& points() const { return points_; }
+    void set_points(std::vector<Vec2> pts) { points_ = std::move(pts); }
+    float bottom_y() const { return bottom_y_; }
+    void set_bottom_y(float y) { bottom_y_ = y; }
+    Color fill_color() const { return fill_color_; }
+    void set_fill_color(Color c) { fill_color_ = c; }
+    Color stripe_color() const { return stripe_color_; }
+    void set_stripe_color(Color c) { stripe_color_ = c; }
+    // Thickness of the top stripe in world units (0: none).
+    float stripe_width() const { return stripe_width_; }
+    void set_stripe_width(float w) { stripe_width_ = w; }
+
+    void draw(Painter& p, const Camera& cam) override;
+
+private:
+    std::vector<Vec2> points_;
+    float bottom_y_ = -50;
+    Color fill_color_ = Color::rgb(110, 76, 48);
+    Color stripe_color_ = Color::rgb(86, 160, 60);
+    float stripe_width_ = 0.4f;
+};
+
+}  // namespace engine

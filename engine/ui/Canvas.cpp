@@ -1,0 +1,56 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+void Canvas::awake() {
+    // A root canvas covers the reference screen: its centre sits at the screen's centre.
+    Transform* t = transform();
+    if (!t->parent()) t->set_local_position({kReferenceWidth / 2, kReferenceHeight / 2, t->local_position().z});
+}
+
+Canvas* Canvas::root_canvas_of(const GameObject* obj) {
+    Canvas* found = nullptr;
+    for (const GameObject* g = obj; g;) {
+        if (auto* c = g->get_component<Canvas>()) found = c;
+        Transform* p = g->transform()->parent();
+        g = p ? p->game_object() : nullptr;
+    }
+    return found;
+}
+
+float Canvas::scale_for(Vec2 output_size) {
+    if (output_size.x <= 0 || output_size.y <= 0) return 1;
+    return std::min(output_size.x / kReferenceWidth, output_size.y / kReferenceHeight);
+}
+
+Vec2 Canvas::offset_for(Vec2 output_size) {
+    float s = scale_for(output_size);
+    return {(output_size.x - kReferenceWidth * s) / 2, (output_size.y - kReferenceHeight * s) / 2};
+}
+
+Vec2 Canvas::reference_to_output(Vec2 p) {
+    Vec2 size = screen_size();
+    return offset_for(size) + p * scale_for(size);
+}
+
+Vec2 Canvas::output_to_reference(Vec2 p) {
+    Vec2 size = screen_size();
+    float s = scale_for(size);
+    return (p - offset_for(size)) / s;
+}
+
+Vec2 Canvas::world_to_canvas(Vec3 world) const {
+    Vec3 l = transform()->inverse_transform_point(world);
+    return {l.x + kReferenceWidth / 2, l.y + kReferenceHeight / 2};
+}
+
+Vec3 Canvas::canvas_to_world(Vec2 p) const {
+    return transform()->transform_point({p.x - kReferenceWidth / 2, p.y - kReferenceHeight / 2, 0});
+}
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "game/core/language_obj.h"
+
+// A plain record; nothing to define.

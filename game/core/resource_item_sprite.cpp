@@ -1,0 +1,1 @@
+#include "game/core/resource_item_sprite.h"

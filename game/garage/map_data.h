@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Preferences.h"
+
+namespace game {
+
+// The map selector's data. Only the star total that the money counters show is here so far.
+class map_data : public engine::Component {
+    ENGINE_COMPONENT(map_data)
+public:
+    // Stars earned over maps 0 to 14 ("level_stars" followed by the map number).
+    static int collectedStars() {
+        int sum = 0;
+        for (int m = 0; m <= 14; ++m) sum += engine::Preferences::get_int("level_stars" + std::to_string(m), 0);
+        return sum;
+    }
+};
+
+}  // namespace game

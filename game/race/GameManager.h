@@ -1,0 +1,124 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class Text;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class gauge;
+class CarController;
+class coin_item;
+class fuel_item;
+
+// The in-race manager, one per race scene: wires the HUD and the finish flags, places the start point, runs
+// the fuel clock, shows the distance, notices the target flag, runs the two endings of a run (success at the
+// target flag, "driver down" when the head touches the ground), resumes a run after a continue and owns the
+// race's preference keys.
+class GameManager : public engine::Component {
+    ENGINE_COMPONENT(GameManager)
+public:
+    static engine::Ref<GameManager> Instance;
+    // While true the follow camera stands still; false at the start of each run.
+    static bool IsMoveCarCenter;
+    static float last_fuel_full_time;
+    // Pickup placement grid.
+    static float fuel_spacing;
+    static float coin_gap_before_fuel;
+    static float coin_gap_after_fuel;
+
+    engine::Ref<engine::GameObject> startPoint;
+    engine::Ref<engine::Text> DistanceTXT;
+    engine::Ref<gauge> gauge_speed;
+    engine::Ref<gauge> gauge_fuel;
+    engine::Ref<engine::Image> progressbarImage;
+    engine::Ref<engine::Transform> highscoreProgressbar;
+    engine::Ref<engine::Transform> carProgressbar;
+    engine::Ref<engine::Transform> lastTryProgressbar;
+    engine::Ref<engine::Transform> fuelProgressbar;
+    engine::Ref<engine::Transform> goals;
+    engine::Ref<engine::GameObject> finish_point_1_star;
+    engine::Ref<engine::GameObject> finish_point_2_star;
+    engine::Ref<engine::GameObject> finish_point_3_star;
+    engine::Ref<engine::Transform> car_transform;
+    bool is_racing = false;
+    bool is_finished = false;
+    bool is_ending = false;
+    bool isDead = false;
+    float TotalFuel = 100;
+    float FuelTime = 0.6f;
+    float refill_duration = 0.2f;
+    int refill_steps = 30;
+    engine::Ref<engine::GameObject> goals_effect;
+    engine::Ref<engine::GameObject> coin;
+    engine::Ref<engine::GameObject> fuel;
+    float next_fuel_x = 0;
+    float next_coin_x = 0;
+    // Game time at which the start routine began (for the editor's average speed).
+    float start_routine_time = 0;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void on_disable() override;
+
+    // Driver-down ending; nothing when the driver is not down, an ending already runs or the run finished.
+    void StartDead();
+    // Resumes the run after a continue: refill, lift and upright the body, nitro boost.
+    void PlayContinueLogic();
+    // Refills the tank by amount, spread over refill_steps steps.
+    void AddFuel(float amount);
+    float fuel_need() const { return 100.f - TotalFuel + 10.f; }
+    bool is_end_game() const { return is_ending || is_finished; }
+
+    // The flag of the next star for the stored stars of the selected map, and the stars a vehicle at x has.
+    engine::GameObject* target_flag() const;
+    int reached_stars(float x) const;
+    static int target_flag_index(int stored_stars);
+    static int stars_at(float x, float flag1_x, float flag2_x, float flag3_x);
+
+    // Pickup placement and pools.
+    void spawn_pickups_ahead();
+    fuel_item* get_unuse_fuel();
+    std::vector<coin_item*> get_list_unuse_coin(int n);
+
+    // Preference accessors.
+    static int selected_level();
+    static void set_selected_level(int level);
+    static int get_level_stars(int level);
+    static void set_level_stars(int level, int stars);
+    static int count_play_finish();
+    static void set_count_play_finish(int n);
+    static bool is_fist_time_win();
+    static void set_is_fist_time_win(bool win);
+
+    // The first vehicle controller on an active object, enabled or not.
+    static CarController* find_car_controller();
+    // The distance label text for a vehicle x ("123m").
+    static std::string distance_text(float x);
+    // The run record's distance for a vehicle x: rounded, ties to even.
+    static int record_distance(float x);
+
+private:
+    engine::Routine start_routine_body();
+    engine::Routine goals_routine();
+    engine::Routine dead_routine();
+    engine::Routine refill(float amount);
+    engine::Routine camera_release(bool success);
+    void success_ending();
+    void failure(const std::string& reason);
+    void progress_display();
+    void log_map_collect();
+    float car_x() const;
+};
+
+}  // namespace game

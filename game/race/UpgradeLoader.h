@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class GameManager;
+
+// On the vehicle root: turns the selected car's four stored upgrade levels into its driving values when the
+// vehicle is created.
+class UpgradeLoader : public engine::Component {
+    ENGINE_COMPONENT(UpgradeLoader)
+public:
+    static constexpr float ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1 = 400.f;
+
+    std::vector<float> engineUpgrade;
+    std::vector<float> speedUpgrade;
+    std::vector<float> rotateUpgrade;
+    std::vector<float> fuelUpgrade;
+    float rotate_factor = -0.5f;
+    bool is_need_force_support = false;
+    float percent_force_support = 1;
+    engine::Ref<GameManager> race_manager;
+
+    void awake() override;
+
+    // The stored level of an upgrade key ("Engine", "Speed", "Suspension", "Fuel") for a car, kept within
+    // the tables' levels 0 to 9.
+    static int stored_level(const std::string& key, int car);
+};
+
+}  // namespace game

@@ -1,0 +1,1 @@
+#include "game/race/coin_rotator.h"

@@ -1,0 +1,1 @@
+#include "game/race/fly_txt.h"

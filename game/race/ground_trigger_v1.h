@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+class Transform;
+class BoxCollider2D;
+}  // namespace engine
+
+namespace game {
+
+class GameManager;
+
+// On the vehicle's body: holds the vehicle still for its first 0.6 s while it fits a trigger box around the
+// whole vehicle, then tells whether the vehicle is in the air and for how long, and pays the airtime
+// bonuses through the game controller.
+class ground_trigger_v1 : public engine::Component {
+    ENGINE_COMPONENT(ground_trigger_v1)
+public:
+    static constexpr float MIN_TIME_FLY = 0.3f;
+    static constexpr float MIN_TIME_SHOW_EFFECT = 1.f;
+    static constexpr float MIN_TIME_SHOW_EFFECT_SPECIAL = 2.f;
+
+    // Flight state shared by every ground trigger, kept across scenes.
+    static bool is_in_air;
+    static float air_start_time;
+    static bool air_noted;
+    static bool ground_noted;
+    static std::string test_str;
+
+    engine::Ref<engine::Transform> parent;
+    float settle_time = 0.6f;
+    float settle_start_time = 0;
+    bool is_settled = false;
+    engine::Ref<GameManager> race_manager;
+    engine::Bounds2D car_bounds;
+    int fire_count = 0;
+    // Ground colliders ("Ground" or "rope2D") the box touches now.
+    int ground_contacts = 0;
+
+    // In the air (no ground contact) for more than MIN_TIME_FLY since the flight was noted.
+    static bool is_fly();
+    // Seconds since the current flight was stamped.
+    static float air_time();
+
+    void start() override;
+    void update() override;
+    void on_trigger_enter_2d(engine::Collider2D& other) override;
+    void on_trigger_exit_2d(engine::Collider2D& other) override;
+
+    // Grows a box over every collider under root (active objects only), starting from a box of zero size at
+    // the first collider's object. False when there is no collider.
+    static bool fit_bounds(engine::Transform* root, engine::Bounds2D& out);
+    // Fits the body's trigger box (added when missing) over the whole vehicle.
+    void fit_trigger_box();
+    void flight_check();
+
+    static bool is_ground_tag(const engine::Collider2D& c);
+};
+
+}  // namespace game

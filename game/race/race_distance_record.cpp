@@ -1,0 +1,30 @@
+#include "game/race/race_distance_record.h"
+
+#include <string>
+
+#include "engine/core/Preferences.h"
+#include "game/race/GameManager.h"
+
+namespace game {
+
+float race_distance_record::level_length = 0;
+int race_distance_record::distance = 0;
+bool race_distance_record::is_new_best = false;
+
+void race_distance_record::begin_run(float length) {
+    level_length = length;
+    distance = 0;
+    is_new_best = false;
+}
+
+void race_distance_record::commit_distances() {
+    const std::string n = std::to_string(GameManager::selected_level());
+    int best = engine::Preferences::get_int("BestDistance" + n, 0);
+    is_new_best = best < distance;
+    if (is_new_best) engine::Preferences::set_int("BestDistance" + n, distance);
+    engine::Preferences::set_int("LastDistance" + n, distance);
+}
+
+float race_distance_record::get_progress() { return static_cast<float>(distance) / level_length; }
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/race/racing_controller.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
+#include "game/core/SoundManager.h"
+#include "game/core/analytics_v3.h"
+#include "game/flow/continue_GUI_popup.h"
+#include "game/race/Ghost.h"
+#include "game/ui/loading_GUI_v1.h"
+
+namespace game {
+
+namespace {
+void stop_ghost() {
+    if (Ghost* g = Ghost::instance.get()) g->stop();
+}
+}  // namespace
+
+void racing_controller::Replay() {
+    loading_GUI_v1::load("", false);
+    if (SoundManager* s = SoundManager::Instance.get()) {
+        s->stop_effect_music();
+        s->car_start();
+    }
+    engine::Preferences::set_string("NextScene", "Current");
+    stop_ghost();
+    engine::Time::set_time_scale(1);
+    LoadNextScene();
+}
+
+void racing_controller::Home() {
+    if (continue_GUI_popup* offer = continue_GUI_popup::instance.get())
+        if (offer->game_object()->active_in_hierarchy()) offer->Hide();
+    loading_GUI_v1::load("", false);
+    if (SoundManager* s = SoundManager::Instance.get()) s->stop_effect_music();
+    engine::Preferences::set_string("NextScene", "Home");
+    stop_ghost();
+    engine::Time::set_time_scale(1);
+    LoadNextScene();
+}
+
+void racing_controller::LoadNextScene() {
+    const std::string next = engine::Preferences::get_string("NextScene", "");
+    if (next == "Home") {
+        analytics_v3::log("home", "", "");
+        engine::SceneManager::load_scene("Home");
+    } else if (next == "Current") {
+        analytics_v3::log("replay", "", "");
+        engine::SceneManager::load_scene(engine::SceneManager::active_scene_name());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,480 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/WheelJoint2D.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Records the contact reports an object receives.
+class ContactRecorder : public Component {
+    ENGINE_COMPONENT(ContactRecorder)
+public:
+    int trigger_enters = 0, trigger_exits = 0, collision_enters = 0, collision_exits = 0;
+    std::vector<std::string> others;
+    Collision2D last_collision;
+    void on_trigger_enter_2d(Collider2D& other) override {
+        ++trigger_enters;
+        others.push_back(other.name());
+    }
+    void on_trigger_exit_2d(Collider2D&) override { ++trigger_exits; }
+    void on_collision_enter_2d(const Collision2D& c) override {
+        ++collision_enters;
+        last_collision = c;
+        others.push_back(c.game_object ? c.game_object->name() : "?");
+    }
+    void on_collision_exit_2d(const Collision2D&) override { ++collision_exits; }
+};
+
+class Physics : public testsupport::EngineFixture {
+protected:
+    GameObject* ground(float x0 = -50, float x1 = 300) {
+        auto* g = GameObject::create("Ground");
+        g->set_tag("Ground");
+        g->add_component<EdgeCollider2D>()->set_points({{x0, 0}, {x1, 0}});
+        return g;
+    }
+    GameObject* box(const std::string& name, Vec2 pos, Vec2 size, Transform* parent = nullptr) {
+        auto* g = GameObject::create(name, parent);
+        g->transform()->set_position(Vec3(pos));
+        g->add_component<Rigidbody2D>();
+        g->add_component<BoxCollider2D>()->set_size(size);
+        return g;
+    }
+
+    // Root "Car" with "Body" (box, mass 10, two wheel joints, motor on the rear) and "Wheels"
+    // ("Wheel_1" rear, "Wheel_2" front), like the vehicle templates.
+    GameObject* car(Vec2 at, float motor_speed) {
+        auto* root = GameObject::create("Car");
+        root->transform()->set_position(Vec3(at));
+        auto* body = GameObject::create("Body", root->transform());
+        body->transform()->set_local_position({0, 1.0f, 0});
+        auto* rb = body->add_component<Rigidbody2D>();
+        rb->set_mass(10);
+        body->add_component<BoxCollider2D>()->set_size({2.4f, 0.5f});
+        auto* wheels = GameObject::create("Wheels", root->transform());
+        std::vector<Rigidbody2D*> wrb;
+        for (int i = 0; i < 2; ++i) {
+            auto* w = GameObject::create(i == 0 ? "Wheel_1" : "Wheel_2", wheels->transform());
+            w->transform()->set_local_position({i == 0 ? -0.9f : 0.9f, 0.45f, 0});
+            auto* r = w->add_component<Rigidbody2D>();
+            r->set_mass(1);
+            auto* c = w->add_component<CircleCollider2D>();
+            c->set_radius(0.45f);
+            c->set_friction(1.0f);
+            wrb.push_back(r);
+        }
+        for (int i = 0; i < 2; ++i) {
+            auto* j = body->add_component<WheelJoint2D>();
+            j->set_connected_body(wrb[static_cast<size_t>(i)]);
+            j->set_anchor({i == 0 ? -0.9f : 0.9f, -0.55f});
+            j->set_suspension({0.7f, 4});
+            j->set_use_motor(i == 0);
+            j->set_motor({motor_speed, 2000});
+        }
+        return root;
+    }
+};
+
+TEST_F(Physics, MotorAtMinus360TurnsTheWheelOnceASecondAndDrivesTowardsPlusX) {
+    ground();
+    GameObject* c = car({0, 0}, -360);
+    Transform* wheel = c->transform()->find("Wheels/Wheel_1");
+    auto* wrb = wheel->game_object()->get_component<Rigidbody2D>();
+    auto* joint = c->transform()->find("Body")->game_object()->get_component<WheelJoint2D>();
+    advance(1.0);  // settle and spin up
+    float angle0 = wrb->rotation();
+    float x0 = c->transform()->find("Body")->position().x;
+    advance(1.0);
+    float turned = wrb->rotation() - angle0;
+    EXPECT_NEAR(turned, -360.f, 40.f);                 // clockwise, about one turn
+    EXPECT_NEAR(joint->joint_speed(), -360.f, 30.f);   // degrees per second relative to the body
+    float dx = c->transform()->find("Body")->position().x - x0;
+    EXPECT_GT(dx, 2.0f);                              // one turn of a 0.45 radius wheel rolls 2.8 m
+    EXPECT_LT(dx, 3.2f);
+}
+
+TEST_F(Physics, PositiveMotorSpeedReverses) {
+    ground();
+    GameObject* c = car({0, 0}, 360);
+    advance(2.0);
+    EXPECT_LT(c->transform()->find("Body")->position().x, -1.5f);
+}
+
+struct TypeChange {
+    RigidbodyType2D from;
+    RigidbodyType2D via;
+};
+
+class PhysicsTypeChange : public Physics, public ::testing::WithParamInterface<TypeChange> {};
+
+TEST_P(PhysicsTypeChange, MassAndCenterOfMassSurviveABodyTypeChange) {
+    auto* g = box("b", {0, 10}, {2, 1});
+    auto* rb = g->get_component<Rigidbody2D>();
+    rb->set_gravity_scale(0);
+    rb->set_body_type(GetParam().from);
+    rb->set_mass(7);
+    rb->set_center_of_mass({0.3f, -0.2f});
+    step();
+    rb->set_body_type(GetParam().via);
+    step();
+    rb->set_body_type(RigidbodyType2D::Dynamic);
+    EXPECT_FLOAT_EQ(rb->mass(), 7.f);
+    EXPECT_NEAR(rb->center_of_mass().x, 0.3f, 1e-5f);
+    EXPECT_NEAR(rb->center_of_mass().y, -0.2f, 1e-5f);
+    // The body really moves with that mass: an impulse of 7 gives 1 m/s ...
+    rb->set_velocity({0, 0});
+    rb->set_angular_velocity(0);
+    rb->add_force({0, 7}, ForceMode2D::Impulse);
+    EXPECT_NEAR(rb->velocity().y, 1.f, 1e-4f);
+    // ... and a push through the centre of mass does not turn it, while one through the origin does.
+    rb->set_velocity({0, 0});
+    rb->add_force_at_position({0, 7}, rb->world_center_of_mass(), ForceMode2D::Impulse);
+    EXPECT_NEAR(rb->angular_velocity(), 0.f, 1e-3f);
+    rb->add_force_at_position({0, 7}, rb->position(), ForceMode2D::Impulse);
+    EXPECT_GT(std::fabs(rb->angular_velocity()), 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PhysicsTypeChange,
+                         ::testing::Values(TypeChange{RigidbodyType2D::Static, RigidbodyType2D::Static},
+                                           TypeChange{RigidbodyType2D::Dynamic, RigidbodyType2D::Static},
+                                           TypeChange{RigidbodyType2D::Kinematic, RigidbodyType2D::Static},
+                                           TypeChange{RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic}));
+
+TEST_F(Physics, ForceModeForceActsForOneStep) {
+    auto* rb = box("b", {0, 10}, {1, 1})->get_component<Rigidbody2D>();
+    rb->set_gravity_scale(0);
+    rb->set_mass(2);
+    step();
+    rb->add_force({10, 0});  // 10 N on 2 kg for one 0.02 s step: 0.1 m/s
+    step(5);
+    EXPECT_NEAR(rb->velocity().x, 0.1f, 1e-4f);
+    rb->add_torque(0, ForceMode2D::Impulse);
+    EXPECT_NEAR(rb->angular_velocity(), 0.f, 1e-6f);
+}
+
+TEST_F(Physics, NegativeAngularDragActsAsNone) {
+    auto* rb = box("b", {0, 10}, {1, 1})->get_component<Rigidbody2D>();
+    rb->set_gravity_scale(0);
+    rb->set_angular_drag(-5);
+    EXPECT_FLOAT_EQ(rb->angular_drag(), -5.f);
+    rb->set_angular_velocity(90);
+    step(30);
+    EXPECT_NEAR(rb->angular_velocity(), 90.f, 1e-3f);
+}
+
+struct SlideCase {
+    bool trigger;
+    const char* what;
+};
+
+class PhysicsChainSlide : public Physics, public ::testing::WithParamInterface<SlideCase> {};
+
+// A box sliding across a chain of three edges touches the chain once: one enter and one exit, none
+// in between where the edges meet.
+TEST_P(PhysicsChainSlide, OneEnterAndOneExitAcrossAThreeEdgeChain) {
+    auto* chain = GameObject::create("Chain");
+    chain->add_component<EdgeCollider2D>()->set_points({{0, 0}, {2, 0}, {4, 0}, {6, 0}});
+    auto* chain_rec = chain->add_component<ContactRecorder>();
+    GameObject* b = box("Slider", {GetParam().trigger ? -2.f : 0.6f, GetParam().trigger ? 0.f : 0.26f}, {1, 0.5f});
+    auto* rb = b->get_component<Rigidbody2D>();
+    auto* col = b->get_component<BoxCollider2D>();
+    col->set_is_trigger(GetParam().trigger);
+    col->set_friction(0);
+    if (GetParam().trigger) rb->set_gravity_scale(0);
+    auto* rec = b->add_component<ContactRecorder>();
+    rb->set_velocity({4, 0});
+    advance(3.0);
+    ASSERT_GT(b->transform()->position().x, 7.f) << "the box should have passed the chain";
+    if (GetParam().trigger) {
+        EXPECT_EQ(rec->trigger_enters, 1);
+        EXPECT_EQ(rec->trigger_exits, 1);
+        EXPECT_EQ(chain_rec->trigger_enters, 1);
+        EXPECT_EQ(chain_rec->trigger_exits, 1);
+        EXPECT_EQ(rec->others, (std::vector<std::string>{"Chain"}));
+    } else {
+        EXPECT_EQ(rec->collision_enters, 1);
+        EXPECT_EQ(rec->collision_exits, 1);
+        EXPECT_EQ(chain_rec->collision_enters, 1);
+        EXPECT_EQ(chain_rec->collision_exits, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PhysicsChainSlide,
+                         ::testing::Values(SlideCase{true, "trigger"}, SlideCase{false, "collision"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Physics, CollisionReportNamesTheOtherSideOnEachObject) {
+    auto* g = ground();
+    auto* ground_rec = g->add_component<ContactRecorder>();
+    GameObject* b = box("Crate", {0, 2}, {1, 1});
+    auto* rec = b->add_component<ContactRecorder>();
+    advance(1.5);
+    ASSERT_EQ(rec->collision_enters, 1);
+    ASSERT_EQ(ground_rec->collision_enters, 1);
+    EXPECT_EQ(rec->last_collision.game_object, g);
+    EXPECT_EQ(rec->last_collision.collider, g->get_component<Collider2D>());
+    EXPECT_EQ(rec->last_collision.other_collider, b->get_component<Collider2D>());
+    EXPECT_EQ(ground_rec->last_collision.game_object, b);
+    ASSERT_FALSE(rec->last_collision.contacts.empty());
+    // The normal points from the other collider towards this one: up for the crate.
+    EXPECT_NEAR(rec->last_collision.contacts[0].normal.y, 1.f, 1e-3f);
+    EXPECT_NEAR(ground_rec->last_collision.contacts[0].normal.y, -1.f, 1e-3f);
+    // It fell onto the ground: the ground moves up relative to the crate.
+    EXPECT_GT(rec->last_collision.relative_velocity.y, 1.f);
+    EXPECT_EQ(rec->collision_exits, 0);
+}
+
+TEST_F(Physics, DisablingATriggerReportsItsExit) {
+    ground();
+    auto* t = GameObject::create("Zone");
+    t->transform()->set_position({0, 0, 0});
+    auto* c = t->add_component<BoxCollider2D>();
+    c->set_is_trigger(true);
+    c->set_size({1, 1});
+    GameObject* b = box("Crate", {0, 0.4f}, {0.5f, 0.5f});
+    auto* rec = b->add_component<ContactRecorder>();
+    advance(0.5);
+    EXPECT_EQ(rec->trigger_enters, 1);
+    c->set_enabled(false);
+    advance(0.2);
+    EXPECT_EQ(rec->trigger_exits, 1);
+    c->set_enabled(true);
+    advance(0.2);
+    EXPECT_EQ(rec->trigger_enters, 2);
+}
+
+struct RayCase {
+    const char* name;
+    Vec2 origin;
+    Vec2 direction;
+    float distance;
+    int mask;
+    bool include_triggers;
+    const char* expect_hit;  // null: no hit
+    float expect_distance;
+};
+
+class PhysicsRay : public Physics, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(PhysicsRay, ClosestHitWithMaskAndTriggers) {
+    ground();  // layer 0, y = 0, points running left to right
+    auto* zone = GameObject::create("Zone");
+    zone->transform()->set_position({10, 3, 0});
+    auto* zc = zone->add_component<BoxCollider2D>();
+    zc->set_size({2, 2});
+    zc->set_is_trigger(true);
+    auto* shelf = GameObject::create("Shelf");
+    shelf->set_layer(8);
+    shelf->transform()->set_position({20, 5, 0});
+    shelf->add_component<BoxCollider2D>()->set_size({4, 1});
+    auto* reversed = GameObject::create("Reversed");
+    reversed->add_component<EdgeCollider2D>()->set_points({{40, 1}, {30, 1}});
+    const RayCase& rc = GetParam();
+    auto hit = Physics2D::raycast(rc.origin, rc.direction, rc.distance, rc.mask, rc.include_triggers);
+    if (!rc.expect_hit) {
+        EXPECT_FALSE(hit.has_value());
+        return;
+    }
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->name(), rc.expect_hit);
+    EXPECT_NEAR(hit->distance, rc.expect_distance, 1e-3f);
+    EXPECT_NEAR(hit->point.y, rc.origin.y + rc.direction.normalized().y * rc.expect_distance, 1e-3f);
+}
+
+constexpr int kAll = Physics2D::kAllLayers;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsRay,
+    ::testing::Values(RayCase{"DownOntoGround", {0, 5}, {0, -1}, 1000, kAll, true, "Ground", 5},
+                      RayCase{"UpMisses", {0, 5}, {0, 1}, 1000, kAll, true, nullptr, 0},
+                      RayCase{"TooShort", {0, 5}, {0, -1}, 4, kAll, true, nullptr, 0},
+                      RayCase{"FromBelowTheEdge", {0, -3}, {0, 1}, 1000, kAll, true, "Ground", 3},
+                      RayCase{"ReversedChainFromAbove", {35, 4}, {0, -1}, 1000, kAll, true, "Reversed", 3},
+                      RayCase{"TriggerHit", {10, 8}, {0, -1}, 1000, kAll, true, "Zone", 4},
+                      RayCase{"TriggerSkipped", {10, 8}, {0, -1}, 1000, kAll, false, "Ground", 8},
+                      RayCase{"LayerInMask", {20, 8}, {0, -1}, 1000, 1 << 8, true, "Shelf", 2.5f},
+                      RayCase{"LayerMaskedOut", {20, 8}, {0, -1}, 1000, ~(1 << 8), true, "Ground", 8},
+                      RayCase{"StartInsideIsNotReported", {20, 5}, {0, -1}, 1000, kAll, true, "Ground", 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Physics, IgnoreRaycastLayerIsSkippedByDefault) {
+    ground();
+    auto* b = GameObject::create("Hidden");
+    b->set_layer(2);
+    b->transform()->set_position({0, 2, 0});
+    b->add_component<BoxCollider2D>();
+    auto hit = Physics2D::raycast({0, 5}, {0, -1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->name(), "Ground");
+}
+
+TEST_F(Physics, StartInsideReportsDistanceZeroWhenAskedFor) {
+    ground();
+    auto* b = GameObject::create("Lump");
+    b->transform()->set_position({0, 1, 0});
+    b->add_component<CircleCollider2D>()->set_radius(1);
+    Physics2D::instance()->queries_start_in_colliders = true;
+    auto hit = Physics2D::raycast({0, 1.5f}, {0, -1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->name(), "Lump");
+    EXPECT_FLOAT_EQ(hit->distance, 0.f);
+}
+
+TEST_F(Physics, ColliderMovedByTheGameIsFoundAtItsNewPlace) {
+    auto* coin = GameObject::create("Coin");
+    auto* c = coin->add_component<CircleCollider2D>();
+    c->set_radius(0.5f);
+    EXPECT_TRUE(Physics2D::raycast({0, 5}, {0, -1}).has_value());
+    coin->transform()->set_position({10, 0, 0});
+    EXPECT_FALSE(Physics2D::raycast({0, 5}, {0, -1}).has_value());
+    EXPECT_TRUE(Physics2D::raycast({10, 5}, {0, -1}).has_value());
+    c->set_enabled(false);
+    EXPECT_FALSE(Physics2D::raycast({10, 5}, {0, -1}).has_value());
+}
+
+TEST_F(Physics, ChildColliderAttachesToTheBodyAbove) {
+    GameObject* b = box("Body", {0, 5}, {1, 1});
+    auto* head = GameObject::create("Head", b->transform());
+    head->transform()->set_local_position({0, 1, 0});
+    auto* hc = head->add_component<CircleCollider2D>();
+    hc->set_radius(0.3f);
+    step();
+    EXPECT_EQ(hc->attached_rigidbody(), b->get_component<Rigidbody2D>());
+    float y0 = head->transform()->position().y;
+    advance(0.5);
+    EXPECT_LT(head->transform()->position().y, y0 - 0.5f);  // falls with the body
+    auto hit = Physics2D::raycast({0, 20}, {0, -1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, hc);
+    EXPECT_EQ(hit->rigidbody, b->get_component<Rigidbody2D>());
+}
+
+TEST_F(Physics, TransformMovedByTheGameTeleportsTheBody) {
+    GameObject* b = box("b", {0, 5}, {1, 1});
+    auto* rb = b->get_component<Rigidbody2D>();
+    rb->set_gravity_scale(0);
+    rb->set_velocity({1, 0});
+    step(10);
+    b->transform()->set_position({100, 50, 0});
+    b->transform()->set_rotation(90);
+    step();
+    EXPECT_NEAR(rb->position().x, 100.f, 0.1f);
+    EXPECT_NEAR(rb->position().y, 50.f, 1e-3f);
+    EXPECT_NEAR(rb->rotation(), 90.f, 1e-2f);
+    EXPECT_NEAR(rb->velocity().x, 1.f, 1e-4f);  // velocity kept
+}
+
+TEST_F(Physics, DeactivatedBodyStopsAndResumes) {
+    GameObject* b = box("b", {0, 5}, {1, 1});
+    step(5);
+    b->set_active(false);
+    float y = b->transform()->position().y;
+    advance(0.5);
+    EXPECT_FLOAT_EQ(b->transform()->position().y, y);
+    EXPECT_FALSE(Physics2D::raycast({0, 20}, {0, -1}).has_value());
+    b->set_active(true);
+    advance(0.5);
+    EXPECT_LT(b->transform()->position().y, y - 0.5f);
+}
+
+TEST_F(Physics, RigidSuspensionHoldsTheWheelAtTheAnchor) {
+    ground();
+    GameObject* c = car({0, 0}, 0);
+    auto* body = c->transform()->find("Body")->game_object();
+    for (auto* j : body->get_components<WheelJoint2D>()) j->set_suspension({0.7f, 0});
+    advance(1.5);
+    for (auto* j : body->get_components<WheelJoint2D>()) EXPECT_NEAR(j->joint_translation(), 0.f, 0.02f);
+}
+
+TEST_F(Physics, CopiedVehicleDrivesLikeTheOriginal) {
+    ground();
+    GameObject* original = car({0, 0}, -360);
+    GameObject* copy = instantiate(original, Vec3(30, 0, 0), 0);
+    auto* copy_body = copy->transform()->find("Body")->game_object();
+    // The copy's joints hold the copy's wheels.
+    for (auto* j : copy_body->get_components<WheelJoint2D>()) {
+        ASSERT_NE(j->connected_body(), nullptr);
+        EXPECT_TRUE(j->connected_body()->transform()->is_child_of(copy->transform()));
+    }
+    float ox = original->transform()->find("Body")->position().x;
+    float cx = copy->transform()->find("Body")->position().x;
+    advance(2.0);
+    float odx = original->transform()->find("Body")->position().x - ox;
+    float cdx = copy->transform()->find("Body")->position().x - cx;
+    EXPECT_GT(odx, 3.f);
+    EXPECT_NEAR(cdx, odx, 0.05f);
+    // The wheels stayed on their axles.
+    for (GameObject* root : {original, copy}) {
+        Vec3 body = root->transform()->find("Body")->position();
+        Vec3 wheel = root->transform()->find("Wheels/Wheel_2")->position();
+        EXPECT_NEAR(wheel.x - body.x, 0.9f, 0.1f);
+    }
+}
+
+TEST_F(Physics, WreckSplitLeavesABodyWithoutWheelsAndFreeWheels) {
+    ground();
+    GameObject* original = car({0, 0}, -360);
+    advance(1.0);
+    GameObject* wheels = original->transform()->find("Wheels")->game_object();
+    wheels->set_active(false);
+    GameObject* copy = instantiate(original, original->transform()->position(), original->transform()->rotation());
+    wheels->set_active(true);
+    original->transform()->find("Body")->game_object()->set_active(false);
+    Vec2 v_orig = original->transform()->find("Body")->game_object()->get_component<Rigidbody2D>()->velocity();
+    Vec2 v_copy = copy->transform()->find("Body")->game_object()->get_component<Rigidbody2D>()->velocity();
+    EXPECT_NEAR(v_copy.x, v_orig.x, 1e-4f);  // the copy carries on at the speed of the original
+    Vec3 orig_body = original->transform()->find("Body")->position();
+    advance(1.5);
+    // The copy is the body alone, with no joints made to its inactive wheels; the original's body is out of
+    // the world and its wheels are no longer held apart by it.
+    EXPECT_EQ(original->transform()->find("Body")->position(), orig_body);
+    for (auto* j : copy->transform()->find("Body")->game_object()->get_components<WheelJoint2D>())
+        EXPECT_EQ(j->joint_speed(), 0.f);
+    auto* w1 = original->transform()->find("Wheels/Wheel_1");
+    auto* w2 = original->transform()->find("Wheels/Wheel_2");
+    EXPECT_GT(std::fabs(w2->position().x - w1->position().x - 1.8f), 0.05f);  // no longer held apart
+    destroy(copy);
+    destroy(original);
+    step(3);
+}
+
+TEST_F(Physics, DestroyingPartsMidRunIsSafe) {
+    ground();
+    GameObject* c = car({0, 0}, -360);
+    advance(0.5);
+    destroy(c->transform()->find("Wheels/Wheel_1")->game_object());
+    advance(0.5);
+    auto* body = c->transform()->find("Body")->game_object();
+    destroy(body->get_component<BoxCollider2D>());
+    advance(0.5);
+    destroy(c);
+    advance(0.5);
+    EXPECT_TRUE(Physics2D::raycast({0, 10}, {0, -1}).has_value());
+}
+
+TEST_F(Physics, ConcavePolygonCollides) {
+    auto* cup = GameObject::create("Cup");
+    cup->add_component<PolygonCollider2D>()->set_points({{-2, 0}, {2, 0}, {2, 2}, {1.5f, 2}, {1.5f, 0.5f}, {-1.5f, 0.5f},
+                                                          {-1.5f, 2}, {-2, 2}});
+    GameObject* b = box("Ball", {0, 3}, {0.5f, 0.5f});
+    advance(1.5);
+    EXPECT_NEAR(b->transform()->position().y, 0.75f, 0.05f);  // rests on the inner floor at 0.5
+    auto hit = Physics2D::raycast({1.75f, 5}, {0, -1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->point.y, 2.f, 1e-3f);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TerrainRenderer.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Render : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        auto* cam_obj = GameObject::create("Main Camera");
+        cam_obj->transform()->set_position({0, 0, -15});
+        cam = cam_obj->add_component<Camera>();
+        cam->set_background_color(Color::rgb(0, 0, 40));
+    }
+    SpriteRenderer* sprite(const std::string& name, Vec2 pos, SpriteShape shape, Vec2 size, Color c, int order = 0) {
+        auto* g = GameObject::create(name);
+        g->transform()->set_position(Vec3(pos));
+        auto* s = g->add_component<SpriteRenderer>();
+        s->set_shape(shape);
+        s->set_size(size);
+        s->set_color(c);
+        s->set_sorting_order(order);
+        return s;
+    }
+    Color pixel_at_world(Vec2 w) {
+        Vec3 s = cam->world_to_screen_point(Vec3(w));
+        return RenderSystem::instance()->offscreen_pixel(static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+    static void expect_color(Color got, Color want, const char* where) {
+        EXPECT_NEAR(got.r, want.r, 0.02f) << where;
+        EXPECT_NEAR(got.g, want.g, 0.02f) << where;
+        EXPECT_NEAR(got.b, want.b, 0.02f) << where;
+    }
+    Camera* cam = nullptr;
+};
+
+TEST_F(Render, CameraAtMinus15SeesAbout17Point3UnitsOfHeight) {
+    EXPECT_NEAR(cam->view_height(), 17.32f, 0.01f);
+    EXPECT_NEAR(cam->view_width(), 17.32f * 1280.f / 720.f, 0.02f);
+    Vec3 centre = cam->world_to_screen_point({0, 0, 0});
+    EXPECT_NEAR(centre.x, 640.f, 1e-3f);
+    EXPECT_NEAR(centre.y, 360.f, 1e-3f);
+    EXPECT_NEAR(centre.z, 15.f, 1e-4f);
+    // World up is screen up (smaller y); the top edge of the view is 8.66 units above the camera.
+    EXPECT_NEAR(cam->world_to_screen_point({0, 8.66f, 0}).y, 0.f, 0.1f);
+    Vec3 vp = cam->world_to_viewport_point({2, -3, 0});
+    Vec3 back = cam->viewport_to_world_point(vp);
+    EXPECT_NEAR(back.x, 2.f, 1e-4f);
+    EXPECT_NEAR(back.y, -3.f, 1e-4f);
+    EXPECT_NEAR(back.z, 0.f, 1e-4f);
+    Vec2 plane = cam->screen_to_plane({100, 650});
+    Vec3 again = cam->world_to_screen_point(Vec3(plane));
+    EXPECT_NEAR(again.x, 100.f, 1e-2f);
+    EXPECT_NEAR(again.y, 650.f, 1e-2f);
+    // Moving the camera back zooms out.
+    cam->transform()->set_position({0, 0, -30});
+    EXPECT_NEAR(cam->view_height(), 34.64f, 0.01f);
+}
+
+TEST_F(Render, MainCameraIsTheFirstActiveOne) {
+    auto* second = GameObject::create("Second")->add_component<Camera>();
+    EXPECT_EQ(Camera::main(), cam);
+    cam->game_object()->set_active(false);
+    EXPECT_EQ(Camera::main(), second);
+    second->set_enabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(Render, OffscreenFrameOfKnownShapes) {
+    const Color red = Color::rgb(255, 0, 0), green = Color::rgb(0, 255, 0), blue = Color::rgb(0, 0, 255);
+    const Color brown = Color::rgb(120, 80, 40), grass = Color::rgb(40, 200, 40), white = Color::white();
+    sprite("Box", {0, 0}, SpriteShape::Rectangle, {2, 2}, red);
+    sprite("Ball", {5, 0}, SpriteShape::Circle, {2, 2}, blue);
+    sprite("OnTop", {-4, 0}, SpriteShape::Rectangle, {1, 1}, green, 5);
+    sprite("Below", {-4, 0}, SpriteShape::Rectangle, {3, 3}, red, 1);
+    auto* tilted = sprite("Tilted", {-6, 5}, SpriteShape::Rectangle, {4, 0.4f}, white);
+    tilted->transform()->set_rotation(90);  // now a tall thin bar
+    auto* tri = sprite("Tri", {5, 5}, SpriteShape::Polygon, {1, 1}, green);
+    tri->set_polygon({{-1, -1}, {1, -1}, {0, 1}});
+    auto* ground = GameObject::create("Ground");
+    auto* terrain = ground->add_component<TerrainRenderer>();
+    terrain->set_points({{-20, -5}, {0, -4}, {20, -5}});
+    terrain->set_bottom_y(-20);
+    terrain->set_fill_color(brown);
+    terrain->set_stripe_color(grass);
+    terrain->set_stripe_width(0.4f);
+    int layer = add_overlay_layer(100, [](Painter& p) { p.fill_rect({0, 0, 20, 20}, Color::white()); });
+
+    ASSERT_NE(RenderSystem::instance()->render_offscreen(), nullptr);
+    remove_overlay_layer(layer);
+
+    expect_color(pixel_at_world({0, 0}), red, "box centre");
+    expect_color(pixel_at_world({0.9f, 0.9f}), red, "box corner");
+    expect_color(pixel_at_world({1.2f, 0}), Color::rgb(0, 0, 40), "beside the box");
+    expect_color(pixel_at_world({5, 0}), blue, "ball centre");
+    expect_color(pixel_at_world({5.9f, 0}), blue, "ball edge");
+    expect_color(pixel_at_world({5.8f, 0.8f}), Color::rgb(0, 0, 40), "outside the ball's curve");
+    expect_color(pixel_at_world({-4, 0}), green, "higher sorting order on top");
+    expect_color(pixel_at_world({-5.2f, 0}), red, "lower order around it");
+    expect_color(pixel_at_world({-6, 6.5f}), white, "rotated bar, high end");
+    expect_color(pixel_at_world({-7, 5}), Color::rgb(0, 0, 40), "rotated bar, old extent");
+    expect_color(pixel_at_world({5, 4.5f}), green, "triangle body");
+    expect_color(pixel_at_world({5.8f, 5.8f}), Color::rgb(0, 0, 40), "beside the triangle tip");
+    expect_color(pixel_at_world({0, -4.2f}), grass, "terrain stripe");
+    expect_color(pixel_at_world({0, -6}), brown, "terrain fill");
+    expect_color(pixel_at_world({0, -3.8f}), Color::rgb(0, 0, 40), "above the terrain");
+    expect_color(RenderSystem::instance()->offscreen_pixel(5, 5), white, "overlay layer");
+    expect_color(RenderSystem::instance()->offscreen_pixel(1270, 10), Color::rgb(0, 0, 40), "background");
+}
+
+TEST_F(Render, AlphaBlendsAndDisabledRenderersAreNotDrawn) {
+    sprite("Half", {0, 0}, SpriteShape::Rectangle, {2, 2}, {1, 1, 1, 0.5f});
+    auto* hidden = sprite("Hidden", {4, 0}, SpriteShape::Rectangle, {2, 2}, Color::white());
+    hidden->set_enabled(false);
+    auto* gone = sprite("Gone", {-4, 0}, SpriteShape::Rectangle, {2, 2}, Color::white());
+    gone->game_object()->set_active(false);
+    RenderSystem::instance()->render_offscreen();
+    Color half = pixel_at_world({0, 0});
+    EXPECT_NEAR(half.r, 0.5f, 0.03f);
+    EXPECT_NEAR(half.b, (0.5f + 40.f / 255.f * 0.5f), 0.03f);
+    expect_color(pixel_at_world({4, 0}), Color::rgb(0, 0, 40), "disabled");
+    expect_color(pixel_at_world({-4, 0}), Color::rgb(0, 0, 40), "inactive");
+}
+
+TEST_F(Render, ImagesAndTextDraw) {
+    auto img = std::make_shared<ImageData>();
+    img->width = 2;
+    img->height = 1;
+    img->rgba = {255, 0, 0, 255, 0, 0, 255, 255};  // red left, blue right
+    img->id = ImageData::next_id();
+    auto* s = sprite("Pic", {0, 0}, SpriteShape::Image, {4, 2}, Color::white());
+    s->set_image(img);
+    auto* flipped = sprite("Flipped", {0, 5}, SpriteShape::Image, {4, 2}, Color::white());
+    flipped->set_image(img);
+    flipped->set_flip_x(true);
+    Vec2 text_size;
+    int layer = add_overlay_layer(0, [&](Painter& p) {
+        text_size = p.measure_text("Bracken", 32, true);
+        p.draw_text("Bracken", 32, true, {0, 600}, Color::white());
+    });
+    RenderSystem::instance()->render_offscreen();
+    remove_overlay_layer(layer);
+    expect_color(pixel_at_world({-1.5f, 0}), Color::rgb(255, 0, 0), "image left");
+    expect_color(pixel_at_world({1.5f, 0}), Color::rgb(0, 0, 255), "image right");
+    expect_color(pixel_at_world({-1.5f, 5}), Color::rgb(0, 0, 255), "flipped left");
+    EXPECT_GT(text_size.x, 60.f);
+    EXPECT_GT(text_size.y, 20.f);
+    int lit = 0;
+    for (int y = 600; y < 600 + static_cast<int>(text_size.y); ++y)
+        for (int x = 0; x < static_cast<int>(text_size.x); ++x)
+            if (RenderSystem::instance()->offscreen_pixel(x, y).r > 0.9f) ++lit;
+    EXPECT_GT(lit, 100);
+}
+
+TEST_F(Render, EmptyClipDrawsNothing) {
+    int layer = add_overlay_layer(0, [](Painter& p) {
+        Rect none{10, 10, 0, 0};
+        p.set_clip(&none);
+        p.fill_rect({0, 0, 100, 100}, Color::white());
+        Rect some{200, 200, 10, 10};
+        p.set_clip(&some);
+        p.fill_rect({150, 150, 100, 100}, Color::white());
+    });
+    RenderSystem::instance()->render_offscreen();
+    remove_overlay_layer(layer);
+    expect_color(RenderSystem::instance()->offscreen_pixel(50, 50), Color::rgb(0, 0, 40), "empty clip");
+    expect_color(RenderSystem::instance()->offscreen_pixel(205, 205), Color::white(), "inside the clip");
+    expect_color(RenderSystem::instance()->offscreen_pixel(160, 160), Color::rgb(0, 0, 40), "outside the clip");
+}
+
+TEST_F(Render, CaptureWritesAPngOfTheFrame) {
+    sprite("Box", {0, 0}, SpriteShape::Rectangle, {2, 2}, Color::rgb(255, 0, 0));
+    step();
+    auto path = std::filesystem::temp_directory_path() / "br_render_capture_test.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(RenderSystem::instance()->capture_screen(path.string()));
+    SDL_Surface* s = IMG_Load(path.string().c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 1280);
+    EXPECT_EQ(s->h, 720);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* px = static_cast<const std::uint8_t*>(rgba->pixels) + 360 * rgba->pitch + 640 * 4;
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(px[1], 0);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(RenderSystem::instance()->capture_screen("/nonexistent-dir/x.png"));
+}
+
+TEST_F(Render, ParticlesEmitWhileOnAndDieAfterTheirLifetime) {
+    auto* g = GameObject::create("Dust");
+    g->transform()->set_position({3, 1, 0});
+    auto* pe = g->add_component<ParticleEmitter>();
+    pe->set_rate(50);
+    pe->set_lifetime(0.5f);
+    pe->set_start_speed(0);
+    pe->set_start_size(1);
+    pe->set_end_size(1);
+    pe->set_color(Color::rgb(255, 255, 0));
+    advance(1.0);
+    EXPECT_NEAR(pe->particle_count(), 25, 2);
+    RenderSystem::instance()->render_offscreen();
+    Color c = pixel_at_world({3, 1});
+    EXPECT_GT(c.r, 0.5f);
+    EXPECT_GT(c.g, 0.5f);
+    pe->set_emission_enabled(false);
+    advance(0.6);
+    EXPECT_EQ(pe->particle_count(), 0);
+}
+
+TEST_F(Render, ScreenSizeIsTheOffscreenSizeHeadless) {
+    EXPECT_EQ(screen_size(), Vec2(1280, 720));
+    EXPECT_TRUE(RenderSystem::instance()->headless());
+}
+
+}  // namespace
