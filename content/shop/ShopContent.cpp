@@ -84,7 +84,8 @@ GameObject* make_gold_icon(Transform* parent, const std::string& name, Vec2 anch
     back->set_corner_radius(size * 0.12f);
     back->set_raycast_target(false);
     back->transform()->set_local_rotation(45);
-    Image* face = make_image(back->transform(), "face", {0.5f, 0.5f}, {size * 0.56f, size * 0.56f}, {0, 0}, kGoldColor);
+    Image* face =
+        make_image(back->transform(), "face", {0.5f, 0.5f}, {size * 0.56f, size * 0.56f}, {0, 0}, kGoldColor);
     face->set_corner_radius(size * 0.08f);
     face->set_raycast_target(false);
     return back->game_object();
@@ -99,7 +100,8 @@ GameObject* make_exp_icon(Transform* parent, const std::string& name, Vec2 ancho
 }
 
 engine::Button* make_button(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
-                            Color color, const std::string& label, int font_size, Text** label_out = nullptr) {
+                            Color color, const std::string& label, int font_size,
+                            Text** label_out = nullptr) {
     Image* img = make_image(parent, name, anchor, size, pos, color);
     auto* btn = img->game_object()->add_component<engine::Button>();
     btn->set_target_graphic(img);
@@ -115,7 +117,8 @@ Text* make_counter(Transform* bar, const std::string& name, float x, GameObject*
     pill->set_corner_radius(22);
     pill->set_raycast_target(false);
     *icon_out = icon_maker(pill->transform(), "icon", {0, 0.5f}, 48, {22, 0});
-    return make_text(pill->transform(), "value", {0.5f, 0.5f}, {130, 40}, {18, 0}, "0", 24, TextAnchor::MiddleLeft);
+    return make_text(pill->transform(), "value", {0.5f, 0.5f}, {130, 40}, {18, 0}, "0", 24,
+                     TextAnchor::MiddleLeft);
 }
 
 GameObject* make_star_icon(Transform* parent, const std::string& name, Vec2 anchor, float size, Vec2 pos) {
@@ -136,13 +139,13 @@ game::shop_item make_row(Transform* page, const std::string& name, float y, bool
         make_gold_icon(t, "pack_img", {0, 0.5f}, 58, {50, 0});
     else
         make_coin_icon(t, "pack_img", {0, 0.5f}, 58, {50, 0});
-    row.amount_txt = make_text(t, "amount_txt", {0, 0.5f}, {300, 40}, {250, with_second || with_exp ? 14.f : 0.f},
-                               "0", 30, TextAnchor::MiddleLeft);
+    row.amount_txt = make_text(t, "amount_txt", {0, 0.5f}, {300, 40},
+                               {250, with_second || with_exp ? 14.f : 0.f}, "0", 30, TextAnchor::MiddleLeft);
     if (with_second) {
         GameObject* plus = make_coin_icon(t, "second_icon", {0, 0.5f}, 26, {114, -20});
         (void)plus;
-        row.second_amount_txt =
-            make_text(t, "second_amount_txt", {0, 0.5f}, {200, 30}, {232, -20}, "0", 20, TextAnchor::MiddleLeft);
+        row.second_amount_txt = make_text(t, "second_amount_txt", {0, 0.5f}, {200, 30}, {232, -20}, "0", 20,
+                                          TextAnchor::MiddleLeft);
     }
     if (with_exp) {
         const float x = with_second ? 400.f : 114.f;
@@ -205,7 +208,8 @@ GameObject* build_shop_panel(Transform* parent, game::shop_GUI* shop) {
         GameObject* page = make_rect(w, j == 0 ? "tab_coins" : "tab_gold", {0.5f, 0.5f}, {900, 540}, {0, 0});
         page->get_component<RectTransform>()->stretch();
         // The shown tab's own header, drawn where its header button sits while another tab is shown.
-        Image* head = make_image(page->transform(), "header", {0.5f, 1}, {200, 52}, {tab_x[j], -96}, kTabOnColor);
+        Image* head =
+            make_image(page->transform(), "header", {0.5f, 1}, {200, 52}, {tab_x[j], -96}, kTabOnColor);
         head->set_corner_radius(14);
         head->set_raycast_target(false);
         make_text(head->transform(), "label", {0.5f, 0.5f}, {200, 52}, {0, 0}, tab_names[j], 24);

@@ -8,18 +8,6 @@
 #include "content/sound/Synth.h"
 #include "engine/core/Resources.h"
 
-namespace engine {
-// The generic registration indexes the factory map with operator[], which needs a default-constructible
-// entry; clips register through this specialisation, which inserts instead.
-template <>
-void Resources::register_asset<AudioClip>(const std::string& path, std::function<std::shared_ptr<AudioClip>()> factory) {
-    asset_factories().insert_or_assign(
-        path, std::make_pair(std::type_index(typeid(AudioClip)), std::function<std::shared_ptr<void>()>([factory] {
-                                 return std::shared_ptr<void>(factory());
-                             })));
-}
-}  // namespace engine
-
 namespace content {
 
 namespace {

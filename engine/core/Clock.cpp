@@ -180,8 +180,8 @@ bool DateTime::valid_date(int year, int month, int day) {
 
 DateTime DateTime::from_parts(int year, int month, int day, int hour, int minute, int second, int millisecond,
                               bool utc) {
-    const std::int64_t days = days_from_civil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
-                              kEpochDays;
+    const std::int64_t days =
+        days_from_civil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kEpochDays;
     const std::int64_t t = days * TimeSpan::kTicksPerDay + hour * TimeSpan::kTicksPerHour +
                            minute * TimeSpan::kTicksPerMinute + second * TimeSpan::kTicksPerSecond +
                            millisecond * TimeSpan::kTicksPerMillisecond;
@@ -218,7 +218,8 @@ std::optional<DateTime> DateTime::parse_dd_MM_yyyy(const std::string& text) {
 std::string DateTime::to_general_string() const {
     Civil c = civil_of(ticks);
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", c.m, c.d, c.y, hour(), minute(), second());
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", c.m, c.d, c.y, hour(), minute(),
+                  second());
     return buf;
 }
 
@@ -324,11 +325,13 @@ bool Clock::is_injected() { return clock_state().mode != Mode::Real; }
 
 std::string format_hours_minutes_seconds_words(TimeSpan span) {
     const auto hours = static_cast<long long>(span.total_hours());  // truncated towards zero
-    return std::to_string(hours) + "h " + std::to_string(span.minutes()) + "m " + std::to_string(span.seconds()) +
-           "s";
+    return std::to_string(hours) + "h " + std::to_string(span.minutes()) + "m " +
+           std::to_string(span.seconds()) + "s";
 }
 
-std::string format_mm_ss(TimeSpan span) { return two_digits(span.minutes()) + ":" + two_digits(span.seconds()); }
+std::string format_mm_ss(TimeSpan span) {
+    return two_digits(span.minutes()) + ":" + two_digits(span.seconds());
+}
 
 std::string format_hh_mm_ss(TimeSpan span) {
     return two_digits(span.hours()) + ":" + two_digits(span.minutes()) + ":" + two_digits(span.seconds());

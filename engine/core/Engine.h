@@ -60,7 +60,8 @@ public:
     virtual void on_render() {}
     // After the end-of-frame routines (net polling, preference commit).
     virtual void on_end_frame() {}
-    // An object is about to be deleted; drop every reference to its components.
+    // Components of this object are about to be deleted: all of them when the object goes, or only a
+    // removed component. Either way the doomed ones read is_destroy_pending(); drop every reference to them.
     virtual void on_object_destroyed(GameObject& /*obj*/) {}
     virtual void on_scene_loaded(const std::string& /*name*/) {}
 };

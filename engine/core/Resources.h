@@ -20,7 +20,9 @@ public:
     static void register_template(const std::string& path, TemplateBuilder builder);
     template <class T>
     static void register_asset(const std::string& path, std::function<std::shared_ptr<T>()> factory) {
-        asset_factories()[path] = {std::type_index(typeid(T)), [factory] { return std::shared_ptr<void>(factory()); }};
+        asset_factories().insert_or_assign(
+            path, std::make_pair(std::type_index(typeid(T)),
+                                 std::function<std::shared_ptr<void>()>([factory] { return std::shared_ptr<void>(factory()); })));
     }
     static bool has_template(const std::string& path);
     static bool has_asset(const std::string& path);

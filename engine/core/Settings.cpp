@@ -88,7 +88,9 @@ std::string Settings::developer_amazon_url() {
     return "amzn://apps/android?p=" + Application::identifier() + "&showAll=1";
 }
 std::string Settings::short_link() { return trim_slash(get(kShortLinkHost)) + "/play"; }
-std::string Settings::channel_url() { return trim_slash(get(kChannelWebBase)) + "/channel/" + get(kChannelId); }
+std::string Settings::channel_url() {
+    return trim_slash(get(kChannelWebBase)) + "/channel/" + get(kChannelId);
+}
 
 VideoAvailability Settings::video_availability() {
     std::string v = get(kVideoAvailability);
@@ -125,7 +127,8 @@ void Settings::reload() {
     }
     if (!ok) {
         // The file is named, never its content: it holds keys and tokens.
-        Log::warning("settings: " + file.string() + " is not a JSON object of texts; using the built-in settings");
+        Log::warning("settings: " + file.string() +
+                     " is not a JSON object of texts; using the built-in settings");
         return;
     }
     s.values = std::move(read);

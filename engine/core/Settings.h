@@ -44,8 +44,8 @@ public:
     static std::string ad_app_key() { return get(kAdAppKey); }
     static std::string attribution_token() { return get(kAttributionToken); }
     // The store links, built from the hosts and ids above.
-    static std::string store_android_url();    // <store>/store/apps/details?id=<application id>
-    static std::string store_amazon_url();     // <amazon store>/gp/mas/dl/android?p=<application id>
+    static std::string store_android_url();      // <store>/store/apps/details?id=<application id>
+    static std::string store_amazon_url();       // <amazon store>/gp/mas/dl/android?p=<application id>
     static std::string developer_android_url();  // <store>/store/apps/dev?id=<developer id>
     static std::string developer_amazon_url();   // amzn://apps/android?p=<application id>&showAll=1
     static std::string short_link();             // <short link host>/play

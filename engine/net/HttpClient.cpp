@@ -55,7 +55,9 @@ HttpClient::~HttpClient() {
     if (multi) curl_multi_cleanup(multi);
 }
 
-HttpClient* HttpClient::current() { return Engine::exists() ? Engine::instance().subsystem<HttpClient>() : nullptr; }
+HttpClient* HttpClient::current() {
+    return Engine::exists() ? Engine::instance().subsystem<HttpClient>() : nullptr;
+}
 
 int HttpClient::post_form(const std::string& url, const FormFields& fields, HttpCallback callback,
                           double timeout_seconds) {
@@ -167,7 +169,8 @@ void HttpClient::on_end_frame() {
     for (auto [id, code] : done) {
         auto it = requests_.find(id);
         if (it == requests_.end()) continue;
-        if (it->second->easy && !it->second->failed_to_start) curl_multi_remove_handle(multi, it->second->easy);
+        if (it->second->easy && !it->second->failed_to_start)
+            curl_multi_remove_handle(multi, it->second->easy);
         finished.emplace_back(std::move(it->second), code);
         requests_.erase(it);
     }

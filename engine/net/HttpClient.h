@@ -15,10 +15,10 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 // What a request reports when it is done.
 struct HttpResult {
-    bool ok = false;     // a reply with a 2xx status
-    long status = 0;     // the HTTP status, 0 when no reply came
-    std::string body;    // the reply body (also kept for a non-2xx reply)
-    std::string error;   // empty when ok; "HTTP <code>" for a non-2xx reply; else the transport's text
+    bool ok = false;    // a reply with a 2xx status
+    long status = 0;    // the HTTP status, 0 when no reply came
+    std::string body;   // the reply body (also kept for a non-2xx reply)
+    std::string error;  // empty when ok; "HTTP <code>" for a non-2xx reply; else the transport's text
 };
 
 using HttpCallback = std::function<void(const HttpResult&)>;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-bool JsonFields::read(const std::string& text, const std::function<void(JsonFields&)>& map, std::string* error) {
+bool JsonFields::read(const std::string& text, const std::function<void(JsonFields&)>& map,
+                      std::string* error) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded()) {
         if (error) *error = "malformed JSON";

@@ -88,7 +88,7 @@ private:
     b2Body* fixture_body_ = nullptr;  // the body the fixtures hang on
     b2Body* own_body_ = nullptr;      // static body made for a collider with no rigid body
     Rigidbody2D* built_for_ = nullptr;
-    Vec3 built_pose_;         // collider pose relative to the body when built (x, y, rotation)
+    Vec3 built_pose_;  // collider pose relative to the body when built (x, y, rotation)
     Vec3 built_scale_{1, 1, 1};
     unsigned version_ = 1;
     unsigned built_version_ = 0;

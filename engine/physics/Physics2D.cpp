@@ -93,7 +93,8 @@ struct Physics2D::Listener : public b2ContactListener, public b2DestructionListe
     void SayGoodbye(b2Fixture* f) override { owner->fixture_goodbye(f); }
 };
 
-Physics2D::Physics2D() : listener_(std::make_unique<Listener>()), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+Physics2D::Physics2D()
+    : listener_(std::make_unique<Listener>()), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
     listener_->owner = this;
     world_->SetContactListener(listener_.get());
     world_->SetDestructionListener(listener_.get());
@@ -144,9 +145,15 @@ b2Body* Physics2D::create_body_for(Rigidbody2D& rb) {
     Transform* t = rb.transform();
     b2BodyDef d;
     switch (rb.body_type_) {
-        case RigidbodyType2D::Dynamic: d.type = b2_dynamicBody; break;
-        case RigidbodyType2D::Kinematic: d.type = b2_kinematicBody; break;
-        case RigidbodyType2D::Static: d.type = b2_staticBody; break;
+        case RigidbodyType2D::Dynamic:
+            d.type = b2_dynamicBody;
+            break;
+        case RigidbodyType2D::Kinematic:
+            d.type = b2_kinematicBody;
+            break;
+        case RigidbodyType2D::Static:
+            d.type = b2_staticBody;
+            break;
     }
     Vec2 p = t->position().xy();
     float rot = t->rotation_raw();
@@ -206,7 +213,8 @@ void Physics2D::destroy_fixtures(Collider2D& c) {
     if (c.fixture_body_) {
         auto fixtures = c.fixtures_;
         for (b2Fixture* f : fixtures) c.fixture_body_->DestroyFixture(f);
-        if (auto* rb = reinterpret_cast<Rigidbody2D*>(c.fixture_body_->GetUserData().pointer)) rb->mass_dirty_ = true;
+        if (auto* rb = reinterpret_cast<Rigidbody2D*>(c.fixture_body_->GetUserData().pointer))
+            rb->mass_dirty_ = true;
     }
     c.fixtures_.clear();
     c.fixture_body_ = nullptr;
@@ -237,11 +245,14 @@ void Physics2D::release(Collider2D& c) {
         world_->DestroyBody(c.own_body_);
         c.own_body_ = nullptr;
     }
-    events_.erase(std::remove_if(events_.begin(), events_.end(), [&](const ContactEvent& e) { return e.a == &c || e.b == &c; }),
+    events_.erase(std::remove_if(events_.begin(), events_.end(),
+                                 [&](const ContactEvent& e) { return e.a == &c || e.b == &c; }),
                   events_.end());
     for (auto it = pair_counts_.begin(); it != pair_counts_.end();) {
-        if (it->first.first == &c || it->first.second == &c) it = pair_counts_.erase(it);
-        else ++it;
+        if (it->first.first == &c || it->first.second == &c)
+            it = pair_counts_.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -258,8 +269,10 @@ void Physics2D::on_object_destroyed(GameObject& obj) {
     for (auto& comp : obj.components()) {
         Component* c = comp.get();
         if (!c->is_destroy_pending()) continue;
-        if (auto* j = dynamic_cast<WheelJoint2D*>(c)) release(*j);
-        else if (auto* col = dynamic_cast<Collider2D*>(c)) release(*col);
+        if (auto* j = dynamic_cast<WheelJoint2D*>(c))
+            release(*j);
+        else if (auto* col = dynamic_cast<Collider2D*>(c))
+            release(*col);
     }
     for (auto& comp : obj.components()) {
         Component* c = comp.get();
@@ -297,12 +310,14 @@ void Physics2D::sync() {
         }
         b2Body* b = rb->ensure_body();
         if (!b) continue;
-        if (b->IsEnabled() != rb->simulated_) b->SetEnabled(rb->simulated_);
+        bool on = rb->simulated_ && rb->enabled();
+        if (b->IsEnabled() != on) b->SetEnabled(on);
         // A transform moved by the game teleports the body.
         Transform* t = rb->transform();
         Vec2 p = t->position().xy();
         float r = t->rotation_raw();
-        if (!same_position(p, {rb->written_pose_.x, rb->written_pose_.y}) || !same_angle(r, rb->written_pose_.z)) {
+        if (!same_position(p, {rb->written_pose_.x, rb->written_pose_.y}) ||
+            !same_angle(r, rb->written_pose_.z)) {
             b->SetTransform(to_b2(p), r * math::deg2rad);
             rb->written_pose_ = {p.x, p.y, r};
         }
@@ -361,7 +376,8 @@ void Physics2D::sync_collider(Collider2D& c) {
         } else {
             b2Vec2 bp = c.own_body_->GetPosition();
             float ba = c.own_body_->GetAngle() * math::rad2deg;
-            if (!same_position(p, from_b2(bp)) || !same_angle(r, ba)) c.own_body_->SetTransform(to_b2(p), r * math::deg2rad);
+            if (!same_position(p, from_b2(bp)) || !same_angle(r, ba))
+                c.own_body_->SetTransform(to_b2(p), r * math::deg2rad);
         }
         target = c.own_body_;
     }
@@ -409,7 +425,8 @@ void Physics2D::sync_collider(Collider2D& c) {
                 std::vector<Vec2> tris = geometry::triangulate(pts);
                 for (size_t i = 0; i + 2 < tris.size(); i += 3) {
                     b2Vec2 v[3] = {to_b2(tris[i]), to_b2(tris[i + 1]), to_b2(tris[i + 2])};
-                    float area2 = (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y);
+                    float area2 =
+                        (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y);
                     if (std::fabs(area2) < 1e-5f) continue;
                     b2PolygonShape s;
                     s.Set(v, 3);
@@ -462,7 +479,8 @@ void Physics2D::sync_joint(WheelJoint2D& j) {
         if (j.joint_) release(j);
         return;
     }
-    if (j.joint_ && (j.joint_body_a_ != a || j.joint_body_b_ != b || j.built_version_ != j.version_)) release(j);
+    if (j.joint_ && (j.joint_body_a_ != a || j.joint_body_b_ != b || j.built_version_ != j.version_))
+        release(j);
     auto* w = static_cast<b2WheelJoint*>(j.joint_);
     if (!w) {
         b2WheelJointDef d;
@@ -539,7 +557,8 @@ void Physics2D::dispatch_events() {
     dispatching_ = true;
     auto events = std::move(events_);
     events_.clear();
-    auto deliver = [](Collider2D* self, Collider2D* other, const ContactEvent& e, bool self_is_a, bool trigger) {
+    auto deliver = [](Collider2D* self, Collider2D* other, const ContactEvent& e, bool self_is_a,
+                      bool trigger) {
         GameObject* g = self->game_object();
         if (!g || !g->active_in_hierarchy()) return;
         std::vector<Ref<Component>> targets;
@@ -558,11 +577,15 @@ void Physics2D::dispatch_events() {
             Component* c = ref.get();
             if (!c || c->is_destroy_pending()) continue;
             if (trigger) {
-                if (e.begin) c->on_trigger_enter_2d(*other);
-                else c->on_trigger_exit_2d(*other);
+                if (e.begin)
+                    c->on_trigger_enter_2d(*other);
+                else
+                    c->on_trigger_exit_2d(*other);
             } else {
-                if (e.begin) c->on_collision_enter_2d(col);
-                else c->on_collision_exit_2d(col);
+                if (e.begin)
+                    c->on_collision_enter_2d(col);
+                else
+                    c->on_collision_exit_2d(col);
             }
         }
     };
@@ -598,7 +621,9 @@ std::optional<RaycastHit2D> Physics2D::raycast(Vec2 origin, Vec2 direction, floa
             std::function<bool(b2Fixture*)> accept;
             b2Fixture* found = nullptr;
             bool ReportFixture(b2Fixture* f) override {
-                if (f->GetShape()->GetType() == b2Shape::e_chain || f->GetShape()->GetType() == b2Shape::e_edge) return true;
+                if (f->GetShape()->GetType() == b2Shape::e_chain ||
+                    f->GetShape()->GetType() == b2Shape::e_edge)
+                    return true;
                 if (accept(f) && f->TestPoint(p)) {
                     found = f;
                     return false;

@@ -52,10 +52,11 @@ public:
     // queries_start_in_colliders is on (then at distance 0).
     static std::optional<RaycastHit2D> raycast(Vec2 origin, Vec2 direction,
                                                float distance = std::numeric_limits<float>::infinity(),
-                                               int layer_mask = kDefaultRaycastLayers, bool include_triggers = true);
+                                               int layer_mask = kDefaultRaycastLayers,
+                                               bool include_triggers = true);
     // Colliders whose area holds the point.
     static std::vector<Collider2D*> overlap_point_all(Vec2 point, int layer_mask = kDefaultRaycastLayers,
-                                                     bool include_triggers = true);
+                                                      bool include_triggers = true);
 
     Vec2 gravity() const;
     void set_gravity(Vec2 g);
@@ -85,7 +86,7 @@ public:
         bool begin = true;
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
-        Vec2 relative_velocity;  // b's velocity minus a's
+        Vec2 relative_velocity;                     // b's velocity minus a's
         std::vector<std::pair<Vec2, Vec2>> points;  // point, normal from a to b
     };
     void push_event(ContactEvent e);

@@ -13,9 +13,12 @@ namespace engine {
 namespace {
 b2BodyType to_b2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -159,7 +162,8 @@ Vec2 Rigidbody2D::world_center_of_mass() const {
 
 float Rigidbody2D::inertia() const {
     if (b2Body* b = ensure_body()) {
-        if (b->GetType() == b2_dynamicBody) return b->GetInertia() - b->GetMass() * b2Dot(b->GetLocalCenter(), b->GetLocalCenter());
+        if (b->GetType() == b2_dynamicBody)
+            return b->GetInertia() - b->GetMass() * b2Dot(b->GetLocalCenter(), b->GetLocalCenter());
     }
     return 0;
 }
@@ -193,8 +197,10 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::set_velocity(Vec2 v) {
-    if (b2Body* b = ensure_body()) b->SetLinearVelocity(to_b2(v));
-    else pending_velocity_ = v;
+    if (b2Body* b = ensure_body())
+        b->SetLinearVelocity(to_b2(v));
+    else
+        pending_velocity_ = v;
 }
 
 float Rigidbody2D::angular_velocity() const {
@@ -203,8 +209,10 @@ float Rigidbody2D::angular_velocity() const {
 }
 
 void Rigidbody2D::set_angular_velocity(float deg) {
-    if (b2Body* b = ensure_body()) b->SetAngularVelocity(deg * math::deg2rad);
-    else pending_angular_velocity_ = deg;
+    if (b2Body* b = ensure_body())
+        b->SetAngularVelocity(deg * math::deg2rad);
+    else
+        pending_angular_velocity_ = deg;
 }
 
 Vec2 Rigidbody2D::get_point_velocity(Vec2 p) const {
@@ -244,15 +252,19 @@ void Rigidbody2D::set_rotation(float deg) {
 void Rigidbody2D::add_force(Vec2 f, ForceMode2D mode) {
     b2Body* b = ensure_body();
     if (!b) return;
-    if (mode == ForceMode2D::Force) b->ApplyForceToCenter(to_b2(f), true);
-    else b->ApplyLinearImpulseToCenter(to_b2(f), true);
+    if (mode == ForceMode2D::Force)
+        b->ApplyForceToCenter(to_b2(f), true);
+    else
+        b->ApplyLinearImpulseToCenter(to_b2(f), true);
 }
 
 void Rigidbody2D::add_force_at_position(Vec2 f, Vec2 p, ForceMode2D mode) {
     b2Body* b = ensure_body();
     if (!b) return;
-    if (mode == ForceMode2D::Force) b->ApplyForce(to_b2(f), to_b2(p), true);
-    else b->ApplyLinearImpulse(to_b2(f), to_b2(p), true);
+    if (mode == ForceMode2D::Force)
+        b->ApplyForce(to_b2(f), to_b2(p), true);
+    else
+        b->ApplyLinearImpulse(to_b2(f), to_b2(p), true);
 }
 
 void Rigidbody2D::add_relative_force(Vec2 f, ForceMode2D mode) {
@@ -264,8 +276,10 @@ void Rigidbody2D::add_relative_force(Vec2 f, ForceMode2D mode) {
 void Rigidbody2D::add_torque(float t, ForceMode2D mode) {
     b2Body* b = ensure_body();
     if (!b) return;
-    if (mode == ForceMode2D::Force) b->ApplyTorque(t, true);
-    else b->ApplyAngularImpulse(t, true);
+    if (mode == ForceMode2D::Force)
+        b->ApplyTorque(t, true);
+    else
+        b->ApplyAngularImpulse(t, true);
 }
 
 void Rigidbody2D::set_simulated(bool s) {

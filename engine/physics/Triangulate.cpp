@@ -32,8 +32,10 @@ bool is_convex(const std::vector<Vec2>& pts) {
         float c = cross(pts[i], pts[(i + 1) % n], pts[(i + 2) % n]);
         if (std::fabs(c) < 1e-9f) continue;
         int s = c > 0 ? 1 : -1;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return sign != 0;
 }

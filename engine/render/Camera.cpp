@@ -20,14 +20,16 @@ Camera::Camera() {
     cameras().push_back(this);
 }
 
-Camera::Camera(const Camera& o) : Component(o), field_of_view_(o.field_of_view_), background_color_(o.background_color_) {
+Camera::Camera(const Camera& o)
+    : Component(o), field_of_view_(o.field_of_view_), background_color_(o.background_color_) {
     registry_index_ = static_cast<int>(cameras().size());
     cameras().push_back(this);
 }
 
 Camera::~Camera() {
     auto& v = cameras();
-    if (registry_index_ >= 0 && registry_index_ < static_cast<int>(v.size())) v[static_cast<size_t>(registry_index_)] = nullptr;
+    if (registry_index_ >= 0 && registry_index_ < static_cast<int>(v.size()))
+        v[static_cast<size_t>(registry_index_)] = nullptr;
     // Trailing empty slots are dropped so the list does not grow without bound.
     while (!v.empty() && !v.back()) v.pop_back();
 }
@@ -88,9 +90,13 @@ Vec3 Camera::screen_to_world_point(Vec3 p) const {
     return viewport_to_world_point({s.x > 0 ? p.x / s.x : 0.f, s.y > 0 ? 1.f - p.y / s.y : 0.f, p.z});
 }
 
-Vec2 Camera::viewport_to_plane(Vec2 v) const { return viewport_to_world_point({v.x, v.y, plane_distance()}).xy(); }
+Vec2 Camera::viewport_to_plane(Vec2 v) const {
+    return viewport_to_world_point({v.x, v.y, plane_distance()}).xy();
+}
 
-Vec2 Camera::screen_to_plane(Vec2 p) const { return screen_to_world_point({p.x, p.y, plane_distance()}).xy(); }
+Vec2 Camera::screen_to_plane(Vec2 p) const {
+    return screen_to_world_point({p.x, p.y, plane_distance()}).xy();
+}
 
 float Camera::pixels_per_unit() const { return screen_size().y / view_height(); }
 

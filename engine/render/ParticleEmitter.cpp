@@ -61,7 +61,8 @@ void ParticleEmitter::simulate(float dt) {
         pt.velocity += gravity_ * dt;
         pt.position += pt.velocity * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.age >= p.life; }),
                      particles_.end());
     if (emitting_ && rate_ > 0) {
         emit_accumulator_ += rate_ * dt;

@@ -40,16 +40,26 @@ constexpr int kDefaultHeight = 720;
 
 Key key_from_sdl(SDL_Keycode k) {
     switch (k) {
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: return Key::Return;
-        case SDLK_KP_ENTER: return Key::Return;
-        default: break;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        default:
+            break;
     }
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
@@ -80,11 +90,14 @@ RenderSystem::RenderSystem(bool headless) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
             sdl_video_ = true;
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-            window_ = SDL_CreateWindow("Bracken Rush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                                       kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            window_ = SDL_CreateWindow("Bracken Rush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       kDefaultWidth, kDefaultHeight,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
             if (window_) {
-                window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-                if (!window_renderer_) window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+                window_renderer_ =
+                    SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+                if (!window_renderer_)
+                    window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             }
             if (!window_ || !window_renderer_) {
                 Log::warning(std::string("no window could be opened, drawing offscreen: ") + SDL_GetError());
@@ -122,8 +135,10 @@ void RenderSystem::init_offscreen() {
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     surface_renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    if (surface_renderer_) surface_painter_ = std::make_unique<SdlPainter>(surface_renderer_);
-    else Log::error(std::string("the offscreen surface could not be made: ") + SDL_GetError());
+    if (surface_renderer_)
+        surface_painter_ = std::make_unique<SdlPainter>(surface_renderer_);
+    else
+        Log::error(std::string("the offscreen surface could not be made: ") + SDL_GetError());
 }
 
 Vec2 RenderSystem::output_size() const {
@@ -189,7 +204,8 @@ SDL_Surface* RenderSystem::render_offscreen() {
 
 Color RenderSystem::offscreen_pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::clear();
-    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
     const std::uint8_t* px = row + static_cast<ptrdiff_t>(x) * 4;
     return Color::rgb(px[0], px[1], px[2], px[3]);
 }
@@ -211,7 +227,8 @@ bool RenderSystem::pump_events() {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     Vec2 out = output_size();
-    float sx = ww > 0 ? out.x / static_cast<float>(ww) : 1.f, sy = wh > 0 ? out.y / static_cast<float>(wh) : 1.f;
+    float sx = ww > 0 ? out.x / static_cast<float>(ww) : 1.f,
+          sy = wh > 0 ? out.y / static_cast<float>(wh) : 1.f;
     SDL_Event ev;
     bool open = true;
     while (SDL_PollEvent(&ev)) {
@@ -230,18 +247,21 @@ bool RenderSystem::pump_events() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
-                in.pointer_event(0, {static_cast<float>(ev.button.x) * sx, static_cast<float>(ev.button.y) * sy},
+                in.pointer_event(0,
+                                 {static_cast<float>(ev.button.x) * sx, static_cast<float>(ev.button.y) * sy},
                                  ev.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up);
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-                in.pointer_event(0, {static_cast<float>(ev.motion.x) * sx, static_cast<float>(ev.motion.y) * sy},
+                in.pointer_event(0,
+                                 {static_cast<float>(ev.motion.x) * sx, static_cast<float>(ev.motion.y) * sy},
                                  PointerPhase::Move);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
-                int id = 1 + static_cast<int>(static_cast<unsigned long long>(ev.tfinger.fingerId) % 1000000ull);
+                int id =
+                    1 + static_cast<int>(static_cast<unsigned long long>(ev.tfinger.fingerId) % 1000000ull);
                 PointerPhase ph = ev.type == SDL_FINGERDOWN ? PointerPhase::Down
                                   : ev.type == SDL_FINGERUP ? PointerPhase::Up
                                                             : PointerPhase::Move;
@@ -250,18 +270,28 @@ bool RenderSystem::pump_events() {
             }
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: e.notify_focus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: e.notify_focus(false); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: e.notify_pause(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: e.notify_pause(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        e.notify_focus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        e.notify_focus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        e.notify_pause(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        e.notify_pause(false);
+                        break;
                     case SDL_WINDOWEVENT_CLOSE:
                         e.request_quit();
                         open = false;
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return open;
@@ -281,8 +311,10 @@ double RenderSystem::frame_pacing() {
             double elapsed = static_cast<double>(now - last_counter_) / static_cast<double>(freq);
             if (elapsed >= target) break;
             double left = target - elapsed;
-            if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
-            else std::this_thread::yield();
+            if (left > 0.002)
+                SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+            else
+                std::this_thread::yield();
             now = SDL_GetPerformanceCounter();
         }
     }

@@ -43,6 +43,8 @@ public:
 
 private:
     TTF_Font* font(int px, bool bold);
+    // The font that has the text's glyphs: DejaVu, or a Noto CJK face for Chinese, Japanese, Korean.
+    TTF_Font* font_for(const std::string& utf8, int px, bool bold);
     struct CachedTexture {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
@@ -53,6 +55,7 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> images_;
     std::map<std::tuple<std::string, int, bool>, CachedTexture> texts_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::tuple<int, bool, int>, TTF_Font*> cjk_fonts_;
     bool font_warned_ = false;
     bool clip_empty_ = false;  // an empty clip rectangle: nothing is drawn
 };

@@ -47,7 +47,8 @@ void SpriteRenderer::draw(Painter& p, const Camera& cam) {
         Vec2 c = to_screen({0, 0});
         float reach = std::max(std::fabs(size_.x * s.x), std::fabs(size_.y * s.y)) * ppu;
         if (shape_ == SpriteShape::Polygon)
-            for (const Vec2& q : polygon_) reach = std::max(reach, q.length() * std::max(std::fabs(s.x), std::fabs(s.y)) * ppu);
+            for (const Vec2& q : polygon_)
+                reach = std::max(reach, q.length() * std::max(std::fabs(s.x), std::fabs(s.y)) * ppu);
         reach += std::max(std::fabs(offset_.x), std::fabs(offset_.y)) * ppu;
         if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > static_cast<float>(p.width()) ||
             c.y - reach > static_cast<float>(p.height()))
@@ -62,13 +63,15 @@ void SpriteRenderer::draw(Painter& p, const Camera& cam) {
             break;
         }
         case SpriteShape::Rectangle: {
-            std::vector<Vec2> pts = {to_screen({-hx, -hy}), to_screen({hx, -hy}), to_screen({hx, hy}), to_screen({-hx, hy})};
+            std::vector<Vec2> pts = {to_screen({-hx, -hy}), to_screen({hx, -hy}), to_screen({hx, hy}),
+                                     to_screen({-hx, hy})};
             p.fill_polygon(pts, color_);
             break;
         }
         case SpriteShape::RoundedRectangle: {
             std::vector<Vec2> pts;
-            for (Vec2 q : rounded_rect(std::fabs(hx), std::fabs(hy), corner_radius_)) pts.push_back(to_screen(q));
+            for (Vec2 q : rounded_rect(std::fabs(hx), std::fabs(hy), corner_radius_))
+                pts.push_back(to_screen(q));
             p.fill_polygon(pts, color_);
             break;
         }

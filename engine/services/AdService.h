@@ -36,7 +36,8 @@ public:
     virtual void show_rewarded_video(const std::string& placement = {}) = 0;
     virtual bool is_showing() const = 0;
     // The answer comes as a notice on a later frame.
-    virtual void request_advertising_identifier(std::function<void(const AdvertisingIdResult&)> on_answer) = 0;
+    virtual void request_advertising_identifier(
+        std::function<void(const AdvertisingIdResult&)> on_answer) = 0;
 };
 
 }  // namespace engine

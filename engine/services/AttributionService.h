@@ -25,7 +25,9 @@ public:
 
     virtual void track_event(const std::string& name,
                              const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
-    void track_ad_view(const std::string& ad_type) { track_event(kAdViewEvent, {{kAdTypeParameter, ad_type}}); }
+    void track_ad_view(const std::string& ad_type) {
+        track_event(kAdViewEvent, {{kAdTypeParameter, ad_type}});
+    }
 
     virtual void start(const AttributionConfig& config) = 0;
     virtual bool is_started() const = 0;

@@ -24,11 +24,7 @@ struct DesktopAds::Video {
 
 DesktopAds::DesktopAds() = default;
 
-DesktopAds::~DesktopAds() {
-    // A video still on show when the ads are replaced: take its overlay away. At engine teardown
-    // shutdown() has already let go of it.
-    if (video_ && overlay_id_ && Engine::exists()) remove_overlay_layer(overlay_id_);
-}
+DesktopAds::~DesktopAds() { shutdown(); }
 
 void DesktopAds::initialize(const std::string& /*app_key*/) {
     // The key is a secret of the build: never logged.
@@ -38,7 +34,9 @@ void DesktopAds::initialize(const std::string& /*app_key*/) {
     post_loaded_state();
 }
 
-void DesktopAds::set_rewarded_video_listener(RewardedVideoListener listener) { listener_ = std::move(listener); }
+void DesktopAds::set_rewarded_video_listener(RewardedVideoListener listener) {
+    listener_ = std::move(listener);
+}
 
 void DesktopAds::post_loaded_state() {
     const bool loaded = Settings::video_availability() != VideoAvailability::None;
@@ -119,9 +117,11 @@ void DesktopAds::close(bool finished) {
 }
 
 void DesktopAds::shutdown() {
-    // The overlay belongs to the engine that is going away; its drawing holds the video weakly.
-    video_.reset();
+    // The overlay list outlives engines: take the layer away (its drawing also holds the video only
+    // weakly, so a layer left behind would draw nothing).
+    if (overlay_id_) remove_overlay_layer(overlay_id_);
     overlay_id_ = 0;
+    video_.reset();
 }
 
 Rect DesktopAds::close_button_rect() { return {kReferenceWidth - 24.f - 64.f, 24.f, 64.f, 64.f}; }
@@ -132,12 +132,14 @@ void DesktopAds::draw_overlay(Painter& p) const {
     const float sy = static_cast<float>(p.height()) / kReferenceHeight;
     const float s = std::min(sx, sy);
     p.set_clip(nullptr);
-    p.fill_rect({0, 0, static_cast<float>(p.width()), static_cast<float>(p.height())}, Color::rgb(12, 14, 20, 245));
+    p.fill_rect({0, 0, static_cast<float>(p.width()), static_cast<float>(p.height())},
+                Color::rgb(12, 14, 20, 245));
 
     const int title_px = static_cast<int>(std::lround(44 * s));
     const std::string title = "Rewarded video";
     Vec2 tsize = p.measure_text(title, title_px, true);
-    p.draw_text(title, title_px, true, {(static_cast<float>(p.width()) - tsize.x) / 2, 260 * sy}, Color::white());
+    p.draw_text(title, title_px, true, {(static_cast<float>(p.width()) - tsize.x) / 2, 260 * sy},
+                Color::white());
 
     const int secs = static_cast<int>(std::ceil(video_->seconds_left));
     const std::string count = "Reward in " + std::to_string(secs < 0 ? 0 : secs) + " s";

@@ -17,8 +17,8 @@ void DesktopAttribution::track_event(const std::string& name,
 void DesktopAttribution::start(const AttributionConfig& config) {
     started_ = true;
     Log::info(std::string("attribution: started (") + (config.production ? "production" : "sandbox") +
-              (config.verbose_log ? ", verbose" : "") + (config.send_in_background ? ", sends in background" : "") +
-              ")");
+              (config.verbose_log ? ", verbose" : "") +
+              (config.send_in_background ? ", sends in background" : "") + ")");
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ public:
     std::string user_id() const override { return {}; }
     std::vector<std::string> granted_permissions() const override { return {}; }
     void share_link(const std::string& url, const std::string& title, const std::string& description,
-                    const std::string& picture_url, std::function<void(const SocialShareResult&)> on_result) override;
+                    const std::string& picture_url,
+                    std::function<void(const SocialShareResult&)> on_result) override;
     void log_app_event(const std::string& name, const AppEventParameters& parameters) override;
 
     // "Race {"Map":1,"Reason":"Complete"}": the name and the parameters in order, numbers unquoted.

@@ -18,7 +18,7 @@ public:
     };
 
     // ---- script ----
-    bool available = true;  // is_rewarded_video_available once initialised
+    bool available = true;               // is_rewarded_video_available once initialised
     AdvertisingIdResult advertising_id;  // the answer to advertising identifier requests
     ShowOutcome on_show = ShowOutcome::Manual;
 

@@ -46,9 +46,12 @@ public:
                                       std::function<void(const SocialLoginResult&)> on_result) override;
     bool is_logged_in() const override { return logged_in_; }
     std::string user_id() const override { return logged_in_ ? user_id_ : std::string(); }
-    std::vector<std::string> granted_permissions() const override { return logged_in_ ? permissions_ : std::vector<std::string>{}; }
+    std::vector<std::string> granted_permissions() const override {
+        return logged_in_ ? permissions_ : std::vector<std::string>{};
+    }
     void share_link(const std::string& url, const std::string& title, const std::string& description,
-                    const std::string& picture_url, std::function<void(const SocialShareResult&)> on_result) override;
+                    const std::string& picture_url,
+                    std::function<void(const SocialShareResult&)> on_result) override;
     void log_app_event(const std::string& name, const AppEventParameters& parameters) override;
 
 private:

@@ -6,8 +6,6 @@ namespace engine {
 
 ServiceNotices::~ServiceNotices() { Services::shutdown(); }
 
-void ServiceNotices::on_input() {
-    Services::dispatch(Engine::instance().time_state().unscaled_delta_time);
-}
+void ServiceNotices::on_input() { Services::dispatch(Engine::instance().time_state().unscaled_delta_time); }
 
 }  // namespace engine

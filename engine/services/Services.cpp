@@ -64,13 +64,17 @@ T& get_or_desktop(std::unique_ptr<T>& slot) {
 
 }  // namespace
 
-AnalyticsService& Services::analytics() { return get_or_desktop<AnalyticsService, DesktopAnalytics>(reg().analytics); }
+AnalyticsService& Services::analytics() {
+    return get_or_desktop<AnalyticsService, DesktopAnalytics>(reg().analytics);
+}
 SocialService& Services::social() { return get_or_desktop<SocialService, DesktopSocial>(reg().social); }
 AdService& Services::ads() { return get_or_desktop<AdService, DesktopAds>(reg().ads); }
 AttributionService& Services::attribution() {
     return get_or_desktop<AttributionService, DesktopAttribution>(reg().attribution);
 }
-ShareSheet& Services::share_sheet() { return get_or_desktop<ShareSheet, DesktopShareSheet>(reg().share_sheet); }
+ShareSheet& Services::share_sheet() {
+    return get_or_desktop<ShareSheet, DesktopShareSheet>(reg().share_sheet);
+}
 
 void Services::set_analytics(std::unique_ptr<AnalyticsService> s) {
     reg().fakes.analytics = nullptr;

@@ -36,7 +36,8 @@ class SocialService : public PlatformService {
 public:
     // Starts the SDK. on_initialized comes once it is ready (is_initialized may still be false when it
     // failed); on_hide_game(game_shown) whenever the SDK covers the game or gives it back.
-    virtual void init(std::function<void()> on_initialized, std::function<void(bool game_shown)> on_hide_game) = 0;
+    virtual void init(std::function<void()> on_initialized,
+                      std::function<void(bool game_shown)> on_hide_game) = 0;
     virtual bool is_initialized() const = 0;
     virtual void activate_app() = 0;
     virtual void log_in_with_read_permissions(const std::vector<std::string>& permissions,

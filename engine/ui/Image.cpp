@@ -26,14 +26,9 @@ std::vector<Vec2> outline(Image::Shape shape, Rect r, float radius) {
     Vec2 c = r.center();
     switch (shape) {
         case Image::Shape::Rect:
-        case Image::Shape::Ring:  // the ring's outer edge; the hole is handled by the caller
-            if (shape == Image::Shape::Rect) {
-                out = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-            } else {
-                add_arc(out, c, r.w / 2, r.h / 2, 0, 2 * kPi, 64);
-                out.pop_back();
-            }
+            out = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
             break;
+        case Image::Shape::Ring:  // the outer edge; rings are drawn by the caller
         case Image::Shape::Circle:
             add_arc(out, c, r.w / 2, r.h / 2, 0, 2 * kPi, 64);
             out.pop_back();
@@ -120,7 +115,7 @@ std::shared_ptr<ImageData> radial_masked(const ImageData& src, float amount, int
     int step = static_cast<int>(std::lround(amount * 128));
     auto key = std::make_tuple(src.id, step, origin, clockwise);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    if (cache.size() > 512) cache.clear();
+    if (cache.size() > 64) cache.clear();
     auto img = std::make_shared<ImageData>(src);
     img->id = ImageData::next_id();
     float start = radial_start(origin);
@@ -213,11 +208,14 @@ void Image::draw(UiDrawContext& ctx) const {
     std::vector<std::vector<Vec2>> polys;
     Vec2 centre = r.center();
     if (shape_ == Shape::Ring) {
+        // A ring is drawn as one outline: the outer arc out and the inner arc back. A radial fill
+        // sweeps the arcs themselves; straight fills cut it below like any other shape.
         float t = std::min({ring_thickness_, r.w / 2, r.h / 2});
         float a0 = 0, sweep = 2 * kPi;
         if (!full && fill_method_ == FillMethod::Radial360) {
             a0 = radial_start(fill_origin_);
             sweep = 2 * kPi * fill_amount_ * (fill_clockwise_ ? -1.f : 1.f);
+            full = true;
         }
         int seg = std::max(4, static_cast<int>(std::ceil(64 * std::fabs(sweep) / (2 * kPi))));
         std::vector<Vec2> ring;
@@ -226,12 +224,6 @@ void Image::draw(UiDrawContext& ctx) const {
         add_arc(inner, centre, r.w / 2 - t, r.h / 2 - t, a0, a0 + sweep, seg);
         ring.insert(ring.end(), inner.rbegin(), inner.rend());
         polys.push_back(std::move(ring));
-        if (!full && fill_method_ != FillMethod::Radial360) {
-            // Straight fills cut the ring like any other shape.
-            full = false;
-        } else {
-            full = true;
-        }
     } else {
         polys.push_back(outline(shape_, r, corner_radius_));
     }

@@ -70,6 +70,8 @@ private:
 
 }  // namespace
 
+// One translation a line.
+// clang-format off
 std::string language_text::text_best_score() {
     static const text_entry e("Best Score", {
         {"Russian", "Лучшее"},
@@ -378,5 +380,7 @@ std::string language_text::text_click_to_get() {
     });
     return e.get();
 }
+
+// clang-format on
 
 }  // namespace game

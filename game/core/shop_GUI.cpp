@@ -72,8 +72,8 @@ engine::Routine shop_GUI::count_money(double d_gold, double d_coins, double d_ex
     }
 }
 
-shop_GUI* shop_GUI::init_playing(engine::GameObject* icon_coin, engine::Text* coin_txt, engine::GameObject* icon_exp,
-                                 engine::Text* exp_txt) {
+shop_GUI* shop_GUI::init_playing(engine::GameObject* icon_coin, engine::Text* coin_txt,
+                                 engine::GameObject* icon_exp, engine::Text* exp_txt) {
     share_GUI* root = share_GUI::Instance.get();
     if (!root) return nullptr;
     auto* shop = root->game_object()->add_component<shop_GUI>();
@@ -136,7 +136,8 @@ void shop_GUI::init_or_update_shop(bool, const std::string&) {
 
     // Gold tab, free row: what the gold video pays (0.1 dollar as whole gold plus the rest in coins).
     const reward_split s = economy_helper::split_reward(0.1f, 1.f);
-    if (engine::Text* t = tab_2_item_1.amount_txt.get()) t->set_text(short_money(static_cast<double>(s.hard_amount)));
+    if (engine::Text* t = tab_2_item_1.amount_txt.get())
+        t->set_text(short_money(static_cast<double>(s.hard_amount)));
     if (engine::Text* t = tab_2_item_1.second_amount_txt.get()) t->set_text(short_money(s.soft_amount));
     if (engine::Text* t = tab_2_item_1.exp_amount_txt.get()) t->set_text(exp_text);
 
@@ -152,9 +153,10 @@ void shop_GUI::init_or_update_shop(bool, const std::string&) {
     engine::Ref<shop_GUI> self(this);
     for (int k = 1; k <= 3; ++k) {
         const exchange_offer& offer = *offers[k - 1];
-        setup_item(*rows[k - 1], offer.get_coin_amount(), 0.f, engine::NumberFormat::general(offer.price), [self, k] {
-            if (shop_GUI* shop = self.get()) shop->buy_exchange(k);
-        });
+        setup_item(*rows[k - 1], offer.get_coin_amount(), 0.f, engine::NumberFormat::general(offer.price),
+                   [self, k] {
+                       if (shop_GUI* shop = self.get()) shop->buy_exchange(k);
+                   });
     }
 }
 

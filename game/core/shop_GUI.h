@@ -72,11 +72,12 @@ public:
 
     // The run's counters: a new shop_GUI on the popup root's object (it becomes Instance), counting from
     // zero, bound to the HUD's widgets. Null when there is no popup root.
-    static shop_GUI* init_playing(engine::GameObject* icon_coin, engine::Text* coin_txt, engine::GameObject* icon_exp,
-                                  engine::Text* exp_txt);
+    static shop_GUI* init_playing(engine::GameObject* icon_coin, engine::Text* coin_txt,
+                                  engine::GameObject* icon_exp, engine::Text* exp_txt);
     // Binds the game-over screen's widgets to Instance and refreshes them.
-    static void router_GUI(engine::GameObject* icon_coin, engine::Text* coin_txt, engine::GameObject* icon_exp,
-                           engine::Text* exp_txt, engine::Text* free_coins_btn_text);
+    static void router_GUI(engine::GameObject* icon_coin, engine::Text* coin_txt,
+                           engine::GameObject* icon_exp, engine::Text* exp_txt,
+                           engine::Text* free_coins_btn_text);
 
     // Fills the shop rows (both arguments have no effect); nothing in a run.
     void init_or_update_shop(bool, const std::string&);

@@ -14,6 +14,10 @@ public:
     void awake() override { Instance = this; }
     // Redraws the level text, badges and list infos after a payment; nothing to redraw yet.
     void refresh() {}
+    // Draws the nitro row; nothing to draw yet.
+    void show_NO2(bool /*visible*/) {}
+    // Shows the daily gift button; nothing to show yet.
+    void active_gift_btn() {}
 };
 
 }  // namespace game

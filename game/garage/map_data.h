@@ -13,7 +13,8 @@ public:
     // Stars earned over maps 0 to 14 ("level_stars" followed by the map number).
     static int collectedStars() {
         int sum = 0;
-        for (int m = 0; m <= 14; ++m) sum += engine::Preferences::get_int("level_stars" + std::to_string(m), 0);
+        for (int m = 0; m <= 14; ++m)
+            sum += engine::Preferences::get_int("level_stars" + std::to_string(m), 0);
         return sum;
     }
 };

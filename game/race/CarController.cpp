@@ -68,6 +68,20 @@ bool CarController::support_needed() const {
     return is_need_support_force && (gas() || reverse()) && is_grounded && (nose_up() || nose_down());
 }
 
+float CarController::air_control_torque() const {
+    if (!is_airborne) return 0.f;
+    if (gas()) return RotateForce_for_MASS_10 * mass_factor();
+    if (reverse()) return -RotateForce_for_MASS_10 * mass_factor();
+    return 0.f;
+}
+
+float CarController::support_torque() const {
+    if (!support_needed()) return 0.f;
+    if (nose_up()) return -support_force();
+    if (nose_down()) return support_force();
+    return 0.f;
+}
+
 float CarController::support_force() const {
     return UpgradeLoader::ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1 / 5.f * mass_factor() * percent_force_support;
 }
@@ -160,20 +174,9 @@ void CarController::physics_step(float dt) {
         j->set_motor(m);
     }
 
-    engine::Rigidbody2D* rb = body();
-    float mf = mass_factor();
-    if (rb && is_airborne) {
-        if (gas())
-            rb->add_torque(RotateForce_for_MASS_10 * mf);
-        else if (reverse())
-            rb->add_torque(-RotateForce_for_MASS_10 * mf);
-    }
-    if (rb && support_needed()) {
-        float s = support_force();
-        if (nose_up())
-            rb->add_torque(-s);
-        else if (nose_down())
-            rb->add_torque(s);
+    if (engine::Rigidbody2D* rb = body()) {
+        if (float t = air_control_torque(); t != 0.f) rb->add_torque(t);
+        if (float t = support_torque(); t != 0.f) rb->add_torque(t);
     }
 
     EngineSoundMobile();

@@ -94,6 +94,10 @@ public:
     // The support torque is needed this step, and its size.
     bool support_needed() const;
     float support_force() const;
+    // The torques this physics step applies: air control (nose up under gas, down under reverse, only while
+    // airborne) and the support torque against a steep tilt on the ground.
+    float air_control_torque() const;
+    float support_torque() const;
     // One physics step of dt seconds (the motor, air control, support torque, pitch, axis copy, smoke).
     void physics_step(float dt);
     // The boost attitude correction of one frame.

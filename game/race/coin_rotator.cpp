@@ -1,1 +1,34 @@
 #include "game/race/coin_rotator.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+float coin_rotator::width_for_angle(float degrees) {
+    const float w = std::fabs(std::cos(degrees * engine::math::deg2rad));
+    return w < 0.15f ? 0.15f : w;
+}
+
+void coin_rotator::start() {
+    last_step_time = engine::Time::time();
+    base_scale_x_ = transform()->local_scale().x;
+}
+
+void coin_rotator::step(float now) {
+    if (!(now - last_step_time > step_interval)) return;
+    last_step_time = now;
+    y_angle = std::fmod(y_angle + step_angle, 360.f);
+    step_count += 1;
+    if (step_count % 6 == 0) last_step_time += 1.f;
+    engine::Vec3 s = transform()->local_scale();
+    s.x = base_scale_x_ * width_for_angle(y_angle);
+    transform()->set_local_scale(s);
+}
+
+void coin_rotator::update() { step(engine::Time::time()); }
+
+}  // namespace game

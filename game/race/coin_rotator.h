@@ -3,7 +3,9 @@
 
 namespace game {
 
-// Stepped spin of a coin sprite (filled in with the pickups).
+// Stepped spin of a coin picture about its own upright (y) axis: a 60 degree step every 0.3 s of game time,
+// and after each full turn (six steps) one more second of rest. The world is drawn flat, so the turn shows
+// as the picture narrowing and widening: its width follows the cosine of the turned angle.
 class coin_rotator : public engine::Component {
     ENGINE_COMPONENT(coin_rotator)
 public:
@@ -11,6 +13,19 @@ public:
     float step_interval = 0.3f;
     float last_step_time = 0;
     int step_count = 0;
+    // The angle turned about the y axis so far, in degrees (0 to 360).
+    float y_angle = 0;
+
+    // The width factor that shows a turn of that many degrees about the y axis (never quite edge-on).
+    static float width_for_angle(float degrees);
+    // One step when more than step_interval has passed since the last one at game time now.
+    void step(float now);
+
+    void start() override;
+    void update() override;
+
+private:
+    float base_scale_x_ = 1;
 };
 
 }  // namespace game

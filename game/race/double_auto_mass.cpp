@@ -1,5 +1,6 @@
 #include "game/race/double_auto_mass.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/race/multi_auto_mass.h"
 

@@ -17,7 +17,8 @@ public:
     float value = 0;
 
     void start() override;
-    // 0 points at the start of the dial, 1 half a turn clockwise from it.
+    // 0 points at the start of the dial, 1 half a turn clockwise from it: the needle's local rotation
+    // about z becomes -180 x v degrees.
     void set_needle(float v);
 };
 

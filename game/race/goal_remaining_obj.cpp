@@ -1,9 +1,41 @@
 #include "game/race/goal_remaining_obj.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/ui/Text.h"
+#include "game/race/GameManager.h"
+
 namespace game {
 
 engine::Ref<goal_remaining_obj> goal_remaining_obj::Instance;
 
 void goal_remaining_obj::awake() { Instance = this; }
+
+void goal_remaining_obj::update() {
+    if (!finish_point_1_star) return;
+    engine::GameObject* car = player.get();
+    if (!car || !finish_point_2_star || !finish_point_3_star) return;
+
+    const engine::Vec3 p = car->transform()->position();
+    const engine::Vec3 flags[3] = {finish_point_1_star->transform()->position(),
+                                   finish_point_2_star->transform()->position(),
+                                   finish_point_3_star->transform()->position()};
+    const int passed = GameManager::stars_at(p.x, flags[0].x, flags[1].x, flags[2].x);
+
+    if (engine::Text* t = stars_count_txt.get()) t->set_text(std::to_string(passed == 3 ? 3 : passed + 1));
+    const float next_x = flags[passed >= 2 ? 2 : passed].x;
+    if (engine::Text* t = distance_txt.get())
+        t->set_text(engine::NumberFormat::fixed(engine::NumberFormat::round_half_even(next_x - p.x), 0) + "m");
+
+    bool near_flag = false;
+    for (const engine::Vec3& f : flags) {
+        const float dx = f.x - p.x, dy = f.y - p.y;
+        if (dx * dx + dy * dy < kHideNearFlag * kHideNearFlag) near_flag = true;
+    }
+    GameManager* manager = GameManager::Instance.get();
+    const bool hidden = near_flag || (manager && manager->is_end_game());
+    const float s = hidden ? 0.f : 1.f;
+    transform()->set_local_scale({s, s, s});
+}
 
 }  // namespace game

@@ -1,25 +1,38 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
-// The panel with the distance to the next flag (filled in with the HUD).
+// The small panel with the number of the next star and the distance to its flag, from the template
+// "effect/goals_remaining_effect". The race manager gives it the vehicle and the three flags; until then
+// it does nothing. It hides near each flag and once the run has ended.
 class goal_remaining_obj : public engine::Component {
     ENGINE_COMPONENT(goal_remaining_obj)
 public:
+    static constexpr const char* kTemplatePath = "effect/goals_remaining_effect";
+    // Closer than this to a flag the panel hides.
+    static constexpr float kHideNearFlag = 20.f;
+
     static engine::Ref<goal_remaining_obj> Instance;
+    engine::Ref<engine::Text> distance_txt;
+    engine::Ref<engine::Text> stars_count_txt;
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::GameObject> finish_point_1_star;
     engine::Ref<engine::GameObject> finish_point_2_star;
     engine::Ref<engine::GameObject> finish_point_3_star;
+    // Editor value; the code does not read it.
     int stars = 0;
 
     void awake() override;
+    void update() override;
 };
 
 }  // namespace game

@@ -1,19 +1,61 @@
 #include "game/race/play_GUI.h"
 
+#include <cctype>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/FacebookController.h"
+#include "game/core/analytics_v3.h"
+#include "game/core/economy_helper.h"
+#include "game/core/helper.h"
+#include "game/core/level_info.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/core/shop_GUI.h"
+#include "game/flow/game_controller.h"
+#include "game/race/CarController.h"
+#include "game/race/pause_GUI.h"
+#include "game/ui/effect_fade_v1.h"
+#include "game/ui/hide_seconds.h"
+#include "game/ui/loading_GUI_v1.h"
+#include "game/ui/share_GUI.h"
 
 namespace game {
 
 engine::Ref<play_GUI> play_GUI::Instance;
 int play_GUI::no2ClickCounter = 0;
 
+namespace {
+
+void set_active(const engine::Ref<engine::GameObject>& obj, bool active) {
+    if (engine::GameObject* g = obj.get()) g->set_active(active);
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Every fade component of a hierarchy takes the same length.
+void set_fade_length(engine::GameObject* obj, float seconds) {
+    if (!obj) return;
+    for (auto* fade : obj->get_components<effect_fade_v1>()) fade->time_duration_custom = seconds;
+    for (engine::Transform* child : obj->transform()->children()) set_fade_length(child->game_object(), seconds);
+}
+
+}  // namespace
+
 void play_GUI::awake() { Instance = this; }
 
 play_GUI* play_GUI::load() {
-    if (engine::Resources::has_template(std::string(resources_controller_v1::PREFAB_ROOT) + "racing/play_GUI")) {
-        engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE("racing/play_GUI", nullptr, false);
+    const std::string full = std::string(resources_controller_v1::PREFAB_ROOT) + kTemplatePath;
+    if (engine::Resources::has_template(full)) {
+        share_GUI* root = share_GUI::Instance.get();
+        engine::GameObject* obj =
+            resources_controller_v1::load_prefab_CLONE(kTemplatePath, root ? root->transform() : nullptr, false);
         if (obj) {
             obj->transform()->set_as_first_sibling();
             if (auto* hud = obj->get_component<play_GUI>()) return hud;
@@ -27,8 +69,148 @@ play_GUI* play_GUI::load() {
     return obj->add_component<play_GUI>();
 }
 
-void play_GUI::init() {}
+engine::Transform* play_GUI::Canvas_play() {
+    if (play_GUI* hud = Instance.get())
+        if (engine::Transform* parent = hud->transform()->parent()) return parent;
+    share_GUI* root = share_GUI::Instance.get();
+    return root ? root->transform() : nullptr;
+}
 
-void play_GUI::effect_fuel_work(bool) {}
+void play_GUI::init() {
+    shop_GUI::init_playing(icon_coin.get(), coin_txt.get(), icon_exp.get(), exp_txt.get());
+    game_controller::NO2_refill();
+    refresh_NO2_btn();
+    clear_all_effect();
+    if (loading_GUI_v1* loading = loading_GUI_v1::Instance.get()) loading->close();
+}
+
+// ---- pedals and pause ----
+
+void play_GUI::Gas() {
+    if (CarController* car = CarController::Instance.get()) car->Acceleration();
+    analytics_v3::log("play", "gas", "press");
+}
+
+void play_GUI::Brake() {
+    if (CarController* car = CarController::Instance.get()) car->Brake();
+    analytics_v3::log("play", "brake", "press");
+}
+
+void play_GUI::ReleaseGasBrake() {
+    engine::Log::info("ReleaseGasBrake");
+    if (CarController* car = CarController::Instance.get()) car->GasBrakeRelease();
+    analytics_v3::log("play", "release", "control");
+}
+
+void play_GUI::pause() { pause_GUI::Pausing(); }
+
+// ---- nitro ----
+
+void play_GUI::refresh_NO2_btn() {
+    const int stock = game_controller::NO2_amount();
+    if (engine::Text* t = NO2_amount_txt.get()) t->set_text("x" + std::to_string(stock));
+    engine::Button* button = NO2_btn.get();
+    if (!button) return;
+    button->on_click().remove_all_listeners();
+    const bool buy = stock < 1;
+    if (engine::GameObject* price = helper::get_child(button->game_object(), "Price")) price->set_active(buy);
+    engine::Ref<play_GUI> self(this);
+    if (buy) {
+        button->on_click().add_listener([self] {
+            if (play_GUI* hud = self.get()) hud->NO2_buy_click();
+        });
+    } else {
+        button->on_click().add_listener([self] {
+            if (play_GUI* hud = self.get()) hud->NO2_use_click();
+        });
+    }
+}
+
+void play_GUI::NO2_use_click() {
+    NO2_boot();
+    analytics_v3::log("play", "NO2", "");
+}
+
+void play_GUI::NO2_buy_click() {
+    const float gold = economy_helper::get_hard();
+    if (gold < 1.f) return;
+    economy_helper::set_hard(gold - 1.f);
+    game_controller::set_NO2_amount(game_controller::NO2_amount() + 1);
+    NO2_boot();
+}
+
+void play_GUI::NO2_boot() {
+    if (CarController* car = CarController::Instance.get()) car->NO2_boot();
+    game_controller::set_NO2_amount(game_controller::NO2_amount() - 1);
+    if (engine::Button* button = NO2_btn.get())
+        button->game_object()->add_component<hide_seconds>()->seconds_wait = kNO2HideSeconds;
+    refresh_NO2_btn();
+    no2ClickCounter += 1;
+    FacebookController::sendEvent(
+        "RaceNO2", {{"Level", std::int64_t{economy_helper::get_current_level().level}}, {"Count", std::int64_t{no2ClickCounter}}});
+}
+
+// ---- notices ----
+
+const char* play_GUI::cheer_text(int i) {
+    switch (i) {
+        case 2: return "AWESOME!";
+        case 3: return "AMAZING!";
+        default: return "GREAT!";
+    }
+}
+
+SoundManager::Source SoundManager::*play_GUI::cheer_sound(int i) {
+    switch (i) {
+        case 1: return &SoundManager::great;
+        case 2: return &SoundManager::awasome;
+        case 3: return &SoundManager::amazing;
+        case 4: return &SoundManager::woohoo;
+        default: return &SoundManager::wow;
+    }
+}
+
+void play_GUI::fade_out_notice(engine::GameObject* notice) {
+    if (!notice) return;
+    notice->set_active(true);
+    effect_fade_v1* fade = effect_fade_v1::init(notice);
+    set_fade_length(notice, notice_fade_seconds);
+    fade->hide_fade_out();
+}
+
+void play_GUI::show_wing_effect(bool level_2) {
+    clear_all_effect();
+    if (!level_2) {
+        fade_out_notice(wing_level_1.get());
+        return;
+    }
+    int i = helper::random(1, 5);
+    while (i == last_cheer_index) i = helper::random(1, 5);
+    last_cheer_index = i;
+    if (engine::Text* t = cheer_txt.get()) t->set_text(upper(cheer_text(i)));
+    if (SoundManager* sm = SoundManager::Instance.get()) SoundManager::play_scale(sm->*cheer_sound(i), 1.f);
+    fade_out_notice(wing_level_2.get());
+}
+
+void play_GUI::effect_fuel_work(bool) {
+    clear_all_effect();
+    set_active(fuel_img, true);
+    set_active(full_txt, true);
+    set_active(ray_img, true);
+    set_active(low_txt, false);
+    fade_out_notice(fuel_container.get());
+    analytics_v3::log("play", "fuel", "full");
+}
+
+void play_GUI::clear_all_effect() {
+    effect_fade_v1::clear(wing_container.get(), true);
+    effect_fade_v1::clear(fuel_container.get(), true);
+    set_active(wing_level_1, false);
+    set_active(wing_level_2, false);
+    set_active(low_txt, false);
+    set_active(full_txt, false);
+    set_active(ray_img, false);
+    set_active(fuel_img, false);
+}
 
 }  // namespace game

@@ -7,7 +7,8 @@
 namespace game {
 
 void button_helper::start() {
-    if (auto* button = get_component<engine::Button>()) button->set_transition(engine::Selectable::Transition::None);
+    if (auto* button = get_component<engine::Button>())
+        button->set_transition(engine::Selectable::Transition::None);
 }
 
 void button_helper::on_pointer_down(const engine::PointerEventData&) {
@@ -16,6 +17,8 @@ void button_helper::on_pointer_down(const engine::PointerEventData&) {
     transform()->set_local_scale({zoom_rate, zoom_rate, zoom_rate});
 }
 
-void button_helper::on_pointer_up(const engine::PointerEventData&) { transform()->set_local_scale({1.f, 1.f, 1.f}); }
+void button_helper::on_pointer_up(const engine::PointerEventData&) {
+    transform()->set_local_scale({1.f, 1.f, 1.f});
+}
 
 }  // namespace game

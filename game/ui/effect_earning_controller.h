@@ -1,14 +1,56 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/ui/earning_type.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
-// The pool of flying-reward particles on the canvas. Only the entry point that the money counters call
-// when they wake is here so far; it has nothing to prepare yet.
+class effect_earning;
+class effect_coins_text;
+
+// The pool of flying-reward particles and rising texts, on the scene's canvas object. Everything lives in
+// one container, the canvas's last child, so the effect draws above the canvas's other screens. Particles
+// and texts are never destroyed, only put away (deactivated) and reused.
 class effect_earning_controller : public engine::Component {
     ENGINE_COMPONENT(effect_earning_controller)
 public:
-    static void init_or_refresh() {}
+    static constexpr const char* kContainerTemplate = "effect/effect_earning_container";
+    static constexpr const char* kTextTemplate = "effect/coins/effect_coins_text";
+
+    // The controller that woke last.
+    static engine::Ref<effect_earning_controller> Instance;
+
+    // The parent of every reward text and particle.
+    engine::Ref<engine::GameObject> effect_earning_container;
+
+    void awake() override;
+
+    // The controller of the scene's canvas (added when missing) with its container (made when missing),
+    // the container moved to the canvas's last place. Null when the scene has no canvas.
+    static effect_earning_controller* init_or_refresh();
+    // A rising text put away earlier, or a new one.
+    effect_coins_text* get_effect_text();
+    // n particles of a type: put-away ones of that type first, in child order, then new ones (copies of
+    // the first reused one when there is one, else of the template).
+    std::vector<effect_earning*> get_list_new_or_reuse_effect_earning(earning_type type, int count,
+                                                                      const std::string& template_path);
+    // Moves the container to the last place among the canvas's children.
+    void refresh_position();
+
+    // A world position projected with the main camera onto the scene's canvas, as a position in the space
+    // of the canvas's objects; the position itself when there is no camera or canvas.
+    static engine::Vec3 world_to_canvas_point(engine::Vec3 world);
+
+private:
+    void ensure_container();
 };
 
 }  // namespace game

@@ -38,8 +38,10 @@ void set_effect_color(engine::GameObject* obj, int index, engine::Color c) {
     effects[static_cast<size_t>(index)].color = c;
     text->clear_effects();
     for (const auto& e : effects) {
-        if (e.kind == engine::TextEffect::Kind::Outline) text->add_outline(e.color, e.offset);
-        else text->add_shadow(e.color, e.offset);
+        if (e.kind == engine::TextEffect::Kind::Outline)
+            text->add_outline(e.color, e.offset);
+        else
+            text->add_shadow(e.color, e.offset);
     }
 }
 
@@ -111,7 +113,8 @@ void effect_fade_v1::restore_colors() {
 void effect_fade_v1::apply_step(float direction, float n) {
     engine::GameObject* obj = game_object();
     if (engine::Graphic* g = faded_graphic(obj)) {
-        g->set_color({color_start.r, color_start.g, color_start.b, g->alpha() + direction * (color_start.a / n)});
+        g->set_color(
+            {color_start.r, color_start.g, color_start.b, g->alpha() + direction * (color_start.a / n)});
     }
     const int effects = effect_count(obj);
     if (effects > 0) {

@@ -16,10 +16,10 @@ namespace game {
 class effect_fade_v1 : public engine::Component {
     ENGINE_COMPONENT(effect_fade_v1)
 public:
-    engine::Color color_start;    // image (or text) colour at set-up
-    engine::Color color_shadow;   // first text effect's colour
-    engine::Color color_outline;  // second text effect's colour
-    static float time_duration;   // the default fade length, 2/3 s
+    engine::Color color_start;          // image (or text) colour at set-up
+    engine::Color color_shadow;         // first text effect's colour
+    engine::Color color_outline;        // second text effect's colour
+    static float time_duration;         // the default fade length, 2/3 s
     float time_duration_custom = -1.f;  // -1: the default length
     float tick_seconds = 0.02f;
     bool is_need_work = true;  // false for objects that were inactive at set-up: they never fade

@@ -14,8 +14,10 @@ void loading_GUI_v1::awake() { Instance = this; }
 
 loading_GUI_v1* loading_GUI_v1::load(const std::string& text, bool closable) {
     engine::Transform* parent = nullptr;
-    if (share_GUI* root = share_GUI::Instance.get()) parent = root->transform();
-    else engine::Log::warning("loading_GUI_v1: no popup root, the overlay is placed at the scene root");
+    if (share_GUI* root = share_GUI::Instance.get())
+        parent = root->transform();
+    else
+        engine::Log::warning("loading_GUI_v1: no popup root, the overlay is placed at the scene root");
     engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(kTemplatePath, parent, false);
     if (!obj) return nullptr;
     auto* overlay = obj->get_component<loading_GUI_v1>();

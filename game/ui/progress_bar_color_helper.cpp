@@ -11,9 +11,12 @@ void progress_bar_color_helper::update() {
     engine::Slider* slider = fuel_slider.get();
     if (!image || !slider) return;
     const float v = slider->value();
-    if (v > 50.f) image->set_sprite(bg_green);
-    else if (v > 15.f) image->set_sprite(bg_orange);
-    else image->set_sprite(bg_red);
+    if (v > 50.f)
+        image->set_sprite(bg_green);
+    else if (v > 15.f)
+        image->set_sprite(bg_orange);
+    else
+        image->set_sprite(bg_red);
 }
 
 }  // namespace game

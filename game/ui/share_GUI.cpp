@@ -25,7 +25,8 @@ void share_GUI::show_anti_click(bool show_children, const std::string& tag) {
         button->on_click().add_listener([tag] { analytics_v3::log("anti_click", tag, ""); });
     }
     overlay->transform()->set_as_last_sibling();
-    for (engine::Transform* child : overlay->transform()->children()) child->game_object()->set_active(show_children);
+    for (engine::Transform* child : overlay->transform()->children())
+        child->game_object()->set_active(show_children);
 }
 
 void share_GUI::hide_anti_click(float delay) { start_routine(hide_anti_click_after(delay)); }

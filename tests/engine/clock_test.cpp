@@ -1,10 +1,11 @@
+#include "engine/core/Clock.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/Clock.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -21,9 +22,12 @@ TEST(ClockDates, PartsRoundTripAndDayOfWeek) {
         DayOfWeek dow;
     };
     const Case cases[] = {
-        {1, 1, 1, 0, 0, 0, 0, DayOfWeek::Monday},          {1970, 1, 1, 0, 0, 0, 0, DayOfWeek::Thursday},
-        {2000, 1, 1, 12, 30, 0, 0, DayOfWeek::Saturday},    {2024, 2, 29, 23, 59, 59, 999, DayOfWeek::Thursday},
-        {2024, 3, 5, 18, 0, 0, 0, DayOfWeek::Tuesday},      {2100, 3, 1, 1, 2, 3, 4, DayOfWeek::Monday},
+        {1, 1, 1, 0, 0, 0, 0, DayOfWeek::Monday},
+        {1970, 1, 1, 0, 0, 0, 0, DayOfWeek::Thursday},
+        {2000, 1, 1, 12, 30, 0, 0, DayOfWeek::Saturday},
+        {2024, 2, 29, 23, 59, 59, 999, DayOfWeek::Thursday},
+        {2024, 3, 5, 18, 0, 0, 0, DayOfWeek::Tuesday},
+        {2100, 3, 1, 1, 2, 3, 4, DayOfWeek::Monday},
         {9999, 12, 31, 23, 59, 59, 999, DayOfWeek::Friday},
     };
     for (const Case& c : cases) {
@@ -54,8 +58,8 @@ TEST(ClockDates, DayMonthYearTextFormatsAndParsesStrictly) {
     ASSERT_TRUE(parsed);
     EXPECT_EQ(*parsed, DateTime::from_parts(2024, 2, 29));
 
-    const char* bad[] = {"", "5_3_2024", "05-03-2024", "31_02_2024", "29_02_2023", "00_01_2024", "01_13_2024",
-                         "01_01_0000", "aa_bb_cccc", "05_03_2024 ", "05_03_20245"};
+    const char* bad[] = {"",           "5_3_2024",   "05-03-2024", "31_02_2024",  "29_02_2023", "00_01_2024",
+                         "01_13_2024", "01_01_0000", "aa_bb_cccc", "05_03_2024 ", "05_03_20245"};
     for (const char* text : bad) EXPECT_FALSE(DateTime::parse_dd_MM_yyyy(text)) << text;
 }
 
@@ -113,8 +117,13 @@ TEST(ClockDates, GeneralTextIsCultureNeutralToWholeSecondsAndReadsBack) {
     ASSERT_TRUE(iso);
     EXPECT_EQ(*iso, DateTime::from_parts(2024, 3, 5, 18, 7, 9));
 
-    const char* bad[] = {"", "3/5/2024 18:07:09", "13/05/2024 18:07:09", "02/30/2024 18:07:09",
-                         "03/05/2024 24:00:00", "03/05/2024 18:07", "05.03.2024 18:07:09"};
+    const char* bad[] = {"",
+                         "3/5/2024 18:07:09",
+                         "13/05/2024 18:07:09",
+                         "02/30/2024 18:07:09",
+                         "03/05/2024 24:00:00",
+                         "03/05/2024 18:07",
+                         "05.03.2024 18:07:09"};
     for (const char* text : bad) EXPECT_FALSE(DateTime::parse_general(text)) << text;
 }
 
@@ -133,12 +142,17 @@ TEST(ClockDates, IsoTextRoundTripsExactly) {
         EXPECT_EQ(back->ticks, t.ticks);
         EXPECT_EQ(back->utc, t.utc);
     }
-    EXPECT_EQ(DateTime::from_parts(2024, 3, 5, 18, 7, 9, 640, true).to_iso8601(), "2024-03-05T18:07:09.6400000Z");
+    EXPECT_EQ(DateTime::from_parts(2024, 3, 5, 18, 7, 9, 640, true).to_iso8601(),
+              "2024-03-05T18:07:09.6400000Z");
     auto short_fraction = DateTime::parse_iso8601("2024-03-05T18:07:09.5");
     ASSERT_TRUE(short_fraction);
     EXPECT_EQ(short_fraction->millisecond(), 500);
-    const char* bad[] = {"", "2024-03-05", "2024-03-05T18:07:09.", "2024-03-05T18:07:09+02:00",
-                         "2024-02-30T00:00:00", "2024-03-05T18:07:09.12345678"};
+    const char* bad[] = {"",
+                         "2024-03-05",
+                         "2024-03-05T18:07:09.",
+                         "2024-03-05T18:07:09+02:00",
+                         "2024-02-30T00:00:00",
+                         "2024-03-05T18:07:09.12345678"};
     for (const char* text : bad) EXPECT_FALSE(DateTime::parse_iso8601(text)) << text;
 }
 
@@ -190,8 +204,10 @@ TEST_F(ClockInjection, OffsetShiftsTheRealClockAndResetRestoresIt) {
     EXPECT_LT((Clock::now_utc() - real).total_seconds(), 60.0);
     // The real clock agrees with the system's.
     const auto secs =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const double from_epoch = (Clock::now_utc() - DateTime::from_parts(1970, 1, 1, 0, 0, 0, 0, true)).total_seconds();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const double from_epoch =
+        (Clock::now_utc() - DateTime::from_parts(1970, 1, 1, 0, 0, 0, 0, true)).total_seconds();
     EXPECT_NEAR(from_epoch, static_cast<double>(secs), 5.0);
 }
 

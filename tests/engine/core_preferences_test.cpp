@@ -116,7 +116,7 @@ TEST_F(PrefsFile, CrashCheckKilledWriterLosesAtMostTheLastFrame) {
             }
         }
         ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + rng() % 80));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40 + rng() % 120));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -124,10 +124,13 @@ TEST_F(PrefsFile, CrashCheckKilledWriterLosesAtMostTheLastFrame) {
         while (::read(fds[0], &f, sizeof f) == sizeof f) last = f;
         ::close(fds[0]);
         Preferences p(path);
-        int stored = p.get_int_value("frame", -1);
+        // A writer killed before its first commit leaves no frame (0); otherwise both keys of one frame.
+        int stored = p.get_int_value("frame", 0);
         EXPECT_GE(stored, last) << "round " << round;
         EXPECT_LE(stored, last + 1) << "round " << round;
-        EXPECT_EQ(p.get_string_value("copy", ""), std::to_string(stored)) << "both keys of a frame land together";
+        if (stored > 0) {
+            EXPECT_EQ(p.get_string_value("copy", ""), std::to_string(stored)) << "both keys of a frame land together";
+        }
     }
 }
 

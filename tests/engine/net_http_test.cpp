@@ -33,7 +33,9 @@ public:
         server.stop();
         if (thread.joinable()) thread.join();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
 };
 
 class NetHttp : public testsupport::EngineFixture {
@@ -63,10 +65,7 @@ TEST_F(NetHttp, PostsEveryFieldUrlEncodedInOrderAndReportsOnTheMainThread) {
     srv.start();
 
     const FormFields fields = {
-        {"zeta", "last name first"},
-        {"device_id", "MA=="},
-        {"a&b", "x+y/z?é%"},
-        {"empty", ""},
+        {"zeta", "last name first"}, {"device_id", "MA=="}, {"a&b", "x+y/z?é%"}, {"empty", ""},
         {"alpha", "~keep-this_.9"},
     };
     std::optional<HttpResult> result;
@@ -85,8 +84,9 @@ TEST_F(NetHttp, PostsEveryFieldUrlEncodedInOrderAndReportsOnTheMainThread) {
     EXPECT_EQ(callback_thread, std::this_thread::get_id());
 
     EXPECT_EQ(content_type, "application/x-www-form-urlencoded");
-    EXPECT_EQ(body,
-              "zeta=last%20name%20first&device_id=MA%3D%3D&a%26b=x%2By%2Fz%3F%C3%A9%25&empty=&alpha=~keep-this_.9");
+    EXPECT_EQ(
+        body,
+        "zeta=last%20name%20first&device_id=MA%3D%3D&a%26b=x%2By%2Fz%3F%C3%A9%25&empty=&alpha=~keep-this_.9");
     // A real form decoder gets every value back as it was sent.
     std::multimap<std::string, std::string> expected(fields.begin(), fields.end());
     std::multimap<std::string, std::string> got(parsed.begin(), parsed.end());
@@ -105,7 +105,7 @@ TEST_F(NetHttp, StatusOutsideTwoHundredsIsAFailureNamedByItsCode) {
         bool ok;
         const char* error;
     };
-    const Case cases[] = {{200, true, ""},         {201, true, ""},          {299, true, ""},
+    const Case cases[] = {{200, true, ""},          {201, true, ""},          {299, true, ""},
                           {302, false, "HTTP 302"}, {404, false, "HTTP 404"}, {500, false, "HTTP 500"},
                           {503, false, "HTTP 503"}};
     for (const Case& c : cases) {
@@ -130,7 +130,8 @@ TEST_F(NetHttp, ASlowServerRunsIntoTheTimeout) {
     srv.start();
 
     std::optional<HttpResult> result;
-    HttpClient::post_form(srv.url("/slow"), {{"k", "v"}}, [&](const HttpResult& r) { result = r; }, 0.2);
+    HttpClient::post_form(
+        srv.url("/slow"), {{"k", "v"}}, [&](const HttpResult& r) { result = r; }, 0.2);
     ASSERT_TRUE(run_until_done(result));
     release = true;
     EXPECT_FALSE(result->ok);
@@ -165,7 +166,8 @@ TEST_F(NetHttp, CancelledRequestNeverReportsAndACallbackMayStartTheNextRequest) 
     auto* client = HttpClient::current();
     ASSERT_NE(client, nullptr);
     bool cancelled_called = false;
-    int id = HttpClient::post_form(srv.url("/n"), {{"n", "0"}}, [&](const HttpResult&) { cancelled_called = true; });
+    int id = HttpClient::post_form(srv.url("/n"), {{"n", "0"}},
+                                   [&](const HttpResult&) { cancelled_called = true; });
     client->cancel(id);
 
     std::optional<HttpResult> second;

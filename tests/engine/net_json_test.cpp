@@ -39,8 +39,8 @@ TEST(NetJson, FieldsMapOntoTheRecordAndMissingOrMistypedOnesKeepTheirDefaults) {
         std::int64_t big;
     };
     const Case cases[] = {
-        {R"({"is_success":true,"data":"NDI=","count":3,"ratio":2.25,"big":9007199254740993})", true, "NDI=", 3, 2.25,
-         9007199254740993LL},
+        {R"({"is_success":true,"data":"NDI=","count":3,"ratio":2.25,"big":9007199254740993})", true,
+         "NDI=", 3, 2.25, 9007199254740993LL},
         {R"({})", false, "none", -1, 0.5, 7},
         {R"({"data":"x"})", false, "x", -1, 0.5, 7},
         // Another type than the record's: the default stays.
@@ -62,8 +62,8 @@ TEST(NetJson, FieldsMapOntoTheRecordAndMissingOrMistypedOnesKeepTheirDefaults) {
 }
 
 TEST(NetJson, TextThatIsNotAJsonObjectIsAFailureAndLeavesTheRecordAlone) {
-    const char* bad[] = {"", "   ", "{", R"({"is_success": tru)", "not json", "[1,2]", R"("text")", "42", "null",
-                         "{\"data\":\"\xff\"}", R"({"a":1} trailing)"};
+    const char* bad[] = {"",          "   ", "{",    R"({"is_success": tru)", "not json",           "[1,2]",
+                         R"("text")", "42",  "null", "{\"data\":\"\xff\"}",   R"({"a":1} trailing)"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         Reply r;
@@ -80,18 +80,19 @@ TEST(NetJson, TextThatIsNotAJsonObjectIsAFailureAndLeavesTheRecordAlone) {
 TEST(NetJson, NestedObjectsAndGettersWithDefaults) {
     std::string inner_name;
     std::int64_t level = 0;
-    ASSERT_TRUE(JsonFields::read(R"({"user":{"name":"ana","level":12},"flag":true,"other":1})", [&](JsonFields& f) {
-        f.object("user", [&](JsonFields& u) {
-            u.field("name", inner_name);
-            level = u.get_int("level", -1);
-        });
-        f.object("other", [&](JsonFields&) { ADD_FAILURE() << "a number is not an object"; });
-        EXPECT_TRUE(f.get_bool("flag"));
-        EXPECT_EQ(f.get_string("missing", "dflt"), "dflt");
-        EXPECT_EQ(f.get_double("missing", 1.5), 1.5);
-        EXPECT_TRUE(f.has("other"));
-        EXPECT_FALSE(f.has("missing"));
-    }));
+    ASSERT_TRUE(
+        JsonFields::read(R"({"user":{"name":"ana","level":12},"flag":true,"other":1})", [&](JsonFields& f) {
+            f.object("user", [&](JsonFields& u) {
+                u.field("name", inner_name);
+                level = u.get_int("level", -1);
+            });
+            f.object("other", [&](JsonFields&) { ADD_FAILURE() << "a number is not an object"; });
+            EXPECT_TRUE(f.get_bool("flag"));
+            EXPECT_EQ(f.get_string("missing", "dflt"), "dflt");
+            EXPECT_EQ(f.get_double("missing", 1.5), 1.5);
+            EXPECT_TRUE(f.has("other"));
+            EXPECT_FALSE(f.has("missing"));
+        }));
     EXPECT_EQ(inner_name, "ana");
     EXPECT_EQ(level, 12);
 }

@@ -100,10 +100,10 @@ TEST_F(Physics, MotorAtMinus360TurnsTheWheelOnceASecondAndDrivesTowardsPlusX) {
     float x0 = c->transform()->find("Body")->position().x;
     advance(1.0);
     float turned = wrb->rotation() - angle0;
-    EXPECT_NEAR(turned, -360.f, 40.f);                 // clockwise, about one turn
-    EXPECT_NEAR(joint->joint_speed(), -360.f, 30.f);   // degrees per second relative to the body
+    EXPECT_NEAR(turned, -360.f, 40.f);                // clockwise, about one turn
+    EXPECT_NEAR(joint->joint_speed(), -360.f, 30.f);  // degrees per second relative to the body
     float dx = c->transform()->find("Body")->position().x - x0;
-    EXPECT_GT(dx, 2.0f);                              // one turn of a 0.45 radius wheel rolls 2.8 m
+    EXPECT_GT(dx, 2.0f);  // one turn of a 0.45 radius wheel rolls 2.8 m
     EXPECT_LT(dx, 3.2f);
 }
 
@@ -189,7 +189,8 @@ TEST_P(PhysicsChainSlide, OneEnterAndOneExitAcrossAThreeEdgeChain) {
     auto* chain = GameObject::create("Chain");
     chain->add_component<EdgeCollider2D>()->set_points({{0, 0}, {2, 0}, {4, 0}, {6, 0}});
     auto* chain_rec = chain->add_component<ContactRecorder>();
-    GameObject* b = box("Slider", {GetParam().trigger ? -2.f : 0.6f, GetParam().trigger ? 0.f : 0.26f}, {1, 0.5f});
+    GameObject* b =
+        box("Slider", {GetParam().trigger ? -2.f : 0.6f, GetParam().trigger ? 0.f : 0.26f}, {1, 0.5f});
     auto* rb = b->get_component<Rigidbody2D>();
     auto* col = b->get_component<BoxCollider2D>();
     col->set_is_trigger(GetParam().trigger);
@@ -377,18 +378,37 @@ TEST_F(Physics, TransformMovedByTheGameTeleportsTheBody) {
     EXPECT_NEAR(rb->velocity().x, 1.f, 1e-4f);  // velocity kept
 }
 
-TEST_F(Physics, DeactivatedBodyStopsAndResumes) {
+enum class Pause { Deactivate, DisableComponent, NotSimulated };
+
+class PhysicsPause : public Physics, public ::testing::WithParamInterface<Pause> {
+protected:
+    void set(GameObject* b, bool on) {
+        auto* rb = b->get_component<Rigidbody2D>();
+        switch (GetParam()) {
+            case Pause::Deactivate: b->set_active(on); break;
+            case Pause::DisableComponent: rb->set_enabled(on); break;
+            case Pause::NotSimulated: rb->set_simulated(on); break;
+        }
+    }
+};
+
+TEST_P(PhysicsPause, PausedBodyHoldsStillAndResumes) {
     GameObject* b = box("b", {0, 5}, {1, 1});
     step(5);
-    b->set_active(false);
+    set(b, false);
     float y = b->transform()->position().y;
     advance(0.5);
     EXPECT_FLOAT_EQ(b->transform()->position().y, y);
-    EXPECT_FALSE(Physics2D::raycast({0, 20}, {0, -1}).has_value());
-    b->set_active(true);
+    if (GetParam() != Pause::DisableComponent) {
+        EXPECT_FALSE(Physics2D::raycast({0, 20}, {0, -1}).has_value());
+    }
+    set(b, true);
     advance(0.5);
     EXPECT_LT(b->transform()->position().y, y - 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, PhysicsPause,
+                         ::testing::Values(Pause::Deactivate, Pause::DisableComponent, Pause::NotSimulated));
 
 TEST_F(Physics, RigidSuspensionHoldsTheWheelAtTheAnchor) {
     ground();
@@ -430,10 +450,12 @@ TEST_F(Physics, WreckSplitLeavesABodyWithoutWheelsAndFreeWheels) {
     advance(1.0);
     GameObject* wheels = original->transform()->find("Wheels")->game_object();
     wheels->set_active(false);
-    GameObject* copy = instantiate(original, original->transform()->position(), original->transform()->rotation());
+    GameObject* copy =
+        instantiate(original, original->transform()->position(), original->transform()->rotation());
     wheels->set_active(true);
     original->transform()->find("Body")->game_object()->set_active(false);
-    Vec2 v_orig = original->transform()->find("Body")->game_object()->get_component<Rigidbody2D>()->velocity();
+    Vec2 v_orig =
+        original->transform()->find("Body")->game_object()->get_component<Rigidbody2D>()->velocity();
     Vec2 v_copy = copy->transform()->find("Body")->game_object()->get_component<Rigidbody2D>()->velocity();
     EXPECT_NEAR(v_copy.x, v_orig.x, 1e-4f);  // the copy carries on at the speed of the original
     Vec3 orig_body = original->transform()->find("Body")->position();
@@ -467,8 +489,8 @@ TEST_F(Physics, DestroyingPartsMidRunIsSafe) {
 
 TEST_F(Physics, ConcavePolygonCollides) {
     auto* cup = GameObject::create("Cup");
-    cup->add_component<PolygonCollider2D>()->set_points({{-2, 0}, {2, 0}, {2, 2}, {1.5f, 2}, {1.5f, 0.5f}, {-1.5f, 0.5f},
-                                                          {-1.5f, 2}, {-2, 2}});
+    cup->add_component<PolygonCollider2D>()->set_points(
+        {{-2, 0}, {2, 0}, {2, 2}, {1.5f, 2}, {1.5f, 0.5f}, {-1.5f, 0.5f}, {-1.5f, 2}, {-2, 2}});
     GameObject* b = box("Ball", {0, 3}, {0.5f, 0.5f});
     advance(1.5);
     EXPECT_NEAR(b->transform()->position().y, 0.75f, 0.05f);  // rests on the inner floor at 0.5

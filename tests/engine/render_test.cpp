@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
@@ -9,8 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Painter.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TerrainRenderer.h"
@@ -29,7 +28,8 @@ protected:
         cam = cam_obj->add_component<Camera>();
         cam->set_background_color(Color::rgb(0, 0, 40));
     }
-    SpriteRenderer* sprite(const std::string& name, Vec2 pos, SpriteShape shape, Vec2 size, Color c, int order = 0) {
+    SpriteRenderer* sprite(const std::string& name, Vec2 pos, SpriteShape shape, Vec2 size, Color c,
+                           int order = 0) {
         auto* g = GameObject::create(name);
         g->transform()->set_position(Vec3(pos));
         auto* s = g->add_component<SpriteRenderer>();
@@ -182,7 +182,8 @@ TEST_F(Render, EmptyClipDrawsNothing) {
     remove_overlay_layer(layer);
     expect_color(RenderSystem::instance()->offscreen_pixel(50, 50), Color::rgb(0, 0, 40), "empty clip");
     expect_color(RenderSystem::instance()->offscreen_pixel(205, 205), Color::white(), "inside the clip");
-    expect_color(RenderSystem::instance()->offscreen_pixel(160, 160), Color::rgb(0, 0, 40), "outside the clip");
+    expect_color(RenderSystem::instance()->offscreen_pixel(160, 160), Color::rgb(0, 0, 40),
+                 "outside the clip");
 }
 
 TEST_F(Render, CaptureWritesAPngOfTheFrame) {

@@ -15,7 +15,9 @@ class NoticeProbe : public Component {
 public:
     std::vector<std::string>* out = nullptr;
     std::string label;
-    void on_application_focus(bool focus) override { out->push_back(label + ".focus " + (focus ? "True" : "False")); }
+    void on_application_focus(bool focus) override {
+        out->push_back(label + ".focus " + (focus ? "True" : "False"));
+    }
     void on_application_pause(bool paused) override {
         out->push_back(label + ".pause " + (paused ? "True" : "False"));
     }

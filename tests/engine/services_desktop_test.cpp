@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +34,10 @@ bool log_has_part(const std::string& part) {
 // The desktop implementations, as install_modules leaves them.
 class ServicesDesktop : public testsupport::EngineFixture {
 protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Services::install_desktop();  // the fixture installs the recording fakes
+    }
     void TearDown() override {
         EngineFixture::TearDown();
         Settings::reload();
@@ -45,7 +49,9 @@ protected:
         l.on_show_failed = [this] { notices.push_back("show_failed"); };
         l.on_shown = [this] { notices.push_back("shown"); };
         l.on_finished = [this](double, const std::string&) { notices.push_back("finished"); };
-        l.on_closed = [this](bool finished) { notices.push_back(finished ? "closed(true)" : "closed(false)"); };
+        l.on_closed = [this](bool finished) {
+            notices.push_back(finished ? "closed(true)" : "closed(false)");
+        };
         return l;
     }
     void start_ads() {
@@ -206,14 +212,17 @@ TEST_F(ServicesDesktop, SocialInitialisesLaterAndReportsLoginAndShareAsCancelled
     EXPECT_FALSE(ad_id->tracking_enabled);
     EXPECT_FALSE(ad_id->error.empty());
 
-    social.log_app_event("GoldSpend", {{"Category", std::string("Map")}, {"Item", std::string("Map3")},
-                                       {"Count", std::int64_t{12}}});
+    social.log_app_event(
+        "GoldSpend",
+        {{"Category", std::string("Map")}, {"Item", std::string("Map3")}, {"Count", std::int64_t{12}}});
     EXPECT_TRUE(Log::contains(R"(social: app event GoldSpend {"Category":"Map","Item":"Map3","Count":12})"));
 }
 
 TEST_F(ServicesDesktop, ShareSheetAndAttributionLogWhatTheyWouldSendButNoToken) {
     ShareRequest req;
-    req.add_file("/d/screenshotSquare.png").set_subject("Bracken Rush").set_text("\nhttps://l/play\nPLAY IT! #brackenrush\n");
+    req.add_file("/d/screenshotSquare.png")
+        .set_subject("Bracken Rush")
+        .set_text("\nhttps://l/play\nPLAY IT! #brackenrush\n");
     req.set_title("Share via...");
     Services::share_sheet().open(req);
     EXPECT_TRUE(Log::contains(
@@ -235,8 +244,9 @@ TEST_F(ServicesDesktop, ShareSheetAndAttributionLogWhatTheyWouldSendButNoToken) 
 class ServicesAnalyticsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("br_analytics_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            std::filesystem::temp_directory_path() /
+            ("br_analytics_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

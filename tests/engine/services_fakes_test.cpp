@@ -32,7 +32,9 @@ protected:
         l.on_finished = [this](double amount, const std::string& name) {
             notices.push_back("finished(" + std::to_string(static_cast<int>(amount)) + "," + name + ")");
         };
-        l.on_closed = [this](bool finished) { notices.push_back(finished ? "closed(true)" : "closed(false)"); };
+        l.on_closed = [this](bool finished) {
+            notices.push_back(finished ? "closed(true)" : "closed(false)");
+        };
         l.on_expired = [this] { notices.push_back("expired"); };
         l.on_clicked = [this] { notices.push_back("clicked"); };
         return l;
@@ -74,7 +76,9 @@ TEST_F(ServicesFakes, AnalyticsAttributionAndShareSheetRecordEveryCall) {
     EXPECT_TRUE(Services::attribution().is_started());
 
     ShareRequest req;
-    req.add_file("/data/screenshotSquare.png").set_subject("Bracken Rush").set_text("\nlink\nPLAY IT! #brackenrush\n");
+    req.add_file("/data/screenshotSquare.png")
+        .set_subject("Bracken Rush")
+        .set_text("\nlink\nPLAY IT! #brackenrush\n");
     req.set_title("Share via...");
     Services::share_sheet().open(req);
     ASSERT_EQ(fakes.share_sheet->opened.size(), 1u);
@@ -120,19 +124,23 @@ TEST_F(ServicesFakes, SocialNoticesArriveOnALaterFrameAndFollowTheScript) {
     EXPECT_EQ(login_cancelled, (std::vector<bool>{true, false}));
     EXPECT_TRUE(Services::social().is_logged_in());
     EXPECT_EQ(Services::social().user_id(), "10203");
-    EXPECT_EQ(Services::social().granted_permissions(), (std::vector<std::string>{"public_profile", "email"}));
-    EXPECT_EQ(social.login_requests[0], (std::vector<std::string>{"public_profile", "email", "user_friends"}));
+    EXPECT_EQ(Services::social().granted_permissions(),
+              (std::vector<std::string>{"public_profile", "email"}));
+    EXPECT_EQ(social.login_requests[0],
+              (std::vector<std::string>{"public_profile", "email", "user_friends"}));
 
     social.share_result.post_id = "p-1";
     std::string post;
-    Services::social().share_link("https://x.test/play", "", "", "", [&](const SocialShareResult& r) { post = r.post_id; });
+    Services::social().share_link("https://x.test/play", "", "", "",
+                                  [&](const SocialShareResult& r) { post = r.post_id; });
     step();
     EXPECT_EQ(post, "p-1");
     EXPECT_EQ(social.shared_links, (std::vector<std::string>{"https://x.test/play"}));
 
     Services::social().activate_app();
-    Services::social().log_app_event("Race", {{"Map", std::int64_t{2}}, {"Distance", std::int64_t{120}},
-                                              {"Reason", std::string("Complete")}});
+    Services::social().log_app_event(
+        "Race",
+        {{"Map", std::int64_t{2}}, {"Distance", std::int64_t{120}}, {"Reason", std::string("Complete")}});
     ASSERT_EQ(social.app_events.size(), 1u);
     const auto& params = social.app_events[0].parameters;
     ASSERT_EQ(params.size(), 3u);
@@ -141,8 +149,8 @@ TEST_F(ServicesFakes, SocialNoticesArriveOnALaterFrameAndFollowTheScript) {
     EXPECT_EQ(params[1].value_text(), "120");
     EXPECT_FALSE(params[2].is_number());
     EXPECT_EQ(params[2].value_text(), "Complete");
-    EXPECT_EQ(social.calls, (std::vector<std::string>{"init", "log_in", "log_in", "share_link", "activate_app",
-                                                       "app_event"}));
+    EXPECT_EQ(social.calls, (std::vector<std::string>{"init", "log_in", "log_in", "share_link",
+                                                      "activate_app", "app_event"}));
 }
 
 TEST_F(ServicesFakes, FailedSocialInitStillSendsTheNotice) {

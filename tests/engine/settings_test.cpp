@@ -1,3 +1,5 @@
+#include "engine/core/Settings.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 
 using namespace engine;
 
@@ -82,7 +83,8 @@ TEST_F(SettingsFile, FileValuesOverrideTheirKeysAndTheRestKeepsItsDefaults) {
     EXPECT_EQ(Settings::social_page_id(), Settings::defaults().at(Settings::kSocialPageId));
     EXPECT_EQ(Settings::video_availability(), VideoAvailability::None);
     EXPECT_EQ(Settings::video_seconds(), 2.5);
-    EXPECT_EQ(Settings::store_android_url(), "https://shop.test/store/apps/details?id=com.velmora.brackenrush");
+    EXPECT_EQ(Settings::store_android_url(),
+              "https://shop.test/store/apps/details?id=com.velmora.brackenrush");
     EXPECT_EQ(Settings::developer_android_url(),
               "https://shop.test/store/apps/dev?id=" + Settings::defaults().at(Settings::kDeveloperId));
     EXPECT_EQ(Settings::short_link(), "https://go.test/play");

@@ -162,6 +162,29 @@ TEST_F(UiDraw, RadialFillSweepsFromItsOriginInItsDirection) {
     }
 }
 
+TEST_F(UiDraw, FilledSpritesShowTheirShare) {
+    auto sprite = std::make_shared<ImageData>();
+    sprite->width = sprite->height = 8;
+    sprite->rgba.assign(8 * 8 * 4, 255);
+    for (size_t i = 0; i < sprite->rgba.size(); i += 4) sprite->rgba[i] = sprite->rgba[i + 2] = 0;  // green
+    sprite->id = ImageData::next_id();
+    Image* img = box({100, 100, 200, 200}, Color::white());
+    img->set_sprite(sprite);
+    img->set_type(Image::Type::Filled);
+    img->set_fill_amount(0.5f);
+    screen.draw();
+    EXPECT_TRUE(screen.is(150, 200, 0, 255, 0));
+    EXPECT_TRUE(screen.black(250, 200));
+
+    img->set_fill_method(Image::FillMethod::Radial360);
+    img->set_fill_origin(Image::RadialTop);
+    img->set_fill_amount(0.25f);
+    screen.draw();
+    EXPECT_TRUE(screen.is(260, 140, 0, 255, 0));
+    EXPECT_TRUE(screen.black(140, 140));
+    EXPECT_TRUE(screen.black(260, 260));
+}
+
 TEST_F(UiDraw, ARingCountdownShowsOnlyItsShare) {
     Image* ring = box({100, 100, 200, 200}, kRed);
     ring->set_shape(Image::Shape::Ring);

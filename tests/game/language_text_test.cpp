@@ -1,3 +1,5 @@
+#include "game/core/language_text.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Preferences.h"
-#include "game/core/language_text.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -114,11 +115,21 @@ TEST_F(LanguageTextTest, FixedRowsOfBestScoreWellDoneAndPlayIt) {
 
 // Each text is translated for exactly its own set of languages; every other language shows English.
 TEST_F(LanguageTextTest, EachTextIsTranslatedForItsLanguages) {
-    const std::set<std::string> all = {"Russian", "Portuguese", "Vietnamese", "Turkish", "German",
-                                       "French", "Spanish", "Korean", "Japanese", "ChineseSimplified",
-                                       "ChineseTraditional", "Italian", "Indonesian"};
-    const std::set<std::string> eight = {"Russian", "Portuguese", "Vietnamese", "German",
-                                         "French", "ChineseSimplified", "ChineseTraditional", "Italian"};
+    const std::set<std::string> all = {"Russian",
+                                       "Portuguese",
+                                       "Vietnamese",
+                                       "Turkish",
+                                       "German",
+                                       "French",
+                                       "Spanish",
+                                       "Korean",
+                                       "Japanese",
+                                       "ChineseSimplified",
+                                       "ChineseTraditional",
+                                       "Italian",
+                                       "Indonesian"};
+    const std::set<std::string> eight = {"Russian", "Portuguese",        "Vietnamese",         "German",
+                                         "French",  "ChineseSimplified", "ChineseTraditional", "Italian"};
     auto all_but = [&](std::initializer_list<const char*> out) {
         std::set<std::string> s = all;
         for (const char* o : out) s.erase(o);

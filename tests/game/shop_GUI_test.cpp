@@ -1,3 +1,5 @@
+#include "game/core/shop_GUI.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +19,6 @@
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
 #include "game/core/language_text.h"
-#include "game/core/shop_GUI.h"
 #include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
 

@@ -74,8 +74,8 @@ TEST_F(EffectTest, DefaultFadeOutTakes34StepsThenDeactivates) {
     ASSERT_NE(s.text->game_object()->get_component<effect_fade_v1>(), nullptr);
     fade->hide_fade_out();
 
-    std::vector<float> alphas = record_changes([&] { return s.image->alpha(); },
-                                               [&] { return !s.root->active_self(); });
+    std::vector<float> alphas =
+        record_changes([&] { return s.image->alpha(); }, [&] { return !s.root->active_self(); });
     EXPECT_FALSE(s.root->active_self());
     ASSERT_EQ(alphas.size(), 34u);
     const float n = 0.6666667f / 0.02f;
@@ -119,8 +119,8 @@ TEST_F(EffectTest, CustomLengthOfHalfASecondMakes25StepsOf4Percent) {
     effect_fade_v1* fade = effect_fade_v1::init(s.root);
     fade->time_duration_custom = 0.5f;
     fade->hide_fade_out();
-    std::vector<float> alphas = record_changes([&] { return s.image->alpha(); },
-                                               [&] { return !s.root->active_self(); });
+    std::vector<float> alphas =
+        record_changes([&] { return s.image->alpha(); }, [&] { return !s.root->active_self(); });
     ASSERT_EQ(alphas.size(), 25u);
     EXPECT_NEAR(alphas[0], 0.9f - 0.036f, 1e-6);
 }
@@ -216,8 +216,9 @@ TEST_F(EffectTest, ZoomPulseSequence) {
     zoom->scale_begin = 1.f;
     zoom->scale_end = 1.2f;
     zoom->time_duration = 0.1f;
-    std::vector<float> scales = record_changes([&] { return obj->transform()->local_scale().x; },
-                                               [&] { return obj->get_component<game::effect_zoom_v1>() == nullptr; });
+    std::vector<float> scales =
+        record_changes([&] { return obj->transform()->local_scale().x; },
+                       [&] { return obj->get_component<game::effect_zoom_v1>() == nullptr; });
     const std::vector<float> expected = {1.08f, 1.16f, 1.201f, 1.121f, 1.041f, 1.f};
     ASSERT_EQ(scales.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(scales[i], expected[i], 1e-5) << i;
@@ -237,8 +238,9 @@ TEST_F(EffectTest, RotateUpStopsOneStepPastTheEnd) {
     auto* rot = obj->add_component<game::effect_rotate>();
     rot->angle_begin = 0.f;
     rot->angle_end = 25.f;
-    std::vector<float> angles = record_changes([&] { return obj->transform()->local_rotation(); },
-                                               [&] { return obj->get_component<game::effect_rotate>() == nullptr; });
+    std::vector<float> angles =
+        record_changes([&] { return obj->transform()->local_rotation(); },
+                       [&] { return obj->get_component<game::effect_rotate>() == nullptr; });
     ASSERT_EQ(angles.size(), 26u);
     EXPECT_NEAR(angles[0], 1.f, 1e-4);
     EXPECT_NEAR(game::read_back_angle(angles.back()), 26.f, 1e-4);
@@ -252,8 +254,9 @@ TEST_F(EffectTest, RotateReversedFrom360StopsAt334) {
     rot->is_reverse = true;
     step();  // starts at 360
     EXPECT_EQ(obj->transform()->local_rotation(), 360.f);
-    std::vector<float> angles = record_changes([&] { return obj->transform()->local_rotation(); },
-                                               [&] { return obj->get_component<game::effect_rotate>() == nullptr; });
+    std::vector<float> angles =
+        record_changes([&] { return obj->transform()->local_rotation(); },
+                       [&] { return obj->get_component<game::effect_rotate>() == nullptr; });
     ASSERT_EQ(angles.size(), 26u);
     EXPECT_NEAR(game::read_back_angle(angles[0]), 359.f, 1e-4);
     EXPECT_NEAR(game::read_back_angle(angles[1]), 358.f, 1e-4);

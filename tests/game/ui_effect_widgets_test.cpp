@@ -28,12 +28,14 @@ TEST_F(WidgetTest, StarsLightTheFirstNAndGreyTheRest) {
     const std::vector<std::pair<int, int>> cases = {{2, 2}, {0, 0}, {-4, 0}, {3, 3}, {7, 3}, {1, 1}};
     for (const auto& [n, lit_count] : cases) {
         stars->set_stars(n);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(images[static_cast<size_t>(i)]->color(), i < lit_count ? lit : grey) << n;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(images[static_cast<size_t>(i)]->color(), i < lit_count ? lit : grey) << n;
     }
 }
 
 TEST_F(WidgetTest, ProgressBarIsNeverEmptierThanFivePercent) {
-    const std::vector<std::pair<float, float>> cases = {{0.f, 0.05f}, {-1.f, 0.05f}, {0.05f, 0.05f}, {0.6f, 0.6f}};
+    const std::vector<std::pair<float, float>> cases = {
+        {0.f, 0.05f}, {-1.f, 0.05f}, {0.05f, 0.05f}, {0.6f, 0.6f}};
     for (const auto& [percent, size] : cases) {
         GameObject* obj = GameObject::create("bar");
         auto* bar = obj->add_component<engine::Scrollbar>();
@@ -59,8 +61,11 @@ TEST_F(WidgetTest, FuelBarColourFollowsTheSlider) {
     helper->bg_orange = orange;
     helper->bg_red = red;
     helper->fuel_slider = slider;
-    const std::vector<std::pair<float, engine::ImageData*>> cases = {
-        {50.f, orange.get()}, {15.f, red.get()}, {15.01f, orange.get()}, {50.01f, green.get()}, {0.f, red.get()}};
+    const std::vector<std::pair<float, engine::ImageData*>> cases = {{50.f, orange.get()},
+                                                                     {15.f, red.get()},
+                                                                     {15.01f, orange.get()},
+                                                                     {50.01f, green.get()},
+                                                                     {0.f, red.get()}};
     for (const auto& [value, expected] : cases) {
         slider->set_value(value);
         step();

@@ -60,14 +60,10 @@ protected:
 
 TEST_F(PopupTest, LabelKeepsThePieceAfterTheBracketsAndTheParentheses) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"[12] daily gift", "_daily_gift"},
-        {"help(2)x", "x"},
-        {"game_over_GUI_popup(Clone)", ""},
-        {"[2]receive_GUI", "receive_GUI"},
-        {"settings GUI", "settings_GUI"},
-        {"[1]a]b", "a"},
-        {"[3]ask(1)yes(2)", "yes(2"},
-        {"", ""},
+        {"[12] daily gift", "_daily_gift"}, {"help(2)x", "x"},
+        {"game_over_GUI_popup(Clone)", ""}, {"[2]receive_GUI", "receive_GUI"},
+        {"settings GUI", "settings_GUI"},   {"[1]a]b", "a"},
+        {"[3]ask(1)yes(2)", "yes(2"},       {"", ""},
     };
     for (const auto& [name, label] : cases) EXPECT_EQ(popup_core::make_label(name), label) << name;
 }
@@ -208,7 +204,8 @@ TEST_F(PopupTest, AntiClickKeepsOneHandlerWithTheLatestTag) {
     EXPECT_TRUE(overlay->active_self());
     EXPECT_EQ(overlay->transform()->get_sibling_index(), root->transform()->child_count() - 1);
     ASSERT_GT(overlay->transform()->child_count(), 0);
-    for (engine::Transform* child : overlay->transform()->children()) EXPECT_FALSE(child->game_object()->active_self());
+    for (engine::Transform* child : overlay->transform()->children())
+        EXPECT_FALSE(child->game_object()->active_self());
     overlay->get_component<engine::Button>()->click();
     EXPECT_EQ(messages("anti_click"), std::vector<std::string>{"second"});
 }

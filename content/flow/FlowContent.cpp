@@ -1,0 +1,184 @@
+#include "content/flow/FlowContent.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/flow/continue_GUI_popup.h"
+#include "game/flow/game_controller.h"
+#include "game/services/fb.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+const Color kDim = Color::rgb(0, 0, 0, 160);
+const Color kPanel = Color::rgb(20, 24, 32, 236);
+const Color kGold = Color::rgb(255, 198, 46);
+const Color kGreen = Color::rgb(64, 178, 84);
+const Color kOrange = Color::rgb(236, 132, 36);
+const Color kTextLight = Color::rgb(236, 240, 246);
+const Color kTextDim = Color::rgb(170, 178, 190);
+const Color kTextShadow{0, 0, 0, 0.6f};
+
+GameObject* ui_object(const std::string& name, GameObject* parent) {
+    GameObject* g = GameObject::create(name, parent ? parent->transform() : nullptr);
+    g->add_component<engine::RectTransform>();
+    return g;
+}
+
+engine::RectTransform* rect(GameObject* g) { return g->get_component<engine::RectTransform>(); }
+
+engine::Image* add_image(GameObject* g, Color c, engine::Image::Shape shape = engine::Image::Shape::Rect) {
+    auto* img = g->add_component<engine::Image>();
+    img->set_color(c);
+    img->set_shape(shape);
+    return img;
+}
+
+engine::Text* add_text(GameObject* g, const std::string& text, int size, Color c, bool bold) {
+    auto* t = g->add_component<engine::Text>();
+    t->set_text(text);
+    t->set_font_size(size);
+    t->set_color(c);
+    t->set_bold(bold);
+    t->set_alignment(engine::TextAnchor::MiddleCenter);
+    t->set_raycast_target(false);
+    t->add_shadow(kTextShadow, {2, -2});
+    return t;
+}
+
+// A rounded button with a centred label; returns the button, the label through `label`.
+engine::Button* add_button(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, Color c,
+                           const std::string& text, int font_size, engine::Text** label = nullptr) {
+    GameObject* b = ui_object(name, parent);
+    rect(b)->place({0.5f, 0.5f}, size, pos);
+    auto* img = add_image(b, c, engine::Image::Shape::RoundedRect);
+    img->set_corner_radius(16);
+    auto* button = b->add_component<engine::Button>();
+    GameObject* txt = ui_object("txt", b);
+    rect(txt)->stretch();
+    engine::Text* t = add_text(txt, text, font_size, Color::white(), true);
+    if (label) *label = t;
+    return button;
+}
+
+// The floating free-coins video button: a round coin badge on the right edge of the screen, under the
+// money counters.
+GameObject* build_video_btn_sign() {
+    GameObject* root = ui_object("video_btn_sign", nullptr);
+    rect(root)->place({1, 0.5f}, {112, 112}, {-24, 90}, {1, 0.5f});
+    add_image(root, kGold, engine::Image::Shape::Circle);
+    auto* button = root->add_component<engine::Button>();
+    button->set_transition(engine::Selectable::Transition::Scale);
+
+    GameObject* play = ui_object("play_icon", root);
+    rect(play)->place({0.5f, 0.5f}, {80, 60}, {0, 14});
+    add_text(play, "\xE2\x96\xB6", 40, Color::rgb(120, 70, 0), true);  // U+25B6 play sign
+
+    GameObject* label = ui_object("free_txt", root);
+    rect(label)->place({0.5f, 0.5f}, {110, 32}, {0, -28});
+    add_text(label, "FREE", 24, Color::white(), true);
+    return root;
+}
+
+// The continue offer: a dimmed screen with a panel holding the countdown ring, the player's gold, the
+// video continue, the gold continue and No thanks.
+GameObject* build_continue_popup() {
+    GameObject* root = ui_object("continue_GUI_popup", nullptr);
+    rect(root)->stretch();
+    add_image(root, kDim);  // takes the clicks meant for the race controls below
+
+    GameObject* panel = ui_object("panel", root);
+    rect(panel)->place({0.5f, 0.5f}, {560, 560}, {0, 0});
+    add_image(panel, kPanel, engine::Image::Shape::RoundedRect)->set_corner_radius(24);
+
+    GameObject* title = ui_object("title", panel);
+    rect(title)->place({0.5f, 1}, {520, 60}, {0, -20}, {0.5f, 1});
+    add_text(title, "CONTINUE?", 44, kTextLight, true);
+
+    GameObject* ring_bg = ui_object("countdown_bg", panel);
+    rect(ring_bg)->place({0.5f, 0.5f}, {150, 150}, {0, 110});
+    auto* bg = add_image(ring_bg, Color::rgb(60, 66, 80), engine::Image::Shape::Ring);
+    bg->set_ring_thickness(14);
+    bg->set_raycast_target(false);
+
+    GameObject* ring = ui_object("countdown", panel);
+    rect(ring)->place({0.5f, 0.5f}, {150, 150}, {0, 110});
+    auto* ring_img = add_image(ring, kGold, engine::Image::Shape::Ring);
+    ring_img->set_ring_thickness(14);
+    ring_img->set_type(engine::Image::Type::Filled);
+    ring_img->set_fill_method(engine::Image::FillMethod::Radial360);
+    ring_img->set_fill_origin(engine::Image::RadialTop);
+    ring_img->set_fill_clockwise(false);
+    ring_img->set_raycast_target(false);
+
+    GameObject* seconds = ui_object("countdown_txt", panel);
+    rect(seconds)->place({0.5f, 0.5f}, {140, 90}, {0, 110});
+    auto* seconds_txt = add_text(seconds, "5", 64, kTextLight, true);
+
+    GameObject* gold = ui_object("gold", panel);
+    rect(gold)->place({0.5f, 0.5f}, {300, 40}, {0, 0});
+    GameObject* gold_icon = ui_object("icon_gold", gold);
+    rect(gold_icon)->place({0, 0.5f}, {34, 34}, {60, 0});
+    add_image(gold_icon, kGold, engine::Image::Shape::Circle)->set_raycast_target(false);
+    GameObject* gold_label = ui_object("gold_txt", gold);
+    rect(gold_label)->place({0.5f, 0.5f}, {180, 40}, {24, 0});
+    auto* gold_txt = add_text(gold_label, "0", 30, kGold, true);
+
+    auto* video_btn =
+        add_button(panel, "continue_btn", {420, 76}, {0, -80}, kGreen, "\xE2\x96\xB6  FREE CONTINUE", 30);
+    video_btn->set_disabled_color(Color{0.6f, 0.6f, 0.6f, 0.5f});
+
+    engine::Text* price_txt = nullptr;
+    auto* gold_btn = add_button(panel, "gold_continue_btn", {420, 76}, {0, -170}, kOrange, "CONTINUE 1", 30,
+                                &price_txt);
+
+    GameObject* no_thanks = ui_object("no_thanks_btn", panel);
+    rect(no_thanks)->place({0.5f, 0}, {260, 50}, {0, 20}, {0.5f, 0});
+    add_image(no_thanks, Color{0, 0, 0, 0});
+    auto* no_thanks_btn = no_thanks->add_component<engine::Button>();
+    GameObject* no_thanks_label = ui_object("txt", no_thanks);
+    rect(no_thanks_label)->stretch();
+    add_text(no_thanks_label, "No thanks", 26, kTextDim, false);
+
+    auto* offer = root->add_component<game::continue_GUI_popup>();
+    offer->continueButton = video_btn;
+    offer->noThanksButton = no_thanks_btn;
+    offer->countdownImage = ring_img;
+    offer->countdownText = seconds_txt;
+    offer->goldText = gold_txt;
+    offer->priceGoldText = price_txt;
+    // The gold continue is bound here; the handle follows each copy to its own offer.
+    engine::Ref<game::continue_GUI_popup> self(offer);
+    gold_btn->on_click().add_listener([self] {
+        if (game::continue_GUI_popup* o = self.get()) o->buyContinue();
+    });
+    root->set_active(false);
+    return root;
+}
+
+}  // namespace
+
+void register_flow_templates() {
+    engine::Resources::register_template("vesk/prefab/video_btn_sign", build_video_btn_sign);
+    engine::Resources::register_template(game::continue_GUI_popup::kTemplatePath, build_continue_popup);
+}
+
+game::game_controller* place_game_controller() {
+    GameObject* obj = GameObject::create("game_controller");
+    // The page component sits beside the controller: the like link opens the page through it.
+    obj->add_component<game::fb>();
+    obj->add_component<game::game_controller>();
+    return game::game_controller::instance();
+}
+
+}  // namespace content

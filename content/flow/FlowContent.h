@@ -1,0 +1,18 @@
+#pragma once
+
+namespace game {
+class game_controller;
+}
+
+namespace content {
+
+// Registers the templates "vesk/prefab/video_btn_sign" (the floating free-coins video button) and
+// "vesk/prefab/popup/continue_GUI_popup" (the continue offer).
+void register_flow_templates();
+
+// Places the object of the kept game controller (with its social-network page component). Every scene
+// that the game can start in calls it; the first controller stays and a later one removes its own
+// object. Returns the controller in charge.
+game::game_controller* place_game_controller();
+
+}  // namespace content

@@ -1,0 +1,547 @@
+#include "content/hud/HudContent.h"
+
+#include <string>
+
+#include "content/shop/ShopContent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/resources_controller_v1.h"
+#include "game/race/fly_txt.h"
+#include "game/race/gauge.h"
+#include "game/race/goal_remaining_obj.h"
+#include "game/race/hud_pedal.h"
+#include "game/race/pause_GUI.h"
+#include "game/race/play_GUI.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Ref;
+using engine::TextAnchor;
+using engine::Vec2;
+
+// Palette: dark glassy panels, light text, one accent per meaning (gold best, grey last try, red fuel,
+// green finish and gas).
+const Color kPanel = Color::rgb(16, 20, 28, 200);
+const Color kPanelEdge = Color::rgb(255, 255, 255, 40);
+const Color kDialFace = Color::rgb(22, 26, 34, 235);
+const Color kDialScale = Color::rgb(210, 216, 226);
+const Color kTextLight = Color::rgb(240, 244, 250);
+const Color kTextDim = Color::rgb(160, 170, 186);
+const Color kOutline = Color::rgb(10, 12, 18);
+const Color kGreen = Color::rgb(84, 204, 96);
+const Color kRed = Color::rgb(228, 66, 58);
+const Color kGold = Color::rgb(255, 196, 40);
+const Color kOrange = Color::rgb(255, 126, 36);
+const Color kBlue = Color::rgb(64, 150, 255);
+const Color kGrey = Color::rgb(176, 184, 196);
+const Color kMetal = Color::rgb(46, 51, 60);
+const Color kMetalLight = Color::rgb(86, 94, 108);
+
+GameObject* ui(const std::string& name, GameObject* parent) {
+    GameObject* g = GameObject::create(name, parent ? parent->transform() : nullptr);
+    g->add_component<engine::RectTransform>();
+    return g;
+}
+
+engine::RectTransform* rect(GameObject* g) { return g->get_component<engine::RectTransform>(); }
+
+GameObject* placed(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size, Vec2 pos,
+                   Vec2 pivot = {0.5f, 0.5f}) {
+    GameObject* g = ui(name, parent);
+    rect(g)->place(anchor, size, pos, pivot);
+    return g;
+}
+
+Image* image(GameObject* g, Color c, Image::Shape shape = Image::Shape::Rect, bool raycast = false) {
+    auto* img = g->add_component<Image>();
+    img->set_color(c);
+    img->set_shape(shape);
+    img->set_raycast_target(raycast);
+    return img;
+}
+
+Image* rounded(GameObject* g, Color c, float radius, bool raycast = false) {
+    Image* img = image(g, c, Image::Shape::RoundedRect, raycast);
+    img->set_corner_radius(radius);
+    return img;
+}
+
+Image* ring(GameObject* g, Color c, float thickness) {
+    Image* img = image(g, c, Image::Shape::Ring);
+    img->set_ring_thickness(thickness);
+    return img;
+}
+
+// An arc of a ring: `amount` of a full turn, clockwise from the left.
+Image* arc(GameObject* g, Color c, float thickness, float amount) {
+    Image* img = ring(g, c, thickness);
+    img->set_type(Image::Type::Filled);
+    img->set_fill_method(Image::FillMethod::Radial360);
+    img->set_fill_origin(Image::RadialLeft);
+    img->set_fill_clockwise(true);
+    img->set_fill_amount(amount);
+    return img;
+}
+
+engine::Text* text(GameObject* g, const std::string& s, int size, Color c, bool bold,
+                   TextAnchor align = TextAnchor::MiddleCenter) {
+    auto* t = g->add_component<engine::Text>();
+    t->set_text(s);
+    t->set_font_size(size);
+    t->set_color(c);
+    t->set_bold(bold);
+    t->set_alignment(align);
+    t->set_wrap(false);
+    t->set_raycast_target(false);
+    t->add_outline(kOutline, {2, -2});
+    return t;
+}
+
+// A translucent panel with a faint light edge.
+GameObject* panel(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size, Vec2 pos, Vec2 pivot,
+                  float radius) {
+    GameObject* edge = placed(name, parent, anchor, size, pos, pivot);
+    rounded(edge, kPanelEdge, radius);
+    GameObject* face = ui("face", edge);
+    rect(face)->stretch(2, 2, 2, 2);
+    rounded(face, kPanel, radius - 2);
+    return edge;
+}
+
+// ---- small vector icons ----
+
+// A fuel can: red body, cap and a light handle hole, fitting a box of `size`.
+void fuel_can(GameObject* parent, float size) {
+    GameObject* body = placed("can_body", parent, {0.5f, 0.5f}, {size * 0.7f, size * 0.82f}, {0, -size * 0.08f});
+    rounded(body, kRed, size * 0.12f);
+    GameObject* cap = placed("can_cap", parent, {0.5f, 0.5f}, {size * 0.22f, size * 0.2f},
+                             {size * 0.2f, size * 0.38f});
+    rounded(cap, Color::rgb(200, 44, 40), size * 0.05f);
+    GameObject* hole = placed("can_handle", body, {0.5f, 0.5f}, {size * 0.34f, size * 0.14f}, {-size * 0.06f, size * 0.22f});
+    rounded(hole, Color::rgb(255, 190, 180), size * 0.06f);
+    GameObject* stripe = placed("can_stripe", body, {0.5f, 0.5f}, {size * 0.5f, size * 0.08f}, {0, -size * 0.1f});
+    rounded(stripe, Color::rgb(255, 230, 220), size * 0.04f);
+}
+
+// A small car seen from the side: body, cabin and two wheels.
+void car_icon(GameObject* parent) {
+    GameObject* cabin = placed("cabin", parent, {0.5f, 0.5f}, {16, 10}, {-1, 6});
+    rounded(cabin, Color::rgb(120, 200, 255), 3);
+    GameObject* body = placed("body", parent, {0.5f, 0.5f}, {32, 11}, {0, -1});
+    rounded(body, kOrange, 4);
+    for (int i = 0; i < 2; ++i) {
+        GameObject* wheel = placed(i == 0 ? "wheel_back" : "wheel_front", parent, {0.5f, 0.5f}, {10, 10},
+                                   {i == 0 ? -9.f : 10.f, -7});
+        image(wheel, Color::rgb(30, 30, 34), Image::Shape::Circle);
+        GameObject* hub = placed("hub", wheel, {0.5f, 0.5f}, {4, 4}, {0, 0});
+        image(hub, kGrey, Image::Shape::Circle);
+    }
+}
+
+// A map pin over the bar: a round head with a stem down to the bar (the marker's origin is at the tip).
+GameObject* pin(const std::string& name, GameObject* bar, Color c, const std::string& glyph) {
+    GameObject* marker = placed(name, bar, {0, 0.5f}, {1, 1}, {0, 21});
+    GameObject* stem = placed("stem", marker, {0.5f, 0.5f}, {2.5f, 16}, {0, -8});
+    image(stem, c);
+    GameObject* head = placed("head", marker, {0.5f, 0.5f}, {18, 18}, {0, 4});
+    image(head, c, Image::Shape::Circle);
+    GameObject* mark = placed("glyph", head, {0.5f, 0.5f}, {18, 18}, {0, 0});
+    auto* t = text(mark, glyph, 11, Color::rgb(20, 20, 24), true);
+    t->clear_effects();
+    return marker;
+}
+
+// ---- gauges ----
+
+// A half dial over the top: 0 at the left, 1 at the right, half a turn clockwise; the needle points left
+// at rotation 0 and turns clockwise as the value grows.
+game::gauge* make_gauge(const std::string& name, GameObject* parent, Vec2 pos, float r, const std::string& label,
+                        bool fuel, GameObject** centre_icon) {
+    GameObject* root = placed(name, parent, {0, 1}, {2 * r, 2 * r}, pos);
+    GameObject* face = placed("face", root, {0.5f, 0.5f}, {2 * r, 2 * r}, {0, 0});
+    image(face, kDialFace, Image::Shape::Circle);
+    GameObject* rim = placed("rim", root, {0.5f, 0.5f}, {2 * r, 2 * r}, {0, 0});
+    ring(rim, kMetalLight, 4);
+
+    const float band = r * 0.13f;
+    GameObject* scale = placed("scale", root, {0.5f, 0.5f}, {2 * r - 16, 2 * r - 16}, {0, 0});
+    arc(scale, fuel ? kGreen : kDialScale, band, 0.5f);
+    // The warning zone: the high revolutions of the speed dial, the empty end of the fuel dial.
+    GameObject* zone = placed("zone", root, {0.5f, 0.5f}, {2 * r - 16, 2 * r - 16}, {0, 0});
+    arc(zone, kRed, band, 0.1f);
+    if (!fuel) zone->transform()->set_local_rotation(-144.f);
+
+    for (int k = 0; k <= 10; ++k) {
+        GameObject* spoke = placed("tick_" + std::to_string(k), root, {0.5f, 0.5f}, {2, 2}, {0, 0});
+        spoke->transform()->set_local_rotation(-18.f * static_cast<float>(k));
+        const bool major = k % 5 == 0;
+        const float len = major ? r * 0.2f : r * 0.11f;
+        GameObject* mark = placed("mark", spoke, {0.5f, 0.5f}, {len, major ? 4.f : 2.5f},
+                                  {-(r - 8 - band - 4), 0}, {0, 0.5f});
+        image(mark, kTextLight);
+    }
+    if (fuel) {
+        GameObject* e = placed("E", root, {0.5f, 0.5f}, {24, 20}, {-r * 0.62f, r * 0.12f});
+        text(e, "E", static_cast<int>(r * 0.24f), kRed, true);
+        GameObject* f = placed("F", root, {0.5f, 0.5f}, {24, 20}, {r * 0.62f, r * 0.12f});
+        text(f, "F", static_cast<int>(r * 0.24f), kGreen, true);
+    }
+
+    GameObject* caption = placed("label", root, {0.5f, 0.5f}, {2 * r, 24}, {0, -r * 0.58f});
+    text(caption, label, static_cast<int>(r * 0.2f), kTextDim, true);
+
+    GameObject* icon = placed(fuel ? "fuel_icon" : "speed_icon", root, {0.5f, 0.5f}, {r * 0.42f, r * 0.42f},
+                              {0, -r * 0.28f});
+    if (fuel) fuel_can(icon, r * 0.36f);
+    if (centre_icon) *centre_icon = icon;
+
+    // The needle last but the hub, so it draws over the dial: a tapered bar from the centre to the left.
+    GameObject* needle = placed("needle", root, {0.5f, 0.5f}, {2, 2}, {0, 0});
+    GameObject* shaft = placed("shaft", needle, {0.5f, 0.5f}, {r - 14, 7}, {0, 0}, {1, 0.5f});
+    rounded(shaft, kOrange, 3.5f);
+    GameObject* tip = placed("tip", needle, {0.5f, 0.5f}, {r * 0.45f, 3}, {-(r - 14) + 2, 0}, {0, 0.5f});
+    image(tip, Color::rgb(255, 230, 200));
+    GameObject* hub = placed("hub", root, {0.5f, 0.5f}, {r * 0.24f, r * 0.24f}, {0, 0});
+    image(hub, kMetalLight, Image::Shape::Circle);
+    GameObject* cap = placed("cap", hub, {0.5f, 0.5f}, {r * 0.12f, r * 0.12f}, {0, 0});
+    image(cap, kOrange, Image::Shape::Circle);
+
+    return root->add_component<game::gauge>();
+}
+
+// ---- pedals ----
+
+GameObject* make_pedal(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size, Vec2 pos, Vec2 pivot,
+                       const std::string& label, Color accent, int ridges) {
+    GameObject* pedal = placed(name, parent, anchor, size, pos, pivot);
+    rounded(pedal, Color::rgb(20, 22, 26, 230), 22, /*raycast=*/true);  // the whole pedal takes the press
+    GameObject* plate = ui("plate", pedal);
+    rect(plate)->stretch(6, 6, 6, 6);
+    rounded(plate, kMetal, 18, true);
+    GameObject* rim = ui("rim", plate);
+    rect(rim)->stretch(0, 0, 0, 0);
+    Image* rim_img = rounded(rim, accent, 18);
+    rim_img->set_color({accent.r, accent.g, accent.b, 0.35f});
+    GameObject* inner = ui("inner", plate);
+    rect(inner)->stretch(4, 4, 4, 4);
+    rounded(inner, kMetal, 15, true);
+
+    const float top = size.y - 12 - 44;  // space under the label
+    const float step = (top - 18) / static_cast<float>(ridges);
+    for (int i = 0; i < ridges; ++i) {
+        GameObject* ridge = placed("ridge_" + std::to_string(i), inner, {0.5f, 0}, {size.x - 44, 9},
+                                   {0, 18 + step * (static_cast<float>(i) + 0.5f)});
+        rounded(ridge, kMetalLight, 4.5f, true);
+    }
+    GameObject* caption = placed("label", inner, {0.5f, 1}, {size.x - 20, 40}, {0, -6}, {0.5f, 1});
+    text(caption, label, 26, accent, true);
+    return pedal;
+}
+
+void bind_pedal(GameObject* pedal, game::play_GUI* hud, bool gas) {
+    auto* h = pedal->add_component<game::hud_pedal>();
+    h->axis_sign = gas ? 1.f : -1.f;
+    Ref<game::play_GUI> self(hud);
+    if (gas) {
+        h->on_down().add_listener([self] {
+            if (auto* g = self.get()) g->Gas();
+        });
+    } else {
+        h->on_down().add_listener([self] {
+            if (auto* g = self.get()) g->Brake();
+        });
+    }
+    h->on_up().add_listener([self] {
+        if (auto* g = self.get()) g->ReleaseGasBrake();
+    });
+}
+
+// ---- the HUD ----
+
+void build_top_left(GameObject* root, game::play_GUI* hud) {
+    // Pause: a round button with two bars.
+    GameObject* pause = placed("pause_btn", root, {0, 1}, {68, 68}, {18, -18}, {0, 1});
+    image(pause, Color::rgb(16, 20, 28, 210), Image::Shape::Circle, true);
+    GameObject* pause_rim = placed("rim", pause, {0.5f, 0.5f}, {68, 68}, {0, 0});
+    ring(pause_rim, kPanelEdge, 3);
+    for (int i = 0; i < 2; ++i) {
+        GameObject* bar = placed(i == 0 ? "bar_left" : "bar_right", pause, {0.5f, 0.5f}, {9, 28},
+                                 {i == 0 ? -8.f : 8.f, 0});
+        rounded(bar, kTextLight, 3);
+    }
+    auto* pause_button = pause->add_component<engine::Button>();
+    pause_button->set_transition(engine::Selectable::Transition::Scale);
+    Ref<game::play_GUI> self(hud);
+    pause_button->on_click().add_listener([self] {
+        if (auto* g = self.get()) g->pause();
+    });
+
+    // The two dials on one panel.
+    panel("gauges_panel", root, {0, 1}, {350, 170}, {100, -10}, {0, 1}, 24);
+    GameObject* fuel_icon = nullptr;
+    hud->gauge_speed = make_gauge("gauge_speed", root, {198, -102}, 84, "SPEED", false, nullptr);
+    hud->gauge_fuel = make_gauge("gauge_fuel", root, {362, -94}, 64, "FUEL", true, &fuel_icon);
+    hud->fuel_icon = fuel_icon;
+}
+
+void build_top_centre(GameObject* root, game::play_GUI* hud) {
+    GameObject* distance = placed("distance_txt", root, {0.5f, 1}, {320, 62}, {0, -12}, {0.5f, 1});
+    auto* d = text(distance, "0m", 50, kTextLight, true);
+    d->clear_effects();
+    d->add_outline(kOutline, {3, -3});
+    d->add_shadow(Color::rgb(0, 0, 0), {2, -4});
+    hud->distance_txt = d;
+
+    // The progress bar: 327 units long in its own space, shown 1.4 times larger. The markers are its
+    // children, placed by their local x along it.
+    GameObject* bar = placed("progressbar", root, {0.5f, 1}, {game::play_GUI::kProgressLength, 12},
+                             {-game::play_GUI::kProgressLength * 0.7f, -112}, {0, 0.5f});
+    bar->transform()->set_local_scale({1.4f, 1.4f, 1});
+    GameObject* track = placed("track", bar, {0, 0.5f}, {game::play_GUI::kProgressLength + 6, 18}, {-3, 0}, {0, 0.5f});
+    rounded(track, Color::rgb(10, 12, 18, 220), 9);
+    GameObject* fill = placed("fill", bar, {0, 0.5f}, {game::play_GUI::kProgressLength, 10}, {0, 0}, {0, 0.5f});
+    Image* fill_img = rounded(fill, kGreen, 5);
+    fill_img->set_type(Image::Type::Filled);
+    fill_img->set_fill_method(Image::FillMethod::Horizontal);
+    fill_img->set_fill_origin(Image::Left);
+    fill_img->set_fill_amount(0);
+    hud->progressbarImage = fill_img;
+    // The target flag at the end of the bar.
+    GameObject* flag = placed("finish_mark", bar, {0, 0.5f}, {1, 1}, {game::play_GUI::kProgressLength, 0});
+    GameObject* pole = placed("pole", flag, {0.5f, 0.5f}, {2.5f, 30}, {0, 8});
+    image(pole, kTextLight);
+    GameObject* cloth = placed("cloth", flag, {0.5f, 0.5f}, {14, 10}, {8, 18});
+    rounded(cloth, kGreen, 2);
+
+    hud->lastTryProgressbar = pin("lastTryProgressbar", bar, kGrey, "L")->transform();
+    hud->highscoreProgressbar = pin("highscoreProgressbar", bar, kGold, "\xE2\x98\x85")->transform();  // a star
+    hud->fuelProgressbar = pin("fuelProgressbar", bar, kRed, "F")->transform();
+    GameObject* car = placed("carProgressbar", bar, {0, 0.5f}, {34, 24}, {0, -38});
+    car_icon(car);
+    GameObject* pointer = placed("pointer", car, {0.5f, 0.5f}, {2, 16}, {0, 18});
+    image(pointer, kOrange);
+    hud->carProgressbar = car->transform();
+}
+
+void build_goal_list(GameObject* root, game::play_GUI* hud) {
+    GameObject* goals = panel("goals", root, {1, 1}, {196, 150}, {-16, -84}, {1, 1}, 16);
+    struct Row {
+        const char* name;
+        const char* caption;
+        Color colour;
+    } rows[] = {{"Finish", "FINISH", kGreen}, {"HighScore", "BEST", kGold}, {"LastTry", "LAST", kGrey},
+                {"Fuel", "FUEL", kRed}};
+    float y = -12;
+    for (const Row& row : rows) {
+        GameObject* g = placed(row.name, goals, {0, 1}, {180, 30}, {8, y}, {0, 1});
+        GameObject* dot = placed("dot", g, {0, 0.5f}, {14, 14}, {10, 0});
+        image(dot, row.colour, Image::Shape::Circle);
+        GameObject* caption = placed("caption", g, {0, 0.5f}, {70, 28}, {24, 0}, {0, 0.5f});
+        text(caption, row.caption, 18, kTextDim, true, TextAnchor::MiddleLeft);
+        GameObject* value = placed("DistanceText", g, {1, 0.5f}, {96, 28}, {-6, 0}, {1, 0.5f});
+        text(value, "0m", 22, kTextLight, true, TextAnchor::MiddleRight);
+        y -= 33;
+    }
+    hud->goals = goals->transform();
+}
+
+void build_counters(GameObject* root, game::play_GUI* hud) {
+    RunCounters c = build_run_counters(root->transform());
+    rect(c.root)->place({1, 1}, {400, 56}, {-12, -14}, {1, 1});
+    hud->icon_coin = c.icon_coin;
+    hud->coin_txt = c.coin_txt;
+    hud->icon_exp = c.icon_exp;
+    hud->exp_txt = c.exp_txt;
+}
+
+// Eight rays around a centre: the burst behind the big notices.
+void rays(GameObject* parent, Color c, float length) {
+    for (int i = 0; i < 8; ++i) {
+        GameObject* spoke = placed("ray_" + std::to_string(i), parent, {0.5f, 0.5f}, {2, 2}, {0, 0});
+        spoke->transform()->set_local_rotation(22.5f * static_cast<float>(i));
+        GameObject* beam = placed("beam", spoke, {0.5f, 0.5f}, {length, 14}, {0, 0});
+        rounded(beam, c, 7);
+    }
+}
+
+void build_notices(GameObject* root, game::play_GUI* hud) {
+    GameObject* wing = placed("wing_container", root, {0.5f, 0.5f}, {640, 220}, {0, 120});
+    hud->wing_container = wing;
+    GameObject* small = placed("wing_level_1", wing, {0.5f, 0.5f}, {520, 80}, {0, 0});
+    text(small, "NICE AIR!", 44, Color::rgb(150, 220, 255), true);
+    hud->wing_level_1 = small;
+
+    GameObject* big = placed("wing_level_2", wing, {0.5f, 0.5f}, {620, 200}, {0, 0});
+    GameObject* burst = placed("burst", big, {0.5f, 0.5f}, {300, 300}, {0, 0});
+    rays(burst, Color::rgb(255, 214, 90), 300);
+    GameObject* cheer = placed("cheer_txt", big, {0.5f, 0.5f}, {620, 110}, {0, 0});
+    auto* cheer_text = text(cheer, "GREAT!", 78, kGold, true);
+    cheer_text->clear_effects();
+    cheer_text->add_outline(Color::rgb(120, 40, 0), {4, -4});
+    cheer_text->add_shadow(Color::rgb(0, 0, 0), {3, -6});
+    hud->cheer_txt = cheer_text;
+    hud->wing_level_2 = big;
+
+    GameObject* port = placed("earning_effect_port", root, {0.5f, 0.5f}, {10, 10}, {0, 60});
+    hud->earning_effect_port = port;
+
+    // The fuel notice, next to the fuel dial.
+    GameObject* fuel = placed("fuel_container", root, {0, 1}, {260, 120}, {362, -240});
+    hud->fuel_container = fuel;
+    GameObject* ray = placed("ray_img", fuel, {0.5f, 0.5f}, {110, 110}, {-70, 0});
+    rays(ray, Color::rgb(255, 236, 150), 110);
+    hud->ray_img = ray;
+    GameObject* can = placed("fuel_img", fuel, {0.5f, 0.5f}, {60, 60}, {-70, 0});
+    fuel_can(can, 56);
+    hud->fuel_img = can;
+    GameObject* full = placed("full_txt", fuel, {0.5f, 0.5f}, {160, 80}, {50, 0});
+    text(full, "FUEL\nFULL", 30, kGreen, true);
+    hud->full_txt = full;
+    GameObject* low = placed("low_txt", fuel, {0.5f, 0.5f}, {160, 80}, {50, 0});
+    text(low, "LOW\nFUEL", 30, kRed, true);
+    hud->low_txt = low;
+
+    // The airborne height: hidden until the vehicle flies high.
+    GameObject* fly = placed("fly_txt", root, {0.5f, 0.5f}, {300, 56}, {0, 10});
+    text(fly, "0.0m", 44, kTextLight, true);
+    GameObject* fly_caption = placed("caption", fly, {0.5f, 0.5f}, {300, 26}, {0, 40});
+    text(fly_caption, "HEIGHT", 20, Color::rgb(150, 220, 255), true);
+    fly->add_component<game::fly_txt>();
+}
+
+void build_controls(GameObject* root, game::play_GUI* hud) {
+    GameObject* brake = make_pedal("brake_btn", root, {0, 0}, {180, 160}, {26, 24}, {0, 0}, "BRAKE", kRed, 4);
+    bind_pedal(brake, hud, false);
+    GameObject* gas = make_pedal("gas_btn", root, {1, 0}, {160, 230}, {-26, 24}, {1, 0}, "GAS", kGreen, 6);
+    bind_pedal(gas, hud, true);
+
+    // Nitro: a round button left of the gas pedal with its stock and, when the stock is out, its price.
+    GameObject* no2 = placed("NO2_btn", root, {1, 0}, {116, 116}, {-26 - 160 - 36 - 58, 24 + 70});
+    image(no2, Color::rgb(20, 40, 86, 235), Image::Shape::Circle, true);
+    GameObject* rim = placed("rim", no2, {0.5f, 0.5f}, {116, 116}, {0, 0});
+    ring(rim, kBlue, 6);
+    GameObject* flame = placed("flame", no2, {0.5f, 0.5f}, {40, 40}, {0, 14});
+    image(flame, kOrange, Image::Shape::Circle);
+    GameObject* core = placed("core", flame, {0.5f, 0.5f}, {20, 20}, {0, -4});
+    image(core, Color::rgb(255, 236, 140), Image::Shape::Circle);
+    GameObject* label = placed("label", no2, {0.5f, 0.5f}, {100, 30}, {0, -24});
+    text(label, "NO2", 26, kTextLight, true);
+    GameObject* badge = placed("amount", no2, {1, 0}, {52, 32}, {4, 4}, {1, 0});
+    rounded(badge, kBlue, 16);
+    GameObject* amount = placed("NO2_amount_txt", badge, {0.5f, 0.5f}, {52, 30}, {0, 0});
+    hud->NO2_amount_txt = text(amount, "x0", 20, kTextLight, true);
+    GameObject* price = placed("Price", no2, {0.5f, 1}, {92, 34}, {0, 10}, {0.5f, 0});
+    rounded(price, Color::rgb(16, 20, 28, 230), 17, true);
+    GameObject* gold = placed("gold_icon", price, {0, 0.5f}, {22, 22}, {20, 0});
+    image(gold, kGold, Image::Shape::Circle);
+    GameObject* gold_mark = placed("mark", gold, {0.5f, 0.5f}, {10, 10}, {0, 0});
+    image(gold_mark, Color::rgb(255, 236, 150), Image::Shape::Circle);
+    GameObject* price_txt = placed("price_txt", price, {0.5f, 0.5f}, {50, 30}, {14, 0});
+    text(price_txt, "1", 22, kGold, true);
+    price->set_active(false);
+    auto* button = no2->add_component<engine::Button>();
+    button->set_transition(engine::Selectable::Transition::Scale);
+    hud->NO2_btn = button;
+}
+
+GameObject* build_play_gui() {
+    GameObject* root = ui("play_GUI", nullptr);
+    rect(root)->stretch();
+    auto* hud = root->add_component<game::play_GUI>();
+    build_top_left(root, hud);
+    build_top_centre(root, hud);
+    build_counters(root, hud);
+    build_goal_list(root, hud);
+    build_notices(root, hud);
+    build_controls(root, hud);
+    return root;
+}
+
+// ---- pause ----
+
+GameObject* pause_button(GameObject* parent, const std::string& name, const std::string& label, Color c, float y) {
+    GameObject* b = placed(name, parent, {0.5f, 0.5f}, {320, 72}, {0, y});
+    rounded(b, c, 20, true);
+    GameObject* shine = placed("shine", b, {0.5f, 1}, {300, 24}, {0, -6}, {0.5f, 1});
+    rounded(shine, Color{1, 1, 1, 0.16f}, 12);
+    GameObject* t = ui("txt", b);
+    rect(t)->stretch();
+    text(t, label, 32, Color::white(), true);
+    return b;
+}
+
+GameObject* build_pause_gui() {
+    GameObject* root = ui("pause_GUI", nullptr);
+    rect(root)->stretch();
+    // The outside area: the dimmed screen around the panel; a click there resumes.
+    GameObject* outside = ui("outside", root);
+    rect(outside)->stretch();
+    image(outside, Color::rgb(0, 0, 0, 160), Image::Shape::Rect, true);
+    auto* outside_btn = outside->add_component<engine::Button>();
+    outside_btn->set_transition(engine::Selectable::Transition::None);
+
+    GameObject* box = panel("panel", root, {0.5f, 0.5f}, {440, 420}, {0, 0}, {0.5f, 0.5f}, 28);
+    box->get_component<Image>()->set_raycast_target(true);  // clicks on the panel stay on the panel
+    GameObject* title = placed("title", box, {0.5f, 1}, {400, 70}, {0, -22}, {0.5f, 1});
+    text(title, "PAUSED", 46, kTextLight, true);
+    GameObject* resume = pause_button(box, "Resume_btn", "RESUME", Color::rgb(52, 168, 72), 40);
+    GameObject* retry = pause_button(box, "Retry_btn", "RETRY", Color::rgb(40, 120, 220), -50);
+    GameObject* exit = pause_button(box, "Exit_btn", "EXIT", Color::rgb(200, 56, 50), -140);
+
+    auto* popup = root->add_component<game::pause_GUI>();
+    popup->panel = box;
+    Ref<game::pause_GUI> self(popup);
+    outside_btn->on_click().add_listener([self] {
+        if (auto* p = self.get()) p->Resume(true);
+    });
+    resume->add_component<engine::Button>()->on_click().add_listener([self] {
+        if (auto* p = self.get()) p->Resume(false);
+    });
+    retry->add_component<engine::Button>()->on_click().add_listener([self] {
+        if (auto* p = self.get()) p->Retry();
+    });
+    exit->add_component<engine::Button>()->on_click().add_listener([self] {
+        if (auto* p = self.get()) p->Exit();
+    });
+    return root;
+}
+
+// ---- remaining goal ----
+
+GameObject* build_goals_remaining() {
+    GameObject* root = panel("goals_remaining_effect", nullptr, {0.5f, 1}, {210, 52}, {0, -160}, {0.5f, 1}, 18);
+    GameObject* star = placed("star", root, {0, 0.5f}, {48, 48}, {30, 0});
+    auto* star_glyph = text(star, "\xE2\x98\x85", 44, kGold, false);  // U+2605 black star
+    star_glyph->clear_effects();
+    star_glyph->add_outline(Color::rgb(110, 70, 0), {1, -1});
+    GameObject* count = placed("stars_count_txt", star, {0.5f, 0.5f}, {30, 24}, {0, -1});
+    auto* count_txt = text(count, "1", 18, Color::rgb(60, 36, 0), true);
+    count_txt->clear_effects();
+    GameObject* dist = placed("distance_txt", root, {1, 0.5f}, {140, 40}, {-14, 0}, {1, 0.5f});
+    auto* dist_txt = text(dist, "0m", 30, kTextLight, true, TextAnchor::MiddleRight);
+
+    auto* panel_obj = root->add_component<game::goal_remaining_obj>();
+    panel_obj->stars_count_txt = count_txt;
+    panel_obj->distance_txt = dist_txt;
+    return root;
+}
+
+}  // namespace
+
+void register_hud_templates() {
+    const std::string root = game::resources_controller_v1::PREFAB_ROOT;
+    engine::Resources::register_template(root + game::play_GUI::kTemplatePath, build_play_gui);
+    engine::Resources::register_template(root + game::pause_GUI::kTemplatePath, build_pause_gui);
+    engine::Resources::register_template(root + game::goal_remaining_obj::kTemplatePath, build_goals_remaining);
+}
+
+}  // namespace content

@@ -1,0 +1,314 @@
+#include "content/race/RaceContent.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/race/MapTable.h"
+#include "content/race/VehicleTable.h"
+#include "content/ui/PopupContent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/WheelJoint2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TerrainRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/SoundManager.h"
+#include "game/core/resources_controller_v1.h"
+#include "game/flow/game_controller.h"
+#include "game/race/CarController.h"
+#include "game/race/DeadTrigger.h"
+#include "game/race/GameManager.h"
+#include "game/race/SettingsLoader.h"
+#include "game/race/SmoothFollow2D.h"
+#include "game/race/StartPoint.h"
+#include "game/race/UpgradeLoader.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// The vehicle's colliders stay out of the default ray casts, so the body's ground probe and the wheel
+// probes measure the ground and not the vehicle itself.
+constexpr int kIgnoreRaycastLayer = 2;
+constexpr const char* kPrefab = "vesk/prefab/";
+
+void set_layer_recursive(GameObject* g, int layer) {
+    g->set_layer(layer);
+    for (engine::Transform* c : g->transform()->children()) set_layer_recursive(c->game_object(), layer);
+}
+
+GameObject* child(const std::string& name, GameObject* parent, Vec3 local = {}) {
+    GameObject* g = GameObject::create(name, parent ? parent->transform() : nullptr);
+    g->transform()->set_local_position(local);
+    return g;
+}
+
+engine::SpriteRenderer* polygon_sprite(GameObject* g, std::vector<Vec2> pts, Color c, int order) {
+    auto* s = g->add_component<engine::SpriteRenderer>();
+    s->set_polygon(std::move(pts));
+    s->set_color(c);
+    s->set_sorting_order(order);
+    return s;
+}
+
+engine::SpriteRenderer* shape_sprite(GameObject* g, engine::SpriteShape shape, Vec2 size, Color c, int order) {
+    auto* s = g->add_component<engine::SpriteRenderer>();
+    s->set_shape(shape);
+    s->set_size(size);
+    s->set_color(c);
+    s->set_sorting_order(order);
+    return s;
+}
+
+Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// ---- vehicles ----
+
+GameObject* build_vehicle(const VehicleSpec& v) {
+    GameObject* root = GameObject::create(v.name);
+    auto* loader = root->add_component<game::UpgradeLoader>();
+    loader->is_need_force_support = v.support;
+    loader->percent_force_support = v.support_percent;
+
+    // The root sits where the wheels meet flat ground; the body rides above on its springs.
+    const float body_y = v.wheel_radius - v.wheel_y + 0.05f;
+    GameObject* body = child("Body", root, {0, body_y});
+    body->set_tag("Car");
+    auto* rb = body->add_component<engine::Rigidbody2D>();
+    rb->set_mass(v.body_mass);
+    rb->set_angular_drag(v.angular_drag);
+    auto* shape = body->add_component<engine::PolygonCollider2D>();
+    shape->set_points(v.body_shape);
+    shape->set_friction(0.4f);
+    auto* engine_sound = body->add_component<engine::AudioSource>();
+    engine_sound->set_clip(engine::Resources::load_asset<engine::AudioClip>(std::string("vesk/sound/") + v.engine_clip));
+    engine_sound->set_loop(true);
+    engine_sound->set_volume(0.3f);
+
+    GameObject* sprite = child("VehicleSprite", body);
+    polygon_sprite(sprite, v.body_shape, v.paint, 5);
+    GameObject* cabin = child("Cabin", sprite);
+    polygon_sprite(cabin, v.cabin_shape, Color{0.75f, 0.88f, 0.95f, 0.85f}, 4);
+    GameObject* stripe = child("Stripe", sprite, {0, 0.05f});
+    float len = 0;
+    for (Vec2 p : v.body_shape) len = std::max(len, p.x);
+    shape_sprite(stripe, engine::SpriteShape::Rectangle, {len * 1.6f, 0.12f}, v.trim, 6);
+
+    GameObject* com = child("CenterOfMass", body, {v.center_of_mass.x, v.center_of_mass.y});
+    GameObject* port = child("NO2_port", body, {-len - 0.1f, -0.05f});
+    (void)port;
+
+    // The driver: a head trigger that ends the run when it touches the ground.
+    GameObject* head = child("Head", body, {v.head.x, v.head.y});
+    auto* head_col = head->add_component<engine::CircleCollider2D>();
+    head_col->set_radius(v.head_radius);
+    head_col->set_is_trigger(true);
+    head->add_component<game::DeadTrigger>();
+    shape_sprite(head, engine::SpriteShape::Circle, {v.head_radius * 2, v.head_radius * 2}, Color::rgb(244, 200, 160), 3);
+    GameObject* helmet = child("Helmet", head, {0, v.head_radius * 0.35f});
+    shape_sprite(helmet, engine::SpriteShape::RoundedRectangle, {v.head_radius * 2.1f, v.head_radius * 1.1f},
+                 darker(v.trim, 0.8f), 4);
+
+    // The pickup trigger.
+    GameObject* coins = child("CoinTrigger", body, {0, 0.2f});
+    coins->set_tag("CoinTrigger");
+    auto* coin_box = coins->add_component<engine::BoxCollider2D>();
+    coin_box->set_size({len * 2.f, 1.6f});
+    coin_box->set_is_trigger(true);
+
+    GameObject* dust_at = child("DustPoint", body, {v.rear_x - 0.3f, v.wheel_y - v.wheel_radius});
+    GameObject* dust = child("Dust", root);
+    auto* dust_fx = dust->add_component<engine::ParticleEmitter>();
+    dust_fx->set_color(Color::rgb(170, 140, 100, 200));
+    dust_fx->set_rate(30);
+    dust_fx->set_lifetime(0.6f);
+    dust_fx->set_start_speed(2.f);
+    dust_fx->set_direction({-1, 0.6f});
+    dust_fx->set_start_size(0.3f);
+    dust_fx->set_end_size(0.8f);
+    dust_fx->set_emission_enabled(false);
+    dust_fx->set_sorting_order(2);
+
+    engine::ParticleEmitter* smoke_fx = nullptr;
+    if (v.smoke) {
+        GameObject* smoke = child("Smoke", body, {-len, 0.1f});
+        smoke_fx = smoke->add_component<engine::ParticleEmitter>();
+        smoke_fx->set_color(Color::rgb(90, 90, 90, 160));
+        smoke_fx->set_rate(20);
+        smoke_fx->set_lifetime(0.8f);
+        smoke_fx->set_start_speed(1.f);
+        smoke_fx->set_direction({-1, 0.3f});
+        smoke_fx->set_start_size(0.2f);
+        smoke_fx->set_end_size(0.7f);
+        smoke_fx->set_emission_enabled(false);
+        smoke_fx->set_sorting_order(2);
+    }
+
+    // Wheels: the rear wheel drives. Order matters to the boost: first child rear, last child front.
+    GameObject* wheels = child("Wheels", root);
+    struct WheelSetup {
+        const char* name;
+        float x;
+        bool motor;
+    };
+    const WheelSetup setups[] = {{"Drive_Wheel", v.rear_x, true}, {"Wheel_1", v.front_x, false}};
+    for (const WheelSetup& w : setups) {
+        GameObject* wheel = child(w.name, wheels, {w.x, body_y + v.wheel_y});
+        auto* wrb = wheel->add_component<engine::Rigidbody2D>();
+        wrb->set_mass(v.wheel_mass);
+        wrb->set_angular_drag(0.05f);
+        auto* circle = wheel->add_component<engine::CircleCollider2D>();
+        circle->set_radius(v.wheel_radius);
+        circle->set_friction(v.wheel_friction);
+        shape_sprite(wheel, engine::SpriteShape::Circle, {v.wheel_radius * 2, v.wheel_radius * 2}, v.tyre, 7);
+        GameObject* hub = child("Hub", wheel);
+        shape_sprite(hub, engine::SpriteShape::Circle, {v.wheel_radius, v.wheel_radius}, Color::rgb(190, 190, 196), 8);
+        GameObject* spoke = child("Spoke", wheel);
+        shape_sprite(spoke, engine::SpriteShape::Rectangle, {v.wheel_radius * 1.6f, v.wheel_radius * 0.18f},
+                     Color::rgb(120, 120, 126), 9);
+
+        auto* joint = body->add_component<engine::WheelJoint2D>();
+        joint->set_connected_body(wrb);
+        joint->set_anchor({w.x, v.wheel_y});
+        joint->set_axis({0, 1});
+        joint->set_suspension({v.suspension_damping, v.suspension_frequency});
+        joint->set_use_motor(w.motor);
+        joint->set_motor({0, v.motor_torque});
+    }
+
+    auto* car = body->add_component<game::CarController>();
+    car->centerOfMass = com->transform();
+    car->wheelParticle = dust_fx;
+    car->particlePosition = dust_at->transform();
+    car->useSmoke = v.smoke;
+    car->smoke = smoke_fx;
+    car->RotateForce_for_MASS_10 = game::UpgradeLoader::ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1;
+    car->is_need_support_force = v.support;
+
+    set_layer_recursive(root, kIgnoreRaycastLayer);
+    return root;
+}
+
+GameObject* build_start_point() {
+    GameObject* root = GameObject::create("StartPoint");
+    root->transform()->set_position({0, 0, 0});
+    auto* sp = root->add_component<game::StartPoint>();
+    for (const VehicleSpec& v : vehicle_table())
+        sp->cars.emplace_back(engine::Resources::load(std::string(kPrefab) + "car/" + v.name));
+    return root;
+}
+
+GameObject* build_no2_effect() {
+    GameObject* root = GameObject::create("NO2_effect");
+    auto* fx = root->add_component<engine::ParticleEmitter>();
+    fx->set_color(Color::rgb(120, 200, 255, 230));
+    fx->set_rate(90);
+    fx->set_lifetime(0.25f);
+    fx->set_start_speed(6.f);
+    fx->set_direction({-1, 0});
+    fx->set_spread(12);
+    fx->set_start_size(0.35f);
+    fx->set_end_size(0.05f);
+    fx->set_sorting_order(3);
+    GameObject* core = child("Flame", root);
+    shape_sprite(core, engine::SpriteShape::Circle, {0.35f, 0.35f}, Color::rgb(255, 240, 200, 220), 4);
+    return root;
+}
+
+// ---- scenes ----
+
+void build_flag(const std::string& name, float x, float ground_y, Color cloth) {
+    GameObject* flag = GameObject::create(name);
+    flag->transform()->set_position({x, ground_y, 0});
+    GameObject* pole = child("Pole", flag, {0, 2.f});
+    shape_sprite(pole, engine::SpriteShape::Rectangle, {0.14f, 4.4f}, Color::rgb(230, 230, 230), -1);
+    GameObject* cloth_obj = child("Cloth", flag, {0.75f, 3.6f});
+    polygon_sprite(cloth_obj, {{-0.68f, -0.5f}, {0.8f, -0.05f}, {-0.68f, 0.5f}}, cloth, -1);
+}
+
+}  // namespace
+
+std::string race_scene_name(int map, bool first_group) {
+    std::string n = "Level" + std::to_string(map);
+    return map <= 4 && first_group ? n + "-1" : n;
+}
+
+void build_race_scene(const MapSpec& m) {
+    // Kept services the race relies on (only the first of each survives a scene load).
+    game::create_sound_manager_object();
+    create_popup_root();
+    GameObject::create("game_controller")->add_component<game::game_controller>();
+    GameObject::create("resources_controller")->add_component<game::resources_controller_v1>();
+
+    GameObject* cam = GameObject::create("Main Camera");
+    cam->set_tag("MainCamera");
+    cam->transform()->set_position({0, 2, -15});
+    auto* camera = cam->add_component<engine::Camera>();
+    camera->set_background_color(m.sky);
+    cam->add_component<game::SmoothFollow2D>();
+
+    std::vector<Vec2> pts = terrain_points(m);
+    GameObject* ground = GameObject::create("Ground");
+    ground->set_tag("Ground");
+    auto* edge = ground->add_component<engine::EdgeCollider2D>();
+    edge->set_points(pts);
+    edge->set_friction(1.f);
+    auto* fill = ground->add_component<engine::TerrainRenderer>();
+    fill->set_points(pts);
+    float lowest = 0;
+    for (Vec2 p : pts) lowest = std::min(lowest, p.y);
+    fill->set_bottom_y(lowest - 60.f);
+    fill->set_fill_color(m.ground);
+    fill->set_stripe_color(m.stripe);
+    fill->set_stripe_width(0.5f);
+
+    const char* flag_names[3] = {"finish_flag", "finish_flag (1)", "finish_flag (2)"};
+    const Color cloth[3] = {Color::rgb(205, 127, 50), Color::rgb(200, 204, 210), Color::rgb(255, 200, 40)};
+    for (int i = 0; i < 3; ++i) build_flag(flag_names[i], m.flag_x[i], terrain_height(m, m.flag_x[i]), cloth[i]);
+
+    GameObject::create("Canvas")->add_component<engine::Canvas>();
+
+    // The race manager last: it looks up the flags and the canvas when it wakes.
+    GameObject* manager = GameObject::create("GameManager");
+    auto* music = manager->add_component<engine::AudioSource>();
+    music->set_enabled(false);
+    GameObject* settings = child("SettingsLoader", manager);
+    settings->add_component<game::SettingsLoader>();
+    manager->add_component<game::GameManager>();
+}
+
+void register_race() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (const VehicleSpec& v : vehicle_table()) {
+        const VehicleSpec* spec = &v;
+        engine::Resources::register_template(std::string(kPrefab) + "car/" + v.name,
+                                             [spec] { return build_vehicle(*spec); });
+    }
+    engine::Resources::register_template(std::string(kPrefab) + "racing/StartPoint", build_start_point);
+    engine::Resources::register_template(std::string(kPrefab) + "effect/NO2_effect", build_no2_effect);
+    for (const MapSpec& m : map_table()) {
+        const MapSpec* spec = &m;
+        auto builder = [spec] { build_race_scene(*spec); };
+        engine::Engine::register_scene(race_scene_name(m.number, true), builder);
+        if (m.number <= 4) engine::Engine::register_scene(race_scene_name(m.number, false), builder);
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,411 @@
+#include "content/rewards/RewardContent.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/ask_popup_v0_1.h"
+#include "game/ui/back_android.h"
+#include "game/ui/effect_coins_text.h"
+#include "game/ui/effect_earning.h"
+#include "game/ui/effect_earning_controller.h"
+#include "game/ui/receive_GUI_popup.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vec2;
+
+const std::string kRoot = "vesk/prefab/";
+
+const Color kDim = Color::rgb(0, 0, 0, 160);
+const Color kPanel = Color::rgb(24, 28, 38, 242);
+const Color kPanelEdge = Color::rgb(242, 160, 40);
+const Color kRowColor = Color::rgb(12, 14, 20, 200);
+const Color kTextLight = Color::rgb(238, 241, 246);
+const Color kTitle = Color::rgb(255, 206, 64);
+const Color kShadow{0, 0, 0, 0.6f};
+const Color kCoinRing = Color::rgb(214, 160, 30);
+const Color kCoinFace = Color::rgb(255, 222, 90);
+const Color kCoinShine = Color::rgb(255, 246, 200);
+const Color kGoldBack = Color::rgb(196, 120, 20);
+const Color kGoldFace = Color::rgb(250, 196, 40);
+const Color kGoldShine = Color::rgb(255, 240, 170);
+const Color kExpColor = Color::rgb(70, 150, 240);
+const Color kExpInner = Color::rgb(120, 190, 255);
+const Color kFuelColor = Color::rgb(214, 48, 40);
+const Color kFuelDark = Color::rgb(140, 26, 22);
+const Color kFuelCap = Color::rgb(250, 204, 60);
+const Color kOkColor = Color::rgb(76, 175, 80);
+const Color kVideoColor = Color::rgb(242, 130, 30);
+const Color kNoColor = Color::rgb(96, 100, 110);
+const Color kCloseColor = Color::rgb(206, 62, 58);
+
+GameObject* ui_object(const std::string& name, Transform* parent) {
+    GameObject* g = GameObject::create(name, parent);
+    g->add_component<engine::RectTransform>();
+    return g;
+}
+
+engine::RectTransform* rect(GameObject* g) { return g->get_component<engine::RectTransform>(); }
+
+GameObject* placed(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, Vec2 anchor = {0.5f, 0.5f},
+                   Vec2 pivot = {0.5f, 0.5f}) {
+    GameObject* g = ui_object(name, parent);
+    rect(g)->place(anchor, size, pos, pivot);
+    return g;
+}
+
+Image* add_image(GameObject* g, Color c, Image::Shape shape = Image::Shape::Rect, bool raycast = false) {
+    auto* img = g->add_component<Image>();
+    img->set_color(c);
+    img->set_shape(shape);
+    img->set_raycast_target(raycast);
+    return img;
+}
+
+Image* shape(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, Color c, Image::Shape s,
+             float corner = 0.f) {
+    GameObject* g = placed(name, parent, size, pos);
+    Image* img = add_image(g, c, s);
+    if (corner > 0.f) img->set_corner_radius(corner);
+    return img;
+}
+
+Text* add_text(GameObject* g, const std::string& text, int size, Color c, bool bold,
+               TextAnchor align = TextAnchor::MiddleCenter) {
+    auto* t = g->add_component<Text>();
+    t->set_text(text);
+    t->set_font_size(size);
+    t->set_color(c);
+    t->set_bold(bold);
+    t->set_alignment(align);
+    t->set_wrap(false);
+    t->set_raycast_target(false);
+    t->add_shadow(kShadow, {2, -2});
+    return t;
+}
+
+Text* text_object(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, const std::string& text,
+                  int font, Color c, bool bold, TextAnchor align = TextAnchor::MiddleCenter) {
+    return add_text(placed(name, parent, size, pos), text, font, c, bold, align);
+}
+
+engine::Button* button(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, Color c,
+                       const std::string& label, int font) {
+    GameObject* g = placed(name, parent, size, pos);
+    Image* img = add_image(g, c, Image::Shape::RoundedRect, true);
+    img->set_corner_radius(size.y * 0.3f);
+    auto* b = g->add_component<engine::Button>();
+    b->set_target_graphic(img);
+    // A darker lip under the face gives the button some depth.
+    Image* lip = shape("lip", g->transform(), {size.x - 12.f, 6.f}, {0, -size.y / 2.f + 6.f},
+                       Color{0, 0, 0, 0.18f}, Image::Shape::RoundedRect, 3.f);
+    (void)lip;
+    text_object("label", g->transform(), size, {0, 2}, label, font, Color::white(), true);
+    return b;
+}
+
+// ---- small pictures shared by the particles and the popups ----
+
+GameObject* coin_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
+    Image* ring = shape(name, parent, {size, size}, pos, kCoinRing, Image::Shape::Circle);
+    Transform* t = ring->transform();
+    shape("face", t, {size * 0.76f, size * 0.76f}, {0, 0}, kCoinFace, Image::Shape::Circle);
+    shape("shine", t, {size * 0.22f, size * 0.22f}, {-size * 0.16f, size * 0.16f}, kCoinShine, Image::Shape::Circle);
+    return ring->game_object();
+}
+
+GameObject* nugget_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
+    Image* back = shape(name, parent, {size * 0.8f, size * 0.8f}, pos, kGoldBack, Image::Shape::RoundedRect,
+                        size * 0.12f);
+    back->transform()->set_local_rotation(45);
+    Transform* t = back->transform();
+    shape("face", t, {size * 0.56f, size * 0.56f}, {0, 0}, kGoldFace, Image::Shape::RoundedRect, size * 0.08f);
+    shape("shine", t, {size * 0.18f, size * 0.18f}, {-size * 0.12f, size * 0.12f}, kGoldShine,
+          Image::Shape::RoundedRect, size * 0.04f);
+    return back->game_object();
+}
+
+GameObject* exp_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
+    Image* disc = shape(name, parent, {size, size}, pos, kExpColor, Image::Shape::Circle);
+    Transform* t = disc->transform();
+    shape("inner", t, {size * 0.74f, size * 0.74f}, {0, 0}, kExpInner, Image::Shape::Circle);
+    text_object("label", t, {size, size}, {0, 0}, "XP", static_cast<int>(size * 0.4f), Color::white(), true);
+    return disc->game_object();
+}
+
+GameObject* fuel_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
+    Image* body = shape(name, parent, {size * 0.78f, size}, pos, kFuelColor, Image::Shape::RoundedRect, size * 0.12f);
+    Transform* t = body->transform();
+    shape("handle", t, {size * 0.34f, size * 0.16f}, {size * 0.12f, size * 0.5f}, kFuelDark,
+          Image::Shape::RoundedRect, size * 0.06f);
+    shape("cap", t, {size * 0.18f, size * 0.2f}, {-size * 0.24f, size * 0.5f}, kFuelCap, Image::Shape::RoundedRect,
+          size * 0.05f);
+    shape("ridge", t, {size * 0.5f, size * 0.08f}, {0, 0}, kFuelDark, Image::Shape::RoundedRect, size * 0.04f)
+        ->transform()
+        ->set_local_rotation(45);
+    shape("ridge2", t, {size * 0.5f, size * 0.08f}, {0, 0}, kFuelDark, Image::Shape::RoundedRect, size * 0.04f)
+        ->transform()
+        ->set_local_rotation(-45);
+    return body->game_object();
+}
+
+// ---- the flying-reward templates ----
+
+GameObject* build_container() {
+    GameObject* root = ui_object("effect_container(0)", nullptr);
+    rect(root)->stretch();
+    return root;
+}
+
+GameObject* build_coins_text() {
+    GameObject* root = placed("text(0)", nullptr, {300, 60}, {0, 0});
+    Text* t = add_text(root, "+0", 38, kCoinFace, true);
+    t->clear_effects();
+    t->add_outline(Color::rgb(110, 66, 0), {2, -2});
+    t->add_shadow(kShadow, {3, -3});
+    root->add_component<game::effect_coins_text>();
+    return root;
+}
+
+using PictureMaker = GameObject* (*)(Transform*, const std::string&, float, Vec2);
+
+GameObject* build_particle(game::earning_type type, PictureMaker picture, float size) {
+    // The particle's root is its picture; the pool renames it after its type and use count.
+    GameObject* root = picture(nullptr, game::earning_type_name(type), size, {0, 0});
+    auto* effect = root->add_component<game::effect_earning>();
+    effect->type = type;
+    return root;
+}
+
+// ---- the reward receipt ----
+
+GameObject* build_receive_gui() {
+    GameObject* root = ui_object("receive_GUI", nullptr);
+    rect(root)->stretch();
+    add_image(root, kDim, Image::Shape::Rect, true);  // takes the clicks meant for what lies below
+
+    GameObject* panel = placed("panel", root->transform(), {680, 480}, {0, -10});
+    Image* edge = add_image(panel, kPanelEdge, Image::Shape::RoundedRect);
+    edge->set_corner_radius(28);
+    Transform* p = panel->transform();
+    shape("face", p, {672, 472}, {0, 0}, kPanel, Image::Shape::RoundedRect, 24);
+    // A soft glow behind the pack pictures.
+    shape("glow", p, {260, 170}, {0, 52}, Color::rgb(255, 214, 110, 34), Image::Shape::Circle);
+
+    text_object("title", p, {600, 56}, {0, 196}, "REWARD", 42, kTitle, true);
+    Text* message = text_object("message_txt", p, {620, 44}, {0, 146}, "", 26, kTextLight, false);
+
+    // Pack pictures: one of each list shows at a time.
+    GameObject* gold_pics = placed("gold_pictures", p, {240, 150}, {0, 52});
+    GameObject* coin_pics = placed("coin_pictures", p, {240, 150}, {0, 52});
+    std::vector<engine::Ref<GameObject>> gold_list;
+    std::vector<engine::Ref<GameObject>> coin_list;
+    {
+        // Gold: one nugget, a small pile, a big pile.
+        GameObject* g0 = placed("gold_0", gold_pics->transform(), {150, 150}, {0, 0});
+        nugget_picture(g0->transform(), "nugget", 110, {0, 0});
+        GameObject* g1 = placed("gold_1", gold_pics->transform(), {150, 150}, {0, 0});
+        nugget_picture(g1->transform(), "n1", 74, {-34, -22});
+        nugget_picture(g1->transform(), "n2", 74, {34, -22});
+        nugget_picture(g1->transform(), "n3", 80, {0, 26});
+        GameObject* g2 = placed("gold_2", gold_pics->transform(), {150, 150}, {0, 0});
+        const Vec2 pile[] = {{-50, -30}, {0, -34}, {50, -30}, {-25, 12}, {25, 12}, {0, 52}};
+        for (int i = 0; i < 6; ++i) nugget_picture(g2->transform(), "n" + std::to_string(i), 62, pile[i]);
+        gold_list = {g0, g1, g2};
+    }
+    {
+        // Coins: one coin, a short stack, a tall stack, a heap.
+        GameObject* c0 = placed("coin_0", coin_pics->transform(), {150, 150}, {0, 0});
+        coin_picture(c0->transform(), "coin", 110, {0, 0});
+        GameObject* c1 = placed("coin_1", coin_pics->transform(), {150, 150}, {0, 0});
+        for (int i = 0; i < 3; ++i)
+            coin_picture(c1->transform(), "c" + std::to_string(i), 84, {static_cast<float>(i * 18 - 18),
+                                                                        static_cast<float>(i * 16 - 16)});
+        GameObject* c2 = placed("coin_2", coin_pics->transform(), {150, 150}, {0, 0});
+        for (int i = 0; i < 5; ++i)
+            coin_picture(c2->transform(), "c" + std::to_string(i), 76,
+                         {static_cast<float>((i % 2) * 30 - 15), static_cast<float>(i * 16 - 32)});
+        GameObject* c3 = placed("coin_3", coin_pics->transform(), {150, 150}, {0, 0});
+        const Vec2 heap[] = {{-52, -34}, {0, -38}, {52, -34}, {-26, 6}, {26, 6}, {0, 46}, {-60, 20}, {60, 20}};
+        for (int i = 0; i < 8; ++i) coin_picture(c3->transform(), "c" + std::to_string(i), 62, heap[i]);
+        coin_list = {c0, c1, c2, c3};
+    }
+    for (auto& g : gold_list) g->set_active(false);
+    for (auto& c : coin_list) c->set_active(false);
+
+    // Amount rows: laid out side by side by the receipt, only the rows with an amount shown.
+    auto make_row = [&](const std::string& name, PictureMaker icon, GameObject** icon_out) {
+        GameObject* row = placed(name, p, {200, 58}, {0, -58});
+        Image* pill = add_image(row, kRowColor, Image::Shape::RoundedRect);
+        pill->set_corner_radius(29);
+        GameObject* made = icon(row->transform(), "icon", 50, {-70, 0});
+        if (icon_out) *icon_out = made;
+        return text_object("amount_txt", row->transform(), {130, 50}, {26, 0}, "0", 30, kTextLight, true,
+                           TextAnchor::MiddleLeft);
+    };
+    GameObject* exp_icon = nullptr;
+    Text* gold_txt = make_row("gold_row", nugget_picture, nullptr);
+    Text* coin_txt = make_row("coin_row", coin_picture, nullptr);
+    Text* exp_txt = make_row("exp_row", exp_picture, &exp_icon);
+
+    // Collect, for every receipt but the daily gift's.
+    engine::Button* ok = button("ok_btn", p, {270, 78}, {0, -166}, kOkColor, "COLLECT", 32);
+
+    // The daily gift's controls: double by video (first child) and collect.
+    GameObject* daily = placed("buttonsForDaily", p, {600, 80}, {0, -166});
+    engine::Button* x2 = button("x2_video_btn", daily->transform(), {270, 78}, {142, 0}, kVideoColor,
+                                "\xE2\x96\xB6  x2 REWARD", 28);  // U+25B6 play sign
+    engine::Button* collect = button("collect_btn", daily->transform(), {240, 78}, {-146, 0}, kOkColor, "COLLECT", 30);
+    daily->set_active(false);
+
+    GameObject* close = placed("close_btn", p, {62, 62}, {-14, -14}, {1, 1}, {1, 1});
+    Image* close_img = add_image(close, kCloseColor, Image::Shape::Circle, true);
+    auto* close_button = close->add_component<engine::Button>();
+    close_button->set_target_graphic(close_img);
+    text_object("x", close->transform(), {62, 62}, {0, 1}, "X", 30, Color::white(), true);
+
+    auto* popup = root->add_component<game::receive_GUI_popup>();
+    popup->panel = panel;
+    popup->close_btn = close_button;
+    popup->ok_btn = ok;
+    popup->buttonsForDaily = daily;
+    popup->gold_amount_txt = gold_txt;
+    popup->coin_amount_txt = coin_txt;
+    popup->exp_amount_txt = exp_txt;
+    popup->message_txt = message;
+    popup->exp_icon = exp_icon;
+    popup->list_gold_img = gold_list;
+    popup->list_coin_shop_img = coin_list;
+
+    // The handle is pointed at each copy's own receipt when the template is copied.
+    engine::Ref<game::receive_GUI_popup> self(popup);
+    x2->on_click().add_listener([self] {
+        if (auto* r = self.get()) r->showAds();
+    });
+    collect->on_click().add_listener([self] {
+        if (auto* r = self.get()) r->get_things();
+    });
+    return root;
+}
+
+// ---- the question popups ----
+
+engine::Button* add_decline(Transform* panel, const engine::Ref<game::ask_popup_v0_1>& self, const std::string& label,
+                            Vec2 pos) {
+    engine::Button* no = button("no_btn", panel, {230, 74}, pos, kNoColor, label, 28);
+    no->on_click().add_listener([self] {
+        if (auto* a = self.get()) a->close();
+    });
+    return no;
+}
+
+GameObject* ask_shell(const std::string& name, GameObject** panel_out) {
+    GameObject* root = ui_object(name, nullptr);
+    rect(root)->stretch();
+    add_image(root, kDim, Image::Shape::Rect, true);
+    GameObject* panel = placed("panel", root->transform(), {640, 390}, {0, 0});
+    Image* edge = add_image(panel, kPanelEdge, Image::Shape::RoundedRect);
+    edge->set_corner_radius(28);
+    shape("face", panel->transform(), {632, 382}, {0, 0}, kPanel, Image::Shape::RoundedRect, 24);
+    root->add_component<game::back_android>();
+    *panel_out = panel;
+    return root;
+}
+
+GameObject* build_ask_popup() {
+    GameObject* panel = nullptr;
+    GameObject* root = ask_shell("ask_popup", &panel);
+    Transform* p = panel->transform();
+    Text* title = text_object("title_txt", p, {580, 52}, {0, 150}, "UNLOCK", 38, kTitle, true);
+
+    // Layout 0: the question, then the price.
+    GameObject* group0 = placed("texts_group0", p, {600, 200}, {0, 30});
+    Text* message = text_object("message_txt", group0->transform(), {560, 90}, {0, 40}, "", 28, kTextLight, false);
+    message->set_wrap(true);
+    GameObject* price_row0 = placed("price_row", group0->transform(), {220, 64}, {0, -50});
+    add_image(price_row0, kRowColor, Image::Shape::RoundedRect)->set_corner_radius(32);
+    nugget_picture(price_row0->transform(), "gold_icon", 50, {-66, 0});
+    Text* price = text_object("price_txt", price_row0->transform(), {130, 56}, {24, 0}, "0", 36, kGoldFace, true,
+                              TextAnchor::MiddleLeft);
+
+    // Layout 1: the price first, then the question.
+    GameObject* group1 = placed("texts_group1", p, {600, 200}, {0, 30});
+    GameObject* price_row1 = placed("price_row", group1->transform(), {220, 64}, {0, 50});
+    add_image(price_row1, kRowColor, Image::Shape::RoundedRect)->set_corner_radius(32);
+    nugget_picture(price_row1->transform(), "gold_icon", 50, {-66, 0});
+    text_object("price_label", price_row1->transform(), {130, 56}, {24, 0}, "12", 36, kGoldFace, true,
+                TextAnchor::MiddleLeft);
+    Text* message2 = text_object("message2_txt", group1->transform(), {560, 90}, {0, -40}, "", 28, kTextLight, false);
+    message2->set_wrap(true);
+    group1->set_active(false);
+
+    engine::Button* yes = button("accept_btn", p, {230, 74}, {132, -140}, kOkColor, "YES", 30);
+    auto* ask = root->add_component<game::ask_popup_v0_1>();
+    ask->panel = panel;
+    ask->accept_btn = yes;
+    ask->title_txt = title;
+    ask->message_txt = message;
+    ask->message2_txt = message2;
+    ask->price_txt = price;
+    ask->texts_group0 = group0;
+    ask->texts_group1 = group1;
+    add_decline(p, engine::Ref<game::ask_popup_v0_1>(ask), "NO", {-132, -140});
+    return root;
+}
+
+GameObject* build_social_ask_popup() {
+    GameObject* panel = nullptr;
+    GameObject* root = ask_shell("social_ask_popup", &panel);
+    Transform* p = panel->transform();
+    Text* title = text_object("title_txt", p, {580, 52}, {0, 150}, "", 38, kTitle, true);
+    Text* message = text_object("message_txt", p, {560, 110}, {0, 60}, "", 28, kTextLight, false);
+    message->set_wrap(true);
+    Text* reward = text_object("reward_txt", p, {560, 56}, {0, -38}, "", 34, kCoinFace, true);
+    reward->clear_effects();
+    reward->add_outline(Color::rgb(110, 66, 0), {2, -2});
+
+    engine::Button* yes = button("accept_btn", p, {230, 74}, {132, -140}, kOkColor, "OK", 30);
+    auto* ask = root->add_component<game::ask_popup_v0_1>();
+    ask->panel = panel;
+    ask->accept_btn = yes;
+    ask->title_txt = title;
+    ask->message_txt = message;
+    ask->reward_txt = reward;
+    add_decline(p, engine::Ref<game::ask_popup_v0_1>(ask), "LATER", {-132, -140});
+    return root;
+}
+
+}  // namespace
+
+void register_reward_templates() {
+    using R = engine::Resources;
+    R::register_template(kRoot + game::effect_earning_controller::kContainerTemplate, build_container);
+    R::register_template(kRoot + game::effect_earning_controller::kTextTemplate, build_coins_text);
+    R::register_template(kRoot + game::effect_earning::kCoinTemplate,
+                         [] { return build_particle(game::earning_type::COIN, coin_picture, 44); });
+    R::register_template(kRoot + game::effect_earning::kGoldTemplate,
+                         [] { return build_particle(game::earning_type::GOLD, nugget_picture, 46); });
+    R::register_template(kRoot + game::effect_earning::kExpTemplate,
+                         [] { return build_particle(game::earning_type::EXP, exp_picture, 42); });
+    R::register_template(kRoot + game::effect_earning::kFuelTemplate,
+                         [] { return build_particle(game::earning_type::FUEL, fuel_picture, 44); });
+    R::register_template(kRoot + game::receive_GUI_popup::kTemplatePath, build_receive_gui);
+    R::register_template(kRoot + game::ask_popup_v0_1::kTemplatePath, build_ask_popup);
+    R::register_template(kRoot + game::ask_popup_v0_1::kSocialTemplatePath, build_social_ask_popup);
+}
+
+}  // namespace content

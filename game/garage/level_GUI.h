@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "game/ui/popup_core.h"
+
+namespace game {
+
+// The player-level popup. Only the closing entry of the home panels is here so far.
+class level_GUI : public popup_core {
+    ENGINE_COMPONENT(level_GUI)
+public:
+    static inline engine::Ref<level_GUI> Instance;
+
+    void awake() override { Instance = this; }
+    // Closes the popup when there is one.
+    static void close_static() {
+        if (level_GUI* l = Instance.get()) l->close();
+    }
+};
+
+}  // namespace game

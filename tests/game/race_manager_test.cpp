@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "content/ui/PopupContent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "game/race/CarController.h"
+#include "game/race/GameManager.h"
+#include "game/race/race_distance_record.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using game::GameManager;
+
+TEST(RaceRules, TargetFlagAndStarsForStoredStars) {
+    struct Case {
+        int stored;
+        int target;
+    } cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 3}, {-1, 1}, {7, 3}};
+    for (const Case& c : cases) EXPECT_EQ(GameManager::target_flag_index(c.stored), c.target) << c.stored;
+    struct Stars {
+        float x;
+        int stars;
+    } stars[] = {{-5, 0}, {99.9f, 0}, {100, 1}, {199, 1}, {200, 2}, {299.9f, 2}, {300, 3}, {1000, 3}};
+    for (const Stars& s : stars) EXPECT_EQ(GameManager::stars_at(s.x, 100, 200, 300), s.stars) << s.x;
+}
+
+TEST(RaceRules, DistanceLabelFloorsAndRecordRoundsHalfToEven) {
+    struct Case {
+        float x;
+        const char* label;
+        int record;
+    } cases[] = {{123.7f, "123m", 124}, {0.99f, "0m", 1}, {2.5f, "2m", 2}, {3.5f, "3m", 4},
+                 {-0.5f, "-1m", 0},     {-2.5f, "-3m", -2}, {259.f, "259m", 259}, {0.f, "0m", 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameManager::distance_text(c.x), c.label) << c.x;
+        EXPECT_EQ(GameManager::record_distance(c.x), c.record) << c.x;
+    }
+}
+
+class RaceManager : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        content::register_all();
+        content::register_popup_templates();
+    }
+    GameManager* load(const char* scene = "Level0-1") {
+        EXPECT_TRUE(eng->load_scene_now(scene));
+        step(45);  // the car is found and has settled
+        GameManager* gm = GameManager::Instance.get();
+        EXPECT_NE(gm, nullptr);
+        EXPECT_TRUE(gm && gm->is_racing);
+        return gm;
+    }
+    engine::Rigidbody2D* body() { return game::CarController::Instance->get_component<engine::Rigidbody2D>(); }
+    void put_car_at(float x) {
+        engine::Rigidbody2D* rb = body();
+        rb->set_position({x, rb->position().y + 2});
+        rb->set_velocity({0, 0});
+    }
+};
+
+TEST_F(RaceManager, ReachingTheTargetFlagEarnsTheNextStar) {
+    struct Case {
+        int stored;
+        bool flag1_shown, flag2_shown;
+        const char* target;
+        int after;
+    } cases[] = {
+        {0, true, true, "finish_flag", 1},
+        {1, false, true, "finish_flag (1)", 2},
+        {2, false, false, "finish_flag (2)", 3},
+        {3, false, false, "finish_flag (2)", 3},
+    };
+    int runs = 0;
+    for (const Case& c : cases) {
+        engine::Preferences::set_int("level_stars0", c.stored);
+        GameManager* gm = load();
+        ASSERT_NE(gm, nullptr);
+        EXPECT_EQ(gm->finish_point_1_star->active_self(), c.flag1_shown) << c.stored;
+        EXPECT_EQ(gm->finish_point_2_star->active_self(), c.flag2_shown) << c.stored;
+        ASSERT_NE(gm->target_flag(), nullptr);
+        EXPECT_EQ(gm->target_flag()->name(), c.target);
+        const float target_x = gm->target_flag()->transform()->position().x;
+        put_car_at(target_x - 3);
+        step(2);
+        EXPECT_FALSE(gm->is_finished) << c.stored;
+        put_car_at(target_x + 0.5f);
+        step(2);
+        EXPECT_TRUE(gm->is_finished) << c.stored;
+        ++runs;
+        EXPECT_EQ(engine::Preferences::get_int("level_stars0"), c.after) << c.stored;
+        EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), runs);
+        EXPECT_EQ(engine::Preferences::get_int("is_fist_time_win WIN"), 1);
+        EXPECT_EQ(engine::Preferences::get_int("LastDistance0"), game::race_distance_record::distance);
+        // Frozen: the controller is off and the body static.
+        EXPECT_FALSE(game::CarController::Instance->enabled());
+        EXPECT_EQ(body()->body_type(), engine::RigidbodyType2D::Static);
+        EXPECT_TRUE(GameManager::IsMoveCarCenter);
+        // No second ending, whatever happens next.
+        gm->isDead = true;
+        gm->StartDead();
+        step(60);
+        EXPECT_FALSE(gm->is_ending);
+        EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), runs);
+        // 3 s after the finish the camera is moved over the car.
+        step(150);
+        auto* cam = engine::find_object_of_type<engine::Camera>();
+        EXPECT_NEAR(cam->transform()->position().x, body()->position().x, 1e-3f);
+    }
+}
+
+TEST_F(RaceManager, DistanceFollowsTheCar) {
+    GameManager* gm = load();
+    put_car_at(42.7f);
+    step(1);
+    EXPECT_EQ(game::race_distance_record::distance, static_cast<int>(std::lround(gm->car_transform->position().x)));
+}
+
+TEST_F(RaceManager, RefillStepsCapAndFullNotice) {
+    GameManager* gm = load();
+    gm->TotalFuel = 50;
+    gm->AddFuel(30);
+    step(15);
+    EXPECT_NEAR(gm->TotalFuel, 65.f, 1e-3f);  // one step a frame: each wait lasts a frame
+    step(15);
+    EXPECT_NEAR(gm->TotalFuel, 80.f, 1e-3f);
+    step(5);
+    EXPECT_NEAR(gm->TotalFuel, 80.f, 1e-3f);  // 30 steps and no more
+    EXPECT_NEAR(gm->fuel_need(), 30.f, 1e-3f);
+
+    // A full tank stays at 100; the notice comes at most once in 5 s, also over overlapping refills.
+    GameManager::last_fuel_full_time = -100;
+    gm->TotalFuel = 100;
+    gm->AddFuel(10);
+    gm->AddFuel(10);
+    step(1);
+    EXPECT_EQ(gm->TotalFuel, 100.f);
+    const float first = GameManager::last_fuel_full_time;
+    EXPECT_NEAR(first, engine::Time::time(), 1e-4f);
+    step(40);
+    EXPECT_EQ(gm->TotalFuel, 100.f);
+    EXPECT_EQ(GameManager::last_fuel_full_time, first);
+    step(300);
+    gm->AddFuel(5);
+    step(2);
+    EXPECT_GT(GameManager::last_fuel_full_time, first + 5.f);
+}
+
+TEST_F(RaceManager, FuelTimeIsReadBeforeEveryTick) {
+    GameManager* gm = load();
+    gm->FuelTime = 100;  // the next tick is far away
+    step(20);
+    gm->TotalFuel = 40;
+    gm->FuelTime = 0.1f;
+    step(10);
+    // The pending long wait still runs; only the wait after it reads the new value.
+    EXPECT_EQ(gm->FuelTime, 0.1f);
+}
+
+TEST_F(RaceManager, StartDeadGuards) {
+    GameManager* gm = load();
+    // Not down: nothing.
+    gm->StartDead();
+    step(60);
+    EXPECT_FALSE(gm->is_ending);
+    EXPECT_TRUE(engine::Log::contains("StartDead()"));
+    EXPECT_TRUE(engine::Log::contains("DEAD"));
+    EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), 0);
+    // Down: one ending, one failure, however often it is asked for.
+    gm->isDead = true;
+    gm->StartDead();
+    gm->StartDead();
+    EXPECT_TRUE(gm->is_ending);
+    EXPECT_TRUE(gm->is_end_game());
+    step(40);
+    EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), 1);
+    // The wreck split: the copy shows the body, the car keeps only its wheels.
+    engine::GameObject* root = game::CarController::Instance->transform()->parent()->game_object();
+    step(200);
+    auto cars = engine::GameObject::find_game_objects_with_tag("Car");
+    ASSERT_EQ(cars.size(), 1u);  // the copy's body; the car's own body is inactive
+    EXPECT_NE(cars[0]->transform()->parent()->game_object(), root);
+    EXPECT_FALSE(cars[0]->transform()->parent()->find("Wheels")->game_object()->active_self());
+    EXPECT_TRUE(GameManager::IsMoveCarCenter);
+    // Reaching the flag now starts no success ending.
+    gm->car_transform->set_position({1000, 10, 0});
+    step(2);
+    EXPECT_FALSE(gm->is_finished);
+    EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), 1);
+}
+
+TEST_F(RaceManager, ContinueLiftsUprightsRefillsAndBoosts) {
+    GameManager* gm = load();
+    gm->isDead = true;
+    gm->TotalFuel = 20;
+    engine::Rigidbody2D* rb = body();
+    rb->set_rotation(150);
+    const float y = rb->position().y;
+    gm->PlayContinueLogic();
+    EXPECT_FALSE(gm->isDead);
+    EXPECT_TRUE(engine::Log::contains("PlayContinueLogic()"));
+    EXPECT_NEAR(game::CarController::Instance->transform()->position().y, y + 5.f, 1e-3f);
+    EXPECT_NEAR(game::CarController::Instance->transform()->rotation(), 0.f, 1e-3f);
+    EXPECT_TRUE(game::CarController::Instance->is_boosting);
+    step(40);
+    EXPECT_EQ(gm->TotalFuel, 100.f);
+    EXPECT_FALSE(gm->is_ending);
+}
+
+}  // namespace

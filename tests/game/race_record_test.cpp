@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/Content.h"
+#include "content/ui/PopupContent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/render/Camera.h"
+#include "game/race/GameManager.h"
+#include "game/race/SmoothFollow2D.h"
+#include "game/race/StartPoint.h"
+#include "game/race/race_distance_record.h"
+#include "game/race/racing_controller.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using game::race_distance_record;
+
+class RaceRecord : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        content::register_all();
+        content::register_popup_templates();
+        if (!engine::Engine::has_scene("Home")) engine::Engine::register_scene("Home", [] {});
+    }
+};
+
+TEST_F(RaceRecord, CommitTable) {
+    struct Case {
+        int stored_best;
+        int distance;
+        bool new_best;
+        int best_after;
+    } cases[] = {{0, 10, true, 10}, {10, 10, false, 10}, {0, -3, false, 0}, {25, 7, false, 25}, {7, 8, true, 8}};
+    engine::Preferences::set_int("SelectedLevel", 4);
+    for (const Case& c : cases) {
+        engine::Preferences::set_int("BestDistance4", c.stored_best);
+        race_distance_record::begin_run(100);
+        EXPECT_FALSE(race_distance_record::is_new_best);
+        EXPECT_EQ(race_distance_record::distance, 0);
+        race_distance_record::distance = c.distance;
+        race_distance_record::commit_distances();
+        EXPECT_EQ(race_distance_record::is_new_best, c.new_best) << c.distance;
+        EXPECT_EQ(engine::Preferences::get_int("BestDistance4"), c.best_after) << c.distance;
+        EXPECT_EQ(engine::Preferences::get_int("LastDistance4"), c.distance) << c.distance;
+    }
+    // Another map's keys are untouched.
+    EXPECT_FALSE(engine::Preferences::has_key("BestDistance0"));
+}
+
+TEST_F(RaceRecord, ProgressIsNotClamped) {
+    race_distance_record::begin_run(900);
+    race_distance_record::distance = 450;
+    EXPECT_FLOAT_EQ(race_distance_record::get_progress(), 0.5f);
+    race_distance_record::distance = 1000;
+    EXPECT_GT(race_distance_record::get_progress(), 1.f);
+}
+
+TEST_F(RaceRecord, ReplayReloadsTheRaceWithTimeRunning) {
+    ASSERT_TRUE(eng->load_scene_now("Level2-1"));
+    step(5);
+    engine::Time::set_time_scale(0);
+    game::racing_controller::Replay();
+    EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Current");
+    EXPECT_EQ(engine::Time::time_scale(), 1.f);
+    step(2);
+    EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level2-1");
+    ASSERT_NE(game::GameManager::Instance.get(), nullptr);
+    EXPECT_FALSE(game::GameManager::Instance->is_finished);
+}
+
+TEST_F(RaceRecord, HomeLoadsTheHomeScene) {
+    ASSERT_TRUE(eng->load_scene_now("Level0-1"));
+    step(5);
+    engine::Time::set_time_scale(0);
+    game::racing_controller::Home();
+    EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Home");
+    EXPECT_EQ(engine::Time::time_scale(), 1.f);
+    step(2);
+    EXPECT_EQ(engine::SceneManager::active_scene_name(), "Home");
+}
+
+TEST_F(RaceRecord, UnknownNextSceneLoadsNothing) {
+    ASSERT_TRUE(eng->load_scene_now("Level0-1"));
+    step(2);
+    for (const char* next : {"", "Garage", "current"}) {
+        engine::Preferences::set_string("NextScene", next);
+        game::racing_controller::LoadNextScene();
+        step(2);
+        EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level0-1") << next;
+    }
+}
+
+TEST_F(RaceRecord, StartPointMakesTheSelectedCarOrTheFirst) {
+    struct Case {
+        int selected;
+        const char* made;
+        bool logged;
+    } cases[] = {{1, "car_1(Clone)", false}, {4, "car_4(Clone)", false}, {9, "car_0(Clone)", true}, {-1, "car_0(Clone)", true}};
+    for (const Case& c : cases) {
+        engine::Log::clear();
+        engine::Preferences::set_int("SelectedCar", c.selected);
+        ASSERT_TRUE(eng->load_scene_now("Level0-1"));
+        step(1);
+        auto* sp = game::GameManager::Instance->startPoint->get_component<game::StartPoint>();
+        ASSERT_NE(sp, nullptr);
+        ASSERT_TRUE(sp->car);
+        EXPECT_EQ(sp->car->name(), c.made) << c.selected;
+        EXPECT_EQ(sp->car->transform()->position(), sp->transform()->position());
+        EXPECT_EQ(engine::Log::contains("StartPoint: no vehicle " + std::to_string(c.selected) + ", using vehicle 0"),
+                  c.logged);
+    }
+}
+
+// The camera's zoom rule, frame by frame.
+TEST(RaceCameraZoom, HoldsUntilFiveFramesAgreeThenStepsByTheLimits) {
+    game::SmoothFollow2D f;
+    float cam_z = -15;
+    // Near the start: no zoom.
+    EXPECT_EQ(f.compute_zoom(10, cam_z), 0.f);
+    // Driving fast: the first four frames hold (the history starts mixed), then 0.1 outwards a frame.
+    float x = 10;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.compute_zoom(x += 1, cam_z), 0.f) << i;
+    float z = f.compute_zoom(x += 1, cam_z);
+    EXPECT_FLOAT_EQ(z, -0.1f);
+    for (int i = 0; i < 300; ++i) {
+        cam_z = -15 + z;
+        z = f.compute_zoom(x += 1, cam_z);
+        EXPECT_GE(z, -15.f);
+    }
+    EXPECT_EQ(z, -15.f);  // clamped: the camera sits at z = -30
+    // A sudden stop: five frames to agree, then 0.03 inwards a frame.
+    cam_z = -30;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.compute_zoom(x, cam_z), -15.f) << i;
+    EXPECT_FLOAT_EQ(f.compute_zoom(x, cam_z), -15.f + 0.03f);
+    // Backwards: a positive raw value is clamped to 0 at most, never closer than z = -15.
+    game::SmoothFollow2D b;
+    for (int i = 0; i < 20; ++i) EXPECT_LE(b.compute_zoom(100.f - static_cast<float>(i), -15), 0.f);
+}
+
+class RaceCamera : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        game::GameManager::IsMoveCarCenter = false;
+        cam = engine::GameObject::create("Main Camera");
+        cam->transform()->set_position({0, 0, -15});
+        cam->add_component<engine::Camera>();
+        follow = cam->add_component<game::SmoothFollow2D>();
+        target = engine::GameObject::create("Body");
+        target->set_tag("Car");
+    }
+    engine::GameObject* cam = nullptr;
+    engine::GameObject* target = nullptr;
+    game::SmoothFollow2D* follow = nullptr;
+};
+
+TEST_F(RaceCamera, FollowsTheTargetAtFifteenNearTheStart) {
+    target->transform()->set_position({4, 3, 0});
+    step(2);
+    ASSERT_TRUE(follow->target);
+    engine::Vec3 c = cam->transform()->position();
+    EXPECT_NEAR(c.x, 4.f, 1e-3f);
+    EXPECT_NEAR(c.y, 3.f, 1e-3f);
+    EXPECT_NEAR(c.z, -15.f, 1e-3f);
+}
+
+TEST_F(RaceCamera, ZoomsOutWhileDrivingFastDownToThirty) {
+    step(2);
+    float x = 11;
+    for (int i = 0; i < 400; ++i) {
+        target->transform()->set_position({x += 1.f, 0, 0});
+        step(1);
+    }
+    EXPECT_NEAR(cam->transform()->position().z, -30.f, 1e-3f);
+    EXPECT_NEAR(cam->transform()->position().x, x, 1e-3f);
+}
+
+TEST_F(RaceCamera, StandsStillWhileTheRaceManagerHoldsIt) {
+    step(2);
+    game::GameManager::IsMoveCarCenter = true;
+    const engine::Vec3 before = cam->transform()->position();
+    target->transform()->set_position({50, 5, 0});
+    step(10);
+    EXPECT_EQ(cam->transform()->position(), before);
+    game::GameManager::IsMoveCarCenter = false;
+    step(1);
+    EXPECT_NEAR(cam->transform()->position().x, 50.f, 1e-3f);
+}
+
+TEST_F(RaceCamera, NoTargetNoMovement) {
+    target->set_tag("Untagged");
+    step(2);
+    target->set_tag("Car");  // looked up only once, after the first frame
+    target->transform()->set_position({20, 0, 0});
+    step(5);
+    EXPECT_EQ(cam->transform()->position(), (engine::Vec3{0, 0, -15}));
+}
+
+}  // namespace

@@ -1,0 +1,493 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/rewards/RewardContent.h"
+#include "content/shop/ShopContent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
+#include "game/core/FacebookController.h"
+#include "game/core/economy_helper.h"
+#include "game/core/shop_GUI.h"
+#include "game/race/GameManager.h"
+#include "game/ui/effect_coins_text.h"
+#include "game/ui/effect_earning.h"
+#include "game/ui/effect_earning_body.h"
+#include "game/ui/effect_earning_controller.h"
+#include "game/ui/effect_zoom_v1.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using game::earning_type;
+using game::economy_helper;
+using game::effect_earning;
+using game::effect_earning_controller;
+using game::shop_GUI;
+
+// ---------------------------------------------------------------------------------------------------------
+// The tables
+
+TEST(RewardWaves, FirstWaveHasElevenThenTensEachATenthLater) {
+    struct Case {
+        int n;
+        float returned;
+        int at_zero;
+        int at_one;
+        int at_two;
+    };
+    const float one = 0.1f;
+    const float two = 0.1f + 0.1f;
+    const Case cases[] = {
+        {1, 0.f, 1, 0, 0},   {10, 0.f, 10, 0, 0}, {11, one, 11, 0, 0},
+        {15, one, 11, 4, 0}, {20, one, 11, 9, 0}, {21, two, 11, 10, 0}, {25, two, 11, 10, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(effect_earning::last_wave_delay(c.n), c.returned) << c.n;
+        const std::vector<float> d = effect_earning::wave_delays(c.n);
+        ASSERT_EQ(static_cast<int>(d.size()), c.n);
+        int zero = 0, first = 0, second = 0;
+        for (float v : d) {
+            if (v == 0.f) ++zero;
+            else if (v == one) ++first;
+            else if (v == two) ++second;
+            else ADD_FAILURE() << "unexpected delay " << v << " for " << c.n;
+        }
+        EXPECT_EQ(zero, c.at_zero) << c.n;
+        EXPECT_EQ(first, c.at_one) << c.n;
+        EXPECT_EQ(second, c.at_two) << c.n;
+        // The delays never go down along the list.
+        for (std::size_t k = 1; k < d.size(); ++k) EXPECT_LE(d[k - 1], d[k]);
+    }
+    // Three additions of 0.1 in single precision, not 0.3 computed otherwise.
+    EXPECT_EQ(effect_earning::last_wave_delay(31), 0.1f + 0.1f + 0.1f);
+}
+
+struct CountCase {
+    float dollars;
+    int count;
+};
+
+TEST(RewardCounts, CoinTableComparesExactSinglePrecisionValues) {
+    const float offer1 = economy_helper::EXCHANGE_OFFER_1.get_unit_value();
+    const float offer2 = economy_helper::EXCHANGE_OFFER_2.get_unit_value();
+    const float offer3 = economy_helper::EXCHANGE_OFFER_3.get_unit_value();
+    const CountCase cases[] = {
+        {offer1, 10}, {offer2, 15}, {offer3, 25},
+        // A hair off an offer's value falls to the ranges.
+        {std::nextafter(offer1, 1.f), 7}, {std::nextafter(offer3, 100.f), 30},
+        {0.005f, 3}, {0.015f, 10}, {0.0004f, 2}, {0.002f, 3},
+        {std::nextafter(0.005f, 1.f), 1}, {0.f, 1}, {0.05f, 1},
+        {0.09f, 5}, {0.1f, 5}, {std::nextafter(0.1f, 1.f), 7}, {1.f, 7}, {1.5f, 30},
+    };
+    for (const CountCase& c : cases) EXPECT_EQ(effect_earning::count_for_coins(c.dollars), c.count) << c.dollars;
+}
+
+TEST(RewardCounts, GoldTable) {
+    const CountCase cases[] = {
+        {0.f, 4},  {0.1f, 4},  {std::nextafter(0.1f, 1.f), 10}, {2.f, 10}, {5.f, 15},
+        {10.f, 20}, {20.f, 25}, {50.f, 30},                     {60.f, 35},
+    };
+    for (const CountCase& c : cases) EXPECT_EQ(effect_earning::count_for_gold(c.dollars), c.count) << c.dollars;
+}
+
+TEST(RewardCounts, ExperienceTable) {
+    const CountCase cases[] = {
+        {economy_helper::EXCHANGE_OFFER_1.get_unit_value(), 2},
+        {economy_helper::EXCHANGE_OFFER_2.get_unit_value(), 3},
+        {economy_helper::EXCHANGE_OFFER_3.get_unit_value(), 4},
+        {0.0004f, 1}, {0.002f, 2}, {0.05f, 1}, {0.09f, 5}, {0.1f, 5}, {0.9f, 10}, {2.f, 10},
+        {5.f, 15}, {10.f, 17}, {20.f, 20}, {50.f, 25}, {51.f, 30},
+    };
+    for (const CountCase& c : cases) EXPECT_EQ(effect_earning::count_for_exp(c.dollars), c.count) << c.dollars;
+}
+
+TEST(RewardCounts, CoinLevelFactor) {
+    const std::pair<int, int> cases[] = {{0, 1}, {7, 1}, {8, 2}, {11, 2}, {12, 3}, {15, 3}, {16, 4}, {40, 4}};
+    for (auto [level, factor] : cases) EXPECT_EQ(effect_earning::coin_level_factor(level), factor) << level;
+}
+
+TEST(RewardCounts, BurstBaseAndFlightTimeFollowTheScreenHeight) {
+    EXPECT_EQ(effect_earning::burst_base(1800.f), 24.f);
+    EXPECT_EQ(effect_earning::flight_duration(450.f, 1800.f), 0.25f);
+    // Half of an odd height is taken as a whole number.
+    EXPECT_EQ(effect_earning::flight_duration(360.f, 721.f), 0.5f);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The effect in a scene
+
+// A home-like scene: a camera, the popup root and a canvas with the money bar, plus a far-away target and a
+// source inside the canvas.
+void build_reward_effect_scene() {
+    GameObject::create("Main Camera")->add_component<engine::Camera>();
+    auto* canvas = GameObject::create("Canvas");
+    canvas->add_component<engine::Canvas>();
+    canvas->add_component<engine::RectTransform>();
+    content::build_money_counters(canvas->transform());
+
+    GameObject* source = GameObject::create("source", canvas->transform());
+    source->add_component<engine::RectTransform>()->place({0.5f, 0.5f}, {100, 100}, {0, -200});
+    GameObject* target = GameObject::create("target", canvas->transform());
+    target->add_component<engine::RectTransform>()->place({0.5f, 0.5f}, {60, 60}, {500, 250});
+}
+
+// The same without a shop screen.
+void build_bare_reward_scene() {
+    auto* canvas = GameObject::create("Canvas");
+    canvas->add_component<engine::Canvas>();
+    canvas->add_component<engine::RectTransform>();
+    GameObject* source = GameObject::create("source", canvas->transform());
+    source->add_component<engine::RectTransform>()->place({0.5f, 0.5f}, {100, 100}, {0, -200});
+    GameObject* target = GameObject::create("target", canvas->transform());
+    target->add_component<engine::RectTransform>()->place({0.5f, 0.5f}, {60, 60}, {500, 250});
+}
+
+class RewardEffectTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        fakes = engine::Services::install_fakes();
+        fakes.social->set_initialized(true);
+        game::FacebookController::reset_statics();
+        content::register_reward_templates();
+        static bool registered = false;
+        if (!registered) {
+            engine::Engine::register_scene("RewardEffectScene", build_reward_effect_scene);
+            engine::Engine::register_scene("BareRewardScene", build_bare_reward_scene);
+            registered = true;
+        }
+    }
+
+    shop_GUI* open(const std::string& scene = "RewardEffectScene") {
+        economy_helper::set_soft(0);
+        economy_helper::set_hard(0);
+        economy_helper::set_earned_usd(0);
+        EXPECT_TRUE(eng->load_scene_now(scene));
+        step(1);
+        return shop_GUI::Instance.get();
+    }
+
+    GameObject* obj(const std::string& path) {
+        for (GameObject* g : eng->all_objects())
+            if (g->name() == path && g->active_in_hierarchy()) return g;
+        return nullptr;
+    }
+
+    GameObject* container() {
+        effect_earning_controller* c = effect_earning_controller::Instance.get();
+        return c ? c->effect_earning_container.get() : nullptr;
+    }
+
+    // The container's particles (active or not), in child order.
+    std::vector<effect_earning*> particles() {
+        std::vector<effect_earning*> out;
+        if (GameObject* c = container())
+            for (engine::Transform* ch : c->transform()->children())
+                if (auto* p = ch->game_object()->get_component<effect_earning>()) out.push_back(p);
+        return out;
+    }
+
+    int active_particles() {
+        int n = 0;
+        for (auto* p : particles())
+            if (p->game_object()->active_self()) ++n;
+        return n;
+    }
+
+    engine::FakeServices fakes;
+};
+
+TEST_F(RewardEffectTest, SpawnReturnsTheLastWaveAndSetsEachParticlesDelay) {
+    open();
+    GameObject* source = obj("source");
+    GameObject* target = obj("target");
+    struct Case {
+        float dollars;  // gold table: 1 -> 10, 3 -> 15, 15 -> 25 particles
+        int n;
+        float returned;
+    };
+    const Case cases[] = {{1.f, 10, 0.f}, {3.f, 15, 0.1f}, {15.f, 25, 0.1f + 0.1f}};
+    for (const Case& c : cases) {
+        const std::size_t before = particles().size();
+        EXPECT_EQ(effect_earning::spawn_GUI(earning_type::GOLD, source, target, 100, c.dollars), c.returned);
+        std::vector<effect_earning*> all = particles();
+        ASSERT_EQ(all.size(), before + static_cast<std::size_t>(c.n)) << c.dollars;
+        const std::vector<float> expected = effect_earning::wave_delays(c.n);
+        for (int k = 0; k < c.n; ++k) {
+            effect_earning* p = all[before + static_cast<std::size_t>(k)];
+            EXPECT_EQ(p->time_start_wave, expected[static_cast<std::size_t>(k)]) << k;
+            EXPECT_EQ(p->value_bring, 100.0 / c.n);
+            EXPECT_TRUE(p->is_flying);
+        }
+    }
+}
+
+TEST_F(RewardEffectTest, NoneSpawnsNothingAndFuelAlwaysThree) {
+    open();
+    EXPECT_EQ(effect_earning::spawn_GUI(earning_type::NONE, obj("source"), obj("target"), 10, 5.f), 0.f);
+    EXPECT_TRUE(particles().empty());
+    effect_earning::spawn_GUI(earning_type::FUEL, obj("source"), obj("target"), 30, 0.f);
+    EXPECT_EQ(particles().size(), 3u);
+}
+
+TEST_F(RewardEffectTest, CoinCountIsMultipliedByTheLevelFactor) {
+    open();
+    economy_helper::set_earned_usd(economy_helper::level_table()[16].usd_request_total);
+    ASSERT_EQ(economy_helper::get_current_level().level, 16);
+    const float offer2 = economy_helper::EXCHANGE_OFFER_2.get_unit_value();
+    EXPECT_EQ(effect_earning::particle_count(earning_type::COIN, offer2), 60);
+    effect_earning::spawn_GUI(earning_type::COIN, obj("source"), obj("target"), 600, offer2);
+    EXPECT_EQ(particles().size(), 60u);
+    // Experience has no level factor.
+    EXPECT_EQ(effect_earning::particle_count(earning_type::EXP, offer2), 3);
+}
+
+TEST_F(RewardEffectTest, PoolReusesFinishedParticlesAndNamesThem) {
+    open();
+    GameObject* source = obj("source");
+    GameObject* target = obj("target");
+    effect_earning::spawn_GUI(earning_type::COIN, source, target, 500, 0.0004f);  // 2 particles
+    ASSERT_EQ(particles().size(), 2u);
+    for (auto* p : particles()) EXPECT_EQ(p->game_object()->name(), "COIN(1)");
+    // The text and two particles.
+    EXPECT_EQ(container()->name(), "effect_container(3)");
+
+    // A second reward while the first is in the air takes new particles.
+    effect_earning::spawn_GUI(earning_type::COIN, source, target, 500, 0.0004f);
+    EXPECT_EQ(particles().size(), 4u);
+
+    advance(3.0);
+    ASSERT_EQ(active_particles(), 0);
+
+    // Five wanted: the four put-away coins come back as COIN(2), one more is made as COIN(1).
+    effect_earning::spawn_GUI(earning_type::COIN, source, target, 500, 0.09f);  // 5 particles
+    std::vector<effect_earning*> all = particles();
+    ASSERT_EQ(all.size(), 5u);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(all[static_cast<std::size_t>(k)]->game_object()->name(), "COIN(2)");
+    EXPECT_EQ(all[4]->game_object()->name(), "COIN(1)");
+    EXPECT_EQ(all[4]->count_use, 1);
+    EXPECT_EQ(all[4]->type, earning_type::COIN);
+    EXPECT_EQ(active_particles(), 5);
+
+    // Gold never takes a coin particle.
+    effect_earning::spawn_GUI(earning_type::GOLD, source, target, 4, 0.1f);
+    EXPECT_EQ(particles().size(), 9u);
+    // Two texts now (the first still rising), five coins and four gold.
+    EXPECT_EQ(container()->name(), "effect_container(11)");
+}
+
+TEST_F(RewardEffectTest, RisingTextShowsTheAmountRisesAndIsPutAway) {
+    open();
+    effect_earning::spawn_GUI(earning_type::COIN, obj("source"), obj("target"), 1500, 0.0004f);
+    GameObject* text = obj("text(1)");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->get_component<engine::Text>()->text(), "+1500");
+    const float y0 = text->transform()->position().y;
+    step(30);
+    EXPECT_TRUE(text->active_self());
+    EXPECT_NEAR(text->transform()->position().y - y0, 30.f, 1.5f);
+    advance(0.6);
+    EXPECT_FALSE(text->active_self());
+    // Reused for the next reward.
+    effect_earning::spawn_GUI(earning_type::GOLD, obj("source"), obj("target"), 3, 0.1f);
+    EXPECT_TRUE(text->active_self());
+    EXPECT_EQ(text->name(), "text(2)");
+    EXPECT_EQ(text->get_component<engine::Text>()->text(), "+3");
+}
+
+TEST_F(RewardEffectTest, BurstBodiesAreOurOwnAndFlightEndsAtTheTarget) {
+    open();
+    GameObject* target = obj("target");
+    effect_earning::spawn_GUI(earning_type::GOLD, obj("source"), target, 8, 0.1f);
+    std::vector<effect_earning*> all = particles();
+    ASSERT_EQ(all.size(), 4u);
+    const Vec3 start = obj("source")->transform()->position();
+    for (auto* p : all) {
+        EXPECT_EQ(p->transform()->position(), start);
+        auto* body = p->get_component<game::effect_earning_body>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(p->body.get(), body);
+        EXPECT_EQ(body->mass, 0.001f);
+        EXPECT_EQ(body->gravity_scale, -0.5f);
+        EXPECT_TRUE(body->is_static);
+        // Never a body of the race's physics world.
+        EXPECT_EQ(p->get_component<engine::Rigidbody2D>(), nullptr);
+    }
+    step(3);
+    int moved = 0;
+    for (auto* p : all)
+        if (Vec3::distance(p->transform()->position(), start) > 1.f) ++moved;
+    EXPECT_EQ(moved, 4);  // the burst scattered them
+
+    advance(0.5);  // flying now: bodies gone, tweens running
+    for (auto* p : all) {
+        EXPECT_EQ(p->get_component<game::effect_earning_body>(), nullptr);
+        EXPECT_TRUE(engine::Tween::is_tweening(p->game_object()));
+    }
+    advance(1.5);
+    EXPECT_EQ(active_particles(), 0);
+    // The counter pulsed.
+    EXPECT_NE(target->get_component<game::effect_zoom_v1>(), nullptr);
+}
+
+TEST_F(RewardEffectTest, FlightRunsOnUnscaledTime) {
+    open();
+    effect_earning::spawn_GUI(earning_type::GOLD, obj("source"), obj("target"), 8, 0.1f);
+    advance(0.6);  // the flights have started
+    ASSERT_EQ(active_particles(), 4);
+    engine::Time::set_time_scale(0.f);
+    advance(1.5);
+    EXPECT_EQ(active_particles(), 0);
+    engine::Time::set_time_scale(1.f);
+}
+
+TEST_F(RewardEffectTest, ArrivalCreditsTheShownCounterOfEachType) {
+    shop_GUI* shop = open();
+    ASSERT_NE(shop, nullptr);
+    GameObject* source = obj("source");
+    effect_earning::spawn_GUI(earning_type::COIN, source, shop->icon_coin.get(), 500, 0.0004f);
+    effect_earning::spawn_GUI(earning_type::GOLD, source, shop->icon_gold.get(), 8, 0.1f);
+    effect_earning::spawn_GUI(earning_type::EXP, source, shop->icon_exp.get(), 2400, 0.1f);
+    advance(3.0);
+    EXPECT_EQ(active_particles(), 0);
+    EXPECT_NEAR(shop->coins_shown, 500, 1e-9);
+    EXPECT_NEAR(shop->gold_shown, 8, 1e-9);
+    EXPECT_NEAR(shop->exp_shown, 2400, 1e-9);
+    // The wallet is the caller's: the particles never touch it.
+    EXPECT_EQ(economy_helper::get_soft(), 0);
+    EXPECT_EQ(economy_helper::get_hard(), 0);
+}
+
+TEST_F(RewardEffectTest, FuelFillsTheTankThroughTheRaceManager) {
+    open();
+    GameObject* race = GameObject::create("GameManager");
+    auto* gm = race->add_component<game::GameManager>();
+    gm->set_enabled(false);  // only the tank is wanted here, not the run
+    gm->TotalFuel = 40.f;
+    ASSERT_EQ(game::GameManager::Instance.get(), gm);
+    effect_earning::spawn_GUI(earning_type::FUEL, obj("source"), obj("target"), 30, 0.f);
+    advance(3.0);
+    EXPECT_EQ(active_particles(), 0);
+    EXPECT_NEAR(gm->TotalFuel, 70.f, 1e-3f);
+}
+
+TEST_F(RewardEffectTest, ATargetDestroyedMidFlightStillCredits) {
+    shop_GUI* shop = open();
+    GameObject* target = obj("target");
+    effect_earning::spawn_GUI(earning_type::COIN, obj("source"), target, 500, 0.0004f);
+    advance(0.6);
+    ASSERT_EQ(active_particles(), 2);
+    engine::destroy(target);
+    step(2);
+    EXPECT_EQ(active_particles(), 0);
+    advance(0.7);
+    EXPECT_NEAR(shop->coins_shown, 500, 1e-9);
+}
+
+TEST_F(RewardEffectTest, AParticleStartingOnItsTargetArrivesInItsFirstFrame) {
+    shop_GUI* shop = open();
+    GameObject* icon = shop->icon_gold.get();
+    effect_earning::spawn_GUI(earning_type::GOLD, icon, icon, 4, 0.1f);
+    step(1);
+    EXPECT_EQ(active_particles(), 0);
+    advance(0.7);
+    EXPECT_NEAR(shop->gold_shown, 4, 1e-9);
+}
+
+TEST_F(RewardEffectTest, AParticleDisabledEarlyNeverFliesLater) {
+    open();
+    GameObject* source = obj("source");
+    GameObject* target = obj("target");
+    effect_earning::spawn_GUI(earning_type::GOLD, source, target, 4, 0.1f);
+    effect_earning* early = particles().front();
+    step(6);
+    early->disable_effect();
+
+    // Reused by a second reward 0.3 s after the first: its old flight (due at 0.5 s) must not move it.
+    advance(0.2);
+    effect_earning::spawn_GUI(earning_type::GOLD, source, target, 4, 0.1f);
+    ASSERT_TRUE(early->game_object()->active_self());
+    EXPECT_EQ(early->game_object()->name(), "GOLD(2)");
+    advance(0.3);  // 0.6 s after the first reward
+    EXPECT_FALSE(engine::Tween::is_tweening(early->game_object()));
+    EXPECT_NE(early->get_component<game::effect_earning_body>(), nullptr);
+    advance(0.3);  // past its own flight time
+    EXPECT_TRUE(engine::Tween::is_tweening(early->game_object()) || !early->game_object()->active_self());
+}
+
+TEST_F(RewardEffectTest, AParkedParticleStaysParked) {
+    open();
+    effect_earning::spawn_GUI(earning_type::GOLD, obj("source"), obj("target"), 4, 0.1f);
+    effect_earning* p = particles().front();
+    step(2);
+    p->disable_effect();
+    const Vec3 parked = p->transform()->position();
+    advance(1.5);
+    EXPECT_FALSE(p->game_object()->active_self());
+    EXPECT_FALSE(engine::Tween::is_tweening(p->game_object()));
+    EXPECT_EQ(p->transform()->position(), parked);
+}
+
+TEST_F(RewardEffectTest, WithoutAShopScreenParticlesStillArriveAndCreditNothing) {
+    EXPECT_EQ(open("BareRewardScene"), nullptr);
+    effect_earning::spawn_GUI(earning_type::COIN, obj("source"), obj("target"), 500, 0.0004f);
+    effect_earning::spawn_GUI(earning_type::FUEL, obj("source"), obj("target"), 30, 0.f);
+    EXPECT_EQ(particles().size(), 5u);
+    advance(3.0);
+    EXPECT_EQ(active_particles(), 0);
+}
+
+TEST_F(RewardEffectTest, TextPoolSkipsParticlesAndParticlePoolSkipsTexts) {
+    open();
+    GameObject* source = obj("source");
+    GameObject* target = obj("target");
+    effect_earning::spawn_GUI(earning_type::GOLD, source, target, 4, 0.1f);
+    advance(3.0);
+    // Everything is put away: a coin reward reuses the text and makes coins, and takes neither the
+    // gold particles as texts nor the text as a particle.
+    effect_earning::spawn_GUI(earning_type::COIN, source, target, 10, 0.0004f);
+    int texts = 0;
+    for (engine::Transform* ch : container()->transform()->children())
+        if (ch->game_object()->get_component<game::effect_coins_text>()) ++texts;
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(particles().size(), 6u);
+    EXPECT_NE(obj("text(2)"), nullptr);
+}
+
+TEST_F(RewardEffectTest, SpriteSourceIsProjectedAndAnchorsTheText) {
+    open();
+    GameObject* coin = GameObject::create("coin");  // a world object at the camera's centre line
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    cam->transform()->set_position({0, 0, -10});
+    coin->transform()->set_position({0, 0, 0});
+    effect_earning::spawn_sprite(earning_type::COIN, coin, obj("target"), 100, 0.0004f);
+    std::vector<effect_earning*> all = particles();
+    ASSERT_EQ(all.size(), 2u);
+    // The middle of the screen, on the canvas.
+    EXPECT_NEAR(all[0]->start_position.x, 640.f, 0.5f);
+    EXPECT_NEAR(all[0]->start_position.y, 360.f, 0.5f);
+    auto* text = obj("text(1)")->get_component<game::effect_coins_text>();
+    EXPECT_EQ(text->anchor_sprite.get(), coin);
+    // The text keeps to the coin's screen x as it moves.
+    coin->transform()->set_position({1, 0, 0});
+    step(1);
+    const float expected_x = effect_earning_controller::world_to_canvas_point({1, 0, 0}).x;
+    EXPECT_NEAR(text->transform()->position().x, expected_x, 0.01f);
+    EXPECT_GT(expected_x, 640.f);
+}
+
+}  // namespace
