@@ -3,6 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "content/race/RaceContent.h"
+#include "content/flow/FlowContent.h"
+#include "content/hud/HudContent.h"
+#include "content/pickups/PickupContent.h"
+#include "content/rewards/RewardContent.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/PopupContent.h"
 
@@ -14,6 +18,10 @@ void register_all() {
     done = true;
     register_sounds();
     register_popup_templates();
+    register_hud_templates();
+    register_flow_templates();
+    register_pickup_templates();
+    register_reward_templates();
     register_race();
     engine::Engine::register_scene("Boot", [] { engine::GameObject::create("Main Camera"); });
 }

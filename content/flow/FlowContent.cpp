@@ -139,8 +139,8 @@ GameObject* build_continue_popup() {
     video_btn->set_disabled_color(Color{0.6f, 0.6f, 0.6f, 0.5f});
 
     engine::Text* price_txt = nullptr;
-    auto* gold_btn = add_button(panel, "gold_continue_btn", {420, 76}, {0, -170}, kOrange, "CONTINUE 1", 30,
-                                &price_txt);
+    auto* gold_btn =
+        add_button(panel, "gold_continue_btn", {420, 76}, {0, -170}, kOrange, "CONTINUE 1", 30, &price_txt);
 
     GameObject* no_thanks = ui_object("no_thanks_btn", panel);
     rect(no_thanks)->place({0.5f, 0}, {260, 50}, {0, 20}, {0.5f, 0});

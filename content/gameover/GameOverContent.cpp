@@ -31,9 +31,9 @@ using engine::TextAnchor;
 using engine::Vec2;
 
 const Color kClear{0, 0, 0, 0};
-const Color kWinBg = Color::rgb(10, 26, 46, 222);
-const Color kFailBg = Color::rgb(44, 12, 18, 222);
-const Color kPanel = Color::rgb(20, 24, 32, 236);
+const Color kWinBg = Color::rgb(10, 26, 46, 238);
+const Color kFailBg = Color::rgb(44, 12, 18, 238);
+const Color kPanel = Color::rgb(20, 24, 32);
 const Color kPanelEdge = Color::rgb(255, 255, 255, 22);
 const Color kGold = Color::rgb(255, 198, 46);
 const Color kGoldDark = Color::rgb(150, 88, 10);
@@ -207,10 +207,9 @@ GameObject* build_chest(GameObject* parent, const std::string& name, Color wood,
 
 // Rays of light behind the stars (three stars) or a soft halo (two stars).
 GameObject* build_sunburst(GameObject* parent) {
-    GameObject* rays = placed("effect_3_stars", parent, {460, 460}, {0, 190});
+    GameObject* rays = placed("effect_3_stars", parent, {340, 340}, {0, 190});
     for (int i = 0; i < 12; ++i) {
-        Image* ray = shape("ray_" + std::to_string(i + 1), rays, {34, 460}, {0, 0}, Color{1.f, 0.85f, 0.3f, 0.14f},
-                           Image::Shape::RoundedRect, 16);
+        Image* ray = shape("ray_" + std::to_string(i + 1), rays, {22, 340}, {0, 0}, Color{1.f, 0.85f, 0.3f, 0.10f});
         ray->transform()->set_local_rotation(static_cast<float>(i) * 15.f);
     }
     shape("halo", rays, {260, 260}, {0, 0}, Color{1.f, 0.85f, 0.35f, 0.16f}, Image::Shape::Circle);
@@ -226,7 +225,7 @@ GameObject* build_halo(GameObject* parent) {
 
 // The ribbon behind the title of one outcome.
 void build_ribbon(GameObject* parent, Color face, Color tails) {
-    GameObject* ribbon = placed("ribbon", parent, {700, 92}, {0, 294});
+    GameObject* ribbon = placed("ribbon", parent, {700, 92}, {0, 300});
     shape("tail_left", ribbon, {110, 64}, {-330, -14}, tails, Image::Shape::RoundedRect, 10);
     shape("tail_right", ribbon, {110, 64}, {330, -14}, tails, Image::Shape::RoundedRect, 10);
     shape("face", ribbon, {620, 84}, {0, 0}, face, Image::Shape::RoundedRect, 20);
@@ -247,7 +246,7 @@ GameObject* build_game_over_popup() {
     GameObject* bg_win = ui_object("BgWin", win);
     rect(bg_win)->stretch();
     add_image(bg_win, kWinBg, Image::Shape::Rect, true);
-    shape("glow", bg_win, {900, 520}, {0, 120}, Color{0.3f, 0.55f, 0.9f, 0.10f}, Image::Shape::Circle);
+    shape("glow", bg_win, {900, 440}, {0, 130}, Color{0.3f, 0.55f, 0.9f, 0.07f}, Image::Shape::Circle);
     build_ribbon(win, Color::rgb(226, 160, 24), kGoldDark);
 
     GameObject* failed = ui_object("FAILED_GROUP", root);
@@ -255,12 +254,12 @@ GameObject* build_game_over_popup() {
     GameObject* bg_failed = ui_object("BgFailed", failed);
     rect(bg_failed)->stretch();
     add_image(bg_failed, kFailBg, Image::Shape::Rect, true);
-    shape("glow", bg_failed, {900, 520}, {0, 120}, Color{0.9f, 0.3f, 0.3f, 0.08f}, Image::Shape::Circle);
+    shape("glow", bg_failed, {900, 440}, {0, 130}, Color{0.9f, 0.3f, 0.3f, 0.06f}, Image::Shape::Circle);
     build_ribbon(failed, kRed, kRedDark);
 
-    Text* win_title = label("message_win_txt", root, {600, 84}, {0, 297}, "GREAT!", 52, Color::white());
+    Text* win_title = label("message_win_txt", root, {600, 84}, {0, 303}, "GREAT!", 52, Color::white());
     win_title->add_outline(kGoldDark, {2, -2});
-    Text* failed_title = label("message_failed_txt", root, {600, 84}, {0, 297}, "DRIVER DOWN", 46, Color::white());
+    Text* failed_title = label("message_failed_txt", root, {600, 84}, {0, 303}, "DRIVER DOWN", 46, Color::white());
     failed_title->add_outline(kRedDark, {2, -2});
 
     // ---- stars ----
@@ -325,8 +324,11 @@ GameObject* build_game_over_popup() {
 
     // ---- chest ----
     GameObject* chest_group = placed("chest_group", root, {320, 260}, {0, -200});
-    shape("chest_glow", chest_group, {300, 170}, {0, 24}, Color{1.f, 0.86f, 0.4f, 0.14f}, Image::Shape::Circle);
     GameObject* chest_win = build_chest(chest_group, "chest_img_win", Color::rgb(176, 96, 36), kGold, kGold);
+    const Vec2 sparkles[3] = {{-104, 58}, {96, 70}, {112, -14}};
+    for (int i = 0; i < 3; ++i)  // U+2726 four-pointed star
+        label("sparkle_" + std::to_string(i + 1), chest_win, {40, 40}, sparkles[i], "\xE2\x9C\xA6", i == 1 ? 30 : 24,
+              Color::rgb(255, 236, 150), false);
     GameObject* chest_failed = build_chest(chest_group, "chest_img_failed", Color::rgb(118, 80, 50),
                                            Color::rgb(150, 156, 166), Color::rgb(186, 190, 198));
     auto* open_chest = add_button(chest_group, "open_chest_btn", {220, 62}, {0, -100}, kGreen, "OPEN", 30);

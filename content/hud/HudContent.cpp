@@ -14,6 +14,7 @@
 #include "game/race/gauge.h"
 #include "game/race/goal_remaining_obj.h"
 #include "game/race/hud_pedal.h"
+#include "game/race/hud_stack.h"
 #include "game/race/pause_GUI.h"
 #include "game/race/play_GUI.h"
 
@@ -269,9 +270,9 @@ void bind_pedal(GameObject* pedal, game::play_GUI* hud, bool gas) {
 
 void build_top_left(GameObject* root, game::play_GUI* hud) {
     // Pause: a round button with two bars.
-    GameObject* pause = placed("pause_btn", root, {0, 1}, {68, 68}, {18, -18}, {0, 1});
+    GameObject* pause = placed("pause_btn", root, {0, 1}, {64, 64}, {16, -16}, {0, 1});
     image(pause, Color::rgb(16, 20, 28, 210), Image::Shape::Circle, true);
-    GameObject* pause_rim = placed("rim", pause, {0.5f, 0.5f}, {68, 68}, {0, 0});
+    GameObject* pause_rim = placed("rim", pause, {0.5f, 0.5f}, {64, 64}, {0, 0});
     ring(pause_rim, kPanelEdge, 3);
     for (int i = 0; i < 2; ++i) {
         GameObject* bar = placed(i == 0 ? "bar_left" : "bar_right", pause, {0.5f, 0.5f}, {9, 28},
@@ -286,10 +287,10 @@ void build_top_left(GameObject* root, game::play_GUI* hud) {
     });
 
     // The two dials on one panel.
-    panel("gauges_panel", root, {0, 1}, {350, 170}, {100, -10}, {0, 1}, 24);
+    panel("gauges_panel", root, {0, 1}, {300, 160}, {92, -10}, {0, 1}, 24);
     GameObject* fuel_icon = nullptr;
-    hud->gauge_speed = make_gauge("gauge_speed", root, {198, -102}, 84, "SPEED", false, nullptr);
-    hud->gauge_fuel = make_gauge("gauge_fuel", root, {362, -94}, 64, "FUEL", true, &fuel_icon);
+    hud->gauge_speed = make_gauge("gauge_speed", root, {180, -92}, 76, "SPEED", false, nullptr);
+    hud->gauge_fuel = make_gauge("gauge_fuel", root, {326, -86}, 58, "FUEL", true, &fuel_icon);
     hud->fuel_icon = fuel_icon;
 }
 
@@ -301,11 +302,11 @@ void build_top_centre(GameObject* root, game::play_GUI* hud) {
     d->add_shadow(Color::rgb(0, 0, 0), {2, -4});
     hud->distance_txt = d;
 
-    // The progress bar: 327 units long in its own space, shown 1.4 times larger. The markers are its
-    // children, placed by their local x along it.
+    // The progress bar: 327 units long in its own space, shown 1.3 times larger. The markers are its
+    // children, placed by their local x along it (the race manager moves them).
     GameObject* bar = placed("progressbar", root, {0.5f, 1}, {game::play_GUI::kProgressLength, 12},
-                             {-game::play_GUI::kProgressLength * 0.7f, -112}, {0, 0.5f});
-    bar->transform()->set_local_scale({1.4f, 1.4f, 1});
+                             {-game::play_GUI::kProgressLength * 0.65f, -108}, {0, 0.5f});
+    bar->transform()->set_local_scale({1.3f, 1.3f, 1});
     GameObject* track = placed("track", bar, {0, 0.5f}, {game::play_GUI::kProgressLength + 6, 18}, {-3, 0}, {0, 0.5f});
     rounded(track, Color::rgb(10, 12, 18, 220), 9);
     GameObject* fill = placed("fill", bar, {0, 0.5f}, {game::play_GUI::kProgressLength, 10}, {0, 0}, {0, 0.5f});
@@ -334,6 +335,9 @@ void build_top_centre(GameObject* root, game::play_GUI* hud) {
 
 void build_goal_list(GameObject* root, game::play_GUI* hud) {
     GameObject* goals = panel("goals", root, {1, 1}, {196, 150}, {-16, -84}, {1, 1}, 16);
+    auto* stack = goals->add_component<game::hud_stack>();
+    stack->background = goals->transform()->find("face")->game_object();
+    rect(stack->background.get())->stretch(2, 2, 2, 2);
     struct Row {
         const char* name;
         const char* caption;
@@ -395,7 +399,7 @@ void build_notices(GameObject* root, game::play_GUI* hud) {
     hud->earning_effect_port = port;
 
     // The fuel notice, next to the fuel dial.
-    GameObject* fuel = placed("fuel_container", root, {0, 1}, {260, 120}, {362, -240});
+    GameObject* fuel = placed("fuel_container", root, {0, 1}, {260, 120}, {326, -230});
     hud->fuel_container = fuel;
     GameObject* ray = placed("ray_img", fuel, {0.5f, 0.5f}, {110, 110}, {-70, 0});
     rays(ray, Color::rgb(255, 236, 150), 110);
@@ -429,11 +433,11 @@ void build_controls(GameObject* root, game::play_GUI* hud) {
     image(no2, Color::rgb(20, 40, 86, 235), Image::Shape::Circle, true);
     GameObject* rim = placed("rim", no2, {0.5f, 0.5f}, {116, 116}, {0, 0});
     ring(rim, kBlue, 6);
-    GameObject* flame = placed("flame", no2, {0.5f, 0.5f}, {40, 40}, {0, 14});
+    GameObject* flame = placed("flame", no2, {0.5f, 0.5f}, {40, 40}, {0, 24});
     image(flame, kOrange, Image::Shape::Circle);
     GameObject* core = placed("core", flame, {0.5f, 0.5f}, {20, 20}, {0, -4});
     image(core, Color::rgb(255, 236, 140), Image::Shape::Circle);
-    GameObject* label = placed("label", no2, {0.5f, 0.5f}, {100, 30}, {0, -24});
+    GameObject* label = placed("label", no2, {0.5f, 0.5f}, {100, 30}, {0, -8});
     text(label, "NO2", 26, kTextLight, true);
     GameObject* badge = placed("amount", no2, {1, 0}, {52, 32}, {4, 4}, {1, 0});
     rounded(badge, kBlue, 16);

@@ -31,6 +31,7 @@ constexpr int kIgnoreRaycastLayer = 2;
 // Every layer of a pickup draws at this order, above the ground and below the vehicle; within a pickup the
 // layers stack in the order they are made.
 constexpr int kPickupOrder = 1;
+constexpr int kBehindGroundOrder = -1;
 
 GameObject* part(const std::string& name, GameObject* parent, Vec2 at = {}, float degrees = 0) {
     GameObject* g = GameObject::create(name, parent->transform());
@@ -111,10 +112,11 @@ GameObject* build_fuel() {
     col->set_enabled(false);
     root->add_component<game::fuel_item>();
 
-    // A faint halo of rays turning slowly behind the can.
+    // A faint halo of rays turning slowly behind the can, drawn behind the ground so that it shows only
+    // above it.
     GameObject* glow = part("Glow", root);
     glow->add_component<game::rotation>();
-    polygon(glow, star(12, 1.15f, 0.6f), Color::rgb(255, 236, 150, 70));
+    polygon(glow, star(12, 1.1f, 0.62f), Color::rgb(255, 222, 96, 120))->set_sorting_order(kBehindGroundOrder);
 
     GameObject* sprite = part("Sprite", root);
     shape(part("Outline", sprite), SpriteShape::RoundedRectangle, {1.08f, 1.32f}, Color::rgb(120, 16, 16), 0.16f);

@@ -66,7 +66,8 @@ engine::SpriteRenderer* polygon_sprite(GameObject* g, std::vector<Vec2> pts, Col
     return s;
 }
 
-engine::SpriteRenderer* shape_sprite(GameObject* g, engine::SpriteShape shape, Vec2 size, Color c, int order) {
+engine::SpriteRenderer* shape_sprite(GameObject* g, engine::SpriteShape shape, Vec2 size, Color c,
+                                     int order) {
     auto* s = g->add_component<engine::SpriteRenderer>();
     s->set_shape(shape);
     s->set_size(size);
@@ -96,7 +97,8 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     shape->set_points(v.body_shape);
     shape->set_friction(0.4f);
     auto* engine_sound = body->add_component<engine::AudioSource>();
-    engine_sound->set_clip(engine::Resources::load_asset<engine::AudioClip>(std::string("vesk/sound/") + v.engine_clip));
+    engine_sound->set_clip(
+        engine::Resources::load_asset<engine::AudioClip>(std::string("vesk/sound/") + v.engine_clip));
     engine_sound->set_loop(true);
     engine_sound->set_volume(0.3f);
 
@@ -119,7 +121,8 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     head_col->set_radius(v.head_radius);
     head_col->set_is_trigger(true);
     head->add_component<game::DeadTrigger>();
-    shape_sprite(head, engine::SpriteShape::Circle, {v.head_radius * 2, v.head_radius * 2}, Color::rgb(244, 200, 160), 3);
+    shape_sprite(head, engine::SpriteShape::Circle, {v.head_radius * 2, v.head_radius * 2},
+                 Color::rgb(244, 200, 160), 3);
     GameObject* helmet = child("Helmet", head, {0, v.head_radius * 0.35f});
     shape_sprite(helmet, engine::SpriteShape::RoundedRectangle, {v.head_radius * 2.1f, v.head_radius * 1.1f},
                  darker(v.trim, 0.8f), 4);
@@ -177,7 +180,8 @@ GameObject* build_vehicle(const VehicleSpec& v) {
         circle->set_friction(v.wheel_friction);
         shape_sprite(wheel, engine::SpriteShape::Circle, {v.wheel_radius * 2, v.wheel_radius * 2}, v.tyre, 7);
         GameObject* hub = child("Hub", wheel);
-        shape_sprite(hub, engine::SpriteShape::Circle, {v.wheel_radius, v.wheel_radius}, Color::rgb(190, 190, 196), 8);
+        shape_sprite(hub, engine::SpriteShape::Circle, {v.wheel_radius, v.wheel_radius},
+                     Color::rgb(190, 190, 196), 8);
         GameObject* spoke = child("Spoke", wheel);
         shape_sprite(spoke, engine::SpriteShape::Rectangle, {v.wheel_radius * 1.6f, v.wheel_radius * 0.18f},
                      Color::rgb(120, 120, 126), 9);
@@ -279,7 +283,8 @@ void build_race_scene(const MapSpec& m) {
 
     const char* flag_names[3] = {"finish_flag", "finish_flag (1)", "finish_flag (2)"};
     const Color cloth[3] = {Color::rgb(205, 127, 50), Color::rgb(200, 204, 210), Color::rgb(255, 200, 40)};
-    for (int i = 0; i < 3; ++i) build_flag(flag_names[i], m.flag_x[i], terrain_height(m, m.flag_x[i]), cloth[i]);
+    for (int i = 0; i < 3; ++i)
+        build_flag(flag_names[i], m.flag_x[i], terrain_height(m, m.flag_x[i]), cloth[i]);
 
     GameObject::create("Canvas")->add_component<engine::Canvas>();
 

@@ -61,8 +61,8 @@ GameObject* ui_object(const std::string& name, Transform* parent) {
 
 engine::RectTransform* rect(GameObject* g) { return g->get_component<engine::RectTransform>(); }
 
-GameObject* placed(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, Vec2 anchor = {0.5f, 0.5f},
-                   Vec2 pivot = {0.5f, 0.5f}) {
+GameObject* placed(const std::string& name, Transform* parent, Vec2 size, Vec2 pos,
+                   Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
     GameObject* g = ui_object(name, parent);
     rect(g)->place(anchor, size, pos, pivot);
     return g;
@@ -110,10 +110,6 @@ engine::Button* button(const std::string& name, Transform* parent, Vec2 size, Ve
     img->set_corner_radius(size.y * 0.3f);
     auto* b = g->add_component<engine::Button>();
     b->set_target_graphic(img);
-    // A darker lip under the face gives the button some depth.
-    Image* lip = shape("lip", g->transform(), {size.x - 12.f, 6.f}, {0, -size.y / 2.f + 6.f},
-                       Color{0, 0, 0, 0.18f}, Image::Shape::RoundedRect, 3.f);
-    (void)lip;
     text_object("label", g->transform(), size, {0, 2}, label, font, Color::white(), true);
     return b;
 }
@@ -124,7 +120,8 @@ GameObject* coin_picture(Transform* parent, const std::string& name, float size,
     Image* ring = shape(name, parent, {size, size}, pos, kCoinRing, Image::Shape::Circle);
     Transform* t = ring->transform();
     shape("face", t, {size * 0.76f, size * 0.76f}, {0, 0}, kCoinFace, Image::Shape::Circle);
-    shape("shine", t, {size * 0.22f, size * 0.22f}, {-size * 0.16f, size * 0.16f}, kCoinShine, Image::Shape::Circle);
+    shape("shine", t, {size * 0.22f, size * 0.22f}, {-size * 0.16f, size * 0.16f}, kCoinShine,
+          Image::Shape::Circle);
     return ring->game_object();
 }
 
@@ -133,7 +130,8 @@ GameObject* nugget_picture(Transform* parent, const std::string& name, float siz
                         size * 0.12f);
     back->transform()->set_local_rotation(45);
     Transform* t = back->transform();
-    shape("face", t, {size * 0.56f, size * 0.56f}, {0, 0}, kGoldFace, Image::Shape::RoundedRect, size * 0.08f);
+    shape("face", t, {size * 0.56f, size * 0.56f}, {0, 0}, kGoldFace, Image::Shape::RoundedRect,
+          size * 0.08f);
     shape("shine", t, {size * 0.18f, size * 0.18f}, {-size * 0.12f, size * 0.12f}, kGoldShine,
           Image::Shape::RoundedRect, size * 0.04f);
     return back->game_object();
@@ -148,16 +146,18 @@ GameObject* exp_picture(Transform* parent, const std::string& name, float size, 
 }
 
 GameObject* fuel_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
-    Image* body = shape(name, parent, {size * 0.78f, size}, pos, kFuelColor, Image::Shape::RoundedRect, size * 0.12f);
+    Image* body =
+        shape(name, parent, {size * 0.78f, size}, pos, kFuelColor, Image::Shape::RoundedRect, size * 0.12f);
     Transform* t = body->transform();
     shape("handle", t, {size * 0.34f, size * 0.16f}, {size * 0.12f, size * 0.5f}, kFuelDark,
           Image::Shape::RoundedRect, size * 0.06f);
-    shape("cap", t, {size * 0.18f, size * 0.2f}, {-size * 0.24f, size * 0.5f}, kFuelCap, Image::Shape::RoundedRect,
-          size * 0.05f);
+    shape("cap", t, {size * 0.18f, size * 0.2f}, {-size * 0.24f, size * 0.5f}, kFuelCap,
+          Image::Shape::RoundedRect, size * 0.05f);
     shape("ridge", t, {size * 0.5f, size * 0.08f}, {0, 0}, kFuelDark, Image::Shape::RoundedRect, size * 0.04f)
         ->transform()
         ->set_local_rotation(45);
-    shape("ridge2", t, {size * 0.5f, size * 0.08f}, {0, 0}, kFuelDark, Image::Shape::RoundedRect, size * 0.04f)
+    shape("ridge2", t, {size * 0.5f, size * 0.08f}, {0, 0}, kFuelDark, Image::Shape::RoundedRect,
+          size * 0.04f)
         ->transform()
         ->set_local_rotation(-45);
     return body->game_object();
@@ -233,14 +233,15 @@ GameObject* build_receive_gui() {
         coin_picture(c0->transform(), "coin", 110, {0, 0});
         GameObject* c1 = placed("coin_1", coin_pics->transform(), {150, 150}, {0, 0});
         for (int i = 0; i < 3; ++i)
-            coin_picture(c1->transform(), "c" + std::to_string(i), 84, {static_cast<float>(i * 18 - 18),
-                                                                        static_cast<float>(i * 16 - 16)});
+            coin_picture(c1->transform(), "c" + std::to_string(i), 84,
+                         {static_cast<float>(i * 18 - 18), static_cast<float>(i * 16 - 16)});
         GameObject* c2 = placed("coin_2", coin_pics->transform(), {150, 150}, {0, 0});
         for (int i = 0; i < 5; ++i)
             coin_picture(c2->transform(), "c" + std::to_string(i), 76,
                          {static_cast<float>((i % 2) * 30 - 15), static_cast<float>(i * 16 - 32)});
         GameObject* c3 = placed("coin_3", coin_pics->transform(), {150, 150}, {0, 0});
-        const Vec2 heap[] = {{-52, -34}, {0, -38}, {52, -34}, {-26, 6}, {26, 6}, {0, 46}, {-60, 20}, {60, 20}};
+        const Vec2 heap[] = {{-52, -34}, {0, -38}, {52, -34}, {-26, 6},
+                             {26, 6},    {0, 46},  {-60, 20}, {60, 20}};
         for (int i = 0; i < 8; ++i) coin_picture(c3->transform(), "c" + std::to_string(i), 62, heap[i]);
         coin_list = {c0, c1, c2, c3};
     }
@@ -269,14 +270,16 @@ GameObject* build_receive_gui() {
     GameObject* daily = placed("buttonsForDaily", p, {600, 80}, {0, -166});
     engine::Button* x2 = button("x2_video_btn", daily->transform(), {270, 78}, {142, 0}, kVideoColor,
                                 "\xE2\x96\xB6  x2 REWARD", 28);  // U+25B6 play sign
-    engine::Button* collect = button("collect_btn", daily->transform(), {240, 78}, {-146, 0}, kOkColor, "COLLECT", 30);
+    engine::Button* collect =
+        button("collect_btn", daily->transform(), {240, 78}, {-146, 0}, kOkColor, "COLLECT", 30);
     daily->set_active(false);
 
     GameObject* close = placed("close_btn", p, {62, 62}, {-14, -14}, {1, 1}, {1, 1});
-    Image* close_img = add_image(close, kCloseColor, Image::Shape::Circle, true);
+    Image* close_img = add_image(close, kCloseColor, Image::Shape::RoundedRect, true);
+    close_img->set_corner_radius(31);
     auto* close_button = close->add_component<engine::Button>();
     close_button->set_target_graphic(close_img);
-    text_object("x", close->transform(), {62, 62}, {0, 1}, "X", 30, Color::white(), true);
+    text_object("x", close->transform(), {62, 62}, {0, 1}, "X", 30, Color::white(), true)->clear_effects();
 
     auto* popup = root->add_component<game::receive_GUI_popup>();
     popup->panel = panel;
@@ -304,8 +307,8 @@ GameObject* build_receive_gui() {
 
 // ---- the question popups ----
 
-engine::Button* add_decline(Transform* panel, const engine::Ref<game::ask_popup_v0_1>& self, const std::string& label,
-                            Vec2 pos) {
+engine::Button* add_decline(Transform* panel, const engine::Ref<game::ask_popup_v0_1>& self,
+                            const std::string& label, Vec2 pos) {
     engine::Button* no = button("no_btn", panel, {230, 74}, pos, kNoColor, label, 28);
     no->on_click().add_listener([self] {
         if (auto* a = self.get()) a->close();
@@ -334,13 +337,14 @@ GameObject* build_ask_popup() {
 
     // Layout 0: the question, then the price.
     GameObject* group0 = placed("texts_group0", p, {600, 200}, {0, 30});
-    Text* message = text_object("message_txt", group0->transform(), {560, 90}, {0, 40}, "", 28, kTextLight, false);
+    Text* message =
+        text_object("message_txt", group0->transform(), {560, 90}, {0, 40}, "", 28, kTextLight, false);
     message->set_wrap(true);
     GameObject* price_row0 = placed("price_row", group0->transform(), {220, 64}, {0, -50});
     add_image(price_row0, kRowColor, Image::Shape::RoundedRect)->set_corner_radius(32);
     nugget_picture(price_row0->transform(), "gold_icon", 50, {-66, 0});
-    Text* price = text_object("price_txt", price_row0->transform(), {130, 56}, {24, 0}, "0", 36, kGoldFace, true,
-                              TextAnchor::MiddleLeft);
+    Text* price = text_object("price_txt", price_row0->transform(), {130, 56}, {24, 0}, "0", 36, kGoldFace,
+                              true, TextAnchor::MiddleLeft);
 
     // Layout 1: the price first, then the question.
     GameObject* group1 = placed("texts_group1", p, {600, 200}, {0, 30});
@@ -349,7 +353,8 @@ GameObject* build_ask_popup() {
     nugget_picture(price_row1->transform(), "gold_icon", 50, {-66, 0});
     text_object("price_label", price_row1->transform(), {130, 56}, {24, 0}, "12", 36, kGoldFace, true,
                 TextAnchor::MiddleLeft);
-    Text* message2 = text_object("message2_txt", group1->transform(), {560, 90}, {0, -40}, "", 28, kTextLight, false);
+    Text* message2 =
+        text_object("message2_txt", group1->transform(), {560, 90}, {0, -40}, "", 28, kTextLight, false);
     message2->set_wrap(true);
     group1->set_active(false);
 

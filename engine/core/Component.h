@@ -60,9 +60,11 @@ public:
     virtual void awake() {}
     virtual void on_enable() {}
     virtual void start() {}
-    virtual void fixed_update() {}
-    virtual void update() {}
-    virtual void late_update() {}
+    // The base versions only note that the component does not override them, so the frame skips it in
+    // that phase from then on (most components have no per-frame work). Overrides never call them.
+    virtual void fixed_update() { skip_fixed_update_ = true; }
+    virtual void update() { skip_update_ = true; }
+    virtual void late_update() { skip_late_update_ = true; }
     virtual void on_disable() {}
     virtual void on_destroy() {}
     virtual void on_trigger_enter_2d(Collider2D& /*other*/) {}
@@ -83,6 +85,10 @@ private:
     bool enable_called_ = false;  // on_enable ran and on_disable has not yet
     bool destroy_pending_ = false;
     bool destroyed_ = false;
+    bool skip_fixed_update_ = false;
+    bool skip_update_ = false;
+    bool skip_late_update_ = false;
+    bool start_queued_ = false;
 };
 
 }  // namespace engine

@@ -151,6 +151,7 @@ std::vector<GameObject*> Engine::root_objects() const {
 }
 
 void Engine::move_to_scene(GameObject* obj, Scene* scene) {
+    ++structure_version_;
     obj->scene_ = scene;
     for (Transform* c : obj->transform_->children()) move_to_scene(c->game_object(), scene);
 }
@@ -163,7 +164,10 @@ void Engine::move_root_to_end(GameObject* obj) {
     objects_.push_back(std::move(owned));
 }
 
-void Engine::register_component(Component* c) { components_.push_back(c); }
+void Engine::register_component(Component* c) {
+    components_.push_back(c);
+    ++structure_version_;
+}
 
 namespace {
 void collect_becoming_active(GameObject* g, std::vector<GameObject*>& out) {
@@ -193,6 +197,7 @@ void Engine::activate_hierarchy(GameObject* root) {
             }
             if (c->enabled_ && !c->enable_called_ && g->active_in_hierarchy_) {
                 c->enable_called_ = true;
+                queue_start(c);
                 c->on_enable();
             }
         }
@@ -224,6 +229,7 @@ void Engine::component_enabled_changed(Component* c) {
             c->awake();
         }
         c->enable_called_ = true;
+        queue_start(c);
         c->on_enable();
     } else if (!c->enabled_ && c->enable_called_) {
         c->enable_called_ = false;
@@ -233,6 +239,7 @@ void Engine::component_enabled_changed(Component* c) {
 
 void Engine::destroy_object(GameObject* obj) {
     if (obj->destroy_pending_) return;
+    ++structure_version_;
     std::vector<GameObject*> stack{obj};
     while (!stack.empty()) {
         GameObject* g = stack.back();
@@ -247,6 +254,7 @@ void Engine::destroy_object(GameObject* obj) {
 void Engine::destroy_component(Component* c) {
     if (c->destroy_pending_ || dynamic_cast<Transform*>(c)) return;
     c->destroy_pending_ = true;
+    ++structure_version_;
     pending_destroy_components_.push_back(c);
 }
 
@@ -268,8 +276,7 @@ void Engine::flush_destroys() {
                 c->on_destroy();
             }
             for (auto& s : subsystems_) s->on_object_destroyed(*g);
-            auto it = std::find(components_.begin(), components_.end(), c);
-            if (it != components_.end()) *it = nullptr;
+            forget_component(c);
             components_dirty_ = true;
             auto& v = g->components_;
             v.erase(std::remove_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; }), v.end());
@@ -308,10 +315,7 @@ void Engine::flush_destroys() {
         if (doomed.empty()) continue;
         for (GameObject* g : doomed) {
             for (auto& s : subsystems_) s->on_object_destroyed(*g);
-            for (auto& c : g->components_) {
-                auto it = std::find(components_.begin(), components_.end(), c.get());
-                if (it != components_.end()) *it = nullptr;
-            }
+            for (auto& c : g->components_) forget_component(c.get());
         }
         components_dirty_ = true;
         std::sort(doomed.begin(), doomed.end());
@@ -322,6 +326,7 @@ void Engine::flush_destroys() {
                        objects_.end());
     }
     if (components_dirty_) {
+        ++structure_version_;
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
         components_dirty_ = false;
     }
@@ -453,12 +458,42 @@ void Engine::cleanup_routines() {
 
 // ---- the frame ----
 
+void Engine::forget_component(Component* c) {
+    auto it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end()) *it = nullptr;
+    if (c->start_queued_)
+        for (auto& q : start_queue_)
+            if (q == c) q = nullptr;
+}
+
+void Engine::queue_start(Component* c) {
+    if (c->started_ || c->start_queued_) return;
+    c->start_queued_ = true;
+    start_queue_.push_back(c);
+}
+
 void Engine::run_starts() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || c->started_ || c->destroy_pending_ || !c->is_active_and_enabled()) continue;
+    // Only components enabled since the last pass can need their start; the queue grows while it runs
+    // when a start creates more components, and those start in the same pass.
+    for (size_t i = 0; i < start_queue_.size(); ++i) {
+        Component* c = start_queue_[i];
+        if (!c) continue;
+        c->start_queued_ = false;
+        if (c->started_ || c->destroy_pending_ || !c->is_active_and_enabled()) continue;
         c->started_ = true;
         c->start();
+    }
+    start_queue_.clear();
+}
+
+template <class F>
+void Engine::for_each_live(F&& f, bool Component::*skip) {
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || c->*skip || !c->started_ || c->destroy_pending_ || !c->enabled_ ||
+            !c->game_object_->active_in_hierarchy_)
+            continue;
+        f(c);
     }
 }
 
@@ -480,10 +515,7 @@ void Engine::step_frame(double unscaled_dt) {
     while (t.fixed_accumulator + 1e-9 >= t.fixed_delta_time && steps < 20) {
         t.in_fixed_step = true;
         t.fixed_time += t.fixed_delta_time;
-        for (size_t i = 0, n = components_.size(); i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && !c->destroy_pending_ && c->is_active_and_enabled()) c->fixed_update();
-        }
+        for_each_live([](Component* c) { c->fixed_update(); }, &Component::skip_fixed_update_);
         for (auto& s : subsystems_) s->on_fixed_step(t.fixed_delta_time);
         t.in_fixed_step = false;
         t.fixed_accumulator -= t.fixed_delta_time;
@@ -492,16 +524,10 @@ void Engine::step_frame(double unscaled_dt) {
     if (steps == 20) t.fixed_accumulator = 0;
     run_starts();
 
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroy_pending_ && c->is_active_and_enabled()) c->update();
-    }
+    for_each_live([](Component* c) { c->update(); }, &Component::skip_update_);
     run_routines(false);
     for (auto& s : subsystems_) s->on_after_update();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroy_pending_ && c->is_active_and_enabled()) c->late_update();
-    }
+    for_each_live([](Component* c) { c->late_update(); }, &Component::skip_late_update_);
     for (auto& s : subsystems_) s->on_render();
     run_routines(true);
     for (auto& s : subsystems_) s->on_end_frame();

@@ -143,17 +143,24 @@ public:
     void deactivate_hierarchy(GameObject* obj);
     void component_enabled_changed(Component* c);
     void move_to_scene(GameObject* obj, Scene* scene);
+    void queue_start(Component* c);
+    // Changes whenever the hierarchy or the set of components changes (for caches of look-ups).
+    std::uint64_t structure_version() const { return structure_version_; }
+    void bump_structure() { ++structure_version_; }
     void move_root_to_end(GameObject* obj);
     GameObject* clone_object(const GameObject* original, Transform* parent);
     GameObject* clone_object(const GameObject* original, Transform* parent, Vec3 position, float rotation);
 
 private:
     void run_starts();
+    template <class F>
+    void for_each_live(F&& f, bool Component::*skip);
     void run_routines(bool end_of_frame);
     void flush_destroys();
     void perform_scene_load(const std::string& name);
     void delete_object(GameObject* obj);
     void cleanup_routines();
+    void forget_component(Component* c);
     GameObject* clone_impl(const GameObject* original, Transform* parent, const Vec3* world_position,
                            float world_rotation);
 
@@ -161,7 +168,9 @@ private:
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    std::vector<Component*> start_queue_;  // enabled since their last start check, start not yet run
     bool components_dirty_ = false;
+    std::uint64_t structure_version_ = 1;
     std::vector<GameObject*> pending_destroy_objects_;
     std::vector<Component*> pending_destroy_components_;
     std::vector<std::shared_ptr<RoutineState>> routines_;

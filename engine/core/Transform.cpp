@@ -73,6 +73,7 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Engine::instance().bump_structure();
     if (world_position_stays) {
         set_position(wp);
         set_rotation(wr);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -77,6 +78,14 @@ protected:
 
 private:
     friend class Physics2D;
+    // The body this collider attaches to, as found at a given hierarchy version; copies look again.
+    struct BodyCache {
+        Rigidbody2D* body = nullptr;
+        std::uint64_t version = 0;
+        BodyCache() = default;
+        BodyCache(const BodyCache&) {}
+        BodyCache& operator=(const BodyCache&) { return *this; }
+    } body_cache_;
     bool is_trigger_ = false;
     Vec2 offset_;
     float friction_ = 0.4f;

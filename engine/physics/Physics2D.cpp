@@ -341,9 +341,14 @@ void Physics2D::sync_collider(Collider2D& c) {
         }
         return;
     }
-    Rigidbody2D* rb = nullptr;
-    for (Transform* t = c.transform(); t; t = t->parent())
-        if ((rb = t->game_object()->get_component<Rigidbody2D>())) break;
+    std::uint64_t version = Engine::instance().structure_version();
+    if (c.body_cache_.version != version) {
+        c.body_cache_.body = nullptr;
+        for (Transform* t = c.transform(); t; t = t->parent())
+            if ((c.body_cache_.body = t->game_object()->get_component<Rigidbody2D>())) break;
+        c.body_cache_.version = version;
+    }
+    Rigidbody2D* rb = c.body_cache_.body;
     Transform* ct = c.transform();
     Vec3 scale = ct->lossy_scale();
     b2Body* target = nullptr;

@@ -43,7 +43,7 @@ public:
     void clear() { particles_.clear(); }
     int particle_count() const { return static_cast<int>(particles_.size()); }
     // Advances the particles by dt seconds (called by the render module each frame).
-    void simulate(float dt);
+    void simulate(float dt) override;
 
     void draw(Painter& p, const Camera& cam) override;
 

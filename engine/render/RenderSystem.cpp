@@ -153,8 +153,8 @@ Vec2 RenderSystem::output_size() const {
 void RenderSystem::on_after_update() {
     float dt = Time::delta_time();
     for (Renderer2D* r : Renderer2D::all()) {
-        if (!r || r->is_destroy_pending() || !r->is_active_and_enabled()) continue;
-        if (auto* pe = dynamic_cast<ParticleEmitter*>(r)) pe->simulate(dt);
+        if (!r || !r->simulates_ || r->is_destroy_pending() || !r->is_active_and_enabled()) continue;
+        r->simulate(dt);
     }
 }
 

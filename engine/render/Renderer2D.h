@@ -25,6 +25,13 @@ public:
     // Every live renderer, in creation order (null slots are skipped).
     static const std::vector<Renderer2D*>& all();
 
+    // Renderers whose look changes with time (particles) advance here once per frame.
+    virtual void simulate(float /*dt*/) {}
+
+protected:
+    // Set by renderers that override simulate, so the frame visits only those.
+    bool simulates_ = false;
+
 private:
     int sorting_order_ = 0;
     std::size_t registry_index_ = 0;

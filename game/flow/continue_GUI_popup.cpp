@@ -63,7 +63,8 @@ void continue_GUI_popup::Show() {
     game_object()->set_active(true);
     stop_countdown();
     countdown_routine = start_routine(countdown());
-    if (engine::Text* t = goldText.get()) t->set_text(engine::NumberFormat::general(economy_helper::get_hard()));
+    if (engine::Text* t = goldText.get())
+        t->set_text(engine::NumberFormat::general(economy_helper::get_hard()));
     if (engine::Text* t = priceGoldText.get()) t->set_text("CONTINUE " + std::to_string(continueCount));
     if (engine::Button* b = continueButton.get()) {
         AdsHandler* ads = AdsHandler::instance.get();

@@ -72,7 +72,8 @@ void game_controller::start() {
     language_text::load_language();
     device::begin_async();
     engine::Transform* popup_root = share_GUI::Instance ? share_GUI::Instance->transform() : nullptr;
-    if (engine::GameObject* b = resources_controller_v1::load_prefab_CLONE("video_btn_sign", popup_root, false)) {
+    if (engine::GameObject* b =
+            resources_controller_v1::load_prefab_CLONE("video_btn_sign", popup_root, false)) {
         engine::Button* button = b->get_component<engine::Button>();
         if (!button) button = b->get_component_in_children<engine::Button>(true);
         btn_video = button;
@@ -182,7 +183,8 @@ void game_controller::game_over_success(float distance, int stars) {
         SoundManager::play_scale(s->success, 1);
     }
     const int map = map_selector::last_show_index();
-    FacebookController::sendEvent("Race", {{"Map", map}, {"Distance", rounded(distance)}, {"Reason", "Complete"}});
+    FacebookController::sendEvent("Race",
+                                  {{"Map", map}, {"Distance", rounded(distance)}, {"Reason", "Complete"}});
     FacebookController::sendEvent("LevelComplete", {{"Map", map}, {"Level", player_level()}});
     analytics_v3::log("game_over", "success", "");
 }
@@ -194,14 +196,16 @@ void game_controller::game_over_failed(const std::string& reason, float distance
         SoundManager::play_scale(s->failure, 2);
     }
     const std::string event_reason = underscored(reason);
-    FacebookController::sendEvent(
-        "Race", {{"Map", map_selector::last_show_index()}, {"Distance", rounded(distance)}, {"Reason", event_reason}});
+    FacebookController::sendEvent("Race", {{"Map", map_selector::last_show_index()},
+                                           {"Distance", rounded(distance)},
+                                           {"Reason", event_reason}});
     analytics_v3::log("game_over", "failed", event_reason);
 }
 
 // ---- videos and rewards ----
 
-void game_controller::show_video_ads(VideoPurpose purpose, bonus_video_kind kind, const std::string& /*label*/) {
+void game_controller::show_video_ads(VideoPurpose purpose, bonus_video_kind kind,
+                                     const std::string& /*label*/) {
     bonus_video_kind_pending = kind;
     if (AdsHandler* ads = AdsHandler::instance.get()) ads->ShowRewarded(purpose);
     if (engine::Button* b = btn_video.get()) b->game_object()->set_active(false);
@@ -241,9 +245,10 @@ void game_controller::effect_wing_work(bool level_2) {
         economy_helper::set_soft(economy_helper::get_soft() + coins);
         shop_GUI* shop = shop_GUI::Instance.get();
         engine::GameObject* port = hud->earning_effect_port.get();
-        effect_earning::spawn_GUI(earning_type::COIN, port, shop ? shop->icon_coin.get() : nullptr, coins, usd);
-        effect_earning::spawn_GUI(earning_type::EXP, port, shop ? shop->icon_exp.get() : nullptr, usd * 24000.f,
+        effect_earning::spawn_GUI(earning_type::COIN, port, shop ? shop->icon_coin.get() : nullptr, coins,
                                   usd);
+        effect_earning::spawn_GUI(earning_type::EXP, port, shop ? shop->icon_exp.get() : nullptr,
+                                  usd * 24000.f, usd);
         economy_helper::add_earned_usd(usd);
         if (SoundManager* s = SoundManager::Instance.get()) SoundManager::play_scale(s->coin_earning_one, 2);
     }
@@ -262,13 +267,14 @@ bool game_controller::is_wing_work_level_2() {
 
 // ---- home services ----
 
-void game_controller::show_ask_popup(const std::string& message, int price, std::shared_ptr<engine::ImageData> sprite,
-                                     ui_callback on_accept) {
+void game_controller::show_ask_popup(const std::string& message, int price,
+                                     std::shared_ptr<engine::ImageData> sprite, ui_callback on_accept) {
     home_GUI* home = home_GUI::Instance.get();
-    engine::GameObject* p =
-        resources_controller_v1::load_prefab_CLONE("popup/ask_popup", home ? home->transform() : nullptr, false);
+    engine::GameObject* p = resources_controller_v1::load_prefab_CLONE(
+        "popup/ask_popup", home ? home->transform() : nullptr, false);
     if (!p) return;
-    if (auto* ask = p->get_component<ask_popup_v0_1>()) ask->show_message(message, price, std::move(on_accept));
+    if (auto* ask = p->get_component<ask_popup_v0_1>())
+        ask->show_message(message, price, std::move(on_accept));
     engine::Image* image = p->get_component<engine::Image>();
     if (!image) image = p->add_component<engine::Image>();
     image->set_sprite(std::move(sprite));
@@ -296,7 +302,8 @@ void game_controller::gift_check_server_time(home_GUI* home) {
     if (home) home->active_gift_btn();
 }
 
-void game_controller::show_parental_gates_popup(const std::string& /*message*/, parental_gate_callback callback) {
+void game_controller::show_parental_gates_popup(const std::string& /*message*/,
+                                                parental_gate_callback callback) {
     if (callback) callback();
 }
 
@@ -321,6 +328,8 @@ void game_controller::like() {
 
 double game_controller::money_unit() { return economy_helper::get_soft(); }
 
-void game_controller::set_money_unit(double value, float factor) { economy_helper::set_money_unit_noop(value, factor); }
+void game_controller::set_money_unit(double value, float factor) {
+    economy_helper::set_money_unit_noop(value, factor);
+}
 
 }  // namespace game

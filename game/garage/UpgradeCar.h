@@ -5,7 +5,7 @@
 namespace game {
 
 // The upgrade panel of the garage. Only its slot record, which the game controller keeps for the
-// badges, is here so far.
+// badges, and what the rewarded-video reward calls are here so far.
 class UpgradeCar : public engine::Component {
     ENGINE_COMPONENT(UpgradeCar)
 public:
@@ -13,6 +13,16 @@ public:
     struct UpgradeItem {};
 
     static inline engine::Ref<UpgradeCar> Instance;
+
+    // Buys one level of the slot chosen last; free: paid by a watched video (the buying comes with the
+    // panel).
+    void Upgrade(bool /*free*/) {}
+    // The free upgrade by video is on offer.
+    bool GiveFreeUpgrade() const { return give_free_upgrade_; }
+    void set_GiveFreeUpgrade(bool on) { give_free_upgrade_ = on; }
+
+private:
+    bool give_free_upgrade_ = false;
 };
 
 }  // namespace game

@@ -240,7 +240,8 @@ void CarController::Unmute() {
 void CarController::NO2_boot() { start_routine(boost()); }
 
 void CarController::spawn_effect_at(engine::Transform* wheel, float seconds) {
-    engine::GameObject* fx = resources_controller_v1::load_prefab_CLONE("effect/NO2_effect", transform(), true);
+    engine::GameObject* fx =
+        resources_controller_v1::load_prefab_CLONE("effect/NO2_effect", transform(), true);
     if (!fx) return;
     if (wheel) fx->transform()->set_position(wheel->position());
     fx->add_component<destroy_after_seconds>()->seconds_wait = seconds;
@@ -261,7 +262,8 @@ engine::Routine CarController::boost() {
 
     if (engine::Rigidbody2D* rb = body()) rb->add_force({11250.f * mass_factor(), 0});
     if (engine::GameObject* port = helper::get_child(game_object(), "NO2_port")) {
-        engine::GameObject* fx = resources_controller_v1::load_prefab_CLONE("effect/NO2_effect", port->transform(), true);
+        engine::GameObject* fx =
+            resources_controller_v1::load_prefab_CLONE("effect/NO2_effect", port->transform(), true);
         if (fx) {
             fx->transform()->set_local_position({0, 0, 0});
             fx->add_component<destroy_after_seconds>()->seconds_wait = 2.f;
@@ -320,10 +322,11 @@ void CarController::write_developer_texts() {
 
     float t = tilt();
     float signed_tilt = t > 180.f ? t - 360.f : t;
-    track_rotate_force = "rotate force: " + engine::NumberFormat::fixed(RotateForce_for_MASS_10 * mass_factor(), 1) +
-                         "\nsupport rotate force: " + engine::NumberFormat::fixed(support_force(), 1) + "(" +
-                         engine::NumberFormat::general(percent_force_support * 100.f) + "%)\nangle: " +
-                         engine::NumberFormat::fixed(signed_tilt, 0);
+    track_rotate_force =
+        "rotate force: " + engine::NumberFormat::fixed(RotateForce_for_MASS_10 * mass_factor(), 1) +
+        "\nsupport rotate force: " + engine::NumberFormat::fixed(support_force(), 1) + "(" +
+        engine::NumberFormat::general(percent_force_support * 100.f) +
+        "%)\nangle: " + engine::NumberFormat::fixed(signed_tilt, 0);
 }
 
 }  // namespace game

@@ -51,8 +51,10 @@ namespace {
 float x_of(const engine::Ref<engine::GameObject>& o) { return o ? o->transform()->position().x : 0.f; }
 
 // A template that a later part of the game may not have registered yet: copied only when it exists.
-engine::GameObject* load_if_registered(const std::string& path, engine::Transform* parent, bool new_instance) {
-    if (!engine::Resources::has_template(std::string(resources_controller_v1::PREFAB_ROOT) + path)) return nullptr;
+engine::GameObject* load_if_registered(const std::string& path, engine::Transform* parent,
+                                       bool new_instance) {
+    if (!engine::Resources::has_template(std::string(resources_controller_v1::PREFAB_ROOT) + path))
+        return nullptr;
     return resources_controller_v1::load_prefab_CLONE(path, parent, new_instance);
 }
 
@@ -89,7 +91,9 @@ void GameManager::set_level_stars(int level, int stars) {
 int GameManager::count_play_finish() { return engine::Preferences::get_int("count_play_finish PLAY", 0); }
 void GameManager::set_count_play_finish(int n) { engine::Preferences::set_int("count_play_finish PLAY", n); }
 bool GameManager::is_fist_time_win() { return engine::Preferences::get_int("is_fist_time_win WIN", 0) != 0; }
-void GameManager::set_is_fist_time_win(bool win) { engine::Preferences::set_int("is_fist_time_win WIN", win ? 1 : 0); }
+void GameManager::set_is_fist_time_win(bool win) {
+    engine::Preferences::set_int("is_fist_time_win WIN", win ? 1 : 0);
+}
 
 // ---- small rules ----
 
@@ -108,9 +112,12 @@ int GameManager::stars_at(float x, float f1, float f2, float f3) {
 
 engine::GameObject* GameManager::target_flag() const {
     switch (target_flag_index(get_level_stars(selected_level()))) {
-        case 1: return finish_point_1_star.get();
-        case 2: return finish_point_2_star.get();
-        default: return finish_point_3_star.get();
+        case 1:
+            return finish_point_1_star.get();
+        case 2:
+            return finish_point_2_star.get();
+        default:
+            return finish_point_3_star.get();
     }
 }
 
@@ -122,7 +129,9 @@ std::string GameManager::distance_text(float x) {
     return std::to_string(static_cast<long long>(std::floor(x))) + "m";
 }
 
-int GameManager::record_distance(float x) { return static_cast<int>(engine::NumberFormat::round_half_even(x)); }
+int GameManager::record_distance(float x) {
+    return static_cast<int>(engine::NumberFormat::round_half_even(x));
+}
 
 CarController* GameManager::find_car_controller() {
     for (engine::Component* c : engine::Engine::instance().live_components()) {
@@ -203,9 +212,11 @@ engine::Routine GameManager::start_routine_body() {
     if (Ghost* g = Ghost::instance.get()) g->init();
     start_routine(goals_routine());
 
-    if (engine::Resources::has_template(std::string(resources_controller_v1::PREFAB_ROOT) + "racing/spawn/coin"))
+    if (engine::Resources::has_template(std::string(resources_controller_v1::PREFAB_ROOT) +
+                                        "racing/spawn/coin"))
         coin = resources_controller_v1::load_prefab("racing/spawn/coin");
-    if (engine::Resources::has_template(std::string(resources_controller_v1::PREFAB_ROOT) + "racing/spawn/fuel"))
+    if (engine::Resources::has_template(std::string(resources_controller_v1::PREFAB_ROOT) +
+                                        "racing/spawn/fuel"))
         fuel = resources_controller_v1::load_prefab("racing/spawn/fuel");
     spawn_pickups_ahead();
 
@@ -389,7 +400,8 @@ void GameManager::success_ending() {
     const int stars = reached_stars(x);
     if (CarController* car = find_car_controller()) {
         car->set_enabled(false);
-        if (auto* rb = car->get_component<engine::Rigidbody2D>()) rb->set_body_type(engine::RigidbodyType2D::Static);
+        if (auto* rb = car->get_component<engine::Rigidbody2D>())
+            rb->set_body_type(engine::RigidbodyType2D::Static);
         if (auto* s = car->get_component<engine::AudioSource>()) s->set_enabled(false);
     }
     if (game_controller* gc = game_controller::instance()) gc->game_over_success(x, stars);
@@ -415,8 +427,8 @@ void GameManager::log_map_collect() {
         if (auto* item = child->game_object()->get_component<coin_item>()) p += item->count_use;
     const double usd = static_cast<double>(p) * 0.00005;
     helper::LOG_EDITOR("MAP USD COLLECT: $" + engine::NumberFormat::general(static_cast<float>(usd)) + ", " +
-                       std::to_string(p) + "/" + std::to_string(economy_helper::get_fixed_800()) + " coins, " +
-                       engine::NumberFormat::fixed(usd / 0.04 * 100.0, 2) + "%, $" +
+                       std::to_string(p) + "/" + std::to_string(economy_helper::get_fixed_800()) +
+                       " coins, " + engine::NumberFormat::fixed(usd / 0.04 * 100.0, 2) + "%, $" +
                        engine::NumberFormat::general(0.00005f) + " per coins");
 }
 
@@ -469,7 +481,8 @@ void GameManager::AddFuel(float amount) { start_routine(refill(amount)); }
 
 engine::Routine GameManager::refill(float amount) {
     for (int i = 0; i < refill_steps; ++i) {
-        co_await engine::wait_seconds(static_cast<double>(refill_duration / static_cast<float>(refill_steps)));
+        co_await engine::wait_seconds(
+            static_cast<double>(refill_duration / static_cast<float>(refill_steps)));
         TotalFuel += amount / static_cast<float>(refill_steps);
         if (TotalFuel > 100.f) {
             TotalFuel = 100.f;
@@ -504,7 +517,8 @@ void GameManager::on_disable() {
     if (game_over_GUI* over = game_over_GUI::Instance.get()) engine::destroy(over->game_object());
     if (share_GUI* root = share_GUI::Instance.get())
         if (auto* shop = root->game_object()->get_component<shop_GUI>()) engine::destroy(shop);
-    if (goal_remaining_obj* panel = goal_remaining_obj::Instance.get()) panel->game_object()->set_active(false);
+    if (goal_remaining_obj* panel = goal_remaining_obj::Instance.get())
+        panel->game_object()->set_active(false);
 }
 
 }  // namespace game

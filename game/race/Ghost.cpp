@@ -129,10 +129,11 @@ std::optional<Ghost::Channels> Ghost::load_record(int m, int& skin) const {
     Channels record;
     std::size_t samples = 0;
     for (int i = 0; i < kChannels; ++i) {
-        std::optional<std::vector<float>> channel = parse_channel(engine::Preferences::get_string(channel_key(m, i), ""));
+        std::optional<std::vector<float>> channel =
+            parse_channel(engine::Preferences::get_string(channel_key(m, i), ""));
         if (!channel) {
-            engine::Log::warning("Ghost: the stored run of map " + std::to_string(m) + " has an unreadable channel " +
-                                 std::to_string(i) + "; no ghost");
+            engine::Log::warning("Ghost: the stored run of map " + std::to_string(m) +
+                                 " has an unreadable channel " + std::to_string(i) + "; no ghost");
             return std::nullopt;
         }
         if (i == 0) samples = channel->size();
@@ -149,9 +150,11 @@ std::optional<Ghost::Channels> Ghost::load_record(int m, int& skin) const {
     GameManager* gm = GameManager::Instance.get();
     engine::GameObject* sp_obj = gm ? gm->startPoint.get() : nullptr;
     StartPoint* sp = sp_obj ? sp_obj->get_component<StartPoint>() : nullptr;
-    if (!sp || skin < 0 || skin >= static_cast<int>(sp->cars.size()) || !sp->cars[static_cast<std::size_t>(skin)]) {
-        engine::Log::warning("Ghost: the stored run of map " + std::to_string(m) + " was driven with vehicle " +
-                             std::to_string(skin) + ", which the vehicle list does not hold; no ghost");
+    if (!sp || skin < 0 || skin >= static_cast<int>(sp->cars.size()) ||
+        !sp->cars[static_cast<std::size_t>(skin)]) {
+        engine::Log::warning("Ghost: the stored run of map " + std::to_string(m) +
+                             " was driven with vehicle " + std::to_string(skin) +
+                             ", which the vehicle list does not hold; no ghost");
         return std::nullopt;
     }
     return record;
@@ -203,7 +206,9 @@ void Ghost::init() {
 
 void Ghost::show_sample(int n) {
     const Channels& p = *playback;
-    const auto at = [&](int channel) { return p[static_cast<std::size_t>(channel)][static_cast<std::size_t>(n)]; };
+    const auto at = [&](int channel) {
+        return p[static_cast<std::size_t>(channel)][static_cast<std::size_t>(n)];
+    };
     if (engine::Transform* b = body.get()) {
         b->set_position({at(1), at(2), 0});
         b->set_local_rotation(at(3));
@@ -263,7 +268,8 @@ void Ghost::stop() {
         }
     }
     for (int i = 0; i < kChannels; ++i) {
-        engine::Preferences::set_string(channel_key(m, i), join_channel(recording[static_cast<std::size_t>(i)]));
+        engine::Preferences::set_string(channel_key(m, i),
+                                        join_channel(recording[static_cast<std::size_t>(i)]));
         engine::Log::info("Ghost set map: " + std::to_string(m));
     }
     engine::Preferences::set_int(skin_key(m), engine::Preferences::get_int("SelectedCar", 0));

@@ -47,9 +47,9 @@ void SmoothFollow2D::late_update() {
     float z = compute_zoom(tp.x, c.z);
     zoom_offset = {0, 0, z};
     engine::Vec3 destination = c + (tp - a) + zoom_offset - engine::Vec3{0, 0, 15.f};
-    engine::Vec3 moved = engine::math::smooth_damp(c, destination, follow_velocity, 0.f,
-                                                   std::numeric_limits<float>::infinity(),
-                                                   engine::Time::delta_time());
+    engine::Vec3 moved =
+        engine::math::smooth_damp(c, destination, follow_velocity, 0.f,
+                                  std::numeric_limits<float>::infinity(), engine::Time::delta_time());
     transform()->set_position(moved);
 }
 

@@ -29,10 +29,10 @@ void UpgradeLoader::awake() {
         if (CarController* c = body->get_component<CarController>()) {
             c->motorPower = engineUpgrade[static_cast<size_t>(stored_level("Engine", car))];
             c->maxSpeed = speedUpgrade[static_cast<size_t>(stored_level("Speed", car))];
-            c->RotateForce_for_MASS_10 =
-                ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1 +
-                ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1 * static_cast<float>(stored_level("Suspension", car)) *
-                    (rotate_factor / static_cast<float>(rotateUpgrade.size()));
+            c->RotateForce_for_MASS_10 = ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1 +
+                                         ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1 *
+                                             static_cast<float>(stored_level("Suspension", car)) *
+                                             (rotate_factor / static_cast<float>(rotateUpgrade.size()));
             c->is_need_support_force = is_need_force_support;
             c->percent_force_support = percent_force_support;
         }

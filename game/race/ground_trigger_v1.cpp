@@ -42,7 +42,8 @@ void ground_trigger_v1::update() {
         fit_trigger_box();
     } else if (!is_settled) {
         is_settled = true;
-        if (auto* rb = get_component<engine::Rigidbody2D>()) rb->set_body_type(engine::RigidbodyType2D::Dynamic);
+        if (auto* rb = get_component<engine::Rigidbody2D>())
+            rb->set_body_type(engine::RigidbodyType2D::Dynamic);
     }
     flight_check();
     test_str = is_in_air ? "FLY " + engine::NumberFormat::fixed(air_time(), 1) : "FLY 0";

@@ -69,7 +69,7 @@ public:
     engine::Ref<engine::Transform> goals;
 
     // Seconds each notice takes to fade out.
-    float notice_fade_seconds = 1.4f;
+    float notice_fade_seconds = 1.f;
 
     void awake() override;
 

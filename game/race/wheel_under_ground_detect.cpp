@@ -28,7 +28,8 @@ void wheel_under_ground_detect::on_trigger_enter_2d(engine::Collider2D& other) {
     engine::Transform* wheel = transform()->parent();
     helper::LOG_EDITOR("FIX WHEEL UNDER GROUND: " + game_object()->name());
     std::string root_name;
-    if (wheel && wheel->parent() && wheel->parent()->parent()) root_name = wheel->parent()->parent()->game_object()->name();
+    if (wheel && wheel->parent() && wheel->parent()->parent())
+        root_name = wheel->parent()->parent()->game_object()->name();
     analytics_v3::log("FIX_WHEEL_UNDER_GROUND", game_object()->name(), root_name);
     if (wheel) {
         engine::Vec3 w = wheel->position();

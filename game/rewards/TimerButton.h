@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
@@ -13,6 +14,9 @@ class TimerButton : public engine::Component {
 public:
     // The factor label next to the video boost button.
     engine::Ref<engine::Text> expTxt;
+
+    // A video for the ten-minute boost was watched to the end (the boost itself comes with the timers).
+    static void onRewardedShown() { engine::Log::info("onRewardedShown"); }
 };
 
 }  // namespace game

@@ -27,12 +27,14 @@ void ask_popup_v0_1::show_message(const std::string& message, int price, ui_call
     show(true);
 }
 
-void ask_popup_v0_1::show_social_ask(const social_action& task, const std::string& title, const std::string& message,
-                                     const std::string& reward_text, ui_callback callback) {
+void ask_popup_v0_1::show_social_ask(const social_action& task, const std::string& title,
+                                     const std::string& message, const std::string& reward_text,
+                                     ui_callback callback) {
     set_text(title_txt, title);
     set_text(message_txt, message);
     set_text(reward_txt, reward_text);
-    if (engine::Text* t = reward_txt.get()) t->game_object()->set_active(!task.has_no_reward() && !task.get_is_done());
+    if (engine::Text* t = reward_txt.get())
+        t->game_object()->set_active(!task.has_no_reward() && !task.get_is_done());
     set_accept(std::move(callback));
     show(true);
 }

@@ -53,8 +53,8 @@ float effect_earning::spawn_GUI(earning_type type, engine::GameObject* source, e
     return spawn_at(type, point, target, amount, dollars, nullptr);
 }
 
-float effect_earning::spawn_at(earning_type type, engine::Vec3 point, engine::GameObject* target, double amount,
-                               float dollars, engine::GameObject* anchor) {
+float effect_earning::spawn_at(earning_type type, engine::Vec3 point, engine::GameObject* target,
+                               double amount, float dollars, engine::GameObject* anchor) {
     effect_earning_controller* controller = effect_earning_controller::init_or_refresh();
     if (!controller) return 0.f;
 
@@ -86,7 +86,7 @@ int effect_earning::count_for_coins(float d) {
     if (d == economy_helper::EXCHANGE_OFFER_1.get_unit_value()) return 10;
     if (d == economy_helper::EXCHANGE_OFFER_2.get_unit_value()) return 15;
     if (d == economy_helper::EXCHANGE_OFFER_3.get_unit_value()) return 25;
-    if (d == 0.005f) return 3;  // race chest, first base rate
+    if (d == 0.005f) return 3;   // race chest, first base rate
     if (d == 0.015f) return 10;  // race chest, second base rate
     if (d == 0.0004f) return 2;  // short airtime bonus
     if (d == 0.002f) return 3;   // long airtime bonus
@@ -133,21 +133,30 @@ int effect_earning::particle_count(earning_type type, float dollars) {
     switch (type) {
         case earning_type::COIN:
             return count_for_coins(dollars) * coin_level_factor(economy_helper::get_current_level().level);
-        case earning_type::GOLD: return count_for_gold(dollars);
-        case earning_type::EXP: return count_for_exp(dollars);
-        case earning_type::FUEL: return 3;
-        case earning_type::NONE: break;
+        case earning_type::GOLD:
+            return count_for_gold(dollars);
+        case earning_type::EXP:
+            return count_for_exp(dollars);
+        case earning_type::FUEL:
+            return 3;
+        case earning_type::NONE:
+            break;
     }
     return 0;
 }
 
 std::string effect_earning::template_path(earning_type type) {
     switch (type) {
-        case earning_type::COIN: return kCoinTemplate;
-        case earning_type::GOLD: return kGoldTemplate;
-        case earning_type::EXP: return kExpTemplate;
-        case earning_type::FUEL: return kFuelTemplate;
-        case earning_type::NONE: break;
+        case earning_type::COIN:
+            return kCoinTemplate;
+        case earning_type::GOLD:
+            return kGoldTemplate;
+        case earning_type::EXP:
+            return kExpTemplate;
+        case earning_type::FUEL:
+            return kFuelTemplate;
+        case earning_type::NONE:
+            break;
     }
     return {};
 }
@@ -261,7 +270,8 @@ void effect_earning::check_arrival() {
     }
     float half_height = 0.f;
     if (auto* rt = target->get_component<engine::RectTransform>()) half_height = rt->rect().h / 2.f;
-    const float distance = engine::Vec2::distance(transform()->position().xy(), target->transform()->position().xy());
+    const float distance =
+        engine::Vec2::distance(transform()->position().xy(), target->transform()->position().xy());
     if (distance < half_height) disable_effect();
 }
 
@@ -291,7 +301,8 @@ void effect_earning::disable_effect() {
         case earning_type::FUEL:
             if (GameManager* gm = GameManager::Instance.get()) gm->AddFuel(static_cast<float>(value_bring));
             break;
-        case earning_type::NONE: break;
+        case earning_type::NONE:
+            break;
     }
 
     engine::Tween::stop_all(game_object());
@@ -308,7 +319,8 @@ void effect_earning::on_disable() {
 }
 
 void effect_earning::set_pictures_enabled(bool on) {
-    for (engine::Graphic* g : game_object()->get_components_in_children<engine::Graphic>(true)) g->set_enabled(on);
+    for (engine::Graphic* g : game_object()->get_components_in_children<engine::Graphic>(true))
+        g->set_enabled(on);
 }
 
 }  // namespace game

@@ -65,7 +65,8 @@ effect_coins_text* effect_earning_controller::get_effect_text() {
         text->game_object()->set_name(text_name(text->count_use));
         return text;
     }
-    engine::GameObject* made = resources_controller_v1::load_prefab_CLONE(kTextTemplate, container->transform(), true);
+    engine::GameObject* made =
+        resources_controller_v1::load_prefab_CLONE(kTextTemplate, container->transform(), true);
     if (!made) return nullptr;
     auto* text = made->get_component<effect_coins_text>();
     if (!text) return nullptr;
@@ -93,7 +94,8 @@ std::vector<effect_earning*> effect_earning_controller::get_list_new_or_reuse_ef
     if (static_cast<int>(list.size()) < count) {
         engine::GameObject* first_new = nullptr;
         if (list.empty())
-            first_new = resources_controller_v1::load_prefab_CLONE(template_path, container->transform(), true);
+            first_new =
+                resources_controller_v1::load_prefab_CLONE(template_path, container->transform(), true);
         else
             first_new = engine::instantiate(list.front()->game_object(), container->transform());
         auto* first = first_new ? first_new->get_component<effect_earning>() : nullptr;
@@ -110,7 +112,8 @@ std::vector<effect_earning*> effect_earning_controller::get_list_new_or_reuse_ef
                 list.push_back(p);
             }
         } else if (first_new) {
-            engine::Log::error("effect_earning_controller: the template " + template_path + " has no particle");
+            engine::Log::error("effect_earning_controller: the template " + template_path +
+                               " has no particle");
         }
     }
 

@@ -57,12 +57,15 @@ engine::GameObject* show_picture(const std::vector<engine::Ref<engine::GameObjec
 
 }  // namespace
 
-void receive_GUI_popup::load(const std::string& message, float gold, int gold_image, double coins, int coin_image,
-                             float exp, float reward_usd, const std::optional<reward_split>& split, bool flag) {
+void receive_GUI_popup::load(const std::string& message, float gold, int gold_image, double coins,
+                             int coin_image, float exp, float reward_usd,
+                             const std::optional<reward_split>& split, bool flag) {
     engine::Log::info("load receive_GUI");
     engine::Transform* parent = nullptr;
-    if (share_GUI* root = share_GUI::Instance.get()) parent = root->transform();
-    else engine::Log::warning("receive_GUI_popup: no popup root, the receipt is placed at the scene root");
+    if (share_GUI* root = share_GUI::Instance.get())
+        parent = root->transform();
+    else
+        engine::Log::warning("receive_GUI_popup: no popup root, the receipt is placed at the scene root");
     engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(kTemplatePath, parent, false);
     if (!obj) return;
     auto* popup = obj->get_component<receive_GUI_popup>();
@@ -72,8 +75,9 @@ void receive_GUI_popup::load(const std::string& message, float gold, int gold_im
     popup->show(false);
 }
 
-void receive_GUI_popup::fill(const std::string& message, float gold, int gold_image, double coins, int coin_image,
-                             float exp, float usd, const std::optional<reward_split>& split, bool flag) {
+void receive_GUI_popup::fill(const std::string& message, float gold, int gold_image, double coins,
+                             int coin_image, float exp, float usd, const std::optional<reward_split>& split,
+                             bool flag) {
     gold_amount = gold;
     gold_image_index = gold_image;
     coin_amount = coins;
@@ -98,6 +102,7 @@ void receive_GUI_popup::fill(const std::string& message, float gold, int gold_im
 
     if (engine::GameObject* g = show_picture(list_gold_img, gold_image_index)) preview_gold_obj = g;
     if (engine::GameObject* c = show_picture(list_coin_shop_img, coin_image_index)) preview_coin_obj = c;
+    arrange_pictures();
 
     const sound_choice sound = reward_sound(gold_image_index, coin_image_index);
     if (!sound.name.empty()) {
@@ -164,14 +169,14 @@ void receive_GUI_popup::collect_rewards() {
     float coin_usd = 0.f;
     if (gold_image_index >= 0) {
         if (coin_image_index < 0) {
-            wait = effect_earning::spawn_GUI(earning_type::GOLD, preview_gold_obj.get(), icon_gold, gold_amount,
-                                             reward_usd);
+            wait = effect_earning::spawn_GUI(earning_type::GOLD, preview_gold_obj.get(), icon_gold,
+                                             gold_amount, reward_usd);
         } else {
             // Both currencies: the split's dollar parts size the two fly-ins (the whole value without one).
             coin_usd = reward_bundle ? reward_bundle->usd_soft : reward_usd;
             const float gold_usd = reward_bundle ? reward_bundle->usd_hard : reward_usd;
-            wait = effect_earning::spawn_GUI(earning_type::GOLD, preview_gold_obj.get(), icon_gold, gold_amount,
-                                             gold_usd);
+            wait = effect_earning::spawn_GUI(earning_type::GOLD, preview_gold_obj.get(), icon_gold,
+                                             gold_amount, gold_usd);
         }
     } else if (coin_image_index >= 0) {
         coin_usd = reward_usd;
@@ -180,8 +185,8 @@ void receive_GUI_popup::collect_rewards() {
         wait = std::max(wait, effect_earning::spawn_GUI(earning_type::COIN, preview_coin_obj.get(), icon_coin,
                                                         coin_amount, coin_usd));
     if (exp_amount > 0.f)
-        wait = std::max(wait, effect_earning::spawn_GUI(earning_type::EXP, exp_icon.get(), icon_exp, exp_amount,
-                                                        reward_usd));
+        wait = std::max(wait, effect_earning::spawn_GUI(earning_type::EXP, exp_icon.get(), icon_exp,
+                                                        exp_amount, reward_usd));
 
     start_routine(close_after(wait));
 }
@@ -200,7 +205,8 @@ void receive_GUI_popup::showAds() {
 void receive_GUI_popup::onRewardedShown() {
     x2Reward();
     if (engine::GameObject* daily = buttonsForDaily.get()) {
-        if (daily->transform()->child_count() > 0) daily->transform()->get_child(0)->game_object()->set_active(false);
+        if (daily->transform()->child_count() > 0)
+            daily->transform()->get_child(0)->game_object()->set_active(false);
     }
 }
 
@@ -225,6 +231,20 @@ void receive_GUI_popup::x2Reward() {
     set_amount_text(exp_amount_txt, exp_amount);
 
     engine::Log::info("x2Exp: " + engine::NumberFormat::general(exp_amount / 24000.f));
+}
+
+void receive_GUI_popup::arrange_pictures() {
+    // With both a gold and a coin pack shown, they stand side by side; alone, each is centred.
+    const bool both = gold_image_index >= 0 && coin_image_index >= 0;
+    auto place = [](const std::vector<engine::Ref<engine::GameObject>>& list, float x) {
+        for (const auto& g : list) {
+            if (!g) continue;
+            if (auto* rt = g->get_component<engine::RectTransform>())
+                rt->set_anchored_position({x, rt->anchored_position().y});
+        }
+    };
+    place(list_gold_img, both ? -95.f : 0.f);
+    place(list_coin_shop_img, both ? 95.f : 0.f);
 }
 
 void receive_GUI_popup::arrange_rows() {

@@ -96,6 +96,8 @@ private:
     engine::Routine close_after(float seconds);
     // Lays the visible amount rows out side by side, centred.
     void arrange_rows();
+    // Puts the gold and coin pictures side by side when both show.
+    void arrange_pictures();
 
     bool collected_ = false;
 };

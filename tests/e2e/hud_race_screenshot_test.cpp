@@ -34,6 +34,7 @@ protected:
     static engine::RectTransform* rect_of(const std::string& name) {
         game::play_GUI* hud = game::play_GUI::Instance.get();
         if (!hud) return nullptr;
+        engine::EventSystem::layout_all();
         engine::Transform* t = hud->transform()->find(name);
         return t ? t->game_object()->get_component<engine::RectTransform>() : nullptr;
     }
@@ -103,10 +104,6 @@ TEST_F(HudRaceScreenshot, PedalsHeldByPointersDriveTheVehicle) {
 
     const engine::Vec2 gas = rect_of("gas_btn")->screen_center();
     const engine::Vec2 brake = rect_of("brake_btn")->screen_center();
-    {
-        engine::GameObject* hit = engine::EventSystem::raycast(gas);
-        printf("gas at %f %f hit %s\n", gas.x, gas.y, hit ? hit->name().c_str() : "none");
-    }
     tap_down(1, gas);
     step();
     EXPECT_FLOAT_EQ(car->touch_input, 1.f);

@@ -8,8 +8,9 @@ namespace {
 TEST(E2ERace, GasAloneOnTheFirstMapReachesTheFirstFlag) {
     e2e::TempDir d("race");
     d.write("gas.txt", "at 0 press Right\n");
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --scene Level0-1 --seconds 45 --script " +
-                           d.file("gas.txt") + " --state-out " + d.file("state.json"));
+    auto r = e2e::run_game("--headless --data-dir " + d.path.string() +
+                           " --scene Level0-1 --seconds 45 --script " + d.file("gas.txt") + " --state-out " +
+                           d.file("state.json"));
     ASSERT_EQ(r.exit_code, 0) << r.output;
     auto j = e2e::read_json(d.file("state.json"));
     ASSERT_FALSE(j.is_discarded());
@@ -30,8 +31,8 @@ TEST(E2ERace, GasAloneOnTheFirstMapReachesTheFirstFlag) {
 // Without the gas nothing is finished.
 TEST(E2ERace, StandingStillFinishesNothing) {
     e2e::TempDir d("race-idle");
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --scene Level0-1 --seconds 5 --state-out " +
-                           d.file("state.json"));
+    auto r = e2e::run_game("--headless --data-dir " + d.path.string() +
+                           " --scene Level0-1 --seconds 5 --state-out " + d.file("state.json"));
     ASSERT_EQ(r.exit_code, 0) << r.output;
     auto j = e2e::read_json(d.file("state.json"));
     EXPECT_FALSE(j["prefs"].contains("level_stars0"));

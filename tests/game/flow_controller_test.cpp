@@ -55,7 +55,8 @@ protected:
     }
 
     static void set_player_level(int level) {
-        economy_helper::set_earned_usd(economy_helper::level_table()[static_cast<std::size_t>(level)].usd_request_total);
+        economy_helper::set_earned_usd(
+            economy_helper::level_table()[static_cast<std::size_t>(level)].usd_request_total);
         ASSERT_EQ(economy_helper::get_current_level().level, level);
     }
 
@@ -96,14 +97,14 @@ TEST_F(GameControllerTest, NitroCapMaxNeedToBuyAndRefillOverLevelAndStock) {
         int after_refill;
     };
     const Case cases[] = {
-        {0, 3, 2, true, false, 5},    // a fresh install's stock already shows MAX at level 0
-        {0, 1, 2, false, true, 5},    // below 2 at levels 0 and 1
-        {1, 2, 3, false, false, 5},   // level 1, stock 2: nothing to buy yet
-        {2, 2, 4, false, true, 5},    // from level 2 on, below 3 asks for a purchase
-        {2, 4, 4, true, false, 5},    // refill lifts to 5 even past the cap
-        {5, 5, 7, false, false, 5},   // 5 is left as it is
-        {9, 10, 10, true, false, 10}, // never lowered
-        {20, 9, 10, false, false, 9}, // the cap stops at 10
+        {0, 3, 2, true, false, 5},     // a fresh install's stock already shows MAX at level 0
+        {0, 1, 2, false, true, 5},     // below 2 at levels 0 and 1
+        {1, 2, 3, false, false, 5},    // level 1, stock 2: nothing to buy yet
+        {2, 2, 4, false, true, 5},     // from level 2 on, below 3 asks for a purchase
+        {2, 4, 4, true, false, 5},     // refill lifts to 5 even past the cap
+        {5, 5, 7, false, false, 5},    // 5 is left as it is
+        {9, 10, 10, true, false, 10},  // never lowered
+        {20, 9, 10, false, false, 9},  // the cap stops at 10
         {3, 0, 5, false, true, 5},
     };
     for (const Case& c : cases) {
@@ -250,8 +251,10 @@ TEST_F(GameControllerTest, AirtimeWithHudPaysCoinsAndDollarsByLevel) {
 // ---- race endings ----
 
 TEST_F(GameControllerTest, PraiseTextsForEachDraw) {
-    const std::pair<int, std::string> cases[] = {{1, "GREAT!"}, {2, "WELL DONE!"}, {3, "GOOD JOB!"}, {4, "WELL PLAYED!"}};
-    for (const auto& [draw, title] : cases) EXPECT_EQ(game_controller::upper(game_controller::praise_text(draw)), title);
+    const std::pair<int, std::string> cases[] = {
+        {1, "GREAT!"}, {2, "WELL DONE!"}, {3, "GOOD JOB!"}, {4, "WELL PLAYED!"}};
+    for (const auto& [draw, title] : cases)
+        EXPECT_EQ(game_controller::upper(game_controller::praise_text(draw)), title);
     EXPECT_EQ(game_controller::upper("driver down"), "DRIVER DOWN");
 }
 
@@ -327,9 +330,10 @@ TEST_F(GameControllerTest, FloatingButtonAsksEveryTwoSecondsOfGameTime) {
     EXPECT_EQ(Preferences::get_int("VideoPurpose", -1), static_cast<int>(VideoPurpose::FreeCoins));
     EXPECT_EQ(gc->bonus_video_kind_pending, bonus_video_kind::SOFT);
     EXPECT_FALSE(button->active_self()) << "hidden while a video is asked for";
+    fakes.ads->play_closed(false);  // the video, if one was shown, ends and time runs again
     advance(1.5);
     EXPECT_FALSE(button->active_self());
-    advance(0.6);
+    advance(0.7);
     EXPECT_TRUE(button->active_self());
 }
 
@@ -385,8 +389,8 @@ TEST_F(GameControllerTest, CloseAllHidesEveryHomePanelAndTheOpenGift) {
     gift->add_component<game::daily_reward_v2>();
 
     gc->close_all_GUI();
-    for (GameObject* g : {hm->mapPanel.get(), hm->vehiclePanel.get(), hm->upgradeCarPanel.get(), hm->rank_panel.get(),
-                          hm->shopPanel.get(), unlock, gift})
+    for (GameObject* g : {hm->mapPanel.get(), hm->vehiclePanel.get(), hm->upgradeCarPanel.get(),
+                          hm->rank_panel.get(), hm->shopPanel.get(), unlock, gift})
         EXPECT_FALSE(g->active_self()) << g->name();
 }
 

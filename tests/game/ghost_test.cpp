@@ -1,3 +1,5 @@
+#include "game/race/Ghost.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +16,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
-#include "game/race/Ghost.h"
 #include "game/race/StartPoint.h"
 #include "game/race/racing_controller.h"
 #include "support/EngineFixture.h"
@@ -30,8 +31,8 @@ TEST(GhostText, SamplesAreWrittenInTheGeneralSevenDigitForm) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{12.34567f, "12.34567"}, {1234.5678f, "1234.568"}, {90.f, "90"},
-                 {0.00001234f, "1.234E-05"}, {-0.25f, "-0.25"}, {1.5e-06f, "1.5E-06"}};
+    } cases[] = {{12.34567f, "12.34567"},    {1234.5678f, "1234.568"}, {90.f, "90"},
+                 {0.00001234f, "1.234E-05"}, {-0.25f, "-0.25"},        {1.5e-06f, "1.5E-06"}};
     std::vector<float> all;
     std::string joined;
     for (const auto& c : cases) {
@@ -49,7 +50,8 @@ TEST(GhostText, ChannelTextsAreReadBack) {
     EXPECT_EQ(Ghost::parse_channel("1.234E-05;90"), (std::vector<float>{1.234e-05f, 90.f}));
     EXPECT_EQ(Ghost::parse_channel("7"), (std::vector<float>{7.f}));
     // What the writer writes reads back to the samples it came from, to seven digits.
-    std::optional<std::vector<float>> back = Ghost::parse_channel(Ghost::join_channel({12.34567f, -1234.5678f}));
+    std::optional<std::vector<float>> back =
+        Ghost::parse_channel(Ghost::join_channel({12.34567f, -1234.5678f}));
     ASSERT_TRUE(back);
     ASSERT_EQ(back->size(), 2u);
     EXPECT_FLOAT_EQ((*back)[0], 12.34567f);
@@ -58,7 +60,8 @@ TEST(GhostText, ChannelTextsAreReadBack) {
 
 TEST(GhostText, TextsThatAreNotSamplesAreRejected) {
     // An empty text is one empty piece; a decimal comma comes from another culture.
-    for (const char* bad : {"", "1.5;", ";2", "1.5;;2", "1,5;2", "abc", "1.5;x;2", "NaN", "Infinity", "1E+40"})
+    for (const char* bad :
+         {"", "1.5;", ";2", "1.5;;2", "1,5;2", "abc", "1.5;x;2", "NaN", "Infinity", "1E+40"})
         EXPECT_FALSE(Ghost::parse_channel(bad)) << '"' << bad << '"';
 }
 
@@ -75,9 +78,16 @@ void write_record(int map, int n, int skin, float last_x = 0, bool set_last_x = 
     Preferences::set_int(Ghost::skin_key(map), skin);
 }
 
+bool logged_containing(const std::string& part) {
+    for (const std::string& l : engine::Log::lines())
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
 std::vector<std::string> stored_texts(int map) {
     std::vector<std::string> out;
-    for (int i = 0; i < Ghost::kChannels; ++i) out.push_back(Preferences::get_string(Ghost::channel_key(map, i), "<none>"));
+    for (int i = 0; i < Ghost::kChannels; ++i)
+        out.push_back(Preferences::get_string(Ghost::channel_key(map, i), "<none>"));
     out.push_back(std::to_string(Preferences::get_int(Ghost::skin_key(map), -1)));
     return out;
 }
@@ -189,13 +199,15 @@ TEST_F(GhostRun, WithoutARecordTheFirstStopStoresTheRunWithTheSelectedCar) {
     EXPECT_FALSE(g->is_recording);
     EXPECT_EQ(Preferences::get_int(Ghost::skin_key(0), -1), 2);
     for (int i = 0; i < Ghost::kChannels; ++i) {
-        std::optional<std::vector<float>> ch = Ghost::parse_channel(Preferences::get_string(Ghost::channel_key(0, i)));
+        std::optional<std::vector<float>> ch =
+            Ghost::parse_channel(Preferences::get_string(Ghost::channel_key(0, i)));
         ASSERT_TRUE(ch) << i;
         EXPECT_EQ(ch->size(), 23u) << i;
     }
-    std::optional<std::vector<float>> xs = Ghost::parse_channel(Preferences::get_string(Ghost::channel_key(0, 1)));
+    std::optional<std::vector<float>> xs =
+        Ghost::parse_channel(Preferences::get_string(Ghost::channel_key(0, 1)));
     EXPECT_NEAR(xs->back(), live_body()->position().x, 1e-3f);
-    EXPECT_TRUE(engine::Log::contains("Ghost set map: 0"));
+    EXPECT_EQ(engine::Log::count("Ghost set map: 0"), Ghost::kChannels);
     // After the stop nothing more is recorded.
     step(5);
     EXPECT_EQ(g->recording[1].size(), 23u);
@@ -212,7 +224,7 @@ TEST_F(GhostRun, ARunEndingExactlyAtTheStoredXDoesNotReplaceIt) {
     g->stop();
     EXPECT_FALSE(g->is_recording);
     EXPECT_EQ(stored_texts(0), before);
-    EXPECT_FALSE(engine::Log::contains("Ghost set map"));
+    EXPECT_FALSE(engine::Log::contains("Ghost set map: 0"));
 }
 
 TEST_F(GhostRun, AFartherRunIsStoredWithItsCarAndAgainUnchangedByASecondStop) {
@@ -288,11 +300,12 @@ TEST_P(GhostCorruptRecord, CountsAsNoGhostAndIsReplacedByTheNextStop) {
     Ghost* g = begin_run("Level0-1");
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->playback);
-    EXPECT_TRUE(engine::Log::contains("no ghost"));
+    EXPECT_TRUE(logged_containing("no ghost"));
     step(5);
     EXPECT_FALSE(ghost_root(g)->active_in_hierarchy());
     g->stop();
-    std::optional<std::vector<float>> xs = Ghost::parse_channel(Preferences::get_string(Ghost::channel_key(0, 1)));
+    std::optional<std::vector<float>> xs =
+        Ghost::parse_channel(Preferences::get_string(Ghost::channel_key(0, 1)));
     ASSERT_TRUE(xs);
     EXPECT_EQ(xs->size(), 5u);
     EXPECT_EQ(Preferences::get_int(Ghost::skin_key(0)), 0);

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/race/CarController.h"
 #include "game/race/ground_trigger_v1.h"
@@ -212,7 +212,7 @@ TEST_F(RaceCar, AttitudeCorrectionDuringBoost) {
         bool stop_torque_logged;
         float drag_after;
     } cases[] = {
-        {10, true, 5.f},      // upright: "STOP TURQUE", drag 25 - mass
+        {10, true, 5.f},  // upright: "STOP TURQUE", drag 25 - mass
         {350, true, 5.f},
         {90, false, 0.05f},   // nose up: pushed down, drag back
         {250, false, 0.05f},  // nose down: pushed up

@@ -35,7 +35,7 @@ TEST(RaceRules, DistanceLabelFloorsAndRecordRoundsHalfToEven) {
         float x;
         const char* label;
         int record;
-    } cases[] = {{123.7f, "123m", 124}, {0.99f, "0m", 1}, {2.5f, "2m", 2}, {3.5f, "3m", 4},
+    } cases[] = {{123.7f, "123m", 124}, {0.99f, "0m", 1},   {2.5f, "2m", 2},      {3.5f, "3m", 4},
                  {-0.5f, "-1m", 0},     {-2.5f, "-3m", -2}, {259.f, "259m", 259}, {0.f, "0m", 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(GameManager::distance_text(c.x), c.label) << c.x;
@@ -58,11 +58,18 @@ protected:
         EXPECT_TRUE(gm && gm->is_racing);
         return gm;
     }
-    engine::Rigidbody2D* body() { return game::CarController::Instance->get_component<engine::Rigidbody2D>(); }
+    engine::Rigidbody2D* body() {
+        return game::CarController::Instance->get_component<engine::Rigidbody2D>();
+    }
+    // Moves the whole vehicle (body and wheels) so its body stands at x, a little above where it was.
     void put_car_at(float x) {
-        engine::Rigidbody2D* rb = body();
-        rb->set_position({x, rb->position().y + 2});
-        rb->set_velocity({0, 0});
+        engine::Transform* root = game::CarController::Instance->transform()->parent();
+        const engine::Vec3 b = body()->transform()->position();
+        root->set_position(root->position() + engine::Vec3{x - b.x, 2, 0});
+        for (auto* rb : root->game_object()->get_components_in_children<engine::Rigidbody2D>()) {
+            rb->set_velocity({0, 0});
+            rb->set_angular_velocity(0);
+        }
     }
 };
 
@@ -120,7 +127,8 @@ TEST_F(RaceManager, DistanceFollowsTheCar) {
     GameManager* gm = load();
     put_car_at(42.7f);
     step(1);
-    EXPECT_EQ(game::race_distance_record::distance, static_cast<int>(std::lround(gm->car_transform->position().x)));
+    EXPECT_EQ(game::race_distance_record::distance,
+              static_cast<int>(std::lround(gm->car_transform->position().x)));
 }
 
 TEST_F(RaceManager, RefillStepsCapAndFullNotice) {
@@ -174,6 +182,7 @@ TEST_F(RaceManager, StartDeadGuards) {
     EXPECT_TRUE(engine::Log::contains("DEAD"));
     EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), 0);
     // Down: one ending, one failure, however often it is asked for.
+    engine::GameObject* root = game::CarController::Instance->transform()->parent()->game_object();
     gm->isDead = true;
     gm->StartDead();
     gm->StartDead();
@@ -182,7 +191,6 @@ TEST_F(RaceManager, StartDeadGuards) {
     step(40);
     EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), 1);
     // The wreck split: the copy shows the body, the car keeps only its wheels.
-    engine::GameObject* root = game::CarController::Instance->transform()->parent()->game_object();
     step(200);
     auto cars = engine::GameObject::find_game_objects_with_tag("Car");
     ASSERT_EQ(cars.size(), 1u);  // the copy's body; the car's own body is inactive

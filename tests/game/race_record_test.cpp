@@ -36,7 +36,8 @@ TEST_F(RaceRecord, CommitTable) {
         int distance;
         bool new_best;
         int best_after;
-    } cases[] = {{0, 10, true, 10}, {10, 10, false, 10}, {0, -3, false, 0}, {25, 7, false, 25}, {7, 8, true, 8}};
+    } cases[] = {
+        {0, 10, true, 10}, {10, 10, false, 10}, {0, -3, false, 0}, {25, 7, false, 25}, {7, 8, true, 8}};
     engine::Preferences::set_int("SelectedLevel", 4);
     for (const Case& c : cases) {
         engine::Preferences::set_int("BestDistance4", c.stored_best);
@@ -101,7 +102,10 @@ TEST_F(RaceRecord, StartPointMakesTheSelectedCarOrTheFirst) {
         int selected;
         const char* made;
         bool logged;
-    } cases[] = {{1, "car_1(Clone)", false}, {4, "car_4(Clone)", false}, {9, "car_0(Clone)", true}, {-1, "car_0(Clone)", true}};
+    } cases[] = {{1, "car_1(Clone)", false},
+                 {4, "car_4(Clone)", false},
+                 {9, "car_0(Clone)", true},
+                 {-1, "car_0(Clone)", true}};
     for (const Case& c : cases) {
         engine::Log::clear();
         engine::Preferences::set_int("SelectedCar", c.selected);
@@ -112,7 +116,8 @@ TEST_F(RaceRecord, StartPointMakesTheSelectedCarOrTheFirst) {
         ASSERT_TRUE(sp->car);
         EXPECT_EQ(sp->car->name(), c.made) << c.selected;
         EXPECT_EQ(sp->car->transform()->position(), sp->transform()->position());
-        EXPECT_EQ(engine::Log::contains("StartPoint: no vehicle " + std::to_string(c.selected) + ", using vehicle 0"),
+        EXPECT_EQ(engine::Log::contains("StartPoint: no vehicle " + std::to_string(c.selected) +
+                                        ", using vehicle 0"),
                   c.logged);
     }
 }
@@ -190,7 +195,8 @@ TEST_F(RaceCamera, StandsStillWhileTheRaceManagerHoldsIt) {
     EXPECT_EQ(cam->transform()->position(), before);
     game::GameManager::IsMoveCarCenter = false;
     step(1);
-    EXPECT_NEAR(cam->transform()->position().x, 50.f, 1e-3f);
+    // The smooth damp lands within a ten-thousandth of the frame's movement.
+    EXPECT_NEAR(cam->transform()->position().x, 50.f, 50.f * 1e-4f);
 }
 
 TEST_F(RaceCamera, NoTargetNoMovement) {

@@ -18,6 +18,7 @@
 #include "game/race/double_auto_mass.h"
 #include "game/race/ground_trigger_v1.h"
 #include "game/race/multi_auto_mass.h"
+#include "game/race/wheel_under_ground_detect.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -109,7 +110,8 @@ TEST_F(RaceTriggers, TheBoxTellsGroundContactOnlyForGroundAndRope) {
     struct Case {
         const char* tag;
         bool counts;
-    } cases[] = {{"Ground", true}, {"rope2D", true}, {"Untagged", false}, {"Car", false}, {"CoinTrigger", false}};
+    } cases[] = {
+        {"Ground", true}, {"rope2D", true}, {"Untagged", false}, {"Car", false}, {"CoinTrigger", false}};
     for (const Case& k : cases) {
         other->set_tag(k.tag);
         ground_trigger_v1::is_in_air = true;
@@ -139,7 +141,8 @@ protected:
     };
     Timeline fly(double seconds) {
         auto* gc = engine::GameObject::create("game_controller")->add_component<game::game_controller>();
-        engine::GameObject* body = engine::GameObject::create("Body", engine::GameObject::create("car")->transform());
+        engine::GameObject* body =
+            engine::GameObject::create("Body", engine::GameObject::create("car")->transform());
         body->add_component<engine::Rigidbody2D>();
         body->add_component<ground_trigger_v1>();
         step(200);  // well past the settle and the start windows
@@ -247,6 +250,40 @@ TEST_F(RaceTriggers, HeadContactAfterTheFinishDoesNothing) {
     auto* dead = engine::GameObject::find("Head")->get_component<game::DeadTrigger>();
     dead->on_trigger_enter_2d(*engine::GameObject::find("Ground")->get_component<engine::Collider2D>());
     EXPECT_FALSE(gm->isDead);
+}
+
+TEST_F(RaceTriggers, ASunkWheelIsLiftedOnlyWhenTheGroundIsAboveIt) {
+    engine::EdgeCollider2D* ground = make_ground();
+    ground->set_points({{-10, 0}, {10, 0}});
+    struct Case {
+        const char* name;
+        engine::Vec3 wheel;
+        const char* tag;
+        float y_after;
+    } cases[] = {
+        {"centre under the surface", {0, -0.3f, 0}, "Ground", 0.4f},
+        {"resting on the ground", {0, 0.3f, 0}, "Ground", 0.3f},
+        {"over the end of the track, nothing above", {20, -0.3f, 0}, "Ground", -0.3f},
+        {"another tag", {0, -0.3f, 0}, "rope2D", -0.3f},
+    };
+    step(1);
+    for (const Case& c : cases) {
+        engine::GameObject* root = engine::GameObject::create("car");
+        engine::GameObject* wheels = engine::GameObject::create("Wheels", root->transform());
+        engine::GameObject* wheel = engine::GameObject::create("Wheel_1", wheels->transform());
+        wheel->transform()->set_position(c.wheel);
+        engine::GameObject* probe = engine::GameObject::create("probe", wheel->transform());
+        auto* detect = probe->add_component<game::wheel_under_ground_detect>();
+        engine::GameObject* other = engine::GameObject::create("other");
+        other->set_tag(c.tag);
+        auto* col = other->add_component<engine::BoxCollider2D>();
+        detect->on_trigger_enter_2d(c.tag == std::string("Ground") ? static_cast<engine::Collider2D&>(*ground)
+                                                                   : *col);
+        EXPECT_NEAR(wheel->transform()->position().y, c.y_after, 1e-4f) << c.name;
+        engine::destroy(root);
+        engine::destroy(other);
+        step(1);
+    }
 }
 
 TEST_F(RaceTriggers, MassMultipliers) {

@@ -51,15 +51,10 @@ TEST(RaceUpgradeTables, StepRoundingKeepsSevenDigitsThenTwoDecimals) {
         float rounded;
     } cases[] = {
         {0.015000001f, 0.02f},  // 0.01500000 after seven digits: half away from zero
-        {0.0149999f, 0.01f},
-        {-8.f, -8.f},
-        {1.2f, 1.2f},
-        {80.f, 80.f},
-        {-0.015f, -0.02f},
-        {0.f, 0.f},
+        {0.0149999f, 0.01f},   {-8.f, -8.f}, {1.2f, 1.2f}, {80.f, 80.f}, {-0.015f, -0.02f}, {0.f, 0.f},
     };
     for (const Case& c : cases) EXPECT_EQ(upgrade_config::round_step(c.step), c.rounded) << c.step;
-    EXPECT_EQ(upgrade_config::build_steps(0.1f, 0.25f)[1], 0.12f);
+    EXPECT_EQ(upgrade_config::build_steps(0.1f, 0.25f)[1], 0.1f + 0.02f);
 }
 
 TEST(RaceUpgradeTables, EngineClipVolumeByName) {
@@ -67,11 +62,13 @@ TEST(RaceUpgradeTables, EngineClipVolumeByName) {
         const char* clip;
         float factor;
     } cases[] = {
-        {"engine-bigmonster", 1.5f}, {"engine-police", 2.f}, {"Engine Sound", 2.f}, {"engine-roar", 2.f},
-        {"engine-hotrod", 2.f},      {"engine-monster", 3.f}, {"engine-muscle", 3.f}, {"engine-buggy", 1.f},
-        {"", 1.f},                   {"Engine sound", 1.f},
+        {"engine-bigmonster", 1.5f}, {"engine-police", 2.f}, {"Engine Sound", 2.f},
+        {"engine-roar", 2.f},        {"engine-hotrod", 2.f}, {"engine-monster", 3.f},
+        {"engine-muscle", 3.f},      {"engine-buggy", 1.f},  {"", 1.f},
+        {"Engine sound", 1.f},
     };
-    for (const Case& c : cases) EXPECT_EQ(game::SettingsLoader::clip_volume_factor(c.clip), c.factor) << c.clip;
+    for (const Case& c : cases)
+        EXPECT_EQ(game::SettingsLoader::clip_volume_factor(c.clip), c.factor) << c.clip;
 }
 
 // A race scene with the stored upgrade levels given before it loads.

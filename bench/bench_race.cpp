@@ -1,0 +1,110 @@
+// Frame cost of a race, against Box2D stepping the same world; headless speed; preference store cost.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "content/Content.h"
+#include "engine/EngineModules.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/Services.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A headless engine on "Level0-1" with the gas held, warmed up for two seconds of driving.
+struct Race {
+    std::unique_ptr<engine::Engine> eng;
+    explicit Race(bool render) {
+        engine::Log::set_echo(false);
+        content::register_all();
+        engine::EngineOptions o;
+        o.headless = true;
+        eng = std::make_unique<engine::Engine>(o);
+        engine::install_modules(*eng, true);
+        engine::Services::install_fakes();
+        eng->load_scene_now("Level0-1");
+        eng->input().key_event(engine::Key::Right, true);
+        for (int i = 0; i < 120; ++i) eng->step_frame(kFrame);
+        if (auto* rs = engine::RenderSystem::instance()) rs->render_every_frame = render;
+    }
+};
+
+void BM_RaceFrame(benchmark::State& state) {
+    Race race(state.range(0) != 0);
+    for (auto _ : state) race.eng->step_frame(kFrame);
+    state.SetLabel(state.range(0) ? "logic+physics+offscreen render" : "logic+physics");
+}
+BENCHMARK(BM_RaceFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Box2D alone stepping the race's own world for the simulated time of one frame (50/60 of a 0.02 s step).
+void BM_RawBox2DFrame(benchmark::State& state) {
+    Race race(false);
+    b2World* world = engine::Physics2D::instance()->world();
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) world->Step(0.02f, 8, 3);
+    }
+    // Five steps per iteration stand for six frames: report the time of one frame.
+    state.SetItemsProcessed(state.iterations() * 6);
+    state.counters["us_per_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RawBox2DFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Simulated seconds per wall second over a 60 s drive, drawing nothing (no frame is captured).
+void BM_HeadlessSpeed(benchmark::State& state) {
+    for (auto _ : state) {
+        Race race(false);
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 3600; ++i) race.eng->step_frame(kFrame);
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.counters["sim_seconds_per_wall_second"] = 60.0 / wall;
+    }
+}
+BENCHMARK(BM_HeadlessSpeed)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One frame that changes ten keys: the per-frame SQLite transaction.
+void BM_PrefsFrameTenWrites(benchmark::State& state) {
+    engine::Log::set_echo(false);
+    auto dir = std::filesystem::temp_directory_path() / "br-bench-prefs";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::EngineOptions o;
+    o.data_dir = dir.string();
+    o.in_memory_preferences = false;
+    engine::Engine eng(o);
+    int n = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 10; ++k) engine::Preferences::set_int("key" + std::to_string(k), ++n);
+        eng.step_frame(kFrame);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PrefsFrameTenWrites)->Unit(benchmark::kMicrosecond);
+
+void BM_Prefs10000Reads(benchmark::State& state) {
+    engine::Log::set_echo(false);
+    engine::EngineOptions o;
+    engine::Engine eng(o);
+    for (int k = 0; k < 100; ++k) engine::Preferences::set_int("key" + std::to_string(k), k);
+    std::string keys[100];
+    for (int k = 0; k < 100; ++k) keys[k] = "key" + std::to_string(k);
+    for (auto _ : state) {
+        long sum = 0;
+        for (int i = 0; i < 10000; ++i) sum += engine::Preferences::get_int(keys[i % 100]);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_Prefs10000Reads)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints one table. Usage: bench/run.sh [BUILD_DIR]
+set -euo pipefail
+build="${1:-build}"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+"$build/bench_race" --benchmark_format=json --benchmark_out="$out/race.json" --benchmark_out_format=json >/dev/null
+"$build/bench_process" "$build/brackenrush" >"$out/process.txt"
+
+python3 - "$out/race.json" "$out/process.txt" <<'PY'
+import json, sys
+race = json.load(open(sys.argv[1]))["benchmarks"]
+def get(name, stat="median"):
+    for b in race:
+        if b["name"].startswith(name) and (b.get("aggregate_name") == stat or "aggregate_name" not in b):
+            return b
+    return None
+frame = get("BM_RaceFrame/0")["real_time"]
+frame_render = get("BM_RaceFrame/1")["real_time"]
+raw = get("BM_RawBox2DFrame")["real_time"] / 6  # one iteration is five steps: six frames of simulated time
+speed = get("BM_HeadlessSpeed")["sim_seconds_per_wall_second"]
+prefs_w = get("BM_PrefsFrameTenWrites")["real_time"]
+prefs_r = get("BM_Prefs10000Reads")["real_time"]
+proc = dict(l.split() for l in open(sys.argv[2]) if l.strip())
+rows = [
+    ("race frame, logic + physics (median)", f"{frame:.1f} us", "within 3x raw Box2D"),
+    ("race frame, with offscreen render 1280x720", f"{frame_render:.1f} us", ""),
+    ("raw Box2D, same world, one frame of steps", f"{raw:.1f} us", ""),
+    ("ratio race frame / raw Box2D", f"{frame / raw:.2f}x", "< 3x"),
+    ("headless speed, 60 s drive", f"{speed:.0f}x real time", "> 300x"),
+    ("start-up to first frame, start scene", f"{float(proc['startup_to_first_frame_start_scene_ms']):.1f} ms", "< 150 ms"),
+    ("start-up to first frame, Level0-1", f"{float(proc['startup_to_first_frame_Level0-1_ms']):.1f} ms", "< 150 ms"),
+    ("peak memory, 60 s headless drive", f"{float(proc['drive_60s_peak_rss_mb']):.1f} MB", "< 150 MB"),
+    ("store: frame writing ten keys", f"{prefs_w:.1f} us", ""),
+    ("store: 10,000 reads", f"{prefs_r:.1f} us", ""),
+]
+w = max(len(r[0]) for r in rows)
+print(f"{'measure':<{w}}  {'value':>20}  target")
+for name, val, target in rows:
+    print(f"{name:<{w}}  {val:>20}  {target}")
+PY

@@ -1,0 +1,447 @@
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/hud/HudContent.h"
+#include "content/ui/PopupContent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Resources.h"
+#include "engine/services/FakeAnalytics.h"
+#include "engine/services/FakeSocial.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/FacebookController.h"
+#include "game/core/SoundManager.h"
+#include "game/core/economy_helper.h"
+#include "game/flow/game_controller.h"
+#include "game/race/CarController.h"
+#include "game/race/GameManager.h"
+#include "game/race/fly_txt.h"
+#include "game/race/fuel_item.h"
+#include "game/race/gauge.h"
+#include "game/race/goal_remaining_obj.h"
+#include "game/race/ground_trigger_v1.h"
+#include "game/race/pause_GUI.h"
+#include "game/race/play_GUI.h"
+#include "game/ui/hide_seconds.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using game::play_GUI;
+
+class HudTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        fakes = engine::Services::install_fakes();
+        game::FacebookController::reset_statics();
+        fakes.social->set_initialized(true);
+        content::register_popup_templates();
+        content::register_hud_templates();
+        content::create_popup_root();
+    }
+    void TearDown() override {
+        game::FacebookController::reset_statics();
+        game::ground_trigger_v1::is_in_air = false;
+        game::ground_trigger_v1::air_noted = false;
+        game::CarController::fly_distance = 0;
+        EngineFixture::TearDown();
+    }
+
+    play_GUI* hud() {
+        play_GUI* h = play_GUI::load();
+        h->init();
+        step();
+        return h;
+    }
+
+    int analytics_count(const std::string& category, const std::string& message) const {
+        int n = 0;
+        for (const auto& e : fakes.analytics->events)
+            if (e.name == category)
+                for (const auto& [k, v] : e.parameters) n += k == "message" && v == message;
+        return n;
+    }
+
+    static GameObject* child(GameObject* g, const std::string& path) {
+        engine::Transform* t = g->transform()->find(path);
+        return t ? t->game_object() : nullptr;
+    }
+
+    engine::FakeServices fakes;
+};
+
+// ---- nitro ----
+
+TEST_F(HudTest, NitroClickUsesBuysOrDoesNothingByStockAndGold) {
+    struct Case {
+        int stock;
+        float gold;
+        int stock_after;
+        float gold_after;
+        int uses;
+        bool logged_use;
+    } cases[] = {
+        {1, 0, 0, 0, 1, true},   // a use with the last charge
+        {3, 5, 2, 5, 1, true},   // a use never touches the gold
+        {0, 2, 0, 1, 1, false},  // no stock: one charge bought for 1 gold and used at once
+        {0, 1, 0, 0, 1, false},
+        {0, 0.5f, 0, 0.5f, 0, false},  // too little gold: nothing happens
+        {0, 0, 0, 0, 0, false},
+    };
+    play_GUI* h = hud();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stock " + std::to_string(c.stock) + " gold " + std::to_string(c.gold));
+        fakes.analytics->events.clear();
+        play_GUI::no2ClickCounter = 0;
+        game::game_controller::set_NO2_amount(c.stock);
+        game::economy_helper::set_hard(c.gold);
+        h->refresh_NO2_btn();
+        GameObject* price = child(h->NO2_btn->game_object(), "Price");
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->active_self(), c.stock < 1);
+
+        h->NO2_btn->click();
+
+        EXPECT_EQ(game::game_controller::NO2_amount(), c.stock_after);
+        EXPECT_FLOAT_EQ(game::economy_helper::get_hard(), c.gold_after);
+        EXPECT_EQ(play_GUI::no2ClickCounter, c.uses);
+        EXPECT_EQ(analytics_count("play", "NO2"), c.logged_use ? 1 : 0);
+        EXPECT_EQ(h->NO2_btn->game_object()->get_component<game::hide_seconds>() != nullptr, c.uses == 1);
+        EXPECT_EQ(h->NO2_amount_txt->text(), "x" + std::to_string(c.stock_after));
+        for (auto* hs : h->NO2_btn->game_object()->get_components<game::hide_seconds>()) engine::destroy(hs);
+        step();
+        h->NO2_btn->transform()->set_local_scale({1, 1, 1});
+    }
+}
+
+TEST_F(HudTest, LastChargeHidesTheButtonThenItComesBackAsABuyButton) {
+    play_GUI* h = hud();
+    game::game_controller::set_NO2_amount(1);
+    game::economy_helper::set_hard(1);
+    h->refresh_NO2_btn();
+    engine::Transform* button = h->NO2_btn->transform();
+
+    h->NO2_btn->click();
+    step();
+    EXPECT_FLOAT_EQ(button->local_scale().x, 0.f);
+    EXPECT_EQ(h->NO2_amount_txt->text(), "x0");
+    EXPECT_TRUE(child(h->NO2_btn->game_object(), "Price")->active_self());
+
+    advance(7.3);
+    EXPECT_FLOAT_EQ(button->local_scale().x, 0.f);  // still away before 7.5 s
+    advance(1.5);
+    EXPECT_FLOAT_EQ(button->local_scale().x, 1.f);
+
+    // The next click buys a charge for 1 gold and uses it at once.
+    h->NO2_btn->click();
+    EXPECT_FLOAT_EQ(game::economy_helper::get_hard(), 0.f);
+    EXPECT_EQ(game::game_controller::NO2_amount(), 0);
+    EXPECT_EQ(play_GUI::no2ClickCounter, 2);
+
+    // Each use is reported with the player's level and the run's use count, in that order.
+    std::vector<std::string> counts;
+    for (const auto& e : fakes.social->app_events) {
+        if (e.name != "RaceNO2") continue;
+        ASSERT_EQ(e.parameters.size(), 2u);
+        EXPECT_EQ(e.parameters[0].key, "Level");
+        EXPECT_EQ(e.parameters[1].key, "Count");
+        counts.push_back(e.parameters[1].value_text());
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(HudTest, InitTopsTheStockUpAndShowsIt) {
+    game::game_controller::set_NO2_amount(0);
+    play_GUI* h = hud();
+    EXPECT_GE(game::game_controller::NO2_amount(), 1);
+    EXPECT_EQ(h->NO2_amount_txt->text(), "x" + std::to_string(game::game_controller::NO2_amount()));
+    EXPECT_FALSE(child(h->NO2_btn->game_object(), "Price")->active_self());
+}
+
+// ---- notices ----
+
+TEST_F(HudTest, CheerDrawNeverRepeatsAndEachDrawHasItsOwnSound) {
+    play_GUI* h = hud();
+    std::set<int> seen;
+    int last = h->last_cheer_index;
+    for (int k = 0; k < 200; ++k) {
+        h->show_wing_effect(true);
+        const int i = h->last_cheer_index;
+        ASSERT_NE(i, last) << "draw " << k;
+        ASSERT_GE(i, 1);
+        ASSERT_LE(i, 5);
+        EXPECT_EQ(h->cheer_txt->text(), play_GUI::cheer_text(i));
+        EXPECT_TRUE(h->wing_level_2->active_self());
+        EXPECT_FALSE(h->wing_level_1->active_self());
+        seen.insert(i);
+        last = i;
+    }
+    EXPECT_EQ(seen.size(), 5u);
+
+    const std::vector<std::string> texts = {"GREAT!", "AWESOME!", "AMAZING!", "GREAT!", "GREAT!"};
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(play_GUI::cheer_text(i), texts[static_cast<size_t>(i - 1)]);
+        for (int j = i + 1; j <= 5; ++j) EXPECT_NE(play_GUI::cheer_sound(i), play_GUI::cheer_sound(j)) << i << j;
+    }
+    EXPECT_EQ(play_GUI::cheer_sound(2), &game::SoundManager::awasome);
+}
+
+TEST_F(HudTest, NoticesReplaceEachOtherAndFadeAway) {
+    play_GUI* h = hud();
+    h->show_wing_effect(false);
+    EXPECT_TRUE(h->wing_level_1->active_self());
+    h->effect_fuel_work(false);
+    EXPECT_FALSE(h->wing_level_1->active_self());
+    EXPECT_TRUE(h->fuel_container->active_self());
+    for (auto* g : {&h->fuel_img, &h->full_txt, &h->ray_img}) EXPECT_TRUE((*g)->active_self());
+    EXPECT_FALSE(h->low_txt->active_self());
+    EXPECT_EQ(analytics_count("play", "fuel_full"), 1);
+    advance(h->notice_fade_seconds * 2 + 0.5);  // one fade step every other frame at 60 fps
+    EXPECT_FALSE(h->fuel_container->active_self());
+
+    h->show_wing_effect(true);
+    advance(h->notice_fade_seconds * 2 + 0.5);  // one fade step every other frame at 60 fps
+    EXPECT_FALSE(h->wing_level_2->active_self());
+    // Shown again at full alpha after a fade ran to its end.
+    h->show_wing_effect(true);
+    EXPECT_TRUE(h->wing_level_2->active_self());
+    EXPECT_FLOAT_EQ(h->cheer_txt->alpha(), 1.f);
+}
+
+// ---- gauge, height label ----
+
+TEST_F(HudTest, NeedleTurnsClockwiseHalfATurnOverTheRange) {
+    play_GUI* h = hud();
+    game::gauge* g = h->gauge_speed.get();
+    ASSERT_TRUE(g->needle);
+    for (auto [v, deg] : std::vector<std::pair<float, float>>{{0.f, 0.f}, {0.5f, -90.f}, {1.f, -180.f}, {0.25f, -45.f}}) {
+        g->set_needle(v);
+        EXPECT_FLOAT_EQ(g->needle->local_rotation(), deg) << v;
+    }
+}
+
+TEST_F(HudTest, HeightLabelShowsOnlyInFlightAboveEight) {
+    play_GUI* h = hud();
+    GameObject* label = h->transform()->find("fly_txt")->game_object();
+    auto* text = label->get_component<engine::Text>();
+    GameObject* caption = label->transform()->children().front()->game_object();
+    EXPECT_FALSE(text->enabled());
+    EXPECT_FALSE(caption->active_self());
+
+    struct Case {
+        bool flying;
+        float height;
+        bool shown;
+    } cases[] = {{true, 12.34f, true}, {true, 8.f, false}, {true, 8.05f, true}, {false, 20.f, false}, {true, 3.f, false}};
+    for (const Case& c : cases) {
+        game::ground_trigger_v1::is_in_air = c.flying;
+        game::ground_trigger_v1::air_noted = c.flying;
+        game::ground_trigger_v1::air_start_time = engine::Time::time() - 5.f;
+        game::CarController::fly_distance = c.height;
+        step();
+        EXPECT_EQ(text->enabled(), c.shown) << c.height;
+        EXPECT_EQ(caption->active_self(), c.shown) << c.height;
+        if (c.shown) {
+            EXPECT_EQ(text->text(), game::fly_txt::height_text(c.height));
+        }
+    }
+    EXPECT_EQ(game::fly_txt::height_text(12.34f), "12.3m");
+}
+
+// ---- pause ----
+
+TEST_F(HudTest, PauseStopsTimeAndResumeRunsItAgain) {
+    hud();
+    play_GUI::Instance->pause();
+    game::pause_GUI* p = game::pause_GUI::Instance.get();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->game_object()->active_in_hierarchy());
+    EXPECT_EQ(p->transform()->parent(), play_GUI::Canvas_play());
+    EXPECT_FLOAT_EQ(engine::Time::time_scale(), 0.f);
+    EXPECT_EQ(analytics_count("pause", ""), 1);
+
+    const float before = engine::Time::time();
+    advance(1.0);
+    EXPECT_FLOAT_EQ(engine::Time::time(), before);  // game time stands still
+
+    p->Resume(false);
+    EXPECT_FLOAT_EQ(engine::Time::time_scale(), 1.f);
+    EXPECT_FALSE(p->game_object()->active_self());
+    EXPECT_EQ(analytics_count("pause", "resume"), 1);
+
+    // Opening again reuses the same popup; a click on the outside area resumes too.
+    play_GUI::Instance->pause();
+    EXPECT_EQ(game::pause_GUI::Instance.get(), p);
+    EXPECT_FLOAT_EQ(engine::Time::time_scale(), 0.f);
+    child(p->game_object(), "outside")->get_component<engine::Button>()->click();
+    EXPECT_FLOAT_EQ(engine::Time::time_scale(), 1.f);
+    EXPECT_FALSE(p->game_object()->active_self());
+    EXPECT_EQ(analytics_count("popup", "close_out_side"), 1);
+}
+
+// ---- the race manager with the HUD: progress bar and remaining-goal panel ----
+
+class HudRaceTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        const float xs[3] = {100, 200, 300};
+        const char* names[3] = {"finish_flag", "finish_flag (1)", "finish_flag (2)"};
+        for (int i = 0; i < 3; ++i) {
+            flags[i] = GameObject::create(names[i]);
+            flags[i]->transform()->set_position({xs[i], 0, 0});
+        }
+        car = GameObject::create("Car");
+        car->set_tag("Car");
+    }
+    game::GameManager* start_race(int stars, int best, int last) {
+        engine::Preferences::set_int("SelectedLevel", 0);
+        engine::Preferences::set_int("level_stars0", stars);
+        engine::Preferences::set_int("BestDistance0", best);
+        engine::Preferences::set_int("LastDistance0", last);
+        auto* m = GameObject::create("GameManager")->add_component<game::GameManager>();
+        step(2);
+        return m;
+    }
+    void drive_to(float x) {
+        car->transform()->set_position({x, 0, 0});
+        step();
+    }
+    GameObject* flags[3] = {};
+    GameObject* car = nullptr;
+};
+
+TEST_F(HudRaceTest, ProgressBarFollowsTargetPositionBestAndLastRun) {
+    struct Case {
+        int stars;  // stored stars: 0 aims at flag 1 (100), 1 at flag 2 (200), more at flag 3 (300)
+        float x;
+        int best, last;
+        float fill;
+        std::string finish;
+        bool best_shown;
+        float best_x;
+        std::string best_text;
+        bool last_marker;
+        float last_x;
+        bool last_label;
+        std::string last_text;
+    } cases[] = {
+        {0, 40.f, 0, 0, 0.4f, "60m", false, 0, "", false, 0, false, ""},
+        {0, 40.7f, 80, 30, 0.4f, "59m", true, 261.6f, "40m", true, 98.1f, false, ""},
+        {0, 10.f, 80, 30, 0.1f, "90m", true, 261.6f, "70m", true, 98.1f, true, "20m"},
+        {0, 29.5f, 0, 30, 0.29f, "70m", false, 0, "", true, 98.1f, false, ""},  // L - x = 0.5: no label
+        {1, 150.f, 120, 170, 0.75f, "50m", false, 0, "", true, 277.95f, true, "20m"},
+        {3, 150.f, 240, 0, 0.5f, "150m", true, 261.6f, "90m", false, 0, false, ""},
+    };
+    play_GUI* h = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stars " + std::to_string(c.stars) + " x " + std::to_string(c.x));
+        if (auto* old = game::GameManager::Instance.get()) engine::destroy(old->game_object());
+        step();
+        start_race(c.stars, c.best, c.last);
+        h = play_GUI::Instance.get();
+        ASSERT_NE(h, nullptr);
+        drive_to(c.x);
+        engine::Transform* goals = h->goals.get();
+        auto label = [&](const std::string& path) {
+            return goals->find(path)->game_object()->get_component<engine::Text>()->text();
+        };
+        EXPECT_NEAR(h->progressbarImage->fill_amount(), c.fill, 1e-5f);
+        EXPECT_EQ(label("Finish/DistanceText"), c.finish);
+        EXPECT_EQ(h->highscoreProgressbar->game_object()->active_self(), c.best_shown);
+        EXPECT_EQ(goals->find("HighScore")->game_object()->active_self(), c.best_shown);
+        if (c.best_shown) {
+            EXPECT_NEAR(h->highscoreProgressbar->local_position().x, c.best_x, 1e-3f);
+            EXPECT_FLOAT_EQ(h->highscoreProgressbar->local_position().y, 21.f);
+            EXPECT_EQ(label("HighScore/DistanceText"), c.best_text);
+        }
+        EXPECT_EQ(h->lastTryProgressbar->game_object()->active_self(), c.last_marker);
+        if (c.last_marker) {
+            EXPECT_NEAR(h->lastTryProgressbar->local_position().x, c.last_x, 1e-3f);
+        }
+        EXPECT_EQ(goals->find("LastTry")->game_object()->active_self(), c.last_label);
+        if (c.last_label) {
+            EXPECT_EQ(label("LastTry/DistanceText"), c.last_text);
+        }
+        const float T = c.stars < 1 ? 100.f : c.stars < 2 ? 200.f : 300.f;
+        EXPECT_NEAR(h->carProgressbar->local_position().x, std::floor(c.x) / T * 327.f, 1e-3f);
+        EXPECT_FLOAT_EQ(h->carProgressbar->local_position().y, -38.f);
+    }
+}
+
+TEST_F(HudRaceTest, FuelMarkerFollowsTheFirstCanAheadInChildOrder) {
+    game::GameManager* m = start_race(1, 0, 0);  // target: flag 2 at 200
+    play_GUI* h = play_GUI::Instance.get();
+    auto can_at = [&](float x) {
+        GameObject* g = GameObject::create("fuel", m->transform());
+        g->transform()->set_position({x, 0, 0});
+        return g->add_component<game::fuel_item>();
+    };
+    game::fuel_item* behind = can_at(20);
+    game::fuel_item* beyond = can_at(250);  // first ahead in child order, beyond the target
+    game::fuel_item* before = can_at(120);  // nearer, but later in child order
+    (void)behind;
+    (void)before;
+    drive_to(50);
+    EXPECT_FALSE(h->fuelProgressbar->game_object()->active_self());
+    EXPECT_FALSE(h->goals->find("Fuel")->game_object()->active_self());
+
+    beyond->set_enabled(false);  // a free can in the pool does not count
+    drive_to(50.5f);
+    ASSERT_TRUE(h->fuelProgressbar->game_object()->active_self());
+    EXPECT_NEAR(h->fuelProgressbar->local_position().x, 120.f / 200.f * 327.f, 1e-3f);
+    EXPECT_EQ(h->goals->find("Fuel/DistanceText")->game_object()->get_component<engine::Text>()->text(), "69m");
+}
+
+TEST_F(HudRaceTest, RemainingGoalPanelCountsFlagsAndHidesNearThemAndAfterTheEnd) {
+    game::GameManager* m = start_race(3, 0, 0);  // aims at the third flag, so the run goes on past the others
+    advance(10.5);                               // the panel comes 10 s into the run
+    game::goal_remaining_obj* panel = game::goal_remaining_obj::Instance.get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->player.get(), car);
+
+    struct Case {
+        float x;
+        std::string count, distance;
+        bool shown;
+    } cases[] = {
+        {50, "1", "50m", true},   {81, "1", "19m", false}, {119, "2", "81m", false}, {150, "2", "50m", true},
+        {250, "3", "50m", true},  {285, "3", "15m", false}, {40.4f, "1", "60m", true},
+    };
+    for (const Case& c : cases) {
+        car->transform()->set_position({c.x, 0, 0});
+        step();
+        EXPECT_EQ(panel->stars_count_txt->text(), c.count) << c.x;
+        EXPECT_EQ(panel->distance_txt->text(), c.distance) << c.x;
+        EXPECT_FLOAT_EQ(panel->transform()->local_scale().x, c.shown ? 1.f : 0.f) << c.x;
+    }
+    EXPECT_FALSE(m->is_end_game());
+    car->transform()->set_position({330, 0, 0});  // past the target flag: the run ends
+    step();
+    ASSERT_TRUE(m->is_end_game());
+    EXPECT_FLOAT_EQ(panel->transform()->local_scale().x, 0.f);
+    car->transform()->set_position({50, 0, 0});  // hidden for good, wherever the vehicle goes
+    step(3);
+    EXPECT_FLOAT_EQ(panel->transform()->local_scale().x, 0.f);
+}
+
+TEST_F(HudTest, RemainingGoalPanelDoesNothingUntilItHasItsFlags) {
+    GameObject* g = engine::Resources::load("vesk/prefab/effect/goals_remaining_effect");
+    ASSERT_NE(g, nullptr);
+    GameObject* copy = engine::instantiate(g);
+    auto* panel = copy->get_component<game::goal_remaining_obj>();
+    const std::string before = panel->distance_txt->text();
+    step(3);
+    EXPECT_EQ(panel->distance_txt->text(), before);
+    EXPECT_FLOAT_EQ(panel->transform()->local_scale().x, 1.f);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/Content.h"
+#include "content/race/MapTable.h"
+#include "content/race/RaceContent.h"
+#include "content/race/VehicleTable.h"
+#include "content/ui/PopupContent.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/WheelJoint2D.h"
+#include "game/race/CarController.h"
+#include "game/race/DeadTrigger.h"
+#include "game/race/GameManager.h"
+#include "game/race/UpgradeLoader.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class RaceContent : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        content::register_all();
+        content::register_popup_templates();
+    }
+};
+
+TEST_F(RaceContent, EveryMapSceneHasGroundAndThreeFlagsInTrackOrder) {
+    ASSERT_GE(content::map_table().size(), 6u);
+    for (const content::MapSpec& m : content::map_table()) {
+        std::vector<std::string> names{content::race_scene_name(m.number, true)};
+        if (m.number <= 4) names.push_back(content::race_scene_name(m.number, false));
+        for (const std::string& name : names) {
+            ASSERT_TRUE(engine::Engine::has_scene(name)) << name;
+            ASSERT_TRUE(eng->load_scene_now(name));
+            engine::GameObject* ground = engine::GameObject::find_with_tag("Ground");
+            ASSERT_NE(ground, nullptr) << name;
+            ASSERT_NE(ground->get_component<engine::EdgeCollider2D>(), nullptr);
+            float x[3];
+            const char* flags[3] = {"finish_flag", "finish_flag (1)", "finish_flag (2)"};
+            for (int i = 0; i < 3; ++i) {
+                engine::GameObject* f = engine::GameObject::find(flags[i]);
+                ASSERT_NE(f, nullptr) << name << " " << flags[i];
+                x[i] = f->transform()->position().x;
+            }
+            EXPECT_LT(x[0], x[1]) << name;
+            EXPECT_LT(x[1], x[2]) << name;
+            EXPECT_EQ(x[2], m.flag_x[2]) << name;
+            EXPECT_NE(game::GameManager::Instance.get(), nullptr) << name;
+        }
+    }
+    EXPECT_EQ(content::race_scene_name(0, true), "Level0-1");
+    EXPECT_EQ(content::race_scene_name(4, false), "Level4");
+    EXPECT_EQ(content::race_scene_name(5, true), "Level5");
+    // Map 0 is a few hundred metres to its first flag and flat where the car starts.
+    EXPECT_GE(content::map_table()[0].flag_x[0], 200.f);
+    EXPECT_LE(content::map_table()[0].flag_x[0], 400.f);
+    EXPECT_EQ(content::terrain_height(content::map_table()[0], 0), 0.f);
+}
+
+TEST_F(RaceContent, EveryVehicleTemplateHasTheNamedParts) {
+    ASSERT_GE(content::vehicle_table().size(), 5u);
+    for (const content::VehicleSpec& v : content::vehicle_table()) {
+        engine::GameObject* car = engine::Resources::load(std::string("vesk/prefab/car/") + v.name);
+        ASSERT_NE(car, nullptr) << v.name;
+        EXPECT_NE(car->get_component<game::UpgradeLoader>(), nullptr);
+        engine::Transform* body = car->transform()->find("Body");
+        ASSERT_NE(body, nullptr);
+        engine::GameObject* b = body->game_object();
+        EXPECT_EQ(b->tag(), "Car");
+        EXPECT_NE(b->get_component<engine::Rigidbody2D>(), nullptr);
+        EXPECT_NE(b->get_component<engine::PolygonCollider2D>(), nullptr);
+        EXPECT_NE(b->get_component<engine::AudioSource>(), nullptr);
+        auto* controller = b->get_component<game::CarController>();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_TRUE(controller->centerOfMass);
+        int motors = 0;
+        for (auto* j : b->get_components<engine::WheelJoint2D>()) motors += j->use_motor() ? 1 : 0;
+        EXPECT_EQ(motors, 1) << v.name;
+        EXPECT_NE(body->find("NO2_port"), nullptr);
+        EXPECT_NE(car->transform()->find("Body/VehicleSprite"), nullptr);
+        bool head = false, coins = false;
+        for (auto* c : car->get_components_in_children<engine::Collider2D>(true)) {
+            if (c->get_component<game::DeadTrigger>() && c->is_trigger()) head = true;
+            if (c->compare_tag("CoinTrigger") && c->is_trigger()) coins = true;
+        }
+        EXPECT_TRUE(head) << v.name;
+        EXPECT_TRUE(coins) << v.name;
+        for (const char* w : {"Wheels/Wheel_1", "Wheels/Drive_Wheel"}) {
+            engine::Transform* wheel = car->transform()->find(w);
+            ASSERT_NE(wheel, nullptr) << v.name << " " << w;
+            auto* circle = wheel->game_object()->get_component<engine::CircleCollider2D>();
+            ASSERT_NE(circle, nullptr);
+            EXPECT_GE(circle->friction(), 1.f);
+            EXPECT_NE(wheel->game_object()->get_component<engine::Rigidbody2D>(), nullptr);
+        }
+    }
+    EXPECT_TRUE(engine::Resources::has_template("vesk/prefab/racing/StartPoint"));
+    EXPECT_TRUE(engine::Resources::has_template("vesk/prefab/effect/NO2_effect"));
+}
+
+// Map 0 is driven to its first flag with the gas alone, whichever vehicle is chosen.
+TEST_F(RaceContent, EveryVehicleReachesTheFirstFlagOfMapZeroOnTheGasAlone) {
+    for (size_t car = 0; car < content::vehicle_table().size(); ++car) {
+        engine::Preferences::delete_all();
+        engine::Preferences::set_int("SelectedCar", static_cast<int>(car));
+        ASSERT_TRUE(eng->load_scene_now("Level0-1"));
+        press(engine::Key::Right);
+        game::GameManager* gm = game::GameManager::Instance.get();
+        ASSERT_NE(gm, nullptr);
+        for (int i = 0; i < 60 * 60 && !gm->is_finished && !gm->isDead; ++i) step(1);
+        EXPECT_TRUE(gm->is_finished) << "vehicle " << car;
+        EXPECT_FALSE(gm->isDead) << "vehicle " << car;
+        EXPECT_EQ(engine::Preferences::get_int("level_stars0"), 1) << "vehicle " << car;
+        release(engine::Key::Right);
+        step(1);
+    }
+}
+
+}  // namespace
