@@ -98,6 +98,7 @@ void Input::begin_frame(double dt) {
             it->position = it->press_position = e.position;
             it->held = true;
             it->pressed_this_frame = true;
+            it->consumed = false;
         } else if (it != pointers_.end()) {
             it->position = e.position;
             if (e.phase == PointerPhase::Up) {
@@ -111,6 +112,10 @@ void Input::begin_frame(double dt) {
     float fdt = static_cast<float>(dt);
     horizontal_ = step_axis(horizontal_, axis_raw_value("Horizontal"), fdt);
     vertical_ = step_axis(vertical_, axis_raw_value("Vertical"), fdt);
+}
+
+void Input::consume_pointers() {
+    for (auto& p : pointers_) p.consumed = true;
 }
 
 float Input::axis_raw_value(const std::string& name) const {

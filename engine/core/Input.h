@@ -29,6 +29,8 @@ struct Pointer {
     bool held = false;
     bool pressed_this_frame = false;
     bool released_this_frame = false;
+    // Taken by a full-screen overlay (the simulated video): the UI ignores it until it is lifted.
+    bool consumed = false;
 };
 
 // Keyboard and pointer state for the current frame. Events queue between frames and apply at the
@@ -39,6 +41,8 @@ public:
     void pointer_event(int id, Vec2 position, PointerPhase phase);
     // Applies the queued events and moves the keyboard axes by dt.
     void begin_frame(double dt);
+    // Marks every pointer down now as taken until its release: nothing under an overlay gets it.
+    void consume_pointers();
     void reset();
 
     static bool get_key(Key k);

@@ -90,12 +90,16 @@ void DesktopAds::show_rewarded_video(const std::string& placement) {
 void DesktopAds::tick(double real_dt) {
     if (!video_) return;
     if (Engine::exists()) {
+        Input& input = Engine::instance().input();
         const Rect close_rect = close_button_rect();
-        for (const Pointer& ptr : Engine::instance().input().pointer_list()) {
-            if (ptr.pressed_this_frame && close_rect.contains(ptr.position)) {
-                close(false);
-                return;
-            }
+        bool close_pressed = false;
+        for (const Pointer& ptr : input.pointer_list())
+            if (ptr.pressed_this_frame && close_rect.contains(ptr.position)) close_pressed = true;
+        // The video covers the whole screen: no press made on it reaches the game below.
+        input.consume_pointers();
+        if (close_pressed) {
+            close(false);
+            return;
         }
     }
     video_->seconds_left -= real_dt;

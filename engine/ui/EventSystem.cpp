@@ -204,6 +204,7 @@ void EventSystem::on_input() {
     const auto& list = Engine::instance().input().pointer_list();
     std::vector<Pointer> ptrs(list.begin(), list.end());
     for (const Pointer& p : ptrs) {
+        if (p.consumed && p.pressed_this_frame) continue;  // pressed on an overlay: never reaches the UI
         if (p.pressed_this_frame) pointer_down(p.id, p.press_position);
         if (p.held || p.released_this_frame) pointer_move(p.id, p.position);
         if (p.released_this_frame) pointer_up(p.id, p.position);
