@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "content/race/RaceContent.h"
 #include "content/flow/FlowContent.h"
+#include "content/gameover/GameOverContent.h"
 #include "content/hud/HudContent.h"
 #include "content/pickups/PickupContent.h"
 #include "content/rewards/RewardContent.h"
@@ -22,6 +23,7 @@ void register_all() {
     register_flow_templates();
     register_pickup_templates();
     register_reward_templates();
+    register_game_over_template();
     register_race();
     engine::Engine::register_scene("Boot", [] { engine::GameObject::create("Main Camera"); });
 }

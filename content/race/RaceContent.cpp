@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "content/flow/FlowContent.h"
+#include "content/ghost/GhostContent.h"
 #include "content/race/MapTable.h"
 #include "content/race/VehicleTable.h"
 #include "content/ui/PopupContent.h"
@@ -22,6 +24,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TerrainRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/flow/game_controller.h"
@@ -256,7 +259,9 @@ void build_race_scene(const MapSpec& m) {
     // Kept services the race relies on (only the first of each survives a scene load).
     game::create_sound_manager_object();
     create_popup_root();
-    GameObject::create("game_controller")->add_component<game::game_controller>();
+    place_game_controller();
+    GameObject::create("FacebookController")->add_component<game::FacebookController>();
+    create_ghost_object();
     GameObject::create("resources_controller")->add_component<game::resources_controller_v1>();
 
     GameObject* cam = GameObject::create("Main Camera");

@@ -11,4 +11,9 @@ namespace content {
 // starts. Returns the new manager's component (the one in charge is AdsHandler::instance).
 game::AdsHandler* place_ads_handler();
 
+// The scene "CrashTest0-1": the first map as "Level0-1" builds it, where one second into the run the
+// car is thrown up and spun so that it comes down on the driver's head. Scripted runs use it to reach
+// the continue offer reliably (once per process).
+void register_services_scenes();
+
 }  // namespace content

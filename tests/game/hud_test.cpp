@@ -379,6 +379,11 @@ TEST_F(HudRaceTest, ProgressBarFollowsTargetPositionBestAndLastRun) {
 
 TEST_F(HudRaceTest, FuelMarkerFollowsTheFirstCanAheadInChildOrder) {
     game::GameManager* m = start_race(1, 0, 0);  // target: flag 2 at 200
+    // Only the test's cans count: cans the manager placed itself go back to the pool, and it places no
+    // more, so it never takes the test's free can from the pool either.
+    for (auto* placed : m->game_object()->get_components_in_children<game::fuel_item>()) placed->set_enabled(false);
+    m->next_fuel_x = 1e9f;
+    m->next_coin_x = 1e9f;
     play_GUI* h = play_GUI::Instance.get();
     auto can_at = [&](float x) {
         GameObject* g = GameObject::create("fuel", m->transform());
