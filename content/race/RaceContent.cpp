@@ -213,7 +213,7 @@ GameObject* build_vehicle(const VehicleSpec& v) {
 
 GameObject* build_start_point() {
     GameObject* root = GameObject::create("StartPoint");
-    root->transform()->set_position({0, 0, 0});
+    root->transform()->set_position({1, 0, 0});  // the car settles at about 0.5 m: the run starts at "0m"
     auto* sp = root->add_component<game::StartPoint>();
     for (const VehicleSpec& v : vehicle_table())
         sp->cars.emplace_back(engine::Resources::load(std::string(kPrefab) + "car/" + v.name));

@@ -21,6 +21,11 @@ void TerrainRenderer::draw(Painter& p, const Camera& cam) {
         float lo = prev.x < cur.x ? prev.x : cur.x, hi = prev.x < cur.x ? cur.x : prev.x;
         if (hi >= view.x - margin && lo <= view.x + view.w + margin) {
             Vec2 a = scr(prev), b = scr(cur), c = scr({cur.x, bottom_cur}), d = scr({prev.x, bottom_prev});
+            // Neighbouring quads overlap by a pixel: the rasteriser leaves hairline seams on shared edges.
+            a.x -= 0.5f;
+            d.x -= 0.5f;
+            b.x += 0.5f;
+            c.x += 0.5f;
             fill.insert(fill.end(), {a, b, c, a, c, d});
             if (stripe_width_ > 0) {
                 Vec2 e = scr({cur.x, cur.y - stripe_width_}), f = scr({prev.x, prev.y - stripe_width_});
