@@ -8,6 +8,7 @@
 #include "content/hud/HudContent.h"
 #include "content/pickups/PickupContent.h"
 #include "content/rewards/RewardContent.h"
+#include "content/services/ServicesContent.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/PopupContent.h"
 
@@ -25,6 +26,7 @@ void register_all() {
     register_reward_templates();
     register_game_over_template();
     register_race();
+    register_services_scenes();
     engine::Engine::register_scene("Boot", [] { engine::GameObject::create("Main Camera"); });
 }
 

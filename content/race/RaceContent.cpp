@@ -7,6 +7,7 @@
 #include "content/ghost/GhostContent.h"
 #include "content/race/MapTable.h"
 #include "content/race/VehicleTable.h"
+#include "content/services/ServicesContent.h"
 #include "content/ui/PopupContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -262,6 +263,7 @@ void build_race_scene(const MapSpec& m) {
     place_game_controller();
     GameObject::create("FacebookController")->add_component<game::FacebookController>();
     create_ghost_object();
+    place_ads_handler();
     GameObject::create("resources_controller")->add_component<game::resources_controller_v1>();
 
     GameObject* cam = GameObject::create("Main Camera");

@@ -13,23 +13,31 @@ namespace content {
 
 namespace {
 
-// Throws the car up and spins it once, a moment into the run, so that it lands on the driver's head.
+// Turns the car over in the air, a moment into the run, so that it comes down on the driver's head:
+// every body of the vehicle is turned half a turn about the car's body and lifted.
 class crash_the_car : public engine::Component {
     ENGINE_COMPONENT(crash_the_car)
 public:
     float after_seconds = 1.f;
-    float lift_speed = 9.f;         // metres per second, upwards
-    float spin_speed = 260.f;       // degrees per second, counter-clockwise (over the back)
+    float lift = 2.5f;  // metres
 
     void update() override {
         if (done_ || engine::Time::time_since_level_load() < after_seconds) return;
         game::CarController* car = game::CarController::Instance.get();
         engine::Rigidbody2D* body = car ? car->body() : nullptr;
-        if (!body) return;
+        engine::Transform* root = car ? car->transform()->parent() : nullptr;
+        if (!body || !root) return;
         done_ = true;
-        body->set_velocity({body->velocity().x, lift_speed});
-        body->set_angular_velocity(spin_speed);
-        engine::Log::info("crash_the_car: the car is thrown");
+        const engine::Vec2 centre = body->position();
+        for (engine::Rigidbody2D* rb : root->game_object()->get_components_in_children<engine::Rigidbody2D>()) {
+            const engine::Vec2 p = rb->position();
+            // Half a turn: (x, y) about the centre becomes (-x, -y).
+            rb->set_position({centre.x - (p.x - centre.x), centre.y - (p.y - centre.y) + lift});
+            rb->set_rotation(rb->rotation() + 180.f);
+            rb->set_velocity({0, 0});
+            rb->set_angular_velocity(0);
+        }
+        engine::Log::info("crash_the_car: the car is turned over");
     }
 
 private:
