@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -19,49 +20,24 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using ui::add_image;
+using ui::add_text;
+using ui::kDim;
+using ui::kGold;
+using ui::kGreen;
+using ui::kOrange;
+using ui::kTextDim;
+using ui::kTextLight;
+using ui::rect;
+using ui::ui_object;
 
-const Color kDim = Color::rgb(0, 0, 0, 160);
 const Color kPanel = Color::rgb(20, 24, 32, 236);
-const Color kGold = Color::rgb(255, 198, 46);
-const Color kGreen = Color::rgb(64, 178, 84);
-const Color kOrange = Color::rgb(236, 132, 36);
-const Color kTextLight = Color::rgb(236, 240, 246);
-const Color kTextDim = Color::rgb(170, 178, 190);
-const Color kTextShadow{0, 0, 0, 0.6f};
-
-GameObject* ui_object(const std::string& name, GameObject* parent) {
-    GameObject* g = GameObject::create(name, parent ? parent->transform() : nullptr);
-    g->add_component<engine::RectTransform>();
-    return g;
-}
-
-engine::RectTransform* rect(GameObject* g) { return g->get_component<engine::RectTransform>(); }
-
-engine::Image* add_image(GameObject* g, Color c, engine::Image::Shape shape = engine::Image::Shape::Rect) {
-    auto* img = g->add_component<engine::Image>();
-    img->set_color(c);
-    img->set_shape(shape);
-    return img;
-}
-
-engine::Text* add_text(GameObject* g, const std::string& text, int size, Color c, bool bold) {
-    auto* t = g->add_component<engine::Text>();
-    t->set_text(text);
-    t->set_font_size(size);
-    t->set_color(c);
-    t->set_bold(bold);
-    t->set_alignment(engine::TextAnchor::MiddleCenter);
-    t->set_raycast_target(false);
-    t->add_shadow(kTextShadow, {2, -2});
-    return t;
-}
 
 // A rounded button with a centred label; returns the button, the label through `label`.
 engine::Button* add_button(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, Color c,
                            const std::string& text, int font_size, engine::Text** label = nullptr) {
-    GameObject* b = ui_object(name, parent);
-    rect(b)->place({0.5f, 0.5f}, size, pos);
-    auto* img = add_image(b, c, engine::Image::Shape::RoundedRect);
+    GameObject* b = ui::placed(name, parent, ui::kCentre, size, pos);
+    auto* img = add_image(b, c, engine::Image::Shape::RoundedRect, true);
     img->set_corner_radius(16);
     auto* button = b->add_component<engine::Button>();
     GameObject* txt = ui_object("txt", b);
@@ -76,7 +52,7 @@ engine::Button* add_button(GameObject* parent, const std::string& name, Vec2 siz
 GameObject* build_video_btn_sign() {
     GameObject* root = ui_object("video_btn_sign", nullptr);
     rect(root)->place({1, 0.5f}, {112, 112}, {-24, 90}, {1, 0.5f});
-    add_image(root, kGold, engine::Image::Shape::Circle);
+    add_image(root, kGold, engine::Image::Shape::Circle, true);
     auto* button = root->add_component<engine::Button>();
     button->set_transition(engine::Selectable::Transition::Scale);
 
@@ -95,11 +71,12 @@ GameObject* build_video_btn_sign() {
 GameObject* build_continue_popup() {
     GameObject* root = ui_object("continue_GUI_popup", nullptr);
     rect(root)->stretch();
-    add_image(root, kDim);  // takes the clicks meant for the race controls below
+    add_image(root, kDim, engine::Image::Shape::Rect,
+              true);  // takes the clicks meant for the race controls below
 
     GameObject* panel = ui_object("panel", root);
     rect(panel)->place({0.5f, 0.5f}, {560, 560}, {0, 0});
-    add_image(panel, kPanel, engine::Image::Shape::RoundedRect)->set_corner_radius(24);
+    add_image(panel, kPanel, engine::Image::Shape::RoundedRect, true)->set_corner_radius(24);
 
     GameObject* title = ui_object("title", panel);
     rect(title)->place({0.5f, 1}, {520, 60}, {0, -20}, {0.5f, 1});
@@ -109,7 +86,6 @@ GameObject* build_continue_popup() {
     rect(ring_bg)->place({0.5f, 0.5f}, {150, 150}, {0, 110});
     auto* bg = add_image(ring_bg, Color::rgb(60, 66, 80), engine::Image::Shape::Ring);
     bg->set_ring_thickness(14);
-    bg->set_raycast_target(false);
 
     GameObject* ring = ui_object("countdown", panel);
     rect(ring)->place({0.5f, 0.5f}, {150, 150}, {0, 110});
@@ -119,7 +95,6 @@ GameObject* build_continue_popup() {
     ring_img->set_fill_method(engine::Image::FillMethod::Radial360);
     ring_img->set_fill_origin(engine::Image::RadialTop);
     ring_img->set_fill_clockwise(false);
-    ring_img->set_raycast_target(false);
 
     GameObject* seconds = ui_object("countdown_txt", panel);
     rect(seconds)->place({0.5f, 0.5f}, {140, 90}, {0, 110});
@@ -129,7 +104,7 @@ GameObject* build_continue_popup() {
     rect(gold)->place({0.5f, 0.5f}, {300, 40}, {0, 0});
     GameObject* gold_icon = ui_object("icon_gold", gold);
     rect(gold_icon)->place({0, 0.5f}, {34, 34}, {60, 0});
-    add_image(gold_icon, kGold, engine::Image::Shape::Circle)->set_raycast_target(false);
+    add_image(gold_icon, kGold, engine::Image::Shape::Circle);
     GameObject* gold_label = ui_object("gold_txt", gold);
     rect(gold_label)->place({0.5f, 0.5f}, {180, 40}, {24, 0});
     auto* gold_txt = add_text(gold_label, "0", 30, kGold, true);
@@ -144,7 +119,7 @@ GameObject* build_continue_popup() {
 
     GameObject* no_thanks = ui_object("no_thanks_btn", panel);
     rect(no_thanks)->place({0.5f, 0}, {260, 50}, {0, 20}, {0.5f, 0});
-    add_image(no_thanks, Color{0, 0, 0, 0});
+    add_image(no_thanks, Color{0, 0, 0, 0}, engine::Image::Shape::Rect, true);
     auto* no_thanks_btn = no_thanks->add_component<engine::Button>();
     GameObject* no_thanks_label = ui_object("txt", no_thanks);
     rect(no_thanks_label)->stretch();

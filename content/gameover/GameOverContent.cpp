@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/common/UiKit.h"
 #include "content/shop/ShopContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -29,77 +30,35 @@ using engine::Image;
 using engine::Text;
 using engine::TextAnchor;
 using engine::Vec2;
+using ui::add_image;
+using ui::add_text;
+using ui::kCentre;
+using ui::kGold;
+using ui::kGreen;
+using ui::kOrange;
+using ui::kRed;
+using ui::kTextDim;
+using ui::kTextLight;
+using ui::label;
+using ui::placed;
+using ui::rect;
+using ui::shape;
+using ui::ui_object;
 
 const Color kClear{0, 0, 0, 0};
 const Color kWinBg = Color::rgb(10, 26, 46, 238);
 const Color kFailBg = Color::rgb(44, 12, 18, 238);
 const Color kPanel = Color::rgb(20, 24, 32);
 const Color kPanelEdge = Color::rgb(255, 255, 255, 22);
-const Color kGold = Color::rgb(255, 198, 46);
 const Color kGoldDark = Color::rgb(150, 88, 10);
-const Color kRed = Color::rgb(206, 62, 58);
 const Color kRedDark = Color::rgb(120, 26, 30);
-const Color kGreen = Color::rgb(64, 178, 84);
 const Color kBlue = Color::rgb(52, 120, 220);
 const Color kPurple = Color::rgb(118, 84, 220);
-const Color kOrange = Color::rgb(236, 132, 36);
-const Color kTextLight = Color::rgb(236, 240, 246);
-const Color kTextDim = Color::rgb(170, 178, 190);
-const Color kTextShadow{0, 0, 0, 0.6f};
-
-GameObject* ui_object(const std::string& name, GameObject* parent) {
-    GameObject* g = GameObject::create(name, parent ? parent->transform() : nullptr);
-    g->add_component<engine::RectTransform>();
-    return g;
-}
-
-engine::RectTransform* rect(GameObject* g) { return g->get_component<engine::RectTransform>(); }
-
-GameObject* placed(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, Vec2 anchor = {0.5f, 0.5f},
-                   Vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* g = ui_object(name, parent);
-    rect(g)->place(anchor, size, pos, pivot);
-    return g;
-}
-
-Image* add_image(GameObject* g, Color c, Image::Shape shape = Image::Shape::Rect, bool catches_clicks = false) {
-    auto* img = g->add_component<Image>();
-    img->set_color(c);
-    img->set_shape(shape);
-    img->set_raycast_target(catches_clicks);
-    return img;
-}
-
-// A decoration: a shape that never takes a click.
-Image* shape(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, Color c,
-             Image::Shape s = Image::Shape::Rect, float corner = 0) {
-    Image* img = add_image(placed(name, parent, size, pos), c, s);
-    if (corner > 0) img->set_corner_radius(corner);
-    return img;
-}
-
-Text* add_text(GameObject* g, const std::string& text, int size, Color c, bool bold,
-               TextAnchor align = TextAnchor::MiddleCenter) {
-    auto* t = g->add_component<Text>();
-    t->set_text(text);
-    t->set_font_size(size);
-    t->set_color(c);
-    t->set_bold(bold);
-    t->set_alignment(align);
-    t->set_raycast_target(false);
-    t->add_shadow(kTextShadow, {2, -2});
-    return t;
-}
-
-Text* label(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, const std::string& text, int font,
-            Color c, bool bold = true, TextAnchor align = TextAnchor::MiddleCenter) {
-    return add_text(placed(name, parent, size, pos), text, font, c, bold, align);
-}
 
 // A rounded button with a darker lip under it and a centred label (returned through `label_out`).
 engine::Button* add_button(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, Color c,
                            const std::string& text, int font_size, Text** label_out = nullptr) {
-    GameObject* b = placed(name, parent, size, pos);
+    GameObject* b = placed(name, parent, kCentre, size, pos);
     Image* lip = add_image(b, Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1}, Image::Shape::RoundedRect, true);
     lip->set_corner_radius(18);
     Image* face = shape("face", b, {size.x, size.y - 6}, {0, 3}, c, Image::Shape::RoundedRect, 18);
@@ -185,7 +144,7 @@ std::shared_ptr<engine::ImageData> star_sprite() {
 
 // A chest: a transparent hit area with a button, the lid, the box, two bands and a lock.
 GameObject* build_chest(GameObject* parent, const std::string& name, Color wood, Color band, Color lock) {
-    GameObject* chest = placed(name, parent, {200, 150}, {0, 28});
+    GameObject* chest = placed(name, parent, kCentre, {200, 150}, {0, 28});
     add_image(chest, kClear, Image::Shape::Rect, true);
     auto* button = chest->add_component<engine::Button>();
     button->set_transition(engine::Selectable::Transition::Scale);
@@ -207,7 +166,7 @@ GameObject* build_chest(GameObject* parent, const std::string& name, Color wood,
 
 // Rays of light behind the stars (three stars) or a soft halo (two stars).
 GameObject* build_sunburst(GameObject* parent) {
-    GameObject* rays = placed("effect_3_stars", parent, {340, 340}, {0, 190});
+    GameObject* rays = placed("effect_3_stars", parent, kCentre, {340, 340}, {0, 190});
     for (int i = 0; i < 12; ++i) {
         Image* ray = shape("ray_" + std::to_string(i + 1), rays, {22, 340}, {0, 0}, Color{1.f, 0.85f, 0.3f, 0.10f});
         ray->transform()->set_local_rotation(static_cast<float>(i) * 15.f);
@@ -217,7 +176,7 @@ GameObject* build_sunburst(GameObject* parent) {
 }
 
 GameObject* build_halo(GameObject* parent) {
-    GameObject* halo = placed("effect_2_stars", parent, {340, 340}, {0, 190});
+    GameObject* halo = placed("effect_2_stars", parent, kCentre, {340, 340}, {0, 190});
     shape("outer", halo, {340, 200}, {0, 0}, Color{0.85f, 0.9f, 1.f, 0.08f}, Image::Shape::Circle);
     shape("inner", halo, {250, 150}, {0, 0}, Color{0.95f, 0.9f, 0.6f, 0.12f}, Image::Shape::Circle);
     return halo;
@@ -225,7 +184,7 @@ GameObject* build_halo(GameObject* parent) {
 
 // The ribbon behind the title of one outcome.
 void build_ribbon(GameObject* parent, Color face, Color tails) {
-    GameObject* ribbon = placed("ribbon", parent, {700, 92}, {0, 300});
+    GameObject* ribbon = placed("ribbon", parent, kCentre, {700, 92}, {0, 300});
     shape("tail_left", ribbon, {110, 64}, {-330, -14}, tails, Image::Shape::RoundedRect, 10);
     shape("tail_right", ribbon, {110, 64}, {330, -14}, tails, Image::Shape::RoundedRect, 10);
     shape("face", ribbon, {620, 84}, {0, 0}, face, Image::Shape::RoundedRect, 20);
@@ -265,8 +224,8 @@ GameObject* build_game_over_popup() {
     // ---- stars ----
     GameObject* halo = build_halo(root);
     GameObject* rays = build_sunburst(root);
-    GameObject* stars_shadow = placed("stars_shadow", root, {420, 140}, {4, 184});
-    GameObject* stars = placed("stars", root, {420, 140}, {0, 190});
+    GameObject* stars_shadow = placed("stars_shadow", root, kCentre, {420, 140}, {4, 184});
+    GameObject* stars = placed("stars", root, kCentre, {420, 140}, {0, 190});
     const float star_x[3] = {-128, 0, 128};
     const float star_y[3] = {-10, 12, -10};
     const float star_size[3] = {104, 132, 104};
@@ -281,7 +240,7 @@ GameObject* build_game_over_popup() {
     auto* stars_widget = stars->add_component<game::stars_3>();
 
     // ---- distance card with the run's counters ----
-    GameObject* card = placed("result_panel", root, {560, 214}, {0, 26});
+    GameObject* card = placed("result_panel", root, kCentre, {560, 214}, {0, 26});
     add_image(card, kPanelEdge, Image::Shape::RoundedRect)->set_corner_radius(26);
     shape("face", card, {552, 206}, {0, 0}, kPanel, Image::Shape::RoundedRect, 22);
     label("distance_title", card, {400, 28}, {0, 80}, "DISTANCE", 20, kTextDim);
@@ -294,7 +253,7 @@ GameObject* build_game_over_popup() {
     rect(counters.root)->place({0.5f, 0.5f}, {400, 56}, {0, -58});
 
     // ---- double-coins video (left) and experience boosts (right) ----
-    GameObject* free_coins = placed("free_coins_btn", root, {220, 150}, {-440, 26});
+    GameObject* free_coins = placed("free_coins_btn", root, kCentre, {220, 150}, {-440, 26});
     Image* free_lip = add_image(free_coins, Color::rgb(34, 110, 50), Image::Shape::RoundedRect, true);
     free_lip->set_corner_radius(22);
     Image* free_face = shape("face", free_coins, {220, 144}, {0, 3}, kGreen, Image::Shape::RoundedRect, 22);
@@ -307,7 +266,7 @@ GameObject* build_game_over_popup() {
     free_button->set_transition(engine::Selectable::Transition::Scale);
     free_button->set_target_graphic(free_face);
 
-    GameObject* boosts = placed("x2Exp", root, {220, 200}, {440, 26});
+    GameObject* boosts = placed("x2Exp", root, kCentre, {220, 200}, {440, 26});
     boosts->add_component<game::TimerButton>();  // the standing doubling of every result
     engine::Text* ads_label = nullptr;
     auto* ads_boost =
@@ -323,7 +282,7 @@ GameObject* build_game_over_popup() {
     gold_boost->game_object()->add_component<game::TimerButton>();
 
     // ---- chest ----
-    GameObject* chest_group = placed("chest_group", root, {320, 260}, {0, -200});
+    GameObject* chest_group = placed("chest_group", root, kCentre, {320, 260}, {0, -200});
     GameObject* chest_win = build_chest(chest_group, "chest_img_win", Color::rgb(176, 96, 36), kGold, kGold);
     const Vec2 sparkles[3] = {{-104, 58}, {96, 70}, {112, -14}};
     for (int i = 0; i < 3; ++i)  // U+2726 four-pointed star
@@ -334,19 +293,19 @@ GameObject* build_game_over_popup() {
     auto* open_chest = add_button(chest_group, "open_chest_btn", {220, 62}, {0, -100}, kGreen, "OPEN", 30);
 
     // ---- the button rows ----
-    GameObject* row = placed("button_container", root, {560, 96}, {0, -250});
+    GameObject* row = placed("button_container", root, kCentre, {560, 96}, {0, -250});
     auto* home = add_button(row, "home_btn", {220, 84}, {-125, 0}, kBlue, "\xE2\x8C\x82 HOME", 32);  // U+2302
     engine::Text* replay_label = nullptr;
     auto* replay = add_button(row, "replay_btn", {220, 84}, {125, 0}, kOrange, "AGAIN", 32, &replay_label);
     auto* next = add_button(row, "next_btn", {220, 84}, {125, 0}, kGreen, "NEXT \xE2\x96\xB6", 32);
-    GameObject* column = placed("button_container_vert", root, {260, 96}, {0, -250});
+    GameObject* column = placed("button_container_vert", root, kCentre, {260, 96}, {0, -250});
     auto* ok = add_button(column, "ok_btn", {240, 84}, {0, 0}, kGreen, "OK", 34);
 
     auto* share = add_button(root, "share_btn", {150, 58}, {-28, -28}, kBlue, "SHARE", 24);
     rect(share->game_object())->place({1, 1}, {150, 58}, {-28, -28}, {1, 1});
 
     // ---- share mode: a search bar instead of the buttons, and a close mark ----
-    GameObject* search = placed("SearchBox", root, {600, 76}, {0, -250});
+    GameObject* search = placed("SearchBox", root, kCentre, {600, 76}, {0, -250});
     add_image(search, Color::white(), Image::Shape::RoundedRect)->set_corner_radius(38);
     Image* lens = shape("lens", search, {30, 30}, {-250, 5}, Color::rgb(90, 96, 110), Image::Shape::Ring);
     lens->set_ring_thickness(4);
@@ -356,7 +315,7 @@ GameObject* build_game_over_popup() {
         ->clear_effects();
     shape("get", search, {120, 52}, {228, 0}, kGreen, Image::Shape::RoundedRect, 26);
     label("get_txt", search, {120, 52}, {228, 0}, "PLAY", 24, Color::white());
-    GameObject* close = placed("close_btn", root, {58, 58}, {28, -28}, {0, 1}, {0, 1});
+    GameObject* close = placed("close_btn", root, {0, 1}, {58, 58}, {28, -28}, {0, 1});
     add_image(close, Color{0, 0, 0, 0.45f}, Image::Shape::Circle);
     label("x", close, {58, 58}, {0, 0}, "\xE2\x9C\x96", 26, Color::white());  // U+2716 heavy cross
 

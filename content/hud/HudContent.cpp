@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/UiKit.h"
 #include "content/shop/ShopContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -28,6 +29,11 @@ using engine::Image;
 using engine::Ref;
 using engine::TextAnchor;
 using engine::Vec2;
+using ui::add_image;
+using ui::add_text;
+using ui::placed;
+using ui::rect;
+using ui::ui_object;
 
 // Palette: dark glassy panels, light text, one accent per meaning (gold best, grey last try, red fuel,
 // green finish and gas).
@@ -47,37 +53,17 @@ const Color kGrey = Color::rgb(176, 184, 196);
 const Color kMetal = Color::rgb(46, 51, 60);
 const Color kMetalLight = Color::rgb(86, 94, 108);
 
-GameObject* ui(const std::string& name, GameObject* parent) {
-    GameObject* g = GameObject::create(name, parent ? parent->transform() : nullptr);
-    g->add_component<engine::RectTransform>();
-    return g;
-}
-
-engine::RectTransform* rect(GameObject* g) { return g->get_component<engine::RectTransform>(); }
-
-GameObject* placed(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size, Vec2 pos,
-                   Vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* g = ui(name, parent);
-    rect(g)->place(anchor, size, pos, pivot);
-    return g;
-}
-
-Image* image(GameObject* g, Color c, Image::Shape shape = Image::Shape::Rect, bool raycast = false) {
-    auto* img = g->add_component<Image>();
-    img->set_color(c);
-    img->set_shape(shape);
-    img->set_raycast_target(raycast);
-    return img;
-}
+// HUD labels keep to one line and carry a dark outline.
+const ui::TextLook kHudText{false, {engine::TextEffect::Kind::Outline, kOutline, {2, -2}}};
 
 Image* rounded(GameObject* g, Color c, float radius, bool raycast = false) {
-    Image* img = image(g, c, Image::Shape::RoundedRect, raycast);
+    Image* img = add_image(g, c, Image::Shape::RoundedRect, raycast);
     img->set_corner_radius(radius);
     return img;
 }
 
 Image* ring(GameObject* g, Color c, float thickness) {
-    Image* img = image(g, c, Image::Shape::Ring);
+    Image* img = add_image(g, c, Image::Shape::Ring);
     img->set_ring_thickness(thickness);
     return img;
 }
@@ -93,26 +79,12 @@ Image* arc(GameObject* g, Color c, float thickness, float amount) {
     return img;
 }
 
-engine::Text* text(GameObject* g, const std::string& s, int size, Color c, bool bold,
-                   TextAnchor align = TextAnchor::MiddleCenter) {
-    auto* t = g->add_component<engine::Text>();
-    t->set_text(s);
-    t->set_font_size(size);
-    t->set_color(c);
-    t->set_bold(bold);
-    t->set_alignment(align);
-    t->set_wrap(false);
-    t->set_raycast_target(false);
-    t->add_outline(kOutline, {2, -2});
-    return t;
-}
-
 // A translucent panel with a faint light edge.
 GameObject* panel(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size, Vec2 pos, Vec2 pivot,
                   float radius) {
     GameObject* edge = placed(name, parent, anchor, size, pos, pivot);
     rounded(edge, kPanelEdge, radius);
-    GameObject* face = ui("face", edge);
+    GameObject* face = ui_object("face", edge);
     rect(face)->stretch(2, 2, 2, 2);
     rounded(face, kPanel, radius - 2);
     return edge;
@@ -142,9 +114,9 @@ void car_icon(GameObject* parent) {
     for (int i = 0; i < 2; ++i) {
         GameObject* wheel = placed(i == 0 ? "wheel_back" : "wheel_front", parent, {0.5f, 0.5f}, {10, 10},
                                    {i == 0 ? -9.f : 10.f, -7});
-        image(wheel, Color::rgb(30, 30, 34), Image::Shape::Circle);
+        add_image(wheel, Color::rgb(30, 30, 34), Image::Shape::Circle);
         GameObject* hub = placed("hub", wheel, {0.5f, 0.5f}, {4, 4}, {0, 0});
-        image(hub, kGrey, Image::Shape::Circle);
+        add_image(hub, kGrey, Image::Shape::Circle);
     }
 }
 
@@ -152,11 +124,11 @@ void car_icon(GameObject* parent) {
 GameObject* pin(const std::string& name, GameObject* bar, Color c, const std::string& glyph) {
     GameObject* marker = placed(name, bar, {0, 0.5f}, {1, 1}, {0, 21});
     GameObject* stem = placed("stem", marker, {0.5f, 0.5f}, {2.5f, 16}, {0, -8});
-    image(stem, c);
+    add_image(stem, c);
     GameObject* head = placed("head", marker, {0.5f, 0.5f}, {18, 18}, {0, 4});
-    image(head, c, Image::Shape::Circle);
+    add_image(head, c, Image::Shape::Circle);
     GameObject* mark = placed("glyph", head, {0.5f, 0.5f}, {18, 18}, {0, 0});
-    auto* t = text(mark, glyph, 11, Color::rgb(20, 20, 24), true);
+    auto* t = add_text(mark, glyph, 11, Color::rgb(20, 20, 24), true, TextAnchor::MiddleCenter, kHudText);
     t->clear_effects();
     return marker;
 }
@@ -169,7 +141,7 @@ game::gauge* make_gauge(const std::string& name, GameObject* parent, Vec2 pos, f
                         bool fuel, GameObject** centre_icon) {
     GameObject* root = placed(name, parent, {0, 1}, {2 * r, 2 * r}, pos);
     GameObject* face = placed("face", root, {0.5f, 0.5f}, {2 * r, 2 * r}, {0, 0});
-    image(face, kDialFace, Image::Shape::Circle);
+    add_image(face, kDialFace, Image::Shape::Circle);
     GameObject* rim = placed("rim", root, {0.5f, 0.5f}, {2 * r, 2 * r}, {0, 0});
     ring(rim, kMetalLight, 4);
 
@@ -188,17 +160,17 @@ game::gauge* make_gauge(const std::string& name, GameObject* parent, Vec2 pos, f
         const float len = major ? r * 0.2f : r * 0.11f;
         GameObject* mark = placed("mark", spoke, {0.5f, 0.5f}, {len, major ? 4.f : 2.5f},
                                   {-(r - 8 - band - 4), 0}, {0, 0.5f});
-        image(mark, kTextLight);
+        add_image(mark, kTextLight);
     }
     if (fuel) {
         GameObject* e = placed("E", root, {0.5f, 0.5f}, {24, 20}, {-r * 0.62f, r * 0.12f});
-        text(e, "E", static_cast<int>(r * 0.24f), kRed, true);
+        add_text(e, "E", static_cast<int>(r * 0.24f), kRed, true, TextAnchor::MiddleCenter, kHudText);
         GameObject* f = placed("F", root, {0.5f, 0.5f}, {24, 20}, {r * 0.62f, r * 0.12f});
-        text(f, "F", static_cast<int>(r * 0.24f), kGreen, true);
+        add_text(f, "F", static_cast<int>(r * 0.24f), kGreen, true, TextAnchor::MiddleCenter, kHudText);
     }
 
     GameObject* caption = placed("label", root, {0.5f, 0.5f}, {2 * r, 24}, {0, -r * 0.58f});
-    text(caption, label, static_cast<int>(r * 0.2f), kTextDim, true);
+    add_text(caption, label, static_cast<int>(r * 0.2f), kTextDim, true, TextAnchor::MiddleCenter, kHudText);
 
     GameObject* icon = placed(fuel ? "fuel_icon" : "speed_icon", root, {0.5f, 0.5f}, {r * 0.42f, r * 0.42f},
                               {0, -r * 0.28f});
@@ -210,11 +182,11 @@ game::gauge* make_gauge(const std::string& name, GameObject* parent, Vec2 pos, f
     GameObject* shaft = placed("shaft", needle, {0.5f, 0.5f}, {r - 14, 7}, {0, 0}, {1, 0.5f});
     rounded(shaft, kOrange, 3.5f);
     GameObject* tip = placed("tip", needle, {0.5f, 0.5f}, {r * 0.45f, 3}, {-(r - 14) + 2, 0}, {0, 0.5f});
-    image(tip, Color::rgb(255, 230, 200));
+    add_image(tip, Color::rgb(255, 230, 200));
     GameObject* hub = placed("hub", root, {0.5f, 0.5f}, {r * 0.24f, r * 0.24f}, {0, 0});
-    image(hub, kMetalLight, Image::Shape::Circle);
+    add_image(hub, kMetalLight, Image::Shape::Circle);
     GameObject* cap = placed("cap", hub, {0.5f, 0.5f}, {r * 0.12f, r * 0.12f}, {0, 0});
-    image(cap, kOrange, Image::Shape::Circle);
+    add_image(cap, kOrange, Image::Shape::Circle);
 
     return root->add_component<game::gauge>();
 }
@@ -225,14 +197,14 @@ GameObject* make_pedal(const std::string& name, GameObject* parent, Vec2 anchor,
                        const std::string& label, Color accent, int ridges) {
     GameObject* pedal = placed(name, parent, anchor, size, pos, pivot);
     rounded(pedal, Color::rgb(20, 22, 26, 230), 22, /*raycast=*/true);  // the whole pedal takes the press
-    GameObject* plate = ui("plate", pedal);
+    GameObject* plate = ui_object("plate", pedal);
     rect(plate)->stretch(6, 6, 6, 6);
     rounded(plate, kMetal, 18, true);
-    GameObject* rim = ui("rim", plate);
+    GameObject* rim = ui_object("rim", plate);
     rect(rim)->stretch(0, 0, 0, 0);
     Image* rim_img = rounded(rim, accent, 18);
     rim_img->set_color({accent.r, accent.g, accent.b, 0.35f});
-    GameObject* inner = ui("inner", plate);
+    GameObject* inner = ui_object("inner", plate);
     rect(inner)->stretch(4, 4, 4, 4);
     rounded(inner, kMetal, 15, true);
 
@@ -244,7 +216,7 @@ GameObject* make_pedal(const std::string& name, GameObject* parent, Vec2 anchor,
         rounded(ridge, kMetalLight, 4.5f, true);
     }
     GameObject* caption = placed("label", inner, {0.5f, 1}, {size.x - 20, 40}, {0, -6}, {0.5f, 1});
-    text(caption, label, 26, accent, true);
+    add_text(caption, label, 26, accent, true, TextAnchor::MiddleCenter, kHudText);
     return pedal;
 }
 
@@ -271,7 +243,7 @@ void bind_pedal(GameObject* pedal, game::play_GUI* hud, bool gas) {
 void build_top_left(GameObject* root, game::play_GUI* hud) {
     // Pause: a round button with two bars.
     GameObject* pause = placed("pause_btn", root, {0, 1}, {64, 64}, {16, -16}, {0, 1});
-    image(pause, Color::rgb(16, 20, 28, 210), Image::Shape::Circle, true);
+    add_image(pause, Color::rgb(16, 20, 28, 210), Image::Shape::Circle, true);
     GameObject* pause_rim = placed("rim", pause, {0.5f, 0.5f}, {64, 64}, {0, 0});
     ring(pause_rim, kPanelEdge, 3);
     for (int i = 0; i < 2; ++i) {
@@ -296,7 +268,7 @@ void build_top_left(GameObject* root, game::play_GUI* hud) {
 
 void build_top_centre(GameObject* root, game::play_GUI* hud) {
     GameObject* distance = placed("distance_txt", root, {0.5f, 1}, {320, 62}, {0, -12}, {0.5f, 1});
-    auto* d = text(distance, "0m", 50, kTextLight, true);
+    auto* d = add_text(distance, "0m", 50, kTextLight, true, TextAnchor::MiddleCenter, kHudText);
     d->clear_effects();
     d->add_outline(kOutline, {3, -3});
     d->add_shadow(Color::rgb(0, 0, 0), {2, -4});
@@ -319,7 +291,7 @@ void build_top_centre(GameObject* root, game::play_GUI* hud) {
     // The target flag at the end of the bar.
     GameObject* flag = placed("finish_mark", bar, {0, 0.5f}, {1, 1}, {game::play_GUI::kProgressLength, 0});
     GameObject* pole = placed("pole", flag, {0.5f, 0.5f}, {2.5f, 30}, {0, 8});
-    image(pole, kTextLight);
+    add_image(pole, kTextLight);
     GameObject* cloth = placed("cloth", flag, {0.5f, 0.5f}, {14, 10}, {8, 18});
     rounded(cloth, kGreen, 2);
 
@@ -329,7 +301,7 @@ void build_top_centre(GameObject* root, game::play_GUI* hud) {
     GameObject* car = placed("carProgressbar", bar, {0, 0.5f}, {34, 24}, {0, -38});
     car_icon(car);
     GameObject* pointer = placed("pointer", car, {0.5f, 0.5f}, {2, 16}, {0, 18});
-    image(pointer, kOrange);
+    add_image(pointer, kOrange);
     hud->carProgressbar = car->transform();
 }
 
@@ -348,11 +320,11 @@ void build_goal_list(GameObject* root, game::play_GUI* hud) {
     for (const Row& row : rows) {
         GameObject* g = placed(row.name, goals, {0, 1}, {180, 30}, {8, y}, {0, 1});
         GameObject* dot = placed("dot", g, {0, 0.5f}, {14, 14}, {10, 0});
-        image(dot, row.colour, Image::Shape::Circle);
+        add_image(dot, row.colour, Image::Shape::Circle);
         GameObject* caption = placed("caption", g, {0, 0.5f}, {70, 28}, {24, 0}, {0, 0.5f});
-        text(caption, row.caption, 18, kTextDim, true, TextAnchor::MiddleLeft);
+        add_text(caption, row.caption, 18, kTextDim, true, TextAnchor::MiddleLeft, kHudText);
         GameObject* value = placed("DistanceText", g, {1, 0.5f}, {96, 28}, {-6, 0}, {1, 0.5f});
-        text(value, "0m", 22, kTextLight, true, TextAnchor::MiddleRight);
+        add_text(value, "0m", 22, kTextLight, true, TextAnchor::MiddleRight, kHudText);
         y -= 33;
     }
     hud->goals = goals->transform();
@@ -381,14 +353,14 @@ void build_notices(GameObject* root, game::play_GUI* hud) {
     GameObject* wing = placed("wing_container", root, {0.5f, 0.5f}, {640, 220}, {0, 120});
     hud->wing_container = wing;
     GameObject* small = placed("wing_level_1", wing, {0.5f, 0.5f}, {520, 80}, {0, 0});
-    text(small, "NICE AIR!", 44, Color::rgb(150, 220, 255), true);
+    add_text(small, "NICE AIR!", 44, Color::rgb(150, 220, 255), true, TextAnchor::MiddleCenter, kHudText);
     hud->wing_level_1 = small;
 
     GameObject* big = placed("wing_level_2", wing, {0.5f, 0.5f}, {620, 200}, {0, 0});
     GameObject* burst = placed("burst", big, {0.5f, 0.5f}, {300, 300}, {0, 0});
     rays(burst, Color::rgb(255, 214, 90), 300);
     GameObject* cheer = placed("cheer_txt", big, {0.5f, 0.5f}, {620, 110}, {0, 0});
-    auto* cheer_text = text(cheer, "GREAT!", 78, kGold, true);
+    auto* cheer_text = add_text(cheer, "GREAT!", 78, kGold, true, TextAnchor::MiddleCenter, kHudText);
     cheer_text->clear_effects();
     cheer_text->add_outline(Color::rgb(120, 40, 0), {4, -4});
     cheer_text->add_shadow(Color::rgb(0, 0, 0), {3, -6});
@@ -408,17 +380,17 @@ void build_notices(GameObject* root, game::play_GUI* hud) {
     fuel_can(can, 56);
     hud->fuel_img = can;
     GameObject* full = placed("full_txt", fuel, {0.5f, 0.5f}, {160, 80}, {50, 0});
-    text(full, "FUEL\nFULL", 30, kGreen, true);
+    add_text(full, "FUEL\nFULL", 30, kGreen, true, TextAnchor::MiddleCenter, kHudText);
     hud->full_txt = full;
     GameObject* low = placed("low_txt", fuel, {0.5f, 0.5f}, {160, 80}, {50, 0});
-    text(low, "LOW\nFUEL", 30, kRed, true);
+    add_text(low, "LOW\nFUEL", 30, kRed, true, TextAnchor::MiddleCenter, kHudText);
     hud->low_txt = low;
 
     // The airborne height: hidden until the vehicle flies high.
     GameObject* fly = placed("fly_txt", root, {0.5f, 0.5f}, {300, 56}, {0, 10});
-    text(fly, "0.0m", 44, kTextLight, true);
+    add_text(fly, "0.0m", 44, kTextLight, true, TextAnchor::MiddleCenter, kHudText);
     GameObject* fly_caption = placed("caption", fly, {0.5f, 0.5f}, {300, 26}, {0, 40});
-    text(fly_caption, "HEIGHT", 20, Color::rgb(150, 220, 255), true);
+    add_text(fly_caption, "HEIGHT", 20, Color::rgb(150, 220, 255), true, TextAnchor::MiddleCenter, kHudText);
     fly->add_component<game::fly_txt>();
 }
 
@@ -430,27 +402,27 @@ void build_controls(GameObject* root, game::play_GUI* hud) {
 
     // Nitro: a round button left of the gas pedal with its stock and, when the stock is out, its price.
     GameObject* no2 = placed("NO2_btn", root, {1, 0}, {116, 116}, {-26 - 160 - 36 - 58, 24 + 70});
-    image(no2, Color::rgb(20, 40, 86, 235), Image::Shape::Circle, true);
+    add_image(no2, Color::rgb(20, 40, 86, 235), Image::Shape::Circle, true);
     GameObject* rim = placed("rim", no2, {0.5f, 0.5f}, {116, 116}, {0, 0});
     ring(rim, kBlue, 6);
     GameObject* flame = placed("flame", no2, {0.5f, 0.5f}, {40, 40}, {0, 24});
-    image(flame, kOrange, Image::Shape::Circle);
+    add_image(flame, kOrange, Image::Shape::Circle);
     GameObject* core = placed("core", flame, {0.5f, 0.5f}, {20, 20}, {0, -4});
-    image(core, Color::rgb(255, 236, 140), Image::Shape::Circle);
+    add_image(core, Color::rgb(255, 236, 140), Image::Shape::Circle);
     GameObject* label = placed("label", no2, {0.5f, 0.5f}, {100, 30}, {0, -8});
-    text(label, "NO2", 26, kTextLight, true);
+    add_text(label, "NO2", 26, kTextLight, true, TextAnchor::MiddleCenter, kHudText);
     GameObject* badge = placed("amount", no2, {1, 0}, {52, 32}, {4, 4}, {1, 0});
     rounded(badge, kBlue, 16);
     GameObject* amount = placed("NO2_amount_txt", badge, {0.5f, 0.5f}, {52, 30}, {0, 0});
-    hud->NO2_amount_txt = text(amount, "x0", 20, kTextLight, true);
+    hud->NO2_amount_txt = add_text(amount, "x0", 20, kTextLight, true, TextAnchor::MiddleCenter, kHudText);
     GameObject* price = placed("Price", no2, {0.5f, 1}, {92, 34}, {0, 10}, {0.5f, 0});
     rounded(price, Color::rgb(16, 20, 28, 230), 17, true);
     GameObject* gold = placed("gold_icon", price, {0, 0.5f}, {22, 22}, {20, 0});
-    image(gold, kGold, Image::Shape::Circle);
+    add_image(gold, kGold, Image::Shape::Circle);
     GameObject* gold_mark = placed("mark", gold, {0.5f, 0.5f}, {10, 10}, {0, 0});
-    image(gold_mark, Color::rgb(255, 236, 150), Image::Shape::Circle);
+    add_image(gold_mark, Color::rgb(255, 236, 150), Image::Shape::Circle);
     GameObject* price_txt = placed("price_txt", price, {0.5f, 0.5f}, {50, 30}, {14, 0});
-    text(price_txt, "1", 22, kGold, true);
+    add_text(price_txt, "1", 22, kGold, true, TextAnchor::MiddleCenter, kHudText);
     price->set_active(false);
     auto* button = no2->add_component<engine::Button>();
     button->set_transition(engine::Selectable::Transition::Scale);
@@ -458,7 +430,7 @@ void build_controls(GameObject* root, game::play_GUI* hud) {
 }
 
 GameObject* build_play_gui() {
-    GameObject* root = ui("play_GUI", nullptr);
+    GameObject* root = ui_object("play_GUI", nullptr);
     rect(root)->stretch();
     auto* hud = root->add_component<game::play_GUI>();
     build_top_left(root, hud);
@@ -477,26 +449,26 @@ GameObject* pause_button(GameObject* parent, const std::string& name, const std:
     rounded(b, c, 20, true);
     GameObject* shine = placed("shine", b, {0.5f, 1}, {300, 24}, {0, -6}, {0.5f, 1});
     rounded(shine, Color{1, 1, 1, 0.16f}, 12);
-    GameObject* t = ui("txt", b);
+    GameObject* t = ui_object("txt", b);
     rect(t)->stretch();
-    text(t, label, 32, Color::white(), true);
+    add_text(t, label, 32, Color::white(), true, TextAnchor::MiddleCenter, kHudText);
     return b;
 }
 
 GameObject* build_pause_gui() {
-    GameObject* root = ui("pause_GUI", nullptr);
+    GameObject* root = ui_object("pause_GUI", nullptr);
     rect(root)->stretch();
     // The outside area: the dimmed screen around the panel; a click there resumes.
-    GameObject* outside = ui("outside", root);
+    GameObject* outside = ui_object("outside", root);
     rect(outside)->stretch();
-    image(outside, Color::rgb(0, 0, 0, 160), Image::Shape::Rect, true);
+    add_image(outside, Color::rgb(0, 0, 0, 160), Image::Shape::Rect, true);
     auto* outside_btn = outside->add_component<engine::Button>();
     outside_btn->set_transition(engine::Selectable::Transition::None);
 
     GameObject* box = panel("panel", root, {0.5f, 0.5f}, {440, 420}, {0, 0}, {0.5f, 0.5f}, 28);
     box->get_component<Image>()->set_raycast_target(true);  // clicks on the panel stay on the panel
     GameObject* title = placed("title", box, {0.5f, 1}, {400, 70}, {0, -22}, {0.5f, 1});
-    text(title, "PAUSED", 46, kTextLight, true);
+    add_text(title, "PAUSED", 46, kTextLight, true, TextAnchor::MiddleCenter, kHudText);
     GameObject* resume = pause_button(box, "Resume_btn", "RESUME", Color::rgb(52, 168, 72), 40);
     GameObject* retry = pause_button(box, "Retry_btn", "RETRY", Color::rgb(40, 120, 220), -50);
     GameObject* exit = pause_button(box, "Exit_btn", "EXIT", Color::rgb(200, 56, 50), -140);
@@ -524,14 +496,16 @@ GameObject* build_pause_gui() {
 GameObject* build_goals_remaining() {
     GameObject* root = panel("goals_remaining_effect", nullptr, {0.5f, 1}, {210, 52}, {0, -160}, {0.5f, 1}, 18);
     GameObject* star = placed("star", root, {0, 0.5f}, {48, 48}, {30, 0});
-    auto* star_glyph = text(star, "\xE2\x98\x85", 44, kGold, false);  // U+2605 black star
+    auto* star_glyph = add_text(star, "\xE2\x98\x85", 44, kGold, false, TextAnchor::MiddleCenter,
+                                kHudText);  // U+2605 black star
     star_glyph->clear_effects();
     star_glyph->add_outline(Color::rgb(110, 70, 0), {1, -1});
     GameObject* count = placed("stars_count_txt", star, {0.5f, 0.5f}, {30, 24}, {0, -1});
-    auto* count_txt = text(count, "1", 18, Color::rgb(60, 36, 0), true);
+    auto* count_txt =
+        add_text(count, "1", 18, Color::rgb(60, 36, 0), true, TextAnchor::MiddleCenter, kHudText);
     count_txt->clear_effects();
     GameObject* dist = placed("distance_txt", root, {1, 0.5f}, {140, 40}, {-14, 0}, {1, 0.5f});
-    auto* dist_txt = text(dist, "0m", 30, kTextLight, true, TextAnchor::MiddleRight);
+    auto* dist_txt = add_text(dist, "0m", 30, kTextLight, true, TextAnchor::MiddleRight, kHudText);
 
     auto* panel_obj = root->add_component<game::goal_remaining_obj>();
     panel_obj->stars_count_txt = count_txt;

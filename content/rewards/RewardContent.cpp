@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/common/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -27,16 +28,23 @@ using engine::Text;
 using engine::TextAnchor;
 using engine::Transform;
 using engine::Vec2;
+using ui::add_image;
+using ui::add_text;
+using ui::kCentre;
+using ui::kDim;
+using ui::label;
+using ui::placed;
+using ui::rect;
+using ui::shape;
+using ui::ui_object;
 
 const std::string kRoot = "vesk/prefab/";
 
-const Color kDim = Color::rgb(0, 0, 0, 160);
 const Color kPanel = Color::rgb(24, 28, 38, 242);
 const Color kPanelEdge = Color::rgb(242, 160, 40);
 const Color kRowColor = Color::rgb(12, 14, 20, 200);
 const Color kTextLight = Color::rgb(238, 241, 246);
 const Color kTitle = Color::rgb(255, 206, 64);
-const Color kShadow{0, 0, 0, 0.6f};
 const Color kCoinRing = Color::rgb(214, 160, 30);
 const Color kCoinFace = Color::rgb(255, 222, 90);
 const Color kCoinShine = Color::rgb(255, 246, 200);
@@ -53,64 +61,17 @@ const Color kVideoColor = Color::rgb(242, 130, 30);
 const Color kNoColor = Color::rgb(96, 100, 110);
 const Color kCloseColor = Color::rgb(206, 62, 58);
 
-GameObject* ui_object(const std::string& name, Transform* parent) {
-    GameObject* g = GameObject::create(name, parent);
-    g->add_component<engine::RectTransform>();
-    return g;
-}
-
-engine::RectTransform* rect(GameObject* g) { return g->get_component<engine::RectTransform>(); }
-
-GameObject* placed(const std::string& name, Transform* parent, Vec2 size, Vec2 pos,
-                   Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* g = ui_object(name, parent);
-    rect(g)->place(anchor, size, pos, pivot);
-    return g;
-}
-
-Image* add_image(GameObject* g, Color c, Image::Shape shape = Image::Shape::Rect, bool raycast = false) {
-    auto* img = g->add_component<Image>();
-    img->set_color(c);
-    img->set_shape(shape);
-    img->set_raycast_target(raycast);
-    return img;
-}
-
-Image* shape(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, Color c, Image::Shape s,
-             float corner = 0.f) {
-    GameObject* g = placed(name, parent, size, pos);
-    Image* img = add_image(g, c, s);
-    if (corner > 0.f) img->set_corner_radius(corner);
-    return img;
-}
-
-Text* add_text(GameObject* g, const std::string& text, int size, Color c, bool bold,
-               TextAnchor align = TextAnchor::MiddleCenter) {
-    auto* t = g->add_component<Text>();
-    t->set_text(text);
-    t->set_font_size(size);
-    t->set_color(c);
-    t->set_bold(bold);
-    t->set_alignment(align);
-    t->set_wrap(false);
-    t->set_raycast_target(false);
-    t->add_shadow(kShadow, {2, -2});
-    return t;
-}
-
-Text* text_object(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, const std::string& text,
-                  int font, Color c, bool bold, TextAnchor align = TextAnchor::MiddleCenter) {
-    return add_text(placed(name, parent, size, pos), text, font, c, bold, align);
-}
+// The reward screens' labels keep to one line.
+const ui::TextLook kOneLine{false};
 
 engine::Button* button(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, Color c,
-                       const std::string& label, int font) {
-    GameObject* g = placed(name, parent, size, pos);
+                       const std::string& caption, int font) {
+    GameObject* g = placed(name, parent, kCentre, size, pos);
     Image* img = add_image(g, c, Image::Shape::RoundedRect, true);
     img->set_corner_radius(size.y * 0.3f);
     auto* b = g->add_component<engine::Button>();
     b->set_target_graphic(img);
-    text_object("label", g->transform(), size, {0, 2}, label, font, Color::white(), true);
+    label("label", g, size, {0, 2}, caption, font, Color::white(), true, TextAnchor::MiddleCenter, kOneLine);
     return b;
 }
 
@@ -141,7 +102,8 @@ GameObject* exp_picture(Transform* parent, const std::string& name, float size, 
     Image* disc = shape(name, parent, {size, size}, pos, kExpColor, Image::Shape::Circle);
     Transform* t = disc->transform();
     shape("inner", t, {size * 0.74f, size * 0.74f}, {0, 0}, kExpInner, Image::Shape::Circle);
-    text_object("label", t, {size, size}, {0, 0}, "XP", static_cast<int>(size * 0.4f), Color::white(), true);
+    label("label", t, {size, size}, {0, 0}, "XP", static_cast<int>(size * 0.4f), Color::white(), true,
+          TextAnchor::MiddleCenter, kOneLine);
     return disc->game_object();
 }
 
@@ -172,11 +134,11 @@ GameObject* build_container() {
 }
 
 GameObject* build_coins_text() {
-    GameObject* root = placed("text(0)", nullptr, {300, 60}, {0, 0});
-    Text* t = add_text(root, "+0", 38, kCoinFace, true);
+    GameObject* root = placed("text(0)", nullptr, kCentre, {300, 60}, {0, 0});
+    Text* t = add_text(root, "+0", 38, kCoinFace, true, TextAnchor::MiddleCenter, kOneLine);
     t->clear_effects();
     t->add_outline(Color::rgb(110, 66, 0), {2, -2});
-    t->add_shadow(kShadow, {3, -3});
+    t->add_shadow(ui::kTextShadow, {3, -3});
     root->add_component<game::effect_coins_text>();
     return root;
 }
@@ -198,7 +160,7 @@ GameObject* build_receive_gui() {
     rect(root)->stretch();
     add_image(root, kDim, Image::Shape::Rect, true);  // takes the clicks meant for what lies below
 
-    GameObject* panel = placed("panel", root->transform(), {680, 480}, {0, -10});
+    GameObject* panel = placed("panel", root->transform(), kCentre, {680, 480}, {0, -10});
     Image* edge = add_image(panel, kPanelEdge, Image::Shape::RoundedRect);
     edge->set_corner_radius(28);
     Transform* p = panel->transform();
@@ -206,40 +168,41 @@ GameObject* build_receive_gui() {
     // A soft glow behind the pack pictures.
     shape("glow", p, {260, 170}, {0, 52}, Color::rgb(255, 214, 110, 34), Image::Shape::Circle);
 
-    text_object("title", p, {600, 56}, {0, 196}, "REWARD", 42, kTitle, true);
-    Text* message = text_object("message_txt", p, {620, 44}, {0, 146}, "", 26, kTextLight, false);
+    label("title", p, {600, 56}, {0, 196}, "REWARD", 42, kTitle, true, TextAnchor::MiddleCenter, kOneLine);
+    Text* message = label("message_txt", p, {620, 44}, {0, 146}, "", 26, kTextLight, false,
+                          TextAnchor::MiddleCenter, kOneLine);
 
     // Pack pictures: one of each list shows at a time.
-    GameObject* gold_pics = placed("gold_pictures", p, {240, 150}, {0, 52});
-    GameObject* coin_pics = placed("coin_pictures", p, {240, 150}, {0, 52});
+    GameObject* gold_pics = placed("gold_pictures", p, kCentre, {240, 150}, {0, 52});
+    GameObject* coin_pics = placed("coin_pictures", p, kCentre, {240, 150}, {0, 52});
     std::vector<engine::Ref<GameObject>> gold_list;
     std::vector<engine::Ref<GameObject>> coin_list;
     {
         // Gold: one nugget, a small pile, a big pile.
-        GameObject* g0 = placed("gold_0", gold_pics->transform(), {150, 150}, {0, 0});
+        GameObject* g0 = placed("gold_0", gold_pics->transform(), kCentre, {150, 150}, {0, 0});
         nugget_picture(g0->transform(), "nugget", 110, {0, 0});
-        GameObject* g1 = placed("gold_1", gold_pics->transform(), {150, 150}, {0, 0});
+        GameObject* g1 = placed("gold_1", gold_pics->transform(), kCentre, {150, 150}, {0, 0});
         nugget_picture(g1->transform(), "n1", 74, {-34, -22});
         nugget_picture(g1->transform(), "n2", 74, {34, -22});
         nugget_picture(g1->transform(), "n3", 80, {0, 26});
-        GameObject* g2 = placed("gold_2", gold_pics->transform(), {150, 150}, {0, 0});
+        GameObject* g2 = placed("gold_2", gold_pics->transform(), kCentre, {150, 150}, {0, 0});
         const Vec2 pile[] = {{-50, -30}, {0, -34}, {50, -30}, {-25, 12}, {25, 12}, {0, 52}};
         for (int i = 0; i < 6; ++i) nugget_picture(g2->transform(), "n" + std::to_string(i), 62, pile[i]);
         gold_list = {g0, g1, g2};
     }
     {
         // Coins: one coin, a short stack, a tall stack, a heap.
-        GameObject* c0 = placed("coin_0", coin_pics->transform(), {150, 150}, {0, 0});
+        GameObject* c0 = placed("coin_0", coin_pics->transform(), kCentre, {150, 150}, {0, 0});
         coin_picture(c0->transform(), "coin", 110, {0, 0});
-        GameObject* c1 = placed("coin_1", coin_pics->transform(), {150, 150}, {0, 0});
+        GameObject* c1 = placed("coin_1", coin_pics->transform(), kCentre, {150, 150}, {0, 0});
         for (int i = 0; i < 3; ++i)
             coin_picture(c1->transform(), "c" + std::to_string(i), 84,
                          {static_cast<float>(i * 18 - 18), static_cast<float>(i * 16 - 16)});
-        GameObject* c2 = placed("coin_2", coin_pics->transform(), {150, 150}, {0, 0});
+        GameObject* c2 = placed("coin_2", coin_pics->transform(), kCentre, {150, 150}, {0, 0});
         for (int i = 0; i < 5; ++i)
             coin_picture(c2->transform(), "c" + std::to_string(i), 76,
                          {static_cast<float>((i % 2) * 30 - 15), static_cast<float>(i * 16 - 32)});
-        GameObject* c3 = placed("coin_3", coin_pics->transform(), {150, 150}, {0, 0});
+        GameObject* c3 = placed("coin_3", coin_pics->transform(), kCentre, {150, 150}, {0, 0});
         const Vec2 heap[] = {{-52, -34}, {0, -38}, {52, -34}, {-26, 6},
                              {26, 6},    {0, 46},  {-60, 20}, {60, 20}};
         for (int i = 0; i < 8; ++i) coin_picture(c3->transform(), "c" + std::to_string(i), 62, heap[i]);
@@ -250,13 +213,13 @@ GameObject* build_receive_gui() {
 
     // Amount rows: laid out side by side by the receipt, only the rows with an amount shown.
     auto make_row = [&](const std::string& name, PictureMaker icon, GameObject** icon_out) {
-        GameObject* row = placed(name, p, {200, 58}, {0, -58});
+        GameObject* row = placed(name, p, kCentre, {200, 58}, {0, -58});
         Image* pill = add_image(row, kRowColor, Image::Shape::RoundedRect);
         pill->set_corner_radius(29);
         GameObject* made = icon(row->transform(), "icon", 50, {-70, 0});
         if (icon_out) *icon_out = made;
-        return text_object("amount_txt", row->transform(), {130, 50}, {26, 0}, "0", 30, kTextLight, true,
-                           TextAnchor::MiddleLeft);
+        return label("amount_txt", row->transform(), {130, 50}, {26, 0}, "0", 30, kTextLight, true,
+                     TextAnchor::MiddleLeft, kOneLine);
     };
     GameObject* exp_icon = nullptr;
     Text* gold_txt = make_row("gold_row", nugget_picture, nullptr);
@@ -267,19 +230,21 @@ GameObject* build_receive_gui() {
     engine::Button* ok = button("ok_btn", p, {270, 78}, {0, -166}, kOkColor, "COLLECT", 32);
 
     // The daily gift's controls: double by video (first child) and collect.
-    GameObject* daily = placed("buttonsForDaily", p, {600, 80}, {0, -166});
+    GameObject* daily = placed("buttonsForDaily", p, kCentre, {600, 80}, {0, -166});
     engine::Button* x2 = button("x2_video_btn", daily->transform(), {270, 78}, {142, 0}, kVideoColor,
                                 "\xE2\x96\xB6  x2 REWARD", 28);  // U+25B6 play sign
     engine::Button* collect =
         button("collect_btn", daily->transform(), {240, 78}, {-146, 0}, kOkColor, "COLLECT", 30);
     daily->set_active(false);
 
-    GameObject* close = placed("close_btn", p, {62, 62}, {-14, -14}, {1, 1}, {1, 1});
+    GameObject* close = placed("close_btn", p, {1, 1}, {62, 62}, {-14, -14}, {1, 1});
     Image* close_img = add_image(close, kCloseColor, Image::Shape::RoundedRect, true);
     close_img->set_corner_radius(31);
     auto* close_button = close->add_component<engine::Button>();
     close_button->set_target_graphic(close_img);
-    text_object("x", close->transform(), {62, 62}, {0, 1}, "X", 30, Color::white(), true)->clear_effects();
+    label("x", close->transform(), {62, 62}, {0, 1}, "X", 30, Color::white(), true, TextAnchor::MiddleCenter,
+          kOneLine)
+        ->clear_effects();
 
     auto* popup = root->add_component<game::receive_GUI_popup>();
     popup->panel = panel;
@@ -320,7 +285,7 @@ GameObject* ask_shell(const std::string& name, GameObject** panel_out) {
     GameObject* root = ui_object(name, nullptr);
     rect(root)->stretch();
     add_image(root, kDim, Image::Shape::Rect, true);
-    GameObject* panel = placed("panel", root->transform(), {640, 390}, {0, 0});
+    GameObject* panel = placed("panel", root->transform(), kCentre, {640, 390}, {0, 0});
     Image* edge = add_image(panel, kPanelEdge, Image::Shape::RoundedRect);
     edge->set_corner_radius(28);
     shape("face", panel->transform(), {632, 382}, {0, 0}, kPanel, Image::Shape::RoundedRect, 24);
@@ -333,28 +298,29 @@ GameObject* build_ask_popup() {
     GameObject* panel = nullptr;
     GameObject* root = ask_shell("ask_popup", &panel);
     Transform* p = panel->transform();
-    Text* title = text_object("title_txt", p, {580, 52}, {0, 150}, "UNLOCK", 38, kTitle, true);
+    Text* title = label("title_txt", p, {580, 52}, {0, 150}, "UNLOCK", 38, kTitle, true,
+                        TextAnchor::MiddleCenter, kOneLine);
 
     // Layout 0: the question, then the price.
-    GameObject* group0 = placed("texts_group0", p, {600, 200}, {0, 30});
-    Text* message =
-        text_object("message_txt", group0->transform(), {560, 90}, {0, 40}, "", 28, kTextLight, false);
+    GameObject* group0 = placed("texts_group0", p, kCentre, {600, 200}, {0, 30});
+    Text* message = label("message_txt", group0->transform(), {560, 90}, {0, 40}, "", 28, kTextLight, false,
+                          TextAnchor::MiddleCenter, kOneLine);
     message->set_wrap(true);
-    GameObject* price_row0 = placed("price_row", group0->transform(), {220, 64}, {0, -50});
+    GameObject* price_row0 = placed("price_row", group0->transform(), kCentre, {220, 64}, {0, -50});
     add_image(price_row0, kRowColor, Image::Shape::RoundedRect)->set_corner_radius(32);
     nugget_picture(price_row0->transform(), "gold_icon", 50, {-66, 0});
-    Text* price = text_object("price_txt", price_row0->transform(), {130, 56}, {24, 0}, "0", 36, kGoldFace,
-                              true, TextAnchor::MiddleLeft);
+    Text* price = label("price_txt", price_row0->transform(), {130, 56}, {24, 0}, "0", 36, kGoldFace, true,
+                        TextAnchor::MiddleLeft, kOneLine);
 
     // Layout 1: the price first, then the question.
-    GameObject* group1 = placed("texts_group1", p, {600, 200}, {0, 30});
-    GameObject* price_row1 = placed("price_row", group1->transform(), {220, 64}, {0, 50});
+    GameObject* group1 = placed("texts_group1", p, kCentre, {600, 200}, {0, 30});
+    GameObject* price_row1 = placed("price_row", group1->transform(), kCentre, {220, 64}, {0, 50});
     add_image(price_row1, kRowColor, Image::Shape::RoundedRect)->set_corner_radius(32);
     nugget_picture(price_row1->transform(), "gold_icon", 50, {-66, 0});
-    text_object("price_label", price_row1->transform(), {130, 56}, {24, 0}, "12", 36, kGoldFace, true,
-                TextAnchor::MiddleLeft);
-    Text* message2 =
-        text_object("message2_txt", group1->transform(), {560, 90}, {0, -40}, "", 28, kTextLight, false);
+    label("price_label", price_row1->transform(), {130, 56}, {24, 0}, "12", 36, kGoldFace, true,
+          TextAnchor::MiddleLeft, kOneLine);
+    Text* message2 = label("message2_txt", group1->transform(), {560, 90}, {0, -40}, "", 28, kTextLight,
+                           false, TextAnchor::MiddleCenter, kOneLine);
     message2->set_wrap(true);
     group1->set_active(false);
 
@@ -376,10 +342,13 @@ GameObject* build_social_ask_popup() {
     GameObject* panel = nullptr;
     GameObject* root = ask_shell("social_ask_popup", &panel);
     Transform* p = panel->transform();
-    Text* title = text_object("title_txt", p, {580, 52}, {0, 150}, "", 38, kTitle, true);
-    Text* message = text_object("message_txt", p, {560, 110}, {0, 60}, "", 28, kTextLight, false);
+    Text* title =
+        label("title_txt", p, {580, 52}, {0, 150}, "", 38, kTitle, true, TextAnchor::MiddleCenter, kOneLine);
+    Text* message = label("message_txt", p, {560, 110}, {0, 60}, "", 28, kTextLight, false,
+                          TextAnchor::MiddleCenter, kOneLine);
     message->set_wrap(true);
-    Text* reward = text_object("reward_txt", p, {560, 56}, {0, -38}, "", 34, kCoinFace, true);
+    Text* reward = label("reward_txt", p, {560, 56}, {0, -38}, "", 34, kCoinFace, true,
+                         TextAnchor::MiddleCenter, kOneLine);
     reward->clear_effects();
     reward->add_outline(Color::rgb(110, 66, 0), {2, -2});
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
@@ -36,36 +37,19 @@ const Color kTextColor = Color::rgb(242, 243, 238);
 const Color kBuyColor = Color::rgb(76, 175, 80);
 const Color kFreeColor = Color::rgb(230, 90, 60);
 
-GameObject* make_rect(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
-                      Vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* g = GameObject::create(name, parent);
-    g->add_component<RectTransform>()->place(anchor, size, pos, pivot);
-    return g;
-}
+// Shop labels: one line, in the text colour, with a shadow of the panel's colour.
+const ui::TextLook kShopText{false, {engine::TextEffect::Kind::Shadow, Color::rgb(36, 37, 34), {1, -2}}};
 
 Image* make_image(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos, Color color,
                   Image::Shape shape = Image::Shape::RoundedRect) {
-    GameObject* g = make_rect(parent, name, anchor, size, pos);
-    auto* img = g->add_component<Image>();
-    img->set_color(color);
-    img->set_shape(shape);
-    return img;
+    return ui::add_image(ui::placed(name, parent, anchor, size, pos), color, shape, true);
 }
 
 Text* make_text(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
                 const std::string& text, int font_size, TextAnchor align = TextAnchor::MiddleCenter,
                 bool bold = true) {
-    GameObject* g = make_rect(parent, name, anchor, size, pos);
-    auto* t = g->add_component<Text>();
-    t->set_text(text);
-    t->set_font_size(font_size);
-    t->set_alignment(align);
-    t->set_bold(bold);
-    t->set_wrap(false);
-    t->set_color(kTextColor);
-    t->set_raycast_target(false);
-    t->add_shadow(Color::rgb(36, 37, 34), {1, -2});
-    return t;
+    return ui::add_text(ui::placed(name, parent, anchor, size, pos), text, font_size, kTextColor, bold, align,
+                        kShopText);
 }
 
 // A coin: a filled disc inside a darker ring.
@@ -169,7 +153,7 @@ game::shop_item make_row(Transform* page, const std::string& name, float y, bool
 }  // namespace
 
 game::shop_GUI* build_money_counters(Transform* parent) {
-    GameObject* bar = make_rect(parent, "shop_GUI", {0.5f, 1}, {860, 56}, {0, -36});
+    GameObject* bar = ui::placed("shop_GUI", parent, {0.5f, 1}, {860, 56}, {0, -36});
     auto* shop = bar->add_component<game::shop_GUI>();
     Transform* t = bar->transform();
     GameObject* icon = nullptr;
@@ -185,7 +169,7 @@ game::shop_GUI* build_money_counters(Transform* parent) {
 }
 
 GameObject* build_shop_panel(Transform* parent, game::shop_GUI* shop) {
-    GameObject* panel = make_rect(parent, "ShopPanel", {0.5f, 0.5f}, {1280, 720}, {0, 0});
+    GameObject* panel = ui::placed("ShopPanel", parent, {0.5f, 0.5f}, {1280, 720}, {0, 0});
     panel->get_component<RectTransform>()->stretch();
     // A dim backdrop that also takes the clicks meant for what lies behind.
     make_image(panel->transform(), "backdrop", {0.5f, 0.5f}, {1280, 720}, {0, 0}, Color::rgb(0, 0, 0, 140),
@@ -205,7 +189,7 @@ GameObject* build_shop_panel(Transform* parent, game::shop_GUI* shop) {
     const float tab_x[2] = {-110, 110};
     GameObject* pages[2] = {};
     for (int j = 0; j < 2; ++j) {
-        GameObject* page = make_rect(w, j == 0 ? "tab_coins" : "tab_gold", {0.5f, 0.5f}, {900, 540}, {0, 0});
+        GameObject* page = ui::placed(j == 0 ? "tab_coins" : "tab_gold", w, {0.5f, 0.5f}, {900, 540}, {0, 0});
         page->get_component<RectTransform>()->stretch();
         // The shown tab's own header, drawn where its header button sits while another tab is shown.
         Image* head =
@@ -235,7 +219,7 @@ GameObject* build_shop_panel(Transform* parent, game::shop_GUI* shop) {
 
 RunCounters build_run_counters(Transform* parent) {
     RunCounters out;
-    out.root = make_rect(parent, "money_counters", {0.5f, 0.5f}, {400, 56}, {0, 0});
+    out.root = ui::placed("money_counters", parent, {0.5f, 0.5f}, {400, 56}, {0, 0});
     Transform* t = out.root->transform();
     out.coin_txt = make_counter(t, "coin", -100, &out.icon_coin, make_coin_icon);
     out.exp_txt = make_counter(t, "exp", 100, &out.icon_exp, make_exp_icon);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -20,15 +21,18 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using ui::add_image;
+using ui::add_text;
+using ui::kGold;
+using ui::kTextLight;
+using ui::rect;
+using ui::ui_object;
 
 // Draws above the scene canvases (HUD, home screen), so every popup and the overlay sit on top.
 constexpr int kPopupRootSortOrder = 20;
 
 const Color kPanel = Color::rgb(20, 24, 32, 232);
 const Color kDim = Color::rgb(0, 0, 0, 150);
-const Color kGold = Color::rgb(255, 198, 46);
-const Color kTextLight = Color::rgb(236, 240, 246);
-const Color kTextShadow{0, 0, 0, 0.6f};
 
 // A three-quarter ring: the loading spinner's look.
 void make_spinner(engine::Image* ring) {
@@ -40,41 +44,15 @@ void make_spinner(engine::Image* ring) {
     ring->set_raycast_target(false);
 }
 
-GameObject* ui_object(const std::string& name, GameObject* parent) {
-    GameObject* g = GameObject::create(name, parent ? parent->transform() : nullptr);
-    g->add_component<engine::RectTransform>();
-    return g;
-}
-
-engine::RectTransform* rect(GameObject* g) { return g->get_component<engine::RectTransform>(); }
-
-engine::Image* add_image(GameObject* g, Color c, engine::Image::Shape shape = engine::Image::Shape::Rect) {
-    auto* img = g->add_component<engine::Image>();
-    img->set_color(c);
-    img->set_shape(shape);
-    return img;
-}
-
-engine::Text* add_text(GameObject* g, const std::string& text, int size, Color c, bool bold) {
-    auto* t = g->add_component<engine::Text>();
-    t->set_text(text);
-    t->set_font_size(size);
-    t->set_color(c);
-    t->set_bold(bold);
-    t->set_alignment(engine::TextAnchor::MiddleCenter);
-    t->set_raycast_target(false);
-    t->add_shadow(kTextShadow, {2, -2});
-    return t;
-}
-
 GameObject* build_loading_gui() {
     GameObject* root = ui_object("loading_GUI", nullptr);
     rect(root)->stretch();
-    add_image(root, kDim);  // dims the screen and takes the clicks meant for what lies below
+    add_image(root, kDim, engine::Image::Shape::Rect,
+              true);  // dims the screen and takes the clicks meant for what lies below
 
     GameObject* panel = ui_object("panel", root);
     rect(panel)->place({0.5f, 0.5f}, {560, 240}, {0, 0});
-    auto* panel_img = add_image(panel, kPanel, engine::Image::Shape::RoundedRect);
+    auto* panel_img = add_image(panel, kPanel, engine::Image::Shape::RoundedRect, true);
     panel_img->set_corner_radius(20);
 
     GameObject* icon = ui_object("loading_icon", panel);
@@ -93,7 +71,7 @@ GameObject* build_loading_gui() {
 
     GameObject* close = ui_object("close_btn", panel);
     rect(close)->place({1, 1}, {56, 56}, {-10, -10}, {1, 1});
-    add_image(close, Color::rgb(206, 62, 58), engine::Image::Shape::Circle);
+    add_image(close, ui::kRed, engine::Image::Shape::Circle, true);
     auto* button = close->add_component<engine::Button>();
     GameObject* x = ui_object("txt", close);
     rect(x)->stretch();
@@ -116,9 +94,9 @@ GameObject* build_loading_gui() {
 GameObject* build_goals_effect() {
     GameObject* root = ui_object("goals_effect", nullptr);
     rect(root)->place({0.5f, 1}, {460, 170}, {0, -36}, {0.5f, 1});
+    // A toast: the image takes no clicks, so they go through to the race controls.
     auto* bg = add_image(root, kPanel, engine::Image::Shape::RoundedRect);
     bg->set_corner_radius(18);
-    bg->set_raycast_target(false);  // a toast: clicks go through to the race controls
 
     GameObject* title = ui_object("title", root);
     rect(title)->place({0.5f, 1}, {440, 44}, {0, -10}, {0.5f, 1});
@@ -145,7 +123,7 @@ GameObject* build_goals_effect() {
 GameObject* build_anti_click(GameObject* parent) {
     GameObject* overlay = ui_object("anti_click", parent);
     rect(overlay)->stretch();
-    add_image(overlay, Color::rgb(0, 0, 0, 90));
+    add_image(overlay, Color::rgb(0, 0, 0, 90), engine::Image::Shape::Rect, true);
     auto* button = overlay->add_component<engine::Button>();
     button->set_transition(engine::Selectable::Transition::None);
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/helper.h"
 #include "game/ui/effect_step_clock.h"
 
 namespace game {
@@ -45,16 +46,6 @@ void set_effect_color(engine::GameObject* obj, int index, engine::Color c) {
     }
 }
 
-// Full opacity with the colours' RGB kept, on the graphic and on the two text effects.
-void reset_full_alpha(engine::GameObject* obj) {
-    if (engine::Graphic* g = faded_graphic(obj)) g->set_alpha(1.f);
-    for (int i = 0; i < effect_count(obj) && i < 2; ++i) {
-        engine::Color c = effect_color(obj, i);
-        c.a = 1.f;
-        set_effect_color(obj, i, c);
-    }
-}
-
 }  // namespace
 
 effect_fade_v1* effect_fade_v1::init(engine::GameObject* obj) {
@@ -72,7 +63,7 @@ effect_fade_v1* effect_fade_v1::init(engine::GameObject* obj) {
 void effect_fade_v1::clear(engine::GameObject* obj, bool full_alpha) {
     if (!obj) return;
     for (auto* fade : obj->get_components<effect_fade_v1>()) engine::destroy(fade);
-    if (full_alpha) reset_full_alpha(obj);
+    if (full_alpha) helper::reset_full_alpha(obj);
     for (engine::Transform* child : obj->transform()->children()) clear(child->game_object(), full_alpha);
 }
 

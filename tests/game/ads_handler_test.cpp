@@ -36,6 +36,7 @@
 #include "game/services/AdsHandler.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "support/EngineFixture.h"
+#include "tests/game/services_fixture.h"
 
 namespace {
 
@@ -51,13 +52,10 @@ constexpr const char* kSceneWithManager = "AdsTest.WithManager";
 
 // The kept services outside a race (popup root, sound manager, game controller) and the rewarded-video
 // manager, started, over the recording ad network.
-class AdsHandlerTest : public testsupport::EngineFixture {
+class AdsHandlerTest : public testsupport::ServicesFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        fakes = engine::Services::install_fakes();
-        fakes.social->set_initialized(true);  // app events go out at once
-        game::FacebookController::reset_statics();
+        ServicesFixture::SetUp();
         content::register_popup_templates();
         content::register_flow_templates();
         content::register_reward_templates();
@@ -70,10 +68,6 @@ protected:
         step();
         game::race_distance_record::begin_run(1000);
         game::game_over_GUI::is_video_watched = false;
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        game::FacebookController::reset_statics();
     }
 
     static void register_test_scenes() {
@@ -101,21 +95,12 @@ protected:
         return true;
     }
 
-    std::vector<std::string> messages(const std::string& category) const {
-        std::vector<std::string> out;
-        for (const auto& e : fakes.analytics->events)
-            if (e.name == category)
-                for (const auto& [k, v] : e.parameters)
-                    if (k == "message") out.push_back(v);
-        return out;
-    }
     int app_events(const std::string& name) const {
         int n = 0;
         for (const auto& e : fakes.social->app_events) n += e.name == name;
         return n;
     }
 
-    engine::FakeServices fakes;
     game::SoundManager* sound = nullptr;
     AdsHandler* manager = nullptr;
 };

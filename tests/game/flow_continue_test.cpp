@@ -24,6 +24,7 @@
 #include "game/services/AdsHandler.h"
 #include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
+#include "tests/game/services_fixture.h"
 
 namespace {
 
@@ -36,21 +37,14 @@ using game::GameManager;
 
 // A race on the first map with the continue offer's template; the driver goes down through the head
 // trigger of the vehicle, as in play.
-class ContinueOfferTest : public testsupport::EngineFixture {
+class ContinueOfferTest : public testsupport::ServicesFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        fakes = engine::Services::install_fakes();
-        fakes.social->set_initialized(true);
-        game::FacebookController::reset_statics();
+        ServicesFixture::SetUp();
         content::register_popup_templates();
         content::register_flow_templates();
         content::register_race();
         start_race();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        game::FacebookController::reset_statics();
     }
 
     void start_race() {
@@ -83,8 +77,6 @@ protected:
             if (e.name == name) out.push_back(&e);
         return out;
     }
-
-    engine::FakeServices fakes;
 };
 
 TEST_F(ContinueOfferTest, OfferPausesTheRaceAndCountsDownOnRealTime) {

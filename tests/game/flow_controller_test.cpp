@@ -28,6 +28,7 @@
 #include "game/services/AdsHandler.h"
 #include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
+#include "tests/game/services_fixture.h"
 
 namespace {
 
@@ -39,19 +40,12 @@ using game::economy_helper;
 using game::game_controller;
 using game::VideoPurpose;
 
-class GameControllerTest : public testsupport::EngineFixture {
+class GameControllerTest : public testsupport::ServicesFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        fakes = engine::Services::install_fakes();
-        fakes.social->set_initialized(true);  // app events go out at once
-        game::FacebookController::reset_statics();
+        ServicesFixture::SetUp();
         content::register_popup_templates();
         content::register_flow_templates();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        game::FacebookController::reset_statics();
     }
 
     static void set_player_level(int level) {
@@ -69,22 +63,11 @@ protected:
         return gc;
     }
 
-    std::vector<std::string> messages(const std::string& category) const {
-        std::vector<std::string> out;
-        for (const auto& e : fakes.analytics->events)
-            if (e.name == category)
-                for (const auto& [k, v] : e.parameters)
-                    if (k == "message") out.push_back(v);
-        return out;
-    }
-
     const engine::FakeSocial::AppEvent* app_event(const std::string& name) const {
         for (const auto& e : fakes.social->app_events)
             if (e.name == name) return &e;
         return nullptr;
     }
-
-    engine::FakeServices fakes;
 };
 
 // ---- nitro stock ----

@@ -27,6 +27,7 @@
 #include "game/ui/receive_GUI_popup.h"
 #include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
+#include "tests/game/services_fixture.h"
 
 namespace {
 
@@ -38,13 +39,10 @@ using game::race_distance_record;
 
 // The end of a run outside a race scene: the popup root, the game controller, the run's counters on the
 // popup root (as the race HUD makes them) and a result screen opened the way the controller opens it.
-class GameOverTest : public testsupport::EngineFixture {
+class GameOverTest : public testsupport::ServicesFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        fakes = engine::Services::install_fakes();
-        fakes.social->set_initialized(true);
-        game::FacebookController::reset_statics();
+        ServicesFixture::SetUp();
         content::register_popup_templates();
         content::register_flow_templates();
         content::register_reward_templates();
@@ -57,10 +55,6 @@ protected:
         race_distance_record::begin_run(1000);
         game_over_GUI::exp = 0;
         game_over_GUI::is_video_watched = false;
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        game::FacebookController::reset_statics();
     }
 
     // Opens a result screen and runs the frame in which it starts.
@@ -84,15 +78,6 @@ protected:
     }
     static std::string text(const engine::Ref<engine::Text>& t) { return t ? t->text() : "<none>"; }
 
-    std::vector<std::string> messages(const std::string& category) const {
-        std::vector<std::string> out;
-        for (const auto& e : fakes.analytics->events)
-            if (e.name == category)
-                for (const auto& [k, v] : e.parameters)
-                    if (k == "message") out.push_back(v);
-        return out;
-    }
-
     // Lit stars of the widget: a lit star is tinted white, an unlit one grey.
     static int lit_stars(game_over_GUI* s) {
         int n = 0;
@@ -109,7 +94,6 @@ protected:
         GameObject::create("AdsHandler")->add_component<game::AdsHandler>();
     }
 
-    engine::FakeServices fakes;
     game::shop_GUI* counters = nullptr;
 };
 

@@ -27,6 +27,7 @@
 #include "game/ui/effect_earning_controller.h"
 #include "game/ui/effect_zoom_v1.h"
 #include "support/EngineFixture.h"
+#include "tests/game/services_fixture.h"
 
 namespace {
 
@@ -186,13 +187,10 @@ void build_bare_reward_scene() {
     target->add_component<engine::RectTransform>()->place({0.5f, 0.5f}, {60, 60}, {500, 250});
 }
 
-class RewardEffectTest : public testsupport::EngineFixture {
+class RewardEffectTest : public testsupport::ServicesFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        fakes = engine::Services::install_fakes();
-        fakes.social->set_initialized(true);
-        game::FacebookController::reset_statics();
+        ServicesFixture::SetUp();
         content::register_reward_templates();
         static bool registered = false;
         if (!registered) {
@@ -237,8 +235,6 @@ protected:
             if (p->game_object()->active_self()) ++n;
         return n;
     }
-
-    engine::FakeServices fakes;
 };
 
 TEST_F(RewardEffectTest, SpawnReturnsTheLastWaveAndSetsEachParticlesDelay) {

@@ -31,6 +31,7 @@
 #include "game/ui/share_GUI.h"
 #include "game/ui/social_action.h"
 #include "support/EngineFixture.h"
+#include "tests/game/services_fixture.h"
 
 namespace {
 
@@ -51,13 +52,10 @@ void build_receipt_scene() {
     content::build_money_counters(canvas->transform());
 }
 
-class RewardPopupTest : public testsupport::EngineFixture {
+class RewardPopupTest : public testsupport::ServicesFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        fakes = engine::Services::install_fakes();
-        fakes.social->set_initialized(true);
-        game::FacebookController::reset_statics();
+        ServicesFixture::SetUp();
         content::register_reward_templates();
         static bool registered = false;
         if (!registered) {
@@ -113,7 +111,6 @@ protected:
     }
 
     shop_GUI* shop = nullptr;
-    engine::FakeServices fakes;
 };
 
 TEST_F(RewardPopupTest, RowsShowExactlyThePositiveAmounts) {

@@ -21,6 +21,7 @@
 #include "game/core/language_text.h"
 #include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
+#include "tests/game/services_fixture.h"
 
 namespace {
 
@@ -40,13 +41,10 @@ void build_shop_test_scene() {
     content::build_shop_panel(canvas->transform(), shop);
 }
 
-class ShopTest : public testsupport::EngineFixture {
+class ShopTest : public testsupport::ServicesFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        fakes = engine::Services::install_fakes();
-        fakes.social->set_initialized(true);
-        game::FacebookController::reset_statics();
+        ServicesFixture::SetUp();
         game::language_text::current_language = "English";
         static bool registered = false;
         if (!registered) {
@@ -86,8 +84,6 @@ protected:
         for (const auto& e : fakes.social->app_events) names.push_back(e.name);
         return names;
     }
-
-    engine::FakeServices fakes;
 };
 
 // ---- counters ----

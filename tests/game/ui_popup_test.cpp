@@ -18,6 +18,7 @@
 #include "game/ui/popup_core.h"
 #include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
+#include "tests/game/services_fixture.h"
 
 namespace {
 
@@ -34,12 +35,7 @@ protected:
 
     // The "message" parameters of the events with this category, in order.
     std::vector<std::string> messages(const std::string& category) const {
-        std::vector<std::string> out;
-        for (const auto& e : analytics->events)
-            if (e.name == category)
-                for (const auto& [k, v] : e.parameters)
-                    if (k == "message") out.push_back(v);
-        return out;
+        return testsupport::analytics_messages(*analytics, category);
     }
     int count(const std::string& category, const std::string& message) const {
         int n = 0;

@@ -1,0 +1,68 @@
+#include "content/common/UiKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace content::ui {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+using engine::TextAnchor;
+using engine::Vec2;
+
+Parent::Parent(GameObject* g) : transform_(g ? g->transform() : nullptr) {}
+
+GameObject* ui_object(const std::string& name, Parent parent) {
+    GameObject* g = GameObject::create(name, parent.transform());
+    g->add_component<engine::RectTransform>();
+    return g;
+}
+
+engine::RectTransform* rect(GameObject* g) { return g->get_component<engine::RectTransform>(); }
+
+GameObject* placed(const std::string& name, Parent parent, Vec2 anchor, Vec2 size, Vec2 pos, Vec2 pivot) {
+    GameObject* g = ui_object(name, parent);
+    rect(g)->place(anchor, size, pos, pivot);
+    return g;
+}
+
+Image* add_image(GameObject* g, Color c, Image::Shape shape, bool raycast) {
+    auto* img = g->add_component<Image>();
+    img->set_color(c);
+    img->set_shape(shape);
+    img->set_raycast_target(raycast);
+    return img;
+}
+
+Image* shape(const std::string& name, Parent parent, Vec2 size, Vec2 pos, Color c, Image::Shape s,
+             float corner) {
+    Image* img = add_image(placed(name, parent, kCentre, size, pos), c, s);
+    if (corner > 0) img->set_corner_radius(corner);
+    return img;
+}
+
+Text* add_text(GameObject* g, const std::string& text, int size, Color c, bool bold, TextAnchor align,
+               const TextLook& look) {
+    auto* t = g->add_component<Text>();
+    t->set_text(text);
+    t->set_font_size(size);
+    t->set_color(c);
+    t->set_bold(bold);
+    t->set_alignment(align);
+    t->set_wrap(look.wrap);
+    t->set_raycast_target(false);
+    if (look.effect.kind == engine::TextEffect::Kind::Outline)
+        t->add_outline(look.effect.color, look.effect.offset);
+    else
+        t->add_shadow(look.effect.color, look.effect.offset);
+    return t;
+}
+
+Text* label(const std::string& name, Parent parent, Vec2 size, Vec2 pos, const std::string& text, int font,
+            Color c, bool bold, TextAnchor align, const TextLook& look) {
+    return add_text(placed(name, parent, kCentre, size, pos), text, font, c, bold, align, look);
+}
+
+}  // namespace content::ui

@@ -1,0 +1,74 @@
+#pragma once
+// Small builders shared by the content files that put together UI templates: objects with a rect
+// transform, images, labels, and the palette the screens have in common. Colours that belong to one
+// screen stay in that screen's file.
+
+#include <cstddef>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+namespace content::ui {
+
+// ---- shared palette ----
+inline constexpr engine::Color kDim = engine::Color::rgb(0, 0, 0, 160);  // the screen behind a popup
+inline constexpr engine::Color kGold = engine::Color::rgb(255, 198, 46);
+inline constexpr engine::Color kGreen = engine::Color::rgb(64, 178, 84);
+inline constexpr engine::Color kOrange = engine::Color::rgb(236, 132, 36);
+inline constexpr engine::Color kRed = engine::Color::rgb(206, 62, 58);
+inline constexpr engine::Color kTextLight = engine::Color::rgb(236, 240, 246);
+inline constexpr engine::Color kTextDim = engine::Color::rgb(170, 178, 190);
+inline constexpr engine::Color kTextShadow{0, 0, 0, 0.6f};
+
+inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+
+// Where a new UI object goes: under a game object, under a transform, or at the root (null).
+class Parent {
+public:
+    Parent(std::nullptr_t) {}
+    Parent(engine::GameObject* g);
+    Parent(engine::Transform* t) : transform_(t) {}
+    engine::Transform* transform() const { return transform_; }
+
+private:
+    engine::Transform* transform_ = nullptr;
+};
+
+// An object with a rect transform.
+engine::GameObject* ui_object(const std::string& name, Parent parent);
+engine::RectTransform* rect(engine::GameObject* g);
+// A UI object placed by anchor, size and position (the arguments of RectTransform::place).
+engine::GameObject* placed(const std::string& name, Parent parent, engine::Vec2 anchor, engine::Vec2 size,
+                           engine::Vec2 pos, engine::Vec2 pivot = kCentre);
+
+// An image on g; it takes clicks only when `raycast` is set.
+engine::Image* add_image(engine::GameObject* g, engine::Color c,
+                         engine::Image::Shape shape = engine::Image::Shape::Rect, bool raycast = false);
+// A decoration: a centred shape that never takes a click (corner radius set when above 0).
+engine::Image* shape(const std::string& name, Parent parent, engine::Vec2 size, engine::Vec2 pos,
+                     engine::Color c, engine::Image::Shape s = engine::Image::Shape::Rect, float corner = 0);
+
+// How a label looks besides its colour and size: wrapping, and the one effect drawn under it.
+struct TextLook {
+    bool wrap = true;
+    engine::TextEffect effect{engine::TextEffect::Kind::Shadow, kTextShadow, {2, -2}};
+};
+
+// A label on g that never takes a click.
+engine::Text* add_text(engine::GameObject* g, const std::string& text, int size, engine::Color c, bool bold,
+                       engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
+                       const TextLook& look = {});
+// A centred object of `size` at `pos` carrying a label.
+engine::Text* label(const std::string& name, Parent parent, engine::Vec2 size, engine::Vec2 pos,
+                    const std::string& text, int font, engine::Color c, bool bold = true,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter, const TextLook& look = {});
+
+}  // namespace content::ui
