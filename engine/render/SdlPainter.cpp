@@ -95,10 +95,13 @@ void SdlPainter::fill_circle(Vec2 center, float radius, Color c) {
     int seg = std::clamp(static_cast<int>(radius * 0.75f), 12, 96);
     std::vector<Vec2> tris;
     tris.reserve(static_cast<size_t>(seg) * 3);
-    Vec2 prev{center.x + radius, center.y};
+    const Vec2 first{center.x + radius, center.y};
+    Vec2 prev = first;
     for (int i = 1; i <= seg; ++i) {
         float a = static_cast<float>(i) * 6.2831853f / static_cast<float>(seg);
-        Vec2 cur{center.x + radius * std::cos(a), center.y + radius * std::sin(a)};
+        // The fan closes on its first point exactly: a rounded last point leaves a sliver along the
+        // first edge that shows as a line through translucent circles.
+        Vec2 cur = i == seg ? first : Vec2{center.x + radius * std::cos(a), center.y + radius * std::sin(a)};
         tris.insert(tris.end(), {center, prev, cur});
         prev = cur;
     }
