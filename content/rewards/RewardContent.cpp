@@ -1,5 +1,7 @@
 #include "content/rewards/RewardContent.h"
 
+#include "engine/ui/Canvas.h"
+
 #include <string>
 #include <vector>
 
@@ -130,6 +132,10 @@ GameObject* fuel_picture(Transform* parent, const std::string& name, float size,
 GameObject* build_container() {
     GameObject* root = ui_object("effect_container(0)", nullptr);
     rect(root)->stretch();
+    // Rewards fly above everything, the popups included (their root canvas sorts at 20).
+    auto* canvas = root->add_component<engine::Canvas>();
+    canvas->set_override_sorting(true);
+    canvas->set_sort_order(30);
     return root;
 }
 

@@ -18,6 +18,10 @@ public:
 
     int sort_order() const { return sort_order_; }
     void set_sort_order(int o) { sort_order_ = o; }
+    // A canvas under another one normally draws inline with it; with override sorting it draws (and
+    // takes pointers) at its own sort order among the root canvases, e.g. effects above the popups.
+    bool override_sorting() const { return override_sorting_; }
+    void set_override_sorting(bool on) { override_sorting_ = on; }
 
     void awake() override;
 
@@ -40,6 +44,7 @@ public:
 
 private:
     int sort_order_ = 0;
+    bool override_sorting_ = false;
 };
 
 }  // namespace engine

@@ -79,9 +79,11 @@ EventSystem::~EventSystem() = default;
 EventSystem* EventSystem::current() { return Engine::exists() ? Engine::instance().subsystem<EventSystem>() : nullptr; }
 
 void EventSystem::layout_all() {
-    UiTree::walk([](const UiTree::Visit& v) {
-        if (auto* rt = v.object->get_component<RectTransform>()) rt->sync();
-    });
+    UiTree::walk(
+        [](const UiTree::Visit& v) {
+            if (auto* rt = v.object->get_component<RectTransform>()) rt->sync();
+        },
+        nullptr, /*in_hierarchy_order=*/true);
 }
 
 std::vector<GameObject*> EventSystem::raycast_all(Vec2 screen) {

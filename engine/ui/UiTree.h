@@ -20,12 +20,13 @@ public:
         bool interactable = true;
         const std::vector<Rect>* masks = nullptr;  // masks above, reference screen rectangles
     };
-    // Active, enabled root canvases in drawing order.
+    // Active, enabled root canvases and nested canvases with override sorting, in drawing order.
     static std::vector<Canvas*> root_canvases();
-    // Calls enter for every active object under each root canvas in drawing order, and leave after
-    // its children.
+    // Calls enter for every active object under each canvas in drawing order, and leave after its
+    // children. in_hierarchy_order walks nested canvases inline instead (parents before children, for
+    // layout).
     static void walk(const std::function<void(const Visit&)>& enter,
-                     const std::function<void(const Visit&)>& leave = nullptr);
+                     const std::function<void(const Visit&)>& leave = nullptr, bool in_hierarchy_order = false);
 };
 
 }  // namespace engine
