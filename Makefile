@@ -13,9 +13,11 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 # A window when a display is available; otherwise the headless demo, which writes a screenshot.
+# Until the home screen exists (it stores the sound switches on its first visit) the window run turns
+# sound and music on itself.
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-		./$(BUILD)/brackenrush; \
+		./$(BUILD)/brackenrush --pref EngineVolume=float:1 --pref MusicVolume=float:1; \
 	else \
 		./$(BUILD)/brackenrush --headless --demo --data-dir "$${XDG_DATA_HOME:-$$HOME/.local/share}/brackenrush"; \
 	fi
