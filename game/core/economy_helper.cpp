@@ -181,8 +181,11 @@ bool economy_helper::compare_last_view_gain() {
 int economy_helper::get_pending_level_bonus() {
     const int last = get_last_level_bonus();
     const int current = get_current_level().level;
+    if (last >= current) return 0;
+    // Only levels that exist pay: a marker below 0 (which the game never writes) counts from level 0, so
+    // a damaged store can neither overflow the count nor make it walk billions of levels.
     int sum = 0;
-    for (int level = last + 1; level <= current; ++level) sum += level / 10 + 1;
+    for (int level = std::max(last + 1, 0); level <= current; ++level) sum += level / 10 + 1;
     return sum;
 }
 

@@ -162,8 +162,11 @@ void game_over_GUI::bind_buttons() {
         s.open_chest();
         analytics_v3::log("game_over", "open_chest", "btn");
     });
-    engine::GameObject* picture = chest_img.get();
-    if (!picture) picture = is_win ? chest_img_win.get() : chest_img_failed.get();
+    // The buttons are bound before chest_img is set to this outcome's picture, and the template may
+    // preset chest_img to the other outcome's: the picture on show is this outcome's, so its button is
+    // the one bound.
+    engine::GameObject* picture = is_win ? chest_img_win.get() : chest_img_failed.get();
+    if (!picture) picture = chest_img.get();
     if (picture)
         bind(engine::Ref<engine::Button>(picture->get_component<engine::Button>()), self, [](game_over_GUI& s) {
             if (s.is_chest_opened) return;

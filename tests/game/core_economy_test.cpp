@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -218,6 +219,18 @@ TEST_F(Wallet, PendingLevelBonus) {
         EXPECT_EQ(economy_helper::get_pending_level_bonus(), c.bonus) << c.marker << " " << c.earned;
     }
     EXPECT_EQ(economy_helper::get_last_level_bonus(), 0);
+}
+
+// A damaged marker: the largest int must not wrap round to a count from the smallest one, and a marker far
+// below 0 pays only the levels that exist (0 to the current one).
+TEST_F(Wallet, PendingLevelBonusSurvivesADamagedMarker) {
+    earned(3.5f);  // level 5
+    Preferences::set_int("last_level_bonus_815", std::numeric_limits<int>::max());
+    EXPECT_EQ(economy_helper::get_pending_level_bonus(), 0);
+    Preferences::set_int("last_level_bonus_815", std::numeric_limits<int>::min());
+    EXPECT_EQ(economy_helper::get_pending_level_bonus(), 6);  // levels 0..5, one gold each
+    Preferences::set_int("last_level_bonus_815", -1);
+    EXPECT_EQ(economy_helper::get_pending_level_bonus(), 6);
 }
 
 TEST_F(Wallet, LastViewGainRoundTripsForEveryRow) {

@@ -214,6 +214,25 @@ TEST_F(GameOverTest, ChestPopsInAfterTwoSecondsAndOpeningRevealsTheButtons) {
     EXPECT_EQ(messages("game_over").back(), "open_chest_image");
 }
 
+// Each outcome shows its own chest picture, and that picture is the one whose button opens the chest.
+TEST_F(GameOverTest, TheOutcomesChestPictureOpensTheChest) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "fail");
+        game_over_GUI* s = open_to_chest(win, 1);
+        ASSERT_TRUE(shown(s->chest_group));
+        engine::Ref<GameObject> picture = win ? s->chest_img_win : s->chest_img_failed;
+        ASSERT_TRUE(shown(picture));
+        picture->get_component<engine::Button>()->click();
+        EXPECT_FALSE(shown(s->chest_group));
+        EXPECT_TRUE(shown(s->button_container));
+        EXPECT_EQ(messages("game_over").back(), "open_chest_image");
+        if (game::receive_GUI_popup* receipt = game::receive_GUI_popup::instance.get())
+            receipt->game_object()->set_active(false);
+        engine::destroy(s->game_object());
+        step();
+    }
+}
+
 TEST_F(GameOverTest, ChestPaysAShareOfADollarByProgress) {
     struct Case {
         bool win;
