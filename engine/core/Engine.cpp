@@ -70,6 +70,8 @@ void Engine::register_scene(const std::string& name, SceneBuilder builder) { sce
 
 bool Engine::has_scene(const std::string& name) { return scene_builders().count(name) > 0; }
 
+void Engine::unregister_scene(const std::string& name) { scene_builders().erase(name); }
+
 std::vector<std::string> Engine::scene_names() {
     std::vector<std::string> out;
     for (auto& [n, _] : scene_builders()) out.push_back(n);

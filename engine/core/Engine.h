@@ -88,6 +88,7 @@ public:
     using SceneBuilder = std::function<void()>;
     static void register_scene(const std::string& name, SceneBuilder builder);
     static bool has_scene(const std::string& name);
+    static void unregister_scene(const std::string& name);
     static std::vector<std::string> scene_names();
     void load_scene(const std::string& name);
     std::shared_ptr<AsyncOperation> load_scene_async(const std::string& name);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
 #include "game/core/SoundManager.h"
@@ -32,6 +33,11 @@ void racing_controller::Replay() {
 }
 
 void racing_controller::Home() {
+    // Without a home scene the overlay would never close again: stay on the result screen instead.
+    if (!engine::Engine::has_scene("Home")) {
+        engine::Log::warning("racing_controller: no home scene to go to; staying here");
+        return;
+    }
     if (continue_GUI_popup* offer = continue_GUI_popup::instance.get())
         if (offer->game_object()->active_in_hierarchy()) offer->Hide();
     loading_GUI_v1::load("", false);

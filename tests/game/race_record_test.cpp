@@ -14,6 +14,7 @@
 #include "game/race/StartPoint.h"
 #include "game/race/race_distance_record.h"
 #include "game/race/racing_controller.h"
+#include "game/ui/loading_GUI_v1.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -84,6 +85,21 @@ TEST_F(RaceRecord, HomeLoadsTheHomeScene) {
     EXPECT_EQ(engine::Time::time_scale(), 1.f);
     step(2);
     EXPECT_EQ(engine::SceneManager::active_scene_name(), "Home");
+}
+
+// With no home scene in the game the overlay would cover the result screen for good: nothing happens.
+TEST_F(RaceRecord, HomeWithoutAHomeSceneStaysOnTheResultScreen) {
+    engine::Engine::unregister_scene("Home");
+    ASSERT_TRUE(eng->load_scene_now("Level0-1"));
+    step(5);
+    engine::Preferences::set_string("NextScene", "Current");
+    game::racing_controller::Home();
+    step(2);
+    engine::Engine::register_scene("Home", [] {});
+    EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level0-1");
+    EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Current");
+    auto* overlay = game::loading_GUI_v1::Instance.get();
+    EXPECT_TRUE(!overlay || !overlay->game_object()->active_in_hierarchy()) << "no overlay left over the screen";
 }
 
 TEST_F(RaceRecord, UnknownNextSceneLoadsNothing) {
