@@ -33,14 +33,11 @@ void racing_controller::Replay() {
 }
 
 void racing_controller::Home() {
-    // Without a home scene the overlay would never close again: stay on the result screen instead.
-    if (!engine::Engine::has_scene("Home")) {
-        engine::Log::warning("racing_controller: no home scene to go to; staying here");
-        return;
-    }
     if (continue_GUI_popup* offer = continue_GUI_popup::instance.get())
         if (offer->game_object()->active_in_hierarchy()) offer->Hide();
-    loading_GUI_v1::load("", false);
+    // Without a home scene nothing would close the overlay again: the result screen stays usable.
+    if (engine::Engine::has_scene("Home")) loading_GUI_v1::load("", false);
+    else engine::Log::warning("racing_controller: no home scene to go to; staying here");
     if (SoundManager* s = SoundManager::Instance.get()) s->stop_effect_music();
     engine::Preferences::set_string("NextScene", "Home");
     stop_ghost();

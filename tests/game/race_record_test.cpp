@@ -92,12 +92,11 @@ TEST_F(RaceRecord, HomeWithoutAHomeSceneStaysOnTheResultScreen) {
     engine::Engine::unregister_scene("Home");
     ASSERT_TRUE(eng->load_scene_now("Level0-1"));
     step(5);
-    engine::Preferences::set_string("NextScene", "Current");
     game::racing_controller::Home();
     step(2);
     engine::Engine::register_scene("Home", [] {});
     EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level0-1");
-    EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Current");
+    EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Home");
     auto* overlay = game::loading_GUI_v1::Instance.get();
     EXPECT_TRUE(!overlay || !overlay->game_object()->active_in_hierarchy()) << "no overlay left over the screen";
 }
