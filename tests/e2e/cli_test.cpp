@@ -60,4 +60,17 @@ TEST(E2ECli, BadInputsGiveOneLineErrorsAndExitTwo) {
     EXPECT_NE(r.output.find("not writable"), std::string::npos) << r.output;
 }
 
+// The headless demo runs the start scene for 10 simulated seconds, writes a screenshot into the data
+// folder and says where.
+TEST(E2ECli, DemoRunsTenSecondsAndWritesItsScreenshot) {
+    e2e::TempDir d("demo");
+    auto r =
+        e2e::run_game("--headless --demo --data-dir " + d.path.string() + " --state-out " + d.file("s.json"));
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(e2e::read_json(d.file("s.json"))["frames"], 600);
+    EXPECT_NE(r.output.find("demo screenshot: " + d.file("demo.png")), std::string::npos) << r.output;
+    ASSERT_TRUE(std::filesystem::exists(d.file("demo.png")));
+    EXPECT_GT(std::filesystem::file_size(d.file("demo.png")), 1000u);
+}
+
 }  // namespace

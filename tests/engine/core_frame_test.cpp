@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,95 @@ TEST_F(CoreFrame, ScenesReplaceObjectsKeepKeptFirst) {
     step(4);
     EXPECT_TRUE(op->is_done);
     EXPECT_EQ(SceneManager::active_scene_name(), "TestA");
+}
+
+// ---- the whole frame ----
+
+struct Stage : Component {
+    ENGINE_COMPONENT(Stage)
+public:
+    std::string label;
+    std::vector<std::string>* out = nullptr;
+    std::function<void()> on_update;
+    void fixed_update() override { out->push_back(label + ".fixed"); }
+    void update() override {
+        out->push_back(label + ".update");
+        if (on_update) {
+            auto f = std::move(on_update);
+            on_update = nullptr;
+            f();
+        }
+    }
+    void late_update() override { out->push_back(label + ".late"); }
+    void on_destroy() override { out->push_back(label + ".destroy"); }
+    Routine at_end() {
+        co_await end_of_frame();
+        out->push_back(label + ".eof");
+    }
+    Routine after_update() {
+        co_await next_frame();
+        out->push_back(label + ".routine");
+    }
+};
+
+TEST_F(CoreFrame, FixedStepsComeFirstAndDestroysThenSceneLoadsCloseTheFrame) {
+    std::vector<std::string> log;
+    Engine::register_scene("OrderScene", [&log] { log.push_back("scene"); });
+    auto* driver = GameObject::create("driver")->add_component<Stage>();
+    driver->label = "driver";
+    driver->out = &log;
+    dont_destroy_on_load(driver->game_object());
+    auto* victim = GameObject::create("victim")->add_component<Stage>();
+    victim->label = "victim";
+    victim->out = &log;
+    step();
+
+    // A frame with a fixed step: every fixed step before any update.
+    bool had_fixed = false;
+    for (int i = 0; i < 5 && !had_fixed; ++i) {
+        log.clear();
+        step();
+        had_fixed = !log.empty() && log.front().find(".fixed") != std::string::npos;
+    }
+    ASSERT_TRUE(had_fixed);
+    size_t first_update = 0;
+    while (first_update < log.size() && log[first_update].find(".fixed") != std::string::npos) ++first_update;
+    for (size_t i = first_update; i < log.size(); ++i)
+        EXPECT_EQ(log[i].find(".fixed"), std::string::npos) << "no fixed step after the updates: " << log[i];
+
+    // update -> routines -> late_update -> end-of-frame routines -> destroys -> the pending scene load.
+    driver->start_routine(driver->after_update());
+    driver->on_update = [&] {
+        driver->start_routine(driver->at_end());
+        destroy(victim->game_object());
+        SceneManager::load_scene("OrderScene");
+    };
+    log.clear();
+    step();
+    std::vector<std::string> seen;
+    for (const auto& e : log)
+        if (e.find(".fixed") == std::string::npos && e.rfind("victim.update", 0) != 0 &&
+            e.rfind("victim.late", 0) != 0)
+            seen.push_back(e);
+    EXPECT_EQ(seen, (std::vector<std::string>{"driver.update", "driver.routine", "driver.late", "driver.eof",
+                                              "victim.destroy", "scene"}));
+    EXPECT_EQ(SceneManager::active_scene_name(), "OrderScene");
+}
+
+TEST_F(CoreFrame, TimeScaleZeroStopsGameTimeAndLeavesUnscaledTimeRunning) {
+    step(6);
+    const float game_time = Time::time();
+    const float real_time = Time::unscaled_time();
+    Time::set_time_scale(0);
+    step(30);
+    EXPECT_EQ(Time::time(), game_time);
+    EXPECT_EQ(Time::delta_time(), 0.f);
+    EXPECT_NEAR(Time::unscaled_time() - real_time, 0.5f, 1e-4f);
+    EXPECT_NEAR(Time::unscaled_delta_time(), 1.f / 60.f, 1e-6f);
+    Time::set_time_scale(2);
+    step(30);
+    EXPECT_NEAR(Time::time() - game_time, 1.f, 1e-3f);
+    EXPECT_EQ(Time::fixed_delta_time(), 0.02f);
 }
 
 }  // namespace

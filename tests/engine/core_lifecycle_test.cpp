@@ -37,6 +37,13 @@ protected:
         g_events = nullptr;
     }
     std::vector<std::string> events;
+    // The events that contain `part`, in order.
+    static std::vector<std::string> only(const std::vector<std::string>& all, const std::string& part) {
+        std::vector<std::string> out;
+        for (const auto& e : all)
+            if (e.find(part) != std::string::npos) out.push_back(e);
+        return out;
+    }
 };
 
 TEST_F(CoreLifecycle, AwakeEnableAtCreationStartBeforeFirstUpdate) {
@@ -142,6 +149,85 @@ TEST_F(CoreLifecycle, FindByNamePathAndTag) {
     EXPECT_EQ(GameObject::find_with_tag("Car"), c);
     c->set_active(false);
     EXPECT_EQ(GameObject::find("LevelRoot"), nullptr);
+}
+
+TEST_F(CoreLifecycle, ComponentAddedWhileRunningStartsOnceBeforeItsFirstUpdate) {
+    auto* go = GameObject::create("a");
+    go->add_component<Probe>()->label = "first";
+    step(3);
+    events.clear();
+    auto* late = go->add_component<Probe>();
+    EXPECT_EQ(events, (std::vector<std::string>{"p.awake", "p.enable"})) << "awake and enable at once";
+    late->label = "late";  // set by the caller after awake, seen by start
+    events.clear();
+    step(2);
+    EXPECT_EQ(only(events, "late."), (std::vector<std::string>{"late.start", "late.update", "late.update"}));
+    EXPECT_EQ(only(events, "first."), (std::vector<std::string>{"first.update", "first.update"}));
+}
+
+TEST_F(CoreLifecycle, ActivationFollowsTheHierarchyParentsFirstSiblingsInOrder) {
+    auto* root = GameObject::create("root");
+    root->set_active(false);
+    auto* a = GameObject::create("a", root->transform());
+    auto* a1 = GameObject::create("a1", a->transform());
+    auto* b = GameObject::create("b", root->transform());
+    auto* c = GameObject::create("c", root->transform());
+    c->add_component<Probe>()->label = "c";
+    a1->add_component<Probe>()->label = "a1";
+    b->add_component<Probe>()->label = "b";
+    a->add_component<Probe>()->label = "a";
+    root->add_component<Probe>()->label = "root";
+    ASSERT_TRUE(events.empty());
+    root->set_active(true);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"root.awake", "root.enable", "a.awake", "a.enable", "a1.awake",
+                                        "a1.enable", "b.awake", "b.enable", "c.awake", "c.enable"}));
+    events.clear();
+    step();
+    EXPECT_EQ(only(events, ".start").size(), 5u);
+    EXPECT_EQ(only(events, ".update").size(), 5u);
+    events.clear();
+    // An object under an inactive parent stays asleep when only it is switched on.
+    root->set_active(false);
+    events.clear();
+    b->set_active(false);
+    b->set_active(true);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(CoreLifecycle, InstantiateUnderAParentCopiesALiveObjectAndWakesTheCopyAtOnce) {
+    auto* holder = GameObject::create("holder");
+    auto* original = GameObject::create("coin");
+    auto* p = original->add_component<Probe>();
+    p->label = "live";
+    step(2);
+    events.clear();
+    GameObject* copy = instantiate(original, holder->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "coin(Clone)");
+    EXPECT_EQ(copy->transform()->parent(), holder->transform());
+    EXPECT_EQ(holder->transform()->child_count(), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"live.awake", "live.enable"})) << "the copy keeps the fields";
+    events.clear();
+    step();
+    EXPECT_EQ(only(events, ".start"), (std::vector<std::string>{"live.start"})) << "the copy starts anew";
+    EXPECT_EQ(only(events, ".update").size(), 2u) << "the original goes on";
+    destroy(original);
+    step();
+    EXPECT_NE(copy->get_component<Probe>(), nullptr) << "the copy lives on its own";
+}
+
+TEST_F(CoreLifecycle, DestroyingAParentDestroysItsChildren) {
+    auto* parent = GameObject::create("parent");
+    auto* child = GameObject::create("child", parent->transform());
+    child->add_component<Probe>()->label = "C";
+    Ref<GameObject> cref = child;
+    step();
+    events.clear();
+    destroy(parent);
+    step();
+    EXPECT_FALSE(cref);
+    EXPECT_EQ(events, (std::vector<std::string>{"C.disable", "C.destroy"}));
 }
 
 }  // namespace

@@ -499,4 +499,22 @@ TEST_F(Physics, ConcavePolygonCollides) {
     EXPECT_NEAR(hit->point.y, 2.f, 1e-3f);
 }
 
+// Time scale 0 stops the fixed steps and with them the simulation; it goes on where it stood.
+TEST_F(Physics, TimeScaleZeroFreezesBodiesAndTheyResume) {
+    ground();
+    GameObject* b = box("b", {0, 5}, {1, 1});
+    auto* rb = b->get_component<Rigidbody2D>();
+    step(10);
+    const Vec3 at = b->transform()->position();
+    const Vec2 v = rb->velocity();
+    ASSERT_LT(v.y, 0.f);
+    Time::set_time_scale(0);
+    advance(1.0);
+    EXPECT_EQ(b->transform()->position(), at);
+    EXPECT_EQ(rb->velocity(), v);
+    Time::set_time_scale(1);
+    step(5);
+    EXPECT_LT(b->transform()->position().y, at.y);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,38 @@ TEST_F(GameOverTest, FillShowsTheOutcomeStarsAndReplayOrNext) {
         EXPECT_FALSE(shown(s->button_container_vert));
         EXPECT_FALSE(shown(s->SearchBox));
         EXPECT_FALSE(shown(s->close_btn));
+        engine::destroy(s->game_object());
+        step();
+    }
+}
+
+// The controller's endings open the screen with their titles in capitals: a praise on a win, the reason
+// on a failure.
+TEST_F(GameOverTest, ControllerEndingsOpenTheScreenWithTheirTitleInCapitals) {
+    game::game_controller* gc = game::game_controller::instance();
+    ASSERT_NE(gc, nullptr);
+    gc->game_over_failed("driver down", 40.2f, 1);
+    step();
+    game_over_GUI* s = game_over_GUI::Instance.get();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(shown(s->FAILED_GROUP));
+    EXPECT_EQ(text(s->message_failed_txt), "DRIVER DOWN");
+    EXPECT_EQ(game_over_GUI::stars, 1);
+    engine::destroy(s->game_object());
+    step();
+
+    const std::vector<std::string> praises = {"GREAT!", "WELL DONE!", "GOOD JOB!", "WELL PLAYED!"};
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        gc->game_over_success(300.f, 2);
+        step();
+        s = game_over_GUI::Instance.get();
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(shown(s->WIN_GROUP));
+        const std::string title = text(s->message_win_txt);
+        EXPECT_NE(std::find(praises.begin(), praises.end(), title), praises.end()) << title;
+        EXPECT_EQ(s->message_for_popup, title);
+        EXPECT_EQ(game_over_GUI::stars, 2);
         engine::destroy(s->game_object());
         step();
     }

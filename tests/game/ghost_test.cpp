@@ -280,6 +280,25 @@ TEST_F(GhostRun, AReplayStoresTheRunAndTheNextRunReplaysIt) {
     EXPECT_TRUE(ghost_root(g)->active_in_hierarchy());
 }
 
+// Leaving for home stops the ghost like a replay does: a first run of the map is stored.
+TEST_F(GhostRun, LeavingForHomeStoresTheRun) {
+    if (!engine::Engine::has_scene("Home")) engine::Engine::register_scene("Home", [] {});
+    Preferences::set_int("SelectedCar", 1);
+    Ghost* g = begin_run("Level0-1");
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(g->playback);
+    step(12);
+    ASSERT_FALSE(Preferences::has_key(Ghost::channel_key(0, 0)));
+    game::racing_controller::Home();
+    EXPECT_FALSE(g->is_recording);
+    for (int i = 0; i < Ghost::kChannels; ++i) EXPECT_TRUE(Preferences::has_key(Ghost::channel_key(0, i))) << i;
+    EXPECT_EQ(Preferences::get_int(Ghost::skin_key(0), -1), 1);
+    std::optional<std::vector<float>> xs =
+        Ghost::parse_channel(Preferences::get_string(Ghost::channel_key(0, 1)));
+    ASSERT_TRUE(xs);
+    EXPECT_FALSE(xs->empty());
+}
+
 struct Corruption {
     const char* name;
     int channel;  // -1: the skin

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,23 @@ TEST_F(TelemetryTest, ResumeActivatesTheSdkAgain) {
     eng->notify_pause(false);
     step();
     EXPECT_EQ(fakes.social->activations, activations + 1);
+}
+
+// The advertising identifier's answer reaches the log in editor mode only (the test above checks the
+// other side).
+TEST_F(TelemetryTest, AdvertisingIdentifierIsLoggedInEditorMode) {
+    eng.reset();
+    engine::EngineOptions o;
+    o.headless = true;
+    o.editor = true;
+    eng = std::make_unique<engine::Engine>(o);
+    install_subsystems(*eng);
+    fakes = engine::Services::install_fakes();
+    place_controller();
+    step(3);
+    bool logged = false;
+    for (const std::string& l : Log::lines()) logged |= l.rfind("advertisingId", 0) == 0;
+    EXPECT_TRUE(logged);
 }
 
 }  // namespace
