@@ -1,12 +1,11 @@
 // brackenrush: the game in a window, or headless for tests, CI and benchmarks.
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,10 +36,11 @@ struct Args {
 
 [[noreturn]] void usage_error(const std::string& why) {
     std::fprintf(stderr, "brackenrush: %s\n", why.c_str());
-    std::fprintf(stderr,
-                 "usage: brackenrush [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--seconds S]\n"
-                 "                   [--seed N] [--editor] [--pref KEY=TYPE:VALUE]... [--script FILE]\n"
-                 "                   [--state-out FILE] [--demo]\n");
+    std::fprintf(
+        stderr,
+        "usage: brackenrush [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--seconds S]\n"
+        "                   [--seed N] [--editor] [--pref KEY=TYPE:VALUE]... [--script FILE]\n"
+        "                   [--state-out FILE] [--demo]\n");
     std::exit(2);
 }
 
@@ -49,8 +49,10 @@ T parse_num(const std::string& flag, const std::string& v) {
     try {
         size_t used = 0;
         T out;
-        if constexpr (std::is_same_v<T, double>) out = std::stod(v, &used);
-        else out = static_cast<T>(std::stoll(v, &used));
+        if constexpr (std::is_same_v<T, double>)
+            out = std::stod(v, &used);
+        else
+            out = static_cast<T>(std::stoll(v, &used));
         if (used != v.size()) throw std::invalid_argument(v);
         return out;
     } catch (...) {
@@ -66,19 +68,32 @@ Args parse_args(int argc, char** argv) {
             if (i + 1 >= argc) usage_error(f + " needs a value");
             return argv[++i];
         };
-        if (f == "--headless") a.headless = true;
-        else if (f == "--editor") a.editor = true;
-        else if (f == "--demo") a.demo = true;
-        else if (f == "--data-dir") a.data_dir = value();
-        else if (f == "--scene") a.scene = value();
-        else if (f == "--frames") a.frames = parse_num<long long>(f, value());
-        else if (f == "--seconds") a.seconds = parse_num<double>(f, value());
-        else if (f == "--seed") a.seed = parse_num<unsigned long long>(f, value());
-        else if (f == "--pref") a.prefs.push_back(value());
-        else if (f == "--script") a.script = value();
-        else if (f == "--state-out") a.state_out = value();
-        else if (f == "--help" || f == "-h") usage_error("help");
-        else usage_error("unknown option " + f);
+        if (f == "--headless")
+            a.headless = true;
+        else if (f == "--editor")
+            a.editor = true;
+        else if (f == "--demo")
+            a.demo = true;
+        else if (f == "--data-dir")
+            a.data_dir = value();
+        else if (f == "--scene")
+            a.scene = value();
+        else if (f == "--frames")
+            a.frames = parse_num<long long>(f, value());
+        else if (f == "--seconds")
+            a.seconds = parse_num<double>(f, value());
+        else if (f == "--seed")
+            a.seed = parse_num<unsigned long long>(f, value());
+        else if (f == "--pref")
+            a.prefs.push_back(value());
+        else if (f == "--script")
+            a.script = value();
+        else if (f == "--state-out")
+            a.state_out = value();
+        else if (f == "--help" || f == "-h")
+            usage_error("help");
+        else
+            usage_error("unknown option " + f);
     }
     return a;
 }
@@ -98,7 +113,8 @@ bool apply_pref(const std::string& spec, std::string& why) {
         why = "--pref needs KEY=TYPE:VALUE, got '" + spec + "'";
         return false;
     }
-    std::string key = spec.substr(0, eq), type = spec.substr(eq + 1, colon - eq - 1), val = spec.substr(colon + 1);
+    std::string key = spec.substr(0, eq), type = spec.substr(eq + 1, colon - eq - 1),
+                val = spec.substr(colon + 1);
     try {
         size_t used = 0;
         if (type == "int") {
@@ -129,9 +145,12 @@ void write_state(const std::string& path, engine::Engine& e) {
     j["time"] = e.time_state().unscaled_time;
     nlohmann::json prefs = nlohmann::json::object();
     for (auto& [k, v] : e.preferences().values()) {
-        if (auto* i = std::get_if<int>(&v)) prefs[k] = {{"type", "int"}, {"value", *i}};
-        else if (auto* f = std::get_if<float>(&v)) prefs[k] = {{"type", "float"}, {"value", *f}};
-        else prefs[k] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
+        if (auto* i = std::get_if<int>(&v))
+            prefs[k] = {{"type", "int"}, {"value", *i}};
+        else if (auto* f = std::get_if<float>(&v))
+            prefs[k] = {{"type", "float"}, {"value", *f}};
+        else
+            prefs[k] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
     }
     j["prefs"] = prefs;
     j["log"] = engine::Log::lines();
@@ -207,8 +226,10 @@ int main(int argc, char** argv) {
     }
     if (args.demo) {
         std::string shot = data_dir + "/demo.png";
-        if (hooks.capture_screen && hooks.capture_screen(shot)) std::printf("demo screenshot: %s\n", shot.c_str());
-        else std::printf("demo finished (no screenshot could be written)\n");
+        if (hooks.capture_screen && hooks.capture_screen(shot))
+            std::printf("demo screenshot: %s\n", shot.c_str());
+        else
+            std::printf("demo finished (no screenshot could be written)\n");
     }
     eng.notify_quit();
     if (!args.state_out.empty()) write_state(args.state_out, eng);

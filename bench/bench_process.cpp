@@ -66,8 +66,10 @@ int main(int argc, char** argv) {
         std::fclose(f);
     }
     double start_scene = best_of(exe, {"--headless", "--data-dir", d, "--frames", "1"}, 7);
-    double race_scene = best_of(exe, {"--headless", "--data-dir", d, "--scene", "Level0-1", "--frames", "1"}, 7);
-    Run drive = run(exe, {"--headless", "--data-dir", d, "--scene", "Level0-1", "--seconds", "60", "--script", script});
+    double race_scene =
+        best_of(exe, {"--headless", "--data-dir", d, "--scene", "Level0-1", "--frames", "1"}, 7);
+    Run drive = run(
+        exe, {"--headless", "--data-dir", d, "--scene", "Level0-1", "--seconds", "60", "--script", script});
     std::printf("startup_to_first_frame_start_scene_ms %.1f\n", start_scene * 1000);
     std::printf("startup_to_first_frame_Level0-1_ms %.1f\n", race_scene * 1000);
     std::printf("drive_60s_wall_seconds %.3f\n", drive.seconds);

@@ -43,7 +43,12 @@ void BM_RaceFrame(benchmark::State& state) {
     for (auto _ : state) race.eng->step_frame(kFrame);
     state.SetLabel(state.range(0) ? "logic+physics+offscreen render" : "logic+physics");
 }
-BENCHMARK(BM_RaceFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RaceFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Box2D alone stepping the race's own world for the simulated time of one frame (50/60 of a 0.02 s step).
 void BM_RawBox2DFrame(benchmark::State& state) {
@@ -55,7 +60,8 @@ void BM_RawBox2DFrame(benchmark::State& state) {
     // Five steps per iteration stand for six frames: report the time of one frame.
     state.SetItemsProcessed(state.iterations() * 6);
     state.counters["us_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.iterations()) * 6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RawBox2DFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

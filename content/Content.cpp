@@ -1,16 +1,16 @@
 #include "content/Content.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "content/race/RaceContent.h"
 #include "content/flow/FlowContent.h"
 #include "content/gameover/GameOverContent.h"
 #include "content/hud/HudContent.h"
 #include "content/pickups/PickupContent.h"
+#include "content/race/RaceContent.h"
 #include "content/rewards/RewardContent.h"
 #include "content/services/ServicesContent.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/PopupContent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace content {
 

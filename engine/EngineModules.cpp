@@ -2,15 +2,15 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/TweenSystem.h"
 #include "engine/core/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/ServiceNotices.h"
 #include "engine/services/Services.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/TweenSystem.h"
 
 namespace engine {
 
@@ -28,7 +28,9 @@ ModuleHooks install_modules(Engine& e, bool headless) {
     e.add_subsystem(std::make_unique<ServiceNotices>());
     e.add_subsystem(std::make_unique<HttpClient>());
     ModuleHooks hooks;
-    hooks.pump_events = [] { return RenderSystem::instance() ? RenderSystem::instance()->pump_events() : true; };
+    hooks.pump_events = [] {
+        return RenderSystem::instance() ? RenderSystem::instance()->pump_events() : true;
+    };
     hooks.capture_screen = [](const std::string& path) {
         return RenderSystem::instance() && RenderSystem::instance()->capture_screen(path);
     };
@@ -38,7 +40,9 @@ ModuleHooks install_modules(Engine& e, bool headless) {
     e.add_subsystem(std::make_unique<TweenSystem>());
     e.add_subsystem(std::make_unique<Audio>(!headless));
     hooks.locate_ui = [](const std::string& path, Vec2& out) { return EventSystem::locate(path, out); };
-    hooks.frame_pacing = [] { return RenderSystem::instance() ? RenderSystem::instance()->frame_pacing() : 1.0 / 60.0; };
+    hooks.frame_pacing = [] {
+        return RenderSystem::instance() ? RenderSystem::instance()->frame_pacing() : 1.0 / 60.0;
+    };
     return hooks;
 }
 

@@ -62,8 +62,8 @@ engine::Button* add_button(GameObject* parent, const std::string& name, Vec2 siz
     Image* lip = add_image(b, Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1}, Image::Shape::RoundedRect, true);
     lip->set_corner_radius(18);
     Image* face = shape("face", b, {size.x, size.y - 6}, {0, 3}, c, Image::Shape::RoundedRect, 18);
-    shape("shine", b, {size.x - 24, (size.y - 6) * 0.36f}, {0, (size.y - 6) * 0.22f + 3}, Color{1, 1, 1, 0.12f},
-          Image::Shape::RoundedRect, 12);
+    shape("shine", b, {size.x - 24, (size.y - 6) * 0.36f}, {0, (size.y - 6) * 0.22f + 3},
+          Color{1, 1, 1, 0.12f}, Image::Shape::RoundedRect, 12);
     auto* button = b->add_component<engine::Button>();
     button->set_transition(engine::Selectable::Transition::Scale);
     button->set_target_graphic(face);
@@ -149,7 +149,8 @@ GameObject* build_chest(GameObject* parent, const std::string& name, Color wood,
     auto* button = chest->add_component<engine::Button>();
     button->set_transition(engine::Selectable::Transition::Scale);
     const Color dark{wood.r * 0.62f, wood.g * 0.62f, wood.b * 0.62f, 1};
-    const Color light{std::min(1.f, wood.r * 1.18f), std::min(1.f, wood.g * 1.18f), std::min(1.f, wood.b * 1.18f), 1};
+    const Color light{std::min(1.f, wood.r * 1.18f), std::min(1.f, wood.g * 1.18f),
+                      std::min(1.f, wood.b * 1.18f), 1};
     shape("shadow", chest, {190, 24}, {0, -66}, Color{0, 0, 0, 0.35f}, Image::Shape::Circle);
     shape("box", chest, {176, 84}, {0, -20}, wood, Image::Shape::RoundedRect, 10);
     shape("box_plank", chest, {176, 6}, {0, -34}, dark);
@@ -168,7 +169,8 @@ GameObject* build_chest(GameObject* parent, const std::string& name, Color wood,
 GameObject* build_sunburst(GameObject* parent) {
     GameObject* rays = placed("effect_3_stars", parent, kCentre, {340, 340}, {0, 190});
     for (int i = 0; i < 12; ++i) {
-        Image* ray = shape("ray_" + std::to_string(i + 1), rays, {22, 340}, {0, 0}, Color{1.f, 0.85f, 0.3f, 0.10f});
+        Image* ray =
+            shape("ray_" + std::to_string(i + 1), rays, {22, 340}, {0, 0}, Color{1.f, 0.85f, 0.3f, 0.10f});
         ray->transform()->set_local_rotation(static_cast<float>(i) * 15.f);
     }
     shape("halo", rays, {260, 260}, {0, 0}, Color{1.f, 0.85f, 0.35f, 0.16f}, Image::Shape::Circle);
@@ -218,7 +220,8 @@ GameObject* build_game_over_popup() {
 
     Text* win_title = label("message_win_txt", root, {600, 84}, {0, 303}, "GREAT!", 52, Color::white());
     win_title->add_outline(kGoldDark, {2, -2});
-    Text* failed_title = label("message_failed_txt", root, {600, 84}, {0, 303}, "DRIVER DOWN", 46, Color::white());
+    Text* failed_title =
+        label("message_failed_txt", root, {600, 84}, {0, 303}, "DRIVER DOWN", 46, Color::white());
     failed_title->add_outline(kRedDark, {2, -2});
 
     // ---- stars ----
@@ -273,8 +276,8 @@ GameObject* build_game_over_popup() {
         add_button(boosts, "x2ExpAds", {220, 88}, {0, 50}, kPurple, "x2 EXP FOR\n10 MIN", 22, &ads_label);
     ads_label->game_object()->set_name("Text");
     engine::Text* gold_label = nullptr;
-    auto* gold_boost =
-        add_button(boosts, "x2ExpGold", {220, 88}, {0, -50}, kOrange, "x2 EXP FOR\n24 HOURS", 22, &gold_label);
+    auto* gold_boost = add_button(boosts, "x2ExpGold", {220, 88}, {0, -50}, kOrange, "x2 EXP FOR\n24 HOURS",
+                                  22, &gold_label);
     gold_label->game_object()->set_name("Text");
     shape("factor_badge", boosts, {58, 58}, {100, 92}, kRed, Image::Shape::Circle);
     Text* factor = label("exp_factor_txt", boosts, {58, 58}, {100, 92}, "2x", 22, Color::white());
@@ -286,8 +289,8 @@ GameObject* build_game_over_popup() {
     GameObject* chest_win = build_chest(chest_group, "chest_img_win", Color::rgb(176, 96, 36), kGold, kGold);
     const Vec2 sparkles[3] = {{-104, 58}, {96, 70}, {112, -14}};
     for (int i = 0; i < 3; ++i)  // U+2726 four-pointed star
-        label("sparkle_" + std::to_string(i + 1), chest_win, {40, 40}, sparkles[i], "\xE2\x9C\xA6", i == 1 ? 30 : 24,
-              Color::rgb(255, 236, 150), false);
+        label("sparkle_" + std::to_string(i + 1), chest_win, {40, 40}, sparkles[i], "\xE2\x9C\xA6",
+              i == 1 ? 30 : 24, Color::rgb(255, 236, 150), false);
     GameObject* chest_failed = build_chest(chest_group, "chest_img_failed", Color::rgb(118, 80, 50),
                                            Color::rgb(150, 156, 166), Color::rgb(186, 190, 198));
     auto* open_chest = add_button(chest_group, "open_chest_btn", {220, 62}, {0, -100}, kGreen, "OPEN", 30);
@@ -309,7 +312,9 @@ GameObject* build_game_over_popup() {
     add_image(search, Color::white(), Image::Shape::RoundedRect)->set_corner_radius(38);
     Image* lens = shape("lens", search, {30, 30}, {-250, 5}, Color::rgb(90, 96, 110), Image::Shape::Ring);
     lens->set_ring_thickness(4);
-    shape("handle", search, {5, 16}, {-236, -11}, Color::rgb(90, 96, 110))->transform()->set_local_rotation(45);
+    shape("handle", search, {5, 16}, {-236, -11}, Color::rgb(90, 96, 110))
+        ->transform()
+        ->set_local_rotation(45);
     label("query", search, {360, 44}, {-40, 0}, "Bracken Rush", 30, Color::rgb(60, 64, 76), true,
           TextAnchor::MiddleLeft)
         ->clear_effects();

@@ -94,14 +94,17 @@ GameObject* panel(const std::string& name, GameObject* parent, Vec2 anchor, Vec2
 
 // A fuel can: red body, cap and a light handle hole, fitting a box of `size`.
 void fuel_can(GameObject* parent, float size) {
-    GameObject* body = placed("can_body", parent, {0.5f, 0.5f}, {size * 0.7f, size * 0.82f}, {0, -size * 0.08f});
+    GameObject* body =
+        placed("can_body", parent, {0.5f, 0.5f}, {size * 0.7f, size * 0.82f}, {0, -size * 0.08f});
     rounded(body, kRed, size * 0.12f);
-    GameObject* cap = placed("can_cap", parent, {0.5f, 0.5f}, {size * 0.22f, size * 0.2f},
-                             {size * 0.2f, size * 0.38f});
+    GameObject* cap =
+        placed("can_cap", parent, {0.5f, 0.5f}, {size * 0.22f, size * 0.2f}, {size * 0.2f, size * 0.38f});
     rounded(cap, Color::rgb(200, 44, 40), size * 0.05f);
-    GameObject* hole = placed("can_handle", body, {0.5f, 0.5f}, {size * 0.34f, size * 0.14f}, {-size * 0.06f, size * 0.22f});
+    GameObject* hole =
+        placed("can_handle", body, {0.5f, 0.5f}, {size * 0.34f, size * 0.14f}, {-size * 0.06f, size * 0.22f});
     rounded(hole, Color::rgb(255, 190, 180), size * 0.06f);
-    GameObject* stripe = placed("can_stripe", body, {0.5f, 0.5f}, {size * 0.5f, size * 0.08f}, {0, -size * 0.1f});
+    GameObject* stripe =
+        placed("can_stripe", body, {0.5f, 0.5f}, {size * 0.5f, size * 0.08f}, {0, -size * 0.1f});
     rounded(stripe, Color::rgb(255, 230, 220), size * 0.04f);
 }
 
@@ -137,8 +140,8 @@ GameObject* pin(const std::string& name, GameObject* bar, Color c, const std::st
 
 // A half dial over the top: 0 at the left, 1 at the right, half a turn clockwise; the needle points left
 // at rotation 0 and turns clockwise as the value grows.
-game::gauge* make_gauge(const std::string& name, GameObject* parent, Vec2 pos, float r, const std::string& label,
-                        bool fuel, GameObject** centre_icon) {
+game::gauge* make_gauge(const std::string& name, GameObject* parent, Vec2 pos, float r,
+                        const std::string& label, bool fuel, GameObject** centre_icon) {
     GameObject* root = placed(name, parent, {0, 1}, {2 * r, 2 * r}, pos);
     GameObject* face = placed("face", root, {0.5f, 0.5f}, {2 * r, 2 * r}, {0, 0});
     add_image(face, kDialFace, Image::Shape::Circle);
@@ -193,8 +196,8 @@ game::gauge* make_gauge(const std::string& name, GameObject* parent, Vec2 pos, f
 
 // ---- pedals ----
 
-GameObject* make_pedal(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size, Vec2 pos, Vec2 pivot,
-                       const std::string& label, Color accent, int ridges) {
+GameObject* make_pedal(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size, Vec2 pos,
+                       Vec2 pivot, const std::string& label, Color accent, int ridges) {
     GameObject* pedal = placed(name, parent, anchor, size, pos, pivot);
     rounded(pedal, Color::rgb(20, 22, 26, 230), 22, /*raycast=*/true);  // the whole pedal takes the press
     GameObject* plate = ui_object("plate", pedal);
@@ -247,8 +250,8 @@ void build_top_left(GameObject* root, game::play_GUI* hud) {
     GameObject* pause_rim = placed("rim", pause, {0.5f, 0.5f}, {64, 64}, {0, 0});
     ring(pause_rim, kPanelEdge, 3);
     for (int i = 0; i < 2; ++i) {
-        GameObject* bar = placed(i == 0 ? "bar_left" : "bar_right", pause, {0.5f, 0.5f}, {9, 28},
-                                 {i == 0 ? -8.f : 8.f, 0});
+        GameObject* bar =
+            placed(i == 0 ? "bar_left" : "bar_right", pause, {0.5f, 0.5f}, {9, 28}, {i == 0 ? -8.f : 8.f, 0});
         rounded(bar, kTextLight, 3);
     }
     auto* pause_button = pause->add_component<engine::Button>();
@@ -279,9 +282,11 @@ void build_top_centre(GameObject* root, game::play_GUI* hud) {
     GameObject* bar = placed("progressbar", root, {0.5f, 1}, {game::play_GUI::kProgressLength, 12},
                              {-game::play_GUI::kProgressLength * 0.65f, -108}, {0, 0.5f});
     bar->transform()->set_local_scale({1.3f, 1.3f, 1});
-    GameObject* track = placed("track", bar, {0, 0.5f}, {game::play_GUI::kProgressLength + 6, 18}, {-3, 0}, {0, 0.5f});
+    GameObject* track =
+        placed("track", bar, {0, 0.5f}, {game::play_GUI::kProgressLength + 6, 18}, {-3, 0}, {0, 0.5f});
     rounded(track, Color::rgb(10, 12, 18, 220), 9);
-    GameObject* fill = placed("fill", bar, {0, 0.5f}, {game::play_GUI::kProgressLength, 10}, {0, 0}, {0, 0.5f});
+    GameObject* fill =
+        placed("fill", bar, {0, 0.5f}, {game::play_GUI::kProgressLength, 10}, {0, 0}, {0, 0.5f});
     Image* fill_img = rounded(fill, kGreen, 5);
     fill_img->set_type(Image::Type::Filled);
     fill_img->set_fill_method(Image::FillMethod::Horizontal);
@@ -296,7 +301,8 @@ void build_top_centre(GameObject* root, game::play_GUI* hud) {
     rounded(cloth, kGreen, 2);
 
     hud->lastTryProgressbar = pin("lastTryProgressbar", bar, kGrey, "L")->transform();
-    hud->highscoreProgressbar = pin("highscoreProgressbar", bar, kGold, "\xE2\x98\x85")->transform();  // a star
+    hud->highscoreProgressbar =
+        pin("highscoreProgressbar", bar, kGold, "\xE2\x98\x85")->transform();  // a star
     hud->fuelProgressbar = pin("fuelProgressbar", bar, kRed, "F")->transform();
     GameObject* car = placed("carProgressbar", bar, {0, 0.5f}, {34, 24}, {0, -38});
     car_icon(car);
@@ -314,7 +320,9 @@ void build_goal_list(GameObject* root, game::play_GUI* hud) {
         const char* name;
         const char* caption;
         Color colour;
-    } rows[] = {{"Finish", "FINISH", kGreen}, {"HighScore", "BEST", kGold}, {"LastTry", "LAST", kGrey},
+    } rows[] = {{"Finish", "FINISH", kGreen},
+                {"HighScore", "BEST", kGold},
+                {"LastTry", "LAST", kGrey},
                 {"Fuel", "FUEL", kRed}};
     float y = -12;
     for (const Row& row : rows) {
@@ -444,7 +452,8 @@ GameObject* build_play_gui() {
 
 // ---- pause ----
 
-GameObject* pause_button(GameObject* parent, const std::string& name, const std::string& label, Color c, float y) {
+GameObject* pause_button(GameObject* parent, const std::string& name, const std::string& label, Color c,
+                         float y) {
     GameObject* b = placed(name, parent, {0.5f, 0.5f}, {320, 72}, {0, y});
     rounded(b, c, 20, true);
     GameObject* shine = placed("shine", b, {0.5f, 1}, {300, 24}, {0, -6}, {0.5f, 1});
@@ -494,7 +503,8 @@ GameObject* build_pause_gui() {
 // ---- remaining goal ----
 
 GameObject* build_goals_remaining() {
-    GameObject* root = panel("goals_remaining_effect", nullptr, {0.5f, 1}, {210, 52}, {0, -160}, {0.5f, 1}, 18);
+    GameObject* root =
+        panel("goals_remaining_effect", nullptr, {0.5f, 1}, {210, 52}, {0, -160}, {0.5f, 1}, 18);
     GameObject* star = placed("star", root, {0, 0.5f}, {48, 48}, {30, 0});
     auto* star_glyph = add_text(star, "\xE2\x98\x85", 44, kGold, false, TextAnchor::MiddleCenter,
                                 kHudText);  // U+2605 black star
@@ -519,7 +529,8 @@ void register_hud_templates() {
     const std::string root = game::resources_controller_v1::PREFAB_ROOT;
     engine::Resources::register_template(root + game::play_GUI::kTemplatePath, build_play_gui);
     engine::Resources::register_template(root + game::pause_GUI::kTemplatePath, build_pause_gui);
-    engine::Resources::register_template(root + game::goal_remaining_obj::kTemplatePath, build_goals_remaining);
+    engine::Resources::register_template(root + game::goal_remaining_obj::kTemplatePath,
+                                         build_goals_remaining);
 }
 
 }  // namespace content

@@ -64,7 +64,8 @@ std::vector<Vec2> star(int points, float outer, float inner) {
     std::vector<Vec2> out;
     for (int i = 0; i < points * 2; ++i) {
         const float r = i % 2 == 0 ? outer : inner;
-        const float a = engine::math::deg2rad * (90.f + 180.f / static_cast<float>(points) * static_cast<float>(i));
+        const float a =
+            engine::math::deg2rad * (90.f + 180.f / static_cast<float>(points) * static_cast<float>(i));
         out.push_back({r * std::cos(a), r * std::sin(a)});
     }
     return out;
@@ -98,7 +99,8 @@ GameObject* build_coin() {
     shape(part("Ring", sprite), SpriteShape::Circle, {0.84f, 0.84f}, Color::rgb(222, 152, 18));
     shape(part("Inner", sprite), SpriteShape::Circle, {0.72f, 0.72f}, Color::rgb(255, 212, 70));
     polygon(part("Mark", sprite), star(5, 0.3f, 0.13f), Color::rgb(230, 160, 20));
-    shape(part("Shine", sprite, {-0.26f, 0.3f}), SpriteShape::Circle, {0.2f, 0.2f}, Color::rgb(255, 250, 220, 200));
+    shape(part("Shine", sprite, {-0.26f, 0.3f}), SpriteShape::Circle, {0.2f, 0.2f},
+          Color::rgb(255, 250, 220, 200));
     return root;
 }
 
@@ -116,14 +118,18 @@ GameObject* build_fuel() {
     // above it.
     GameObject* glow = part("Glow", root);
     glow->add_component<game::rotation>();
-    polygon(glow, star(12, 1.1f, 0.62f), Color::rgb(255, 222, 96, 120))->set_sorting_order(kBehindGroundOrder);
+    polygon(glow, star(12, 1.1f, 0.62f), Color::rgb(255, 222, 96, 120))
+        ->set_sorting_order(kBehindGroundOrder);
 
     GameObject* sprite = part("Sprite", root);
-    shape(part("Outline", sprite), SpriteShape::RoundedRectangle, {1.08f, 1.32f}, Color::rgb(120, 16, 16), 0.16f);
+    shape(part("Outline", sprite), SpriteShape::RoundedRectangle, {1.08f, 1.32f}, Color::rgb(120, 16, 16),
+          0.16f);
     shape(part("Body", sprite), SpriteShape::RoundedRectangle, {0.96f, 1.2f}, Color::rgb(214, 38, 36), 0.12f);
     // The pressed cross of a jerry can.
-    shape(part("Rib1", sprite, {0, -0.06f}, 38.f), SpriteShape::Rectangle, {0.09f, 1.1f}, Color::rgb(168, 26, 26), 0);
-    shape(part("Rib2", sprite, {0, -0.06f}, -38.f), SpriteShape::Rectangle, {0.09f, 1.1f}, Color::rgb(168, 26, 26), 0);
+    shape(part("Rib1", sprite, {0, -0.06f}, 38.f), SpriteShape::Rectangle, {0.09f, 1.1f},
+          Color::rgb(168, 26, 26), 0);
+    shape(part("Rib2", sprite, {0, -0.06f}, -38.f), SpriteShape::Rectangle, {0.09f, 1.1f},
+          Color::rgb(168, 26, 26), 0);
     shape(part("Handle", sprite, {-0.17f, 0.66f}), SpriteShape::RoundedRectangle, {0.48f, 0.16f},
           Color::rgb(120, 16, 16), 0.06f);
     shape(part("Spout", sprite, {0.3f, 0.7f}, -25.f), SpriteShape::RoundedRectangle, {0.2f, 0.3f},

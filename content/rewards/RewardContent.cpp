@@ -1,7 +1,5 @@
 #include "content/rewards/RewardContent.h"
 
-#include "engine/ui/Canvas.h"
-
 #include <string>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

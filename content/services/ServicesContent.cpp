@@ -29,7 +29,8 @@ public:
         if (!body || !root) return;
         done_ = true;
         const engine::Vec2 centre = body->position();
-        for (engine::Rigidbody2D* rb : root->game_object()->get_components_in_children<engine::Rigidbody2D>()) {
+        for (engine::Rigidbody2D* rb :
+             root->game_object()->get_components_in_children<engine::Rigidbody2D>()) {
             const engine::Vec2 p = rb->position();
             // Half a turn: (x, y) about the centre becomes (-x, -y).
             rb->set_position({centre.x - (p.x - centre.x), centre.y - (p.y - centre.y) + lift});

@@ -15,7 +15,8 @@ using Maker = std::function<std::shared_ptr<engine::AudioClip>(const std::string
 
 // An engine idle loop: a pulse train at the firing frequency with a few harmonics and a little
 // exhaust noise, a whole number of periods long so it loops without a seam. Pitch sets the revs.
-std::shared_ptr<engine::AudioClip> engine_loop(const std::string& name, float firing_hz, float growl, float buzz) {
+std::shared_ptr<engine::AudioClip> engine_loop(const std::string& name, float firing_hz, float growl,
+                                               float buzz) {
     const int rate = Synth::kRate;
     int period = static_cast<int>(std::lround(rate / firing_hz));
     int periods = std::max(1, rate / period);  // about one second
@@ -46,8 +47,9 @@ std::shared_ptr<engine::AudioClip> melody(const std::string& name, const std::ve
 }
 
 // A loop of bars: a bass line, chords and a lead, every note released before the loop ends.
-std::shared_ptr<engine::AudioClip> music_loop(const std::string& name, float bpm, const std::vector<int>& roots,
-                                              const std::vector<int>& lead, bool drums) {
+std::shared_ptr<engine::AudioClip> music_loop(const std::string& name, float bpm,
+                                              const std::vector<int>& roots, const std::vector<int>& lead,
+                                              bool drums) {
     float beat = 60.f / bpm;
     float bar = beat * 4;
     Synth s(bar * static_cast<float>(roots.size()));
@@ -60,7 +62,7 @@ std::shared_ptr<engine::AudioClip> music_loop(const std::string& name, float bpm
             float t = t0 + beat * static_cast<float>(q);
             s.tone(Wave::Triangle, t, beat * 0.6f, Synth::midi_hz(root - 12 + (q % 2 ? 7 : 0)), 0.35f, pluck);
             if (drums) {
-                s.note(Wave::Sine, t, 0.12f, 110, 45, 0.5f, {0.001f, 0.1f, 0.f, 0.02f});  // kick
+                s.note(Wave::Sine, t, 0.12f, 110, 45, 0.5f, {0.001f, 0.1f, 0.f, 0.02f});       // kick
                 s.noise(t + beat / 2, 0.03f, 0.12f, {0.001f, 0.03f, 0.f, 0.02f}, 0.9f, 0.9f);  // hat
             }
         }
@@ -71,14 +73,16 @@ std::shared_ptr<engine::AudioClip> music_loop(const std::string& name, float bpm
         if (lead[i] <= 0) continue;
         float t = step * static_cast<float>(i);
         if (t + step > s.size() / static_cast<float>(s.rate())) break;
-        s.note(Wave::Square, t, step * 0.7f, Synth::midi_hz(lead[i]), Synth::midi_hz(lead[i]), 0.12f, pluck, 0.25f);
+        s.note(Wave::Square, t, step * 0.7f, Synth::midi_hz(lead[i]), Synth::midi_hz(lead[i]), 0.12f, pluck,
+               0.25f);
     }
     s.normalize(0.7f);
     return s.clip(name);
 }
 
 // A crowd-like shout: a voiced sweep through a rough formant with breath noise.
-std::shared_ptr<engine::AudioClip> cheer(const std::string& name, float f0, float f1, float dur, int syllables) {
+std::shared_ptr<engine::AudioClip> cheer(const std::string& name, float f0, float f1, float dur,
+                                         int syllables) {
     Synth s(dur + 0.3f);
     float part = dur / static_cast<float>(syllables);
     for (int i = 0; i < syllables; ++i) {
@@ -143,7 +147,8 @@ const std::map<std::string, Maker>& makers() {
             Synth s(0.8f);
             Envelope e{0.002f, 0.05f, 0.5f, 0.15f};
             for (int i = 0; i < 6; ++i)
-                s.tone(Wave::Square, 0.07f * static_cast<float>(i), 0.06f, 988.f * (i % 2 ? 1.335f : 1.f), 0.3f, e);
+                s.tone(Wave::Square, 0.07f * static_cast<float>(i), 0.06f, 988.f * (i % 2 ? 1.335f : 1.f),
+                       0.3f, e);
             s.normalize(0.8f);
             return s.clip(n);
         };
@@ -152,7 +157,8 @@ const std::map<std::string, Maker>& makers() {
                 Synth s(0.9f);
                 Envelope e{0.002f, 0.2f, 0.2f, 0.3f};
                 for (int i = 0; i < 4; ++i)
-                    s.tone(Wave::Sine, 0.05f * static_cast<float>(i), 0.3f, base * std::pow(1.26f, static_cast<float>(i)), 0.3f, e);
+                    s.tone(Wave::Sine, 0.05f * static_cast<float>(i), 0.3f,
+                           base * std::pow(1.26f, static_cast<float>(i)), 0.3f, e);
                 s.normalize(0.75f);
                 return s.clip(n);
             };
@@ -160,10 +166,16 @@ const std::map<std::string, Maker>& makers() {
         r["gold_shin_low"] = shine(1318);
         r["gold_shin_high"] = shine(1760);
         r["gold_collect"] = shine(1568);
-        r["purchase"] = [](const std::string& n) { return melody(n, {72, 79, 84}, 0.08f, Wave::Square, 0.3f, true); };
+        r["purchase"] = [](const std::string& n) {
+            return melody(n, {72, 79, 84}, 0.08f, Wave::Square, 0.3f, true);
+        };
         r["buy"] = [](const std::string& n) { return melody(n, {76, 83}, 0.07f, Wave::Square, 0.3f, true); };
-        r["upgrade"] = [](const std::string& n) { return melody(n, {67, 71, 74, 79}, 0.07f, Wave::Square, 0.3f, true); };
-        r["caution"] = [](const std::string& n) { return melody(n, {58, 55}, 0.12f, Wave::Square, 0.3f, false); };
+        r["upgrade"] = [](const std::string& n) {
+            return melody(n, {67, 71, 74, 79}, 0.07f, Wave::Square, 0.3f, true);
+        };
+        r["caution"] = [](const std::string& n) {
+            return melody(n, {58, 55}, 0.12f, Wave::Square, 0.3f, false);
+        };
         r["error"] = r["caution"];
         r["ok"] = [](const std::string& n) { return melody(n, {84}, 0.06f, Wave::Sine, 0.4f, false); };
         r["car_start_1"] = [](const std::string& n) {
@@ -191,8 +203,9 @@ const std::map<std::string, Maker>& makers() {
                 s.noise(0, length, 1.0f, {0.001f, 0.15f, 0.3f, 0.3f}, 0.9f, 0.1f);
                 s.note(Wave::Sine, 0, 0.25f, 90 * pitch, 35 * pitch, 0.8f, {0.001f, 0.2f, 0.f, 0.05f});
                 for (int i = 0; i < 4; ++i)  // debris
-                    s.note(Wave::Square, 0.1f + 0.08f * static_cast<float>(i), 0.03f, 700 * pitch + 130.f * static_cast<float>(i),
-                           400 * pitch, 0.15f, {0.001f, 0.02f, 0.f, 0.02f});
+                    s.note(Wave::Square, 0.1f + 0.08f * static_cast<float>(i), 0.03f,
+                           700 * pitch + 130.f * static_cast<float>(i), 400 * pitch, 0.15f,
+                           {0.001f, 0.02f, 0.f, 0.02f});
                 s.normalize(0.9f);
                 return s.clip(n);
             };
@@ -206,8 +219,8 @@ const std::map<std::string, Maker>& makers() {
             s.note(Wave::Sine, 0, 0.35f, 300, 900, 0.5f, {0.01f, 0.05f, 0.8f, 0.1f});
             s.note(Wave::Triangle, 0, 0.35f, 600, 1800, 0.2f, {0.01f, 0.05f, 0.8f, 0.1f});
             for (int i = 0; i < 5; ++i)  // bubbles
-                s.note(Wave::Sine, 0.06f * static_cast<float>(i), 0.04f, 500.f + 120.f * static_cast<float>(i), 900, 0.2f,
-                       {0.002f, 0.03f, 0.f, 0.02f});
+                s.note(Wave::Sine, 0.06f * static_cast<float>(i), 0.04f,
+                       500.f + 120.f * static_cast<float>(i), 900, 0.2f, {0.002f, 0.03f, 0.f, 0.02f});
             s.normalize(0.8f);
             return s.clip(n);
         };
@@ -242,7 +255,8 @@ const std::map<std::string, Maker>& makers() {
             s.noise(0, 1.6f, 0.8f, {0.3f, 0.3f, 0.7f, 0.3f}, 0.3f, 0.3f);
             for (int i = 0; i < 6; ++i) {
                 float f = 180.f + 40.f * static_cast<float>(i);
-                s.note(Wave::Saw, 0.2f * static_cast<float>(i), 0.5f, f, f * 1.3f, 0.12f, {0.05f, 0.1f, 0.7f, 0.2f});
+                s.note(Wave::Saw, 0.2f * static_cast<float>(i), 0.5f, f, f * 1.3f, 0.12f,
+                       {0.05f, 0.1f, 0.7f, 0.2f});
             }
             s.lowpass(0.4f);
             s.normalize(0.8f);
@@ -251,7 +265,7 @@ const std::map<std::string, Maker>& makers() {
         r["mainMusic"] = [](const std::string& n) {
             return music_loop(n, 100, {60, 57, 53, 55},
                               {72, 0, 76, 0, 79, 76, 74, 0, 72, 0, 69, 0, 72, 74, 76, 0,
-                               69, 0, 72, 0, 77, 76, 74, 0, 71, 0, 74, 0, 79, 0, 0, 0},
+                               69, 0, 72, 0, 77, 76, 74, 0, 71, 0, 74, 0, 79, 0,  0,  0},
                               false);
         };
         r["level_music"] = [](const std::string& n) {

@@ -11,11 +11,16 @@ constexpr double kTau = 6.283185307179586;
 float wave_at(Wave w, double phase, float duty, float noise) {
     double p = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return static_cast<float>(std::sin(kTau * p));
-        case Wave::Square: return p < duty ? 1.f : -1.f;
-        case Wave::Saw: return static_cast<float>(2 * p - 1);
-        case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
-        case Wave::Noise: return noise;
+        case Wave::Sine:
+            return static_cast<float>(std::sin(kTau * p));
+        case Wave::Square:
+            return p < duty ? 1.f : -1.f;
+        case Wave::Saw:
+            return static_cast<float>(2 * p - 1);
+        case Wave::Triangle:
+            return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
+        case Wave::Noise:
+            return noise;
     }
     return 0;
 }
@@ -23,23 +28,28 @@ float wave_at(Wave w, double phase, float duty, float noise) {
 float envelope_at(const Envelope& e, float t, float dur) {
     if (t < 0) return 0;
     float level;
-    if (t < e.attack) level = t / e.attack;
-    else if (t < e.attack + e.decay) level = 1 - (1 - e.sustain) * (t - e.attack) / e.decay;
-    else level = e.sustain;
+    if (t < e.attack)
+        level = t / e.attack;
+    else if (t < e.attack + e.decay)
+        level = 1 - (1 - e.sustain) * (t - e.attack) / e.decay;
+    else
+        level = e.sustain;
     if (t > dur) {
         float r = (t - dur) / std::max(e.release, 1e-4f);
         if (r >= 1) return 0;
         // Release from the level reached at dur.
-        float at_end = dur < e.attack ? dur / e.attack
-                                      : (dur < e.attack + e.decay ? 1 - (1 - e.sustain) * (dur - e.attack) / e.decay
-                                                                  : e.sustain);
+        float at_end =
+            dur < e.attack
+                ? dur / e.attack
+                : (dur < e.attack + e.decay ? 1 - (1 - e.sustain) * (dur - e.attack) / e.decay : e.sustain);
         level = at_end * (1 - r);
     }
     return level;
 }
 }  // namespace
 
-Synth::Synth(float seconds, int rate) : rate_(rate), buf_(static_cast<std::size_t>(std::max(0.f, seconds) * static_cast<float>(rate))) {}
+Synth::Synth(float seconds, int rate)
+    : rate_(rate), buf_(static_cast<std::size_t>(std::max(0.f, seconds) * static_cast<float>(rate))) {}
 
 float Synth::midi_hz(int midi) { return 440.f * std::pow(2.f, static_cast<float>(midi - 69) / 12.f); }
 

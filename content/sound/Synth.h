@@ -29,9 +29,12 @@ public:
     std::size_t size() const { return buf_.size(); }
 
     // A note from t to t + dur (the release comes after dur), frequency sweeping exponentially from f0 to f1.
-    void note(Wave w, float t, float dur, float f0, float f1, float amp, Envelope env = {}, float duty = 0.5f);
+    void note(Wave w, float t, float dur, float f0, float f1, float amp, Envelope env = {},
+              float duty = 0.5f);
     // Same pitch start and end.
-    void tone(Wave w, float t, float dur, float f, float amp, Envelope env = {}) { note(w, t, dur, f, f, amp, env); }
+    void tone(Wave w, float t, float dur, float f, float amp, Envelope env = {}) {
+        note(w, t, dur, f, f, amp, env);
+    }
     // Noise through a one-pole low-pass whose cut-off sweeps from c0 to c1 (0..1, 1 = unfiltered).
     void noise(float t, float dur, float amp, Envelope env, float c0 = 1, float c1 = 1);
     // A buffer of whole periods of `samples` samples: waves that repeat exactly, for seamless loops.

@@ -89,7 +89,8 @@ Audio::~Audio() {
             alSourceStop(s);
             alSourcei(s, AL_BUFFER, 0);
         }
-        if (!device_->all.empty()) alDeleteSources(static_cast<ALsizei>(device_->all.size()), device_->all.data());
+        if (!device_->all.empty())
+            alDeleteSources(static_cast<ALsizei>(device_->all.size()), device_->all.data());
         for (auto& [id, b] : device_->buffers) alDeleteBuffers(1, &b);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(device_->context);
@@ -127,8 +128,10 @@ void Audio::update_voice(unsigned voice, float gain, float pitch, bool loop) {
 
 void Audio::pause_voice(unsigned voice, bool paused) {
     if (!device_ || !voice) return;
-    if (paused) alSourcePause(voice);
-    else alSourcePlay(voice);
+    if (paused)
+        alSourcePause(voice);
+    else
+        alSourcePlay(voice);
 }
 
 void Audio::stop_voice(unsigned voice) {

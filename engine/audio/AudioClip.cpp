@@ -16,13 +16,17 @@ std::uint64_t AudioClip::next_id() {
 }
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sample_rate)
-    : name_(std::move(name)), samples_(std::move(samples)), sample_rate_(sample_rate > 0 ? sample_rate : 44100) {}
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      sample_rate_(sample_rate > 0 ? sample_rate : 44100) {}
 
-std::shared_ptr<AudioClip> AudioClip::from_samples(std::string name, std::vector<float> samples, int sample_rate) {
+std::shared_ptr<AudioClip> AudioClip::from_samples(std::string name, std::vector<float> samples,
+                                                   int sample_rate) {
     return std::make_shared<AudioClip>(std::move(name), std::move(samples), sample_rate);
 }
 
-std::shared_ptr<AudioClip> AudioClip::from_pcm16(std::string name, const std::vector<std::int16_t>& pcm, int sample_rate) {
+std::shared_ptr<AudioClip> AudioClip::from_pcm16(std::string name, const std::vector<std::int16_t>& pcm,
+                                                 int sample_rate) {
     std::vector<float> s(pcm.size());
     for (size_t i = 0; i < pcm.size(); ++i) s[i] = static_cast<float>(pcm[i]) / 32768.f;
     return from_samples(std::move(name), std::move(s), sample_rate);
@@ -59,7 +63,8 @@ void put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::parse_wav(const std::vector<std::uint8_t>& b, std::string name) {
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return nullptr;
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        return nullptr;
     int format = 0, channels = 0, rate = 0, bits = 0;
     const std::uint8_t* data = nullptr;
     size_t data_size = 0;
@@ -74,7 +79,8 @@ std::shared_ptr<AudioClip> AudioClip::parse_wav(const std::vector<std::uint8_t>&
             channels = u16(ck + 10);
             rate = static_cast<int>(u32(ck + 12));
             bits = u16(ck + 22);
-            if (format == 0xFFFE && size >= 40) format = u16(ck + 8 + 24);  // extensible: the sub-format's tag
+            if (format == 0xFFFE && size >= 40)
+                format = u16(ck + 8 + 24);  // extensible: the sub-format's tag
         } else if (std::memcmp(ck, "data", 4) == 0) {
             data = b.data() + body;
             data_size = size;
@@ -83,7 +89,8 @@ std::shared_ptr<AudioClip> AudioClip::parse_wav(const std::vector<std::uint8_t>&
     }
     if (!data || channels <= 0 || rate <= 0) return nullptr;
     bool is_float = format == 3;
-    if (!(format == 1 || is_float) || (is_float && bits != 32) || (!is_float && bits != 8 && bits != 16 && bits != 24 && bits != 32))
+    if (!(format == 1 || is_float) || (is_float && bits != 32) ||
+        (!is_float && bits != 8 && bits != 16 && bits != 24 && bits != 32))
         return nullptr;
     size_t bytes = static_cast<size_t>(bits / 8);
     size_t frame = bytes * static_cast<size_t>(channels);

@@ -12,7 +12,8 @@ public:
     AudioClip() = default;
     AudioClip(std::string name, std::vector<float> samples, int sample_rate);
 
-    static std::shared_ptr<AudioClip> from_samples(std::string name, std::vector<float> samples, int sample_rate);
+    static std::shared_ptr<AudioClip> from_samples(std::string name, std::vector<float> samples,
+                                                   int sample_rate);
     static std::shared_ptr<AudioClip> from_pcm16(std::string name, const std::vector<std::int16_t>& pcm,
                                                  int sample_rate);
     // Reads a RIFF WAV file (PCM 8/16/24/32-bit or 32-bit float, any channel count, mixed to mono);

@@ -22,7 +22,7 @@ Application::Application(std::string data_dir, bool headless, bool editor)
 
 namespace {
 Application& app() { return Engine::instance().application(); }
-}
+}  // namespace
 
 const std::string& Application::persistent_data_path() { return app().data_dir_; }
 RuntimePlatform Application::platform() { return app().platform_; }
@@ -42,10 +42,11 @@ std::string Application::system_language() {
     if (!lang || !*lang) lang = std::getenv("LANG");
     std::string code = lang ? std::string(lang).substr(0, 2) : "en";
     static const std::pair<const char*, const char*> names[] = {
-        {"en", "English"},  {"de", "German"},    {"fr", "French"},   {"es", "Spanish"}, {"it", "Italian"},
-        {"pt", "Portuguese"}, {"ru", "Russian"}, {"tr", "Turkish"},  {"ja", "Japanese"}, {"ko", "Korean"},
-        {"zh", "Chinese"},  {"ar", "Arabic"},    {"vi", "Vietnamese"}, {"id", "Indonesian"}, {"th", "Thai"},
-        {"nl", "Dutch"},    {"pl", "Polish"},
+        {"en", "English"},    {"de", "German"},     {"fr", "French"},  {"es", "Spanish"},
+        {"it", "Italian"},    {"pt", "Portuguese"}, {"ru", "Russian"}, {"tr", "Turkish"},
+        {"ja", "Japanese"},   {"ko", "Korean"},     {"zh", "Chinese"}, {"ar", "Arabic"},
+        {"vi", "Vietnamese"}, {"id", "Indonesian"}, {"th", "Thai"},    {"nl", "Dutch"},
+        {"pl", "Polish"},
     };
     for (auto& [c, n] : names)
         if (code == c) return n;

@@ -15,13 +15,13 @@ struct Collision2D;
 
 // Every concrete component declares itself with this macro: it gives the copy used by instantiate
 // and the type name used in logs.
-#define ENGINE_COMPONENT(Type)                                                                      \
-public:                                                                                             \
-    std::unique_ptr<::engine::Component> clone_component() const override {                         \
-        return std::make_unique<Type>(*this);                                                       \
-    }                                                                                               \
-    const char* type_name() const override { return #Type; }                                        \
-                                                                                                    \
+#define ENGINE_COMPONENT(Type)                                              \
+public:                                                                     \
+    std::unique_ptr<::engine::Component> clone_component() const override { \
+        return std::make_unique<Type>(*this);                               \
+    }                                                                       \
+    const char* type_name() const override { return #Type; }                \
+                                                                            \
 private:
 
 // Base of every behaviour attached to a game object.

@@ -66,7 +66,9 @@ bool Engine::exists() { return g_engine != nullptr; }
 
 // ---- scenes ----
 
-void Engine::register_scene(const std::string& name, SceneBuilder builder) { scene_builders()[name] = std::move(builder); }
+void Engine::register_scene(const std::string& name, SceneBuilder builder) {
+    scene_builders()[name] = std::move(builder);
+}
 
 bool Engine::has_scene(const std::string& name) { return scene_builders().count(name) > 0; }
 
@@ -324,7 +326,9 @@ void Engine::flush_destroys() {
         // Children are deleted before their parents so nothing points at freed transforms meanwhile.
         for (GameObject* g : doomed) g->transform_->children_.clear();
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [&](auto& o) { return std::binary_search(doomed.begin(), doomed.end(), o.get()); }),
+                                      [&](auto& o) {
+                                          return std::binary_search(doomed.begin(), doomed.end(), o.get());
+                                      }),
                        objects_.end());
     }
     if (components_dirty_) {
@@ -338,18 +342,21 @@ GameObject* Engine::clone_object(const GameObject* original, Transform* parent) 
     return clone_impl(original, parent, nullptr, 0);
 }
 
-GameObject* Engine::clone_object(const GameObject* original, Transform* parent, Vec3 position, float rotation) {
+GameObject* Engine::clone_object(const GameObject* original, Transform* parent, Vec3 position,
+                                 float rotation) {
     return clone_impl(original, parent, &position, rotation);
 }
 
 GameObject* Engine::clone_impl(const GameObject* original, Transform* parent, const Vec3* world_position,
                                float world_rotation) {
-    Scene* scene = parent ? parent->game_object()->scene() : (resources_->building() ? asset_scene_.get() : active_scene_);
+    Scene* scene = parent ? parent->game_object()->scene()
+                          : (resources_->building() ? asset_scene_.get() : active_scene_);
     GameObject* root = nullptr;
     {
         CloneContext ctx;
         // Copies an object and its subtree, inactive and without callbacks; they run once all exist.
-        std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src, Transform* into) {
+        std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src,
+                                                                             Transform* into) {
             auto obj = std::unique_ptr<GameObject>(new GameObject());
             GameObject* g = obj.get();
             objects_.push_back(std::move(obj));
@@ -426,13 +433,27 @@ void Engine::run_routines(bool eof) {
         bool later = time_.frame_count > st->frame;
         bool ready = false;
         switch (st->wait) {
-            case WaitKind::EndOfFrame: ready = eof; break;
-            case WaitKind::NextFrame: ready = !eof && later; break;
-            case WaitKind::Seconds: ready = !eof && later && time_.time >= st->until; break;
-            case WaitKind::Realtime: ready = !eof && later && time_.unscaled_time >= st->until; break;
-            case WaitKind::Until: ready = !eof && later && st->predicate && st->predicate(); break;
-            case WaitKind::Child: ready = !eof && (!st->child || st->child->done || st->child->stopped); break;
-            case WaitKind::None: ready = !eof; break;
+            case WaitKind::EndOfFrame:
+                ready = eof;
+                break;
+            case WaitKind::NextFrame:
+                ready = !eof && later;
+                break;
+            case WaitKind::Seconds:
+                ready = !eof && later && time_.time >= st->until;
+                break;
+            case WaitKind::Realtime:
+                ready = !eof && later && time_.unscaled_time >= st->until;
+                break;
+            case WaitKind::Until:
+                ready = !eof && later && st->predicate && st->predicate();
+                break;
+            case WaitKind::Child:
+                ready = !eof && (!st->child || st->child->done || st->child->stopped);
+                break;
+            case WaitKind::None:
+                ready = !eof;
+                break;
         }
         if (!ready || st->stopped) continue;
         st->wait = WaitKind::None;
@@ -583,8 +604,12 @@ float Time::delta_time() {
     auto& t = Engine::instance().time_state();
     return static_cast<float>(t.in_fixed_step ? t.fixed_delta_time : t.delta_time);
 }
-float Time::unscaled_delta_time() { return static_cast<float>(Engine::instance().time_state().unscaled_delta_time); }
-float Time::fixed_delta_time() { return static_cast<float>(Engine::instance().time_state().fixed_delta_time); }
+float Time::unscaled_delta_time() {
+    return static_cast<float>(Engine::instance().time_state().unscaled_delta_time);
+}
+float Time::fixed_delta_time() {
+    return static_cast<float>(Engine::instance().time_state().fixed_delta_time);
+}
 float Time::time_scale() { return static_cast<float>(Engine::instance().time_state().time_scale); }
 void Time::set_time_scale(float s) { Engine::instance().time_state().time_scale = s < 0 ? 0 : s; }
 std::uint64_t Time::frame_count() { return Engine::instance().time_state().frame_count; }

@@ -40,7 +40,7 @@ struct TimeState {
 
 struct EngineOptions {
     bool headless = true;
-    std::string data_dir;           // empty: no data folder (tests)
+    std::string data_dir;  // empty: no data folder (tests)
     bool in_memory_preferences = true;
     std::uint64_t seed = 12345;
     bool editor = false;

@@ -17,8 +17,10 @@ void GameObject::set_active(bool active) {
     Transform* p = transform_->parent();
     bool parent_active = p ? p->game_object()->active_in_hierarchy() : (scene_ && !scene_->is_asset());
     if (!parent_active) return;
-    if (active) Engine::instance().activate_hierarchy(this);
-    else Engine::instance().deactivate_hierarchy(this);
+    if (active)
+        Engine::instance().activate_hierarchy(this);
+    else
+        Engine::instance().deactivate_hierarchy(this);
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {
@@ -60,7 +62,8 @@ GameObject* GameObject::find(const std::string& name_or_path) {
     for (GameObject* g : e.all_objects()) {
         if (!g->active_in_hierarchy_ || g->destroy_pending_ || g->name_ != first) continue;
         if (absolute && g->transform_->parent()) continue;
-        if (Transform* t = g->transform_->find(rest); t && t->game_object()->active_in_hierarchy_) return t->game_object();
+        if (Transform* t = g->transform_->find(rest); t && t->game_object()->active_in_hierarchy_)
+            return t->game_object();
     }
     return nullptr;
 }

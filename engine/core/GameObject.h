@@ -67,7 +67,8 @@ public:
         if (!include_inactive && !active_in_hierarchy_) return nullptr;
         if (auto* t = get_component<T>()) return t;
         for (Transform* ch : transform_->children()) {
-            if (auto* t = ch->game_object()->template get_component_in_children<T>(include_inactive)) return t;
+            if (auto* t = ch->game_object()->template get_component_in_children<T>(include_inactive))
+                return t;
         }
         return nullptr;
     }
@@ -79,7 +80,8 @@ public:
     }
     template <class T>
     T* get_component_in_parent() const {
-        for (const GameObject* g = this; g; g = g->transform_->parent() ? g->transform_->parent()->game_object() : nullptr)
+        for (const GameObject* g = this; g;
+             g = g->transform_->parent() ? g->transform_->parent()->game_object() : nullptr)
             if (auto* t = g->get_component<T>()) return t;
         return nullptr;
     }
@@ -126,7 +128,8 @@ T* Component::get_component_in_children(bool include_inactive) const {
 
 // Makes a deep copy of a hierarchy (a template or a live object) under parent, named "<name>(Clone)".
 GameObject* instantiate(const GameObject* original, Transform* parent = nullptr);
-GameObject* instantiate(const GameObject* original, Vec3 position, float rotation, Transform* parent = nullptr);
+GameObject* instantiate(const GameObject* original, Vec3 position, float rotation,
+                        Transform* parent = nullptr);
 template <class T>
 T* instantiate(const T* original_component, Transform* parent = nullptr) {
     GameObject* copy = instantiate(original_component->game_object(), parent);

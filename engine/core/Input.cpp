@@ -24,14 +24,22 @@ Key key_from_name(const std::string& name) {
 
 std::string key_name(Key k) {
     switch (k) {
-        case Key::Left: return "Left";
-        case Key::Right: return "Right";
-        case Key::Up: return "Up";
-        case Key::Down: return "Down";
-        case Key::Escape: return "Escape";
-        case Key::Space: return "Space";
-        case Key::Return: return "Return";
-        default: break;
+        case Key::Left:
+            return "Left";
+        case Key::Right:
+            return "Right";
+        case Key::Up:
+            return "Up";
+        case Key::Down:
+            return "Down";
+        case Key::Escape:
+            return "Escape";
+        case Key::Space:
+            return "Space";
+        case Key::Return:
+            return "Return";
+        default:
+            break;
     }
     int i = static_cast<int>(k);
     if (i >= static_cast<int>(Key::A) && i <= static_cast<int>(Key::Z))
@@ -46,7 +54,9 @@ void Input::key_event(Key k, bool down) {
     key_queue_.push_back({k, down});
 }
 
-void Input::pointer_event(int id, Vec2 position, PointerPhase phase) { pointer_queue_.push_back({id, position, phase}); }
+void Input::pointer_event(int id, Vec2 position, PointerPhase phase) {
+    pointer_queue_.push_back({id, position, phase});
+}
 
 void Input::reset() {
     held_.fill(false);
@@ -83,11 +93,13 @@ void Input::begin_frame(double dt) {
     key_queue_.clear();
 
     // Pointers released last frame are gone now.
-    pointers_.erase(std::remove_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.held; }),
-                    pointers_.end());
+    pointers_.erase(
+        std::remove_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.held; }),
+        pointers_.end());
     for (auto& p : pointers_) p.pressed_this_frame = p.released_this_frame = false;
     for (const auto& e : pointer_queue_) {
-        auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == e.id; });
+        auto it =
+            std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == e.id; });
         last_pointer_position_ = e.position;
         if (e.phase == PointerPhase::Down) {
             if (it == pointers_.end()) {

@@ -9,9 +9,50 @@
 namespace engine {
 
 enum class Key {
-    Unknown, Left, Right, Up, Down, Escape, Space, Return,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Unknown,
+    Left,
+    Right,
+    Up,
+    Down,
+    Escape,
+    Space,
+    Return,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
     Count
 };
 
@@ -24,7 +65,7 @@ enum class PointerPhase { Down, Move, Up };
 // One pointer (the mouse is pointer 0; touches and scripted taps get their own ids).
 struct Pointer {
     int id = 0;
-    Vec2 position;        // screen pixels of the 1280x720 reference screen, origin top left
+    Vec2 position;  // screen pixels of the 1280x720 reference screen, origin top left
     Vec2 press_position;
     bool held = false;
     bool pressed_this_frame = false;

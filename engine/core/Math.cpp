@@ -5,7 +5,8 @@
 
 namespace engine::math {
 
-float smooth_damp(float current, float target, float& velocity, float smooth_time, float max_speed, float dt) {
+float smooth_damp(float current, float target, float& velocity, float smooth_time, float max_speed,
+                  float dt) {
     smooth_time = std::max(0.0001f, smooth_time);
     float omega = 2.f / smooth_time;
     float x = omega * dt;

@@ -214,7 +214,8 @@ std::optional<T> parse_number(std::string_view text) {
     if (!number_shape(text, body, special, is_special)) return std::nullopt;
     if (is_special) return static_cast<T>(special);
     T value{};
-    auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
+    auto [ptr, ec] =
+        std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
     if (ec != std::errc() || ptr != body.data() + body.size()) return std::nullopt;
     return value;
 }

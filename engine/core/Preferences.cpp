@@ -27,7 +27,9 @@ struct Statement {
     explicit operator bool() const { return s != nullptr; }
 };
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 }  // namespace
 
 Preferences::Preferences(const std::string& path) : path_(path) {
@@ -60,7 +62,8 @@ Preferences::~Preferences() {
 }
 
 bool Preferences::open_database() {
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
         return false;
     sqlite3_busy_timeout(db_, 2000);
     if (!exec(db_, "PRAGMA journal_mode=WAL;")) return false;

@@ -21,8 +21,10 @@ public:
     template <class T>
     static void register_asset(const std::string& path, std::function<std::shared_ptr<T>()> factory) {
         asset_factories().insert_or_assign(
-            path, std::make_pair(std::type_index(typeid(T)),
-                                 std::function<std::shared_ptr<void>()>([factory] { return std::shared_ptr<void>(factory()); })));
+            path,
+            std::make_pair(std::type_index(typeid(T)), std::function<std::shared_ptr<void>()>([factory] {
+                               return std::shared_ptr<void>(factory());
+                           })));
     }
     static bool has_template(const std::string& path);
     static bool has_asset(const std::string& path);
@@ -35,8 +37,9 @@ public:
         auto& r = current();
         auto it = r.assets_.find(path);
         if (it != r.assets_.end())
-            return it->second.first == std::type_index(typeid(T)) ? std::static_pointer_cast<T>(it->second.second)
-                                                                   : nullptr;
+            return it->second.first == std::type_index(typeid(T))
+                       ? std::static_pointer_cast<T>(it->second.second)
+                       : nullptr;
         auto f = asset_factories().find(path);
         if (f == asset_factories().end() || f->second.first != std::type_index(typeid(T))) return nullptr;
         auto made = f->second.second();
@@ -52,7 +55,8 @@ public:
 private:
     static Resources& current();
     static std::map<std::string, TemplateBuilder>& builders();
-    static std::map<std::string, std::pair<std::type_index, std::function<std::shared_ptr<void>()>>>& asset_factories();
+    static std::map<std::string, std::pair<std::type_index, std::function<std::shared_ptr<void>()>>>&
+    asset_factories();
     std::map<std::string, GameObject*> templates_;
     std::map<std::string, std::pair<std::type_index, std::shared_ptr<void>>> assets_;
     int building_ = 0;

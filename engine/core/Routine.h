@@ -58,7 +58,7 @@ struct RoutineState {
     bool stopped = false;
     bool running = false;
     WaitKind wait = WaitKind::None;
-    double until = 0;          // game or real time to resume at
+    double until = 0;         // game or real time to resume at
     std::uint64_t frame = 0;  // frame in which the wait began
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> child;

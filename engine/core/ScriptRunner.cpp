@@ -26,8 +26,8 @@ bool parse_number(const std::string& s, double& out) {
 }  // namespace
 
 std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse(const std::string& text,
-                                                                     const std::string& file_name,
-                                                                     std::string& error) {
+                                                                      const std::string& file_name,
+                                                                      std::string& error) {
     std::vector<Command> out;
     std::istringstream in(text);
     std::string raw;
@@ -83,7 +83,7 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse(const std:
 }
 
 std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse_file(const std::string& path,
-                                                                          std::string& error) {
+                                                                           std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = path + ": cannot read the script";
@@ -104,8 +104,12 @@ void ScriptRunner::before_frame(double now) {
     while (next_ < commands_.size() && commands_[next_].at <= now + 1e-9) {
         const Command& c = commands_[next_++];
         switch (c.op) {
-            case Op::Press: input.key_event(c.key, true); break;
-            case Op::Release: input.key_event(c.key, false); break;
+            case Op::Press:
+                input.key_event(c.key, true);
+                break;
+            case Op::Release:
+                input.key_event(c.key, false);
+                break;
             case Op::Click: {
                 Vec2 p;
                 if (hooks_.locate && hooks_.locate(c.arg, p)) {
@@ -113,7 +117,8 @@ void ScriptRunner::before_frame(double now) {
                     input.pointer_event(id, p, PointerPhase::Down);
                     releases_.push_back({id, p});
                 } else {
-                    Log::warning("script line " + std::to_string(c.line) + ": nothing to click at '" + c.arg + "'");
+                    Log::warning("script line " + std::to_string(c.line) + ": nothing to click at '" + c.arg +
+                                 "'");
                 }
                 break;
             }
@@ -123,16 +128,22 @@ void ScriptRunner::before_frame(double now) {
                 releases_.push_back({id, c.point});
                 break;
             }
-            case Op::Screenshot: pending_after_.push_back(c); break;
-            case Op::Quit: Engine::instance().request_quit(); break;
+            case Op::Screenshot:
+                pending_after_.push_back(c);
+                break;
+            case Op::Quit:
+                Engine::instance().request_quit();
+                break;
         }
     }
 }
 
 void ScriptRunner::after_frame(double) {
     for (const Command& c : pending_after_) {
-        if (hooks_.capture && hooks_.capture(c.arg)) Log::info("screenshot written to " + c.arg);
-        else Log::warning("screenshot " + c.arg + " could not be written");
+        if (hooks_.capture && hooks_.capture(c.arg))
+            Log::info("screenshot written to " + c.arg);
+        else
+            Log::warning("screenshot " + c.arg + " could not be written");
     }
     pending_after_.clear();
 }

@@ -31,7 +31,7 @@ public:
 
     // Parses a script; on error returns nothing and sets error to "FILE:LINE: reason".
     static std::optional<std::vector<Command>> parse(const std::string& text, const std::string& file_name,
-                                                      std::string& error);
+                                                     std::string& error);
     static std::optional<std::vector<Command>> parse_file(const std::string& path, std::string& error);
 
     ScriptRunner(std::vector<Command> commands, Hooks hooks);

@@ -8,7 +8,10 @@
 namespace engine {
 
 Transform::Transform(const Transform& o)
-    : Component(o), local_position_(o.local_position_), local_rotation_(o.local_rotation_), local_scale_(o.local_scale_) {}
+    : Component(o),
+      local_position_(o.local_position_),
+      local_rotation_(o.local_rotation_),
+      local_scale_(o.local_scale_) {}
 
 Transform::~Transform() = default;
 
@@ -40,11 +43,11 @@ Vec3 Transform::position() const {
     return parent_->transform_point(local_position_);
 }
 
-void Transform::set_position(Vec3 p) {
-    local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
-}
+void Transform::set_position(Vec3 p) { local_position_ = parent_ ? parent_->inverse_transform_point(p) : p; }
 
-float Transform::rotation_raw() const { return parent_ ? parent_->rotation_raw() + local_rotation_ : local_rotation_; }
+float Transform::rotation_raw() const {
+    return parent_ ? parent_->rotation_raw() + local_rotation_ : local_rotation_;
+}
 
 float Transform::rotation() const { return math::wrap360(rotation_raw()); }
 
@@ -86,8 +89,8 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
         }
     }
     if (parent_) Engine::instance().move_to_scene(go, parent_->game_object()->scene());
-    bool should_be_active = go->active_self() &&
-                            (parent_ ? parent_->game_object()->active_in_hierarchy() : !go->scene()->is_asset());
+    bool should_be_active = go->active_self() && (parent_ ? parent_->game_object()->active_in_hierarchy()
+                                                          : !go->scene()->is_asset());
     if (should_be_active && !was_active) Engine::instance().activate_hierarchy(go);
     if (!should_be_active && was_active) Engine::instance().deactivate_hierarchy(go);
 }
@@ -140,8 +143,10 @@ void Transform::set_sibling_index(int i) {
 }
 
 void Transform::set_as_last_sibling() {
-    if (parent_) set_sibling_index(static_cast<int>(parent_->children_.size()));
-    else Engine::instance().move_root_to_end(game_object());
+    if (parent_)
+        set_sibling_index(static_cast<int>(parent_->children_.size()));
+    else
+        Engine::instance().move_root_to_end(game_object());
 }
 
 void Transform::set_as_first_sibling() { set_sibling_index(0); }

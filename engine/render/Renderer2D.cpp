@@ -16,7 +16,8 @@ Renderer2D::Renderer2D() {
     registry().push_back(this);
 }
 
-Renderer2D::Renderer2D(const Renderer2D& o) : Component(o), simulates_(o.simulates_), sorting_order_(o.sorting_order_) {
+Renderer2D::Renderer2D(const Renderer2D& o)
+    : Component(o), simulates_(o.simulates_), sorting_order_(o.sorting_order_) {
     registry_index_ = registry().size();
     serial_ = ++g_serial;
     registry().push_back(this);

@@ -177,9 +177,12 @@ TTF_Font* SdlPainter::font_for(const std::string& utf8, int px, bool bold) {
     int face = -1;
     for (std::uint32_t cp : decode_utf8(utf8)) {
         if (cp < 0x2E80 || TTF_GlyphIsProvided32(base, cp)) continue;
-        if (cp >= 0xAC00 && cp <= 0xD7AF) face = 1;                  // Hangul: the Korean face
-        else if (cp >= 0x3040 && cp <= 0x30FF) face = face == 1 ? 1 : 0;  // kana: the Japanese face
-        else if (face < 0) face = 2;                                  // other ideographs: simplified Chinese
+        if (cp >= 0xAC00 && cp <= 0xD7AF)
+            face = 1;  // Hangul: the Korean face
+        else if (cp >= 0x3040 && cp <= 0x30FF)
+            face = face == 1 ? 1 : 0;  // kana: the Japanese face
+        else if (face < 0)
+            face = 2;  // other ideographs: simplified Chinese
     }
     if (face < 0) return base;
     px = std::clamp(px, 1, 512);

@@ -10,7 +10,8 @@ namespace engine {
 void Canvas::awake() {
     // A root canvas covers the reference screen: its centre sits at the screen's centre.
     Transform* t = transform();
-    if (!t->parent()) t->set_local_position({kReferenceWidth / 2, kReferenceHeight / 2, t->local_position().z});
+    if (!t->parent())
+        t->set_local_position({kReferenceWidth / 2, kReferenceHeight / 2, t->local_position().z});
 }
 
 Canvas* Canvas::root_canvas_of(const GameObject* obj) {

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-CanvasRenderer::CanvasRenderer() { layer_id_ = add_overlay_layer(kLayerOrder, [](Painter& p) { draw_all(p); }); }
+CanvasRenderer::CanvasRenderer() {
+    layer_id_ = add_overlay_layer(kLayerOrder, [](Painter& p) { draw_all(p); });
+}
 
 CanvasRenderer::~CanvasRenderer() { remove_overlay_layer(layer_id_); }
 

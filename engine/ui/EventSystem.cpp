@@ -76,7 +76,9 @@ bool path_matches(const GameObject* g, const std::string& query) {
 EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 
-EventSystem* EventSystem::current() { return Engine::exists() ? Engine::instance().subsystem<EventSystem>() : nullptr; }
+EventSystem* EventSystem::current() {
+    return Engine::exists() ? Engine::instance().subsystem<EventSystem>() : nullptr;
+}
 
 void EventSystem::layout_all() {
     UiTree::walk(

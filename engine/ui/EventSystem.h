@@ -53,9 +53,9 @@ private:
     struct PointerState {
         Vec2 press_position;
         Vec2 last_position;
-        Ref<GameObject> press_target;   // got pointer down (and up)
-        Ref<GameObject> click_target;   // will get the click
-        Ref<GameObject> drag_target;    // handles drags
+        Ref<GameObject> press_target;  // got pointer down (and up)
+        Ref<GameObject> click_target;  // will get the click
+        Ref<GameObject> drag_target;   // handles drags
         bool dragging = false;
         bool eligible_for_click = true;
     };

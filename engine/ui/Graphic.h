@@ -10,11 +10,11 @@ class RectTransform;
 // What a graphic needs while the canvas draws it.
 struct UiDrawContext {
     Painter& painter;
-    float alpha = 1;   // product of the enclosing canvas groups' alphas
-    float scale = 1;   // output pixels per reference pixel
-    Vec2 offset;       // output position of the reference screen's top left corner
+    float alpha = 1;  // product of the enclosing canvas groups' alphas
+    float scale = 1;  // output pixels per reference pixel
+    Vec2 offset;      // output position of the reference screen's top left corner
     bool has_clip = false;
-    Rect clip;         // current mask in output pixels, when has_clip
+    Rect clip;  // current mask in output pixels, when has_clip
     Vec2 to_output(Vec2 screen) const { return offset + screen * scale; }
 };
 

@@ -102,10 +102,14 @@ std::vector<Vec2> radial_clip(const std::vector<Vec2>& poly, Vec2 c, float start
 
 float radial_start(int origin) {
     switch (origin) {
-        case Image::RadialRight: return 0;
-        case Image::RadialTop: return kPi / 2;
-        case Image::RadialLeft: return kPi;
-        default: return -kPi / 2;
+        case Image::RadialRight:
+            return 0;
+        case Image::RadialTop:
+            return kPi / 2;
+        case Image::RadialLeft:
+            return kPi;
+        default:
+            return -kPi / 2;
     }
 }
 
@@ -128,7 +132,10 @@ std::shared_ptr<ImageData> radial_masked(const ImageData& src, float amount, int
             float u = (a - start) * (clockwise ? -1.f : 1.f);
             u = std::fmod(u, 2 * kPi);
             if (u < 0) u += 2 * kPi;
-            if (u > span) img->rgba[(static_cast<size_t>(y) * static_cast<size_t>(src.width) + static_cast<size_t>(x)) * 4 + 3] = 0;
+            if (u > span)
+                img->rgba[(static_cast<size_t>(y) * static_cast<size_t>(src.width) + static_cast<size_t>(x)) *
+                              4 +
+                          3] = 0;
         }
     cache[key] = img;
     return img;
@@ -163,8 +170,10 @@ void Image::draw(UiDrawContext& ctx) const {
         float w = r.w * std::fabs(ls.x) * ctx.scale, h = r.h * std::fabs(ls.y) * ctx.scale;
         if (preserve_aspect_) {
             float aspect = static_cast<float>(sprite_->width) / static_cast<float>(sprite_->height);
-            if (w / h > aspect) w = h * aspect;
-            else h = w / aspect;
+            if (w / h > aspect)
+                w = h * aspect;
+            else
+                h = w / aspect;
         }
         Rect dst{centre.x - w / 2, centre.y - h / 2, w, h};
         bool flip = flip_x_ != (ls.x < 0);
@@ -189,8 +198,10 @@ void Image::draw(UiDrawContext& ctx) const {
         if (ctx.has_clip) part = intersect(part, ctx.clip);
         ctx.painter.set_clip(&part);
         ctx.painter.draw_image(*sprite_, dst, rotation, c, flip);
-        if (ctx.has_clip) ctx.painter.set_clip(&ctx.clip);
-        else ctx.painter.set_clip(nullptr);
+        if (ctx.has_clip)
+            ctx.painter.set_clip(&ctx.clip);
+        else
+            ctx.painter.set_clip(nullptr);
         return;
     }
 
@@ -231,12 +242,16 @@ void Image::draw(UiDrawContext& ctx) const {
         for (auto& p : polys) {
             if (fill_method_ == FillMethod::Horizontal) {
                 float edge = r.w * fill_amount_;
-                if (fill_origin_ == Right) p = clip_half_plane(p, {-1, 0}, -(r.x + r.w - edge));
-                else p = clip_half_plane(p, {1, 0}, r.x + edge);
+                if (fill_origin_ == Right)
+                    p = clip_half_plane(p, {-1, 0}, -(r.x + r.w - edge));
+                else
+                    p = clip_half_plane(p, {1, 0}, r.x + edge);
             } else if (fill_method_ == FillMethod::Vertical) {
                 float edge = r.h * fill_amount_;
-                if (fill_origin_ == Top) p = clip_half_plane(p, {0, -1}, -(r.y + r.h - edge));
-                else p = clip_half_plane(p, {0, 1}, r.y + edge);
+                if (fill_origin_ == Top)
+                    p = clip_half_plane(p, {0, -1}, -(r.y + r.h - edge));
+                else
+                    p = clip_half_plane(p, {0, 1}, r.y + edge);
             } else {
                 float sweep = 2 * kPi * fill_amount_ * (fill_clockwise_ ? -1.f : 1.f);
                 p = radial_clip(p, centre, radial_start(fill_origin_), sweep);

@@ -13,8 +13,9 @@ struct PointerEventData {
     Vec2 press_position;  // where it went down
     Vec2 delta;           // movement since the last event of this pointer
     bool dragging = false;
-    GameObject* press_target = nullptr;    // object that received the press (valid during the call only)
-    GameObject* current_target = nullptr;  // topmost raycast target under the pointer (valid during the call only)
+    GameObject* press_target = nullptr;  // object that received the press (valid during the call only)
+    GameObject* current_target =
+        nullptr;  // topmost raycast target under the pointer (valid during the call only)
 };
 
 }  // namespace engine

@@ -15,8 +15,8 @@ bool is_root_canvas(const GameObject* g) {
         if (p->game_object()->get_component<Canvas>()) return false;
     return true;
 }
-constexpr Rect kCanvasRect{-Canvas::kReferenceWidth / 2, -Canvas::kReferenceHeight / 2, Canvas::kReferenceWidth,
-                           Canvas::kReferenceHeight};
+constexpr Rect kCanvasRect{-Canvas::kReferenceWidth / 2, -Canvas::kReferenceHeight / 2,
+                           Canvas::kReferenceWidth, Canvas::kReferenceHeight};
 }  // namespace
 
 void RectTransform::awake() { absorb_external_move(); }
@@ -65,7 +65,8 @@ void RectTransform::sync() const {
     if (!t) return;
     if (is_root_canvas(game_object())) {
         if (!t->parent())
-            t->set_local_position({Canvas::kReferenceWidth / 2, Canvas::kReferenceHeight / 2, t->local_position().z});
+            t->set_local_position(
+                {Canvas::kReferenceWidth / 2, Canvas::kReferenceHeight / 2, t->local_position().z});
         written_ = t->local_position();
         written_parent_ = t->parent();
         has_written_ = true;
@@ -115,7 +116,8 @@ void RectTransform::set_anchored_position(Vec2 p) {
 }
 void RectTransform::set_size(Vec2 size) {
     Vec2 ps = parent_size();
-    set_size_delta({size.x - (anchor_max_.x - anchor_min_.x) * ps.x, size.y - (anchor_max_.y - anchor_min_.y) * ps.y});
+    set_size_delta(
+        {size.x - (anchor_max_.x - anchor_min_.x) * ps.x, size.y - (anchor_max_.y - anchor_min_.y) * ps.y});
 }
 void RectTransform::place(Vec2 anchor, Vec2 size, Vec2 anchored_position, Vec2 pivot) {
     absorb_external_move();
@@ -138,7 +140,8 @@ void RectTransform::stretch(float left, float bottom, float right, float top) {
 Vec2 RectTransform::size() const {
     if (is_root_canvas(game_object())) return {kCanvasRect.w, kCanvasRect.h};
     Vec2 ps = parent_size();
-    return {(anchor_max_.x - anchor_min_.x) * ps.x + size_delta_.x, (anchor_max_.y - anchor_min_.y) * ps.y + size_delta_.y};
+    return {(anchor_max_.x - anchor_min_.x) * ps.x + size_delta_.x,
+            (anchor_max_.y - anchor_min_.y) * ps.y + size_delta_.y};
 }
 
 Rect RectTransform::rect() const {
@@ -177,8 +180,8 @@ Vec2 RectTransform::screen_to_local(Vec2 screen) const {
 
 Rect RectTransform::screen_rect() const {
     Rect r = rect();
-    Vec2 pts[4] = {local_to_screen({r.x, r.y}), local_to_screen({r.x, r.y + r.h}), local_to_screen({r.x + r.w, r.y + r.h}),
-                   local_to_screen({r.x + r.w, r.y})};
+    Vec2 pts[4] = {local_to_screen({r.x, r.y}), local_to_screen({r.x, r.y + r.h}),
+                   local_to_screen({r.x + r.w, r.y + r.h}), local_to_screen({r.x + r.w, r.y})};
     float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
     for (auto& p : pts) {
         x0 = std::min(x0, p.x);

@@ -71,7 +71,7 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 size_delta_{100.f, 100.f};
     mutable Vec2 anchored_;
-    mutable Vec3 written_{};       // local position as last written by the layout
+    mutable Vec3 written_{};  // local position as last written by the layout
     mutable Ref<Transform> written_parent_;
     mutable bool has_written_ = false;
 };

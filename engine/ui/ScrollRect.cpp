@@ -60,14 +60,18 @@ Vec2 ScrollRect::calculate_offset(Vec2 delta) const {
     if (horizontal_) {
         float min_off = v.x - (c.x + delta.x);
         float max_off = (v.x + v.w) - (c.x + c.w + delta.x);
-        if (min_off < -0.001f) offset.x = min_off;
-        else if (max_off > 0.001f) offset.x = max_off;
+        if (min_off < -0.001f)
+            offset.x = min_off;
+        else if (max_off > 0.001f)
+            offset.x = max_off;
     }
     if (vertical_) {
         float min_off = v.y - (c.y + delta.y);
         float max_off = (v.y + v.h) - (c.y + c.h + delta.y);
-        if (min_off < -0.001f) offset.y = min_off;
-        else if (max_off > 0.001f) offset.y = max_off;
+        if (min_off < -0.001f)
+            offset.y = min_off;
+        else if (max_off > 0.001f)
+            offset.y = max_off;
     }
     return offset;
 }

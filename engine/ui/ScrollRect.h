@@ -44,7 +44,9 @@ public:
     void set_horizontal_normalized_position(float n);
     float vertical_normalized_position() const;
     void set_vertical_normalized_position(float n);
-    Vec2 normalized_position() const { return {horizontal_normalized_position(), vertical_normalized_position()}; }
+    Vec2 normalized_position() const {
+        return {horizontal_normalized_position(), vertical_normalized_position()};
+    }
     void set_normalized_position(Vec2 n);
 
     UiEvent<Vec2>& on_value_changed() { return on_value_changed_; }

@@ -52,8 +52,10 @@ void Selectable::apply_transition() {
     bool pressed = pressed_pointers_ > 0;
     Graphic* g = target_graphic();
     if (transition_ == Transition::ColorTint && g) {
-        if (!is_interactable()) g->set_tint(disabled_color_);
-        else g->set_tint(pressed ? pressed_color_ : Color::white());
+        if (!is_interactable())
+            g->set_tint(disabled_color_);
+        else
+            g->set_tint(pressed ? pressed_color_ : Color::white());
     } else if (g && transition_ != Transition::ColorTint) {
         g->set_tint(Color::white());
     }

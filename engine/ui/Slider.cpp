@@ -1,8 +1,8 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/core/GameObject.h"
-
 #include <cmath>
+
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
@@ -43,7 +43,9 @@ float Slider::normalized_value() const {
     return math::clamp01((value_ - min_value_) / (max_value_ - min_value_));
 }
 
-void Slider::set_normalized_value(float n) { set_value(min_value_ + (max_value_ - min_value_) * math::clamp01(n)); }
+void Slider::set_normalized_value(float n) {
+    set_value(min_value_ + (max_value_ - min_value_) * math::clamp01(n));
+}
 
 void Slider::set_fill_rect(RectTransform* r) {
     fill_rect_ = r;

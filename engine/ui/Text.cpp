@@ -71,7 +71,8 @@ void Text::add_shadow(Color c, Vec2 offset) {
 std::vector<std::string> Text::layout_lines() const {
     RectTransform* rt = rect_transform();
     float width = (wrap_ && rt) ? rt->rect().w : 0;
-    return break_lines(text_, width, [&](const std::string& s) { return estimate_width(s, font_size_, bold_); });
+    return break_lines(text_, width,
+                       [&](const std::string& s) { return estimate_width(s, font_size_, bold_); });
 }
 
 Vec2 Text::preferred_size() const {
@@ -97,7 +98,8 @@ void Text::draw(UiDrawContext& ctx) const {
     float w = r.w * sx * ctx.scale, h = r.h * sy * ctx.scale;
     Rect box{centre.x - w / 2, centre.y - h / 2, w, h};
 
-    auto lines = break_lines(text_, wrap_ ? w : 0, [&](const std::string& s) { return p.measure_text(s, px, bold_).x; });
+    auto lines = break_lines(text_, wrap_ ? w : 0,
+                             [&](const std::string& s) { return p.measure_text(s, px, bold_).x; });
     float line_h = p.measure_text("Ag", px, bold_).y;
     if (line_h <= 0) line_h = static_cast<float>(px) * 1.17f;
     float step = line_h * line_spacing_;
@@ -119,8 +121,10 @@ void Text::draw(UiDrawContext& ctx) const {
         // Offsets are y up; output runs y down.
         Vec2 o{e.offset.x * ctx.scale, -e.offset.y * ctx.scale};
         std::vector<Vec2> shifts;
-        if (e.kind == TextEffect::Kind::Shadow) shifts = {o};
-        else shifts = {{o.x, o.y}, {o.x, -o.y}, {-o.x, o.y}, {-o.x, -o.y}};
+        if (e.kind == TextEffect::Kind::Shadow)
+            shifts = {o};
+        else
+            shifts = {{o.x, o.y}, {o.x, -o.y}, {-o.x, o.y}, {-o.x, -o.y}};
         std::vector<Layer> under;
         for (Vec2 s : shifts)
             for (const Layer& l : layers) under.push_back({l.offset + s, ec});
@@ -131,7 +135,8 @@ void Text::draw(UiDrawContext& ctx) const {
         if (!line.empty()) {
             float lw = p.measure_text(line, px, bold_).x;
             float x = col == 0 ? box.x : (col == 1 ? box.x + (box.w - lw) / 2 : box.x + box.w - lw);
-            for (const Layer& l : layers) p.draw_text(line, px, bold_, {x + l.offset.x, y + l.offset.y}, l.color);
+            for (const Layer& l : layers)
+                p.draw_text(line, px, bold_, {x + l.offset.x, y + l.offset.y}, l.color);
         }
         y += step;
     }

@@ -63,7 +63,8 @@ TweenHandle Tween::move_to(GameObject* obj, Vec3 target, float seconds, Ease eas
     return start(obj, TweenSystem::Kind::MoveWorld, target, seconds, ease, ignore_time_scale);
 }
 
-TweenHandle Tween::move_local_to(GameObject* obj, Vec3 target, float seconds, Ease ease, bool ignore_time_scale) {
+TweenHandle Tween::move_local_to(GameObject* obj, Vec3 target, float seconds, Ease ease,
+                                 bool ignore_time_scale) {
     return start(obj, TweenSystem::Kind::MoveLocal, target, seconds, ease, ignore_time_scale);
 }
 
@@ -82,7 +83,8 @@ TweenHandle Tween::value(GameObject* obj, float from, float to, float seconds, s
     return h;
 }
 
-TweenHandle Tween::move_to(GameObject* obj, Vec3 target, float seconds, const std::string& ease, bool ignore_time_scale) {
+TweenHandle Tween::move_to(GameObject* obj, Vec3 target, float seconds, const std::string& ease,
+                           bool ignore_time_scale) {
     return move_to(obj, target, seconds, named(ease), ignore_time_scale);
 }
 

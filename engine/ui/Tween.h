@@ -41,8 +41,9 @@ struct Tween {
     static TweenHandle scale_to(GameObject* obj, Vec3 target, float seconds, Ease ease = Ease::Linear,
                                 bool ignore_time_scale = false);
     // A value from `from` to `to` handed to a setter each frame (fades, counters); belongs to obj.
-    static TweenHandle value(GameObject* obj, float from, float to, float seconds, std::function<void(float)> set,
-                             Ease ease = Ease::Linear, bool ignore_time_scale = false);
+    static TweenHandle value(GameObject* obj, float from, float to, float seconds,
+                             std::function<void(float)> set, Ease ease = Ease::Linear,
+                             bool ignore_time_scale = false);
     // The same with an ease by name ("easeOutBack"); an unknown name eases linearly.
     static TweenHandle move_to(GameObject* obj, Vec3 target, float seconds, const std::string& ease,
                                bool ignore_time_scale = false);

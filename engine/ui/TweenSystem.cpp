@@ -6,7 +6,9 @@
 
 namespace engine {
 
-TweenSystem* TweenSystem::current() { return Engine::exists() ? Engine::instance().subsystem<TweenSystem>() : nullptr; }
+TweenSystem* TweenSystem::current() {
+    return Engine::exists() ? Engine::instance().subsystem<TweenSystem>() : nullptr;
+}
 
 TweenSystem::Entry& TweenSystem::add(GameObject* obj, Kind kind) {
     Entry e;
@@ -52,20 +54,35 @@ void TweenSystem::begin(Entry& e) {
     e.started = true;
     Transform* t = e.target->transform();
     switch (e.kind) {
-        case Kind::MoveWorld: e.from = t->position(); break;
-        case Kind::MoveLocal: e.from = t->local_position(); break;
-        case Kind::Scale: e.from = t->local_scale(); break;
-        case Kind::Value: break;
+        case Kind::MoveWorld:
+            e.from = t->position();
+            break;
+        case Kind::MoveLocal:
+            e.from = t->local_position();
+            break;
+        case Kind::Scale:
+            e.from = t->local_scale();
+            break;
+        case Kind::Value:
+            break;
     }
 }
 
 void TweenSystem::apply(Entry& e, float k, bool end) {
     Transform* t = e.target->transform();
-    auto mix = [&](Vec3 a, Vec3 b) { return Vec3{a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k}; };
+    auto mix = [&](Vec3 a, Vec3 b) {
+        return Vec3{a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k};
+    };
     switch (e.kind) {
-        case Kind::MoveWorld: t->set_position(end ? e.to : mix(e.from, e.to)); break;
-        case Kind::MoveLocal: t->set_local_position(end ? e.to : mix(e.from, e.to)); break;
-        case Kind::Scale: t->set_local_scale(end ? e.to : mix(e.from, e.to)); break;
+        case Kind::MoveWorld:
+            t->set_position(end ? e.to : mix(e.from, e.to));
+            break;
+        case Kind::MoveLocal:
+            t->set_local_position(end ? e.to : mix(e.from, e.to));
+            break;
+        case Kind::Scale:
+            t->set_local_scale(end ? e.to : mix(e.from, e.to));
+            break;
         case Kind::Value:
             if (e.setter) e.setter(end ? e.to_value : e.from_value + (e.to_value - e.from_value) * k);
             break;

@@ -83,12 +83,13 @@ std::vector<Canvas*> UiTree::root_canvases() {
     std::vector<Canvas*> out;
     if (!Engine::exists()) return out;
     for (GameObject* g : Engine::instance().root_objects()) collect_canvases(g, false, out);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sort_order() < b->sort_order(); });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sort_order() < b->sort_order(); });
     return out;
 }
 
-void UiTree::walk(const std::function<void(const Visit&)>& enter, const std::function<void(const Visit&)>& leave,
-                  bool in_hierarchy_order) {
+void UiTree::walk(const std::function<void(const Visit&)>& enter,
+                  const std::function<void(const Visit&)>& leave, bool in_hierarchy_order) {
     Walker w{enter, leave, in_hierarchy_order, {}};
     for (Canvas* c : root_canvases()) {
         if (in_hierarchy_order && c->game_object()->transform()->parent()) continue;  // walked with its root

@@ -15,8 +15,8 @@ class UiTree {
 public:
     struct Visit {
         GameObject* object = nullptr;
-        float alpha = 1;             // canvas groups' alpha product
-        bool blocks_raycasts = true; // no canvas group above lets pointers through
+        float alpha = 1;              // canvas groups' alpha product
+        bool blocks_raycasts = true;  // no canvas group above lets pointers through
         bool interactable = true;
         const std::vector<Rect>* masks = nullptr;  // masks above, reference screen rectangles
     };
@@ -26,7 +26,8 @@ public:
     // children. in_hierarchy_order walks nested canvases inline instead (parents before children, for
     // layout).
     static void walk(const std::function<void(const Visit&)>& enter,
-                     const std::function<void(const Visit&)>& leave = nullptr, bool in_hierarchy_order = false);
+                     const std::function<void(const Visit&)>& leave = nullptr,
+                     bool in_hierarchy_order = false);
 };
 
 }  // namespace engine

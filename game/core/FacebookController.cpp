@@ -142,7 +142,8 @@ void FacebookController::awake() {
 }
 
 void FacebookController::draw_cohorts() {
-    static const std::pair<const char*, int> kCohorts[] = {{"Test1Cohort", 4}, {"Test2Cohort", 2}, {"Test3Cohort", 2}};
+    static const std::pair<const char*, int> kCohorts[] = {
+        {"Test1Cohort", 4}, {"Test2Cohort", 2}, {"Test3Cohort", 2}};
     for (const auto& [key, n] : kCohorts) {
         if (engine::Preferences::has_key(key)) continue;
         const int value = engine::Random::range(0, n);

@@ -13,22 +13,68 @@ namespace game {
 
 engine::Ref<SoundManager> SoundManager::Instance;
 
-const char* const SoundManager::kSourceNames[SoundManager::kSourceCount] = {
-    "click",         "coin_earning_pack", "coin_earning_one", "car_start_1", "car_start_2", "swipe",
-    "mainMusic",     "congratulations",   "purchase",         "upgrade",     "gold_shin_low",
-    "gold_shin_high", "gold_collect",     "level_music",      "coin_play",   "success",     "win_male",
-    "failure",       "crash",             "crash1",           "crash2",      "crash3",      "beep",
-    "refuel",        "no2",               "woohoo",           "wow",         "awasome",     "amazing",
-    "great"};
+const char* const SoundManager::kSourceNames[SoundManager::kSourceCount] = {"click",
+                                                                            "coin_earning_pack",
+                                                                            "coin_earning_one",
+                                                                            "car_start_1",
+                                                                            "car_start_2",
+                                                                            "swipe",
+                                                                            "mainMusic",
+                                                                            "congratulations",
+                                                                            "purchase",
+                                                                            "upgrade",
+                                                                            "gold_shin_low",
+                                                                            "gold_shin_high",
+                                                                            "gold_collect",
+                                                                            "level_music",
+                                                                            "coin_play",
+                                                                            "success",
+                                                                            "win_male",
+                                                                            "failure",
+                                                                            "crash",
+                                                                            "crash1",
+                                                                            "crash2",
+                                                                            "crash3",
+                                                                            "beep",
+                                                                            "refuel",
+                                                                            "no2",
+                                                                            "woohoo",
+                                                                            "wow",
+                                                                            "awasome",
+                                                                            "amazing",
+                                                                            "great"};
 
 SoundManager::Source& SoundManager::source_by_index(int i) {
-    Source* const all[kSourceCount] = {
-        &click,          &coin_earning_pack, &coin_earning_one, &car_start_1, &car_start_2, &swipe,
-        &mainMusic,      &congratulations,   &purchase,         &upgrade,     &gold_shin_low,
-        &gold_shin_high, &gold_collect,      &level_music,      &coin_play,   &success,     &win_male,
-        &failure,        &crash,             &crash1,           &crash2,      &crash3,      &beep,
-        &refuel,         &no2,               &woohoo,           &wow,         &awasome,     &amazing,
-        &great};
+    Source* const all[kSourceCount] = {&click,
+                                       &coin_earning_pack,
+                                       &coin_earning_one,
+                                       &car_start_1,
+                                       &car_start_2,
+                                       &swipe,
+                                       &mainMusic,
+                                       &congratulations,
+                                       &purchase,
+                                       &upgrade,
+                                       &gold_shin_low,
+                                       &gold_shin_high,
+                                       &gold_collect,
+                                       &level_music,
+                                       &coin_play,
+                                       &success,
+                                       &win_male,
+                                       &failure,
+                                       &crash,
+                                       &crash1,
+                                       &crash2,
+                                       &crash3,
+                                       &beep,
+                                       &refuel,
+                                       &no2,
+                                       &woohoo,
+                                       &wow,
+                                       &awasome,
+                                       &amazing,
+                                       &great};
     return *all[i];
 }
 
@@ -46,7 +92,9 @@ bool SoundManager::is_music_on() { return engine::Preferences::get_float(kMusicV
 
 namespace {
 // The menu music sounds only at a full music switch.
-bool menu_music_unmuted() { return engine::Preferences::get_float(SoundManager::kMusicVolumeKey, 0.f) >= 1.f; }
+bool menu_music_unmuted() {
+    return engine::Preferences::get_float(SoundManager::kMusicVolumeKey, 0.f) >= 1.f;
+}
 }  // namespace
 
 // ---- plays ----
@@ -87,11 +135,20 @@ void SoundManager::play_crash_music() {
     const int a = helper::random(0, 3);
     if (!is_sound_on()) return;
     switch (a) {
-        case 0: play_scale(crash, 2.f); break;
-        case 1: play_scale(crash1, 2.f); break;
-        case 2: play_scale(crash2, 1.f); break;
-        case 3: play_scale(crash3, 1.f); break;
-        default: break;
+        case 0:
+            play_scale(crash, 2.f);
+            break;
+        case 1:
+            play_scale(crash1, 2.f);
+            break;
+        case 2:
+            play_scale(crash2, 1.f);
+            break;
+        case 3:
+            play_scale(crash3, 1.f);
+            break;
+        default:
+            break;
     }
 }
 
@@ -118,12 +175,14 @@ void SoundManager::LoadMusicAndSound() {
         engine::Preferences::set_float(kMusicVolumeKey, 1.f);
         if (mainMusic) mainMusic->set_mute(false);
     }
-    if (!engine::Preferences::has_key(kEngineVolumeKey)) engine::Preferences::set_float(kEngineVolumeKey, 1.f);
+    if (!engine::Preferences::has_key(kEngineVolumeKey))
+        engine::Preferences::set_float(kEngineVolumeKey, 1.f);
 }
 
 void SoundManager::Mute() {
     if (!game_object()) return;
-    for (engine::AudioSource* s : game_object()->get_components_in_children<engine::AudioSource>()) s->set_mute(true);
+    for (engine::AudioSource* s : game_object()->get_components_in_children<engine::AudioSource>())
+        s->set_mute(true);
 }
 
 void SoundManager::Unmute() {

@@ -70,7 +70,9 @@ public:
     // When sound effects are on: the source's own clip once as a one-shot at that volume scale
     // (overlapping earlier one-shots of the same source). Otherwise nothing.
     static void play_scale(engine::AudioSource* source, float volume_scale);
-    static void play_scale(const Source& source, float volume_scale) { play_scale(source.get(), volume_scale); }
+    static void play_scale(const Source& source, float volume_scale) {
+        play_scale(source.get(), volume_scale);
+    }
     // A routine the caller starts on its own component: waits the delay in game time, then plays the clip
     // once at the scale when sound effects are on at that moment.
     static engine::Routine play_scale_delay(Source source, float volume_scale, float delay_seconds);

@@ -12,10 +12,12 @@ class analytics_v3 : public engine::Component {
     ENGINE_COMPONENT(analytics_v3)
 public:
     // Empty action and label are allowed.
-    static void log(const std::string& category, const std::string& action = "", const std::string& label = "");
+    static void log(const std::string& category, const std::string& action = "",
+                    const std::string& label = "");
     // The analytics-service step of log: the event "category" with "message" = action, followed by "_" and
     // the label when the label is not empty.
-    static void sendCustomEvent(const std::string& category, const std::string& action, const std::string& label);
+    static void sendCustomEvent(const std::string& category, const std::string& action,
+                                const std::string& label);
 };
 
 }  // namespace game

@@ -41,8 +41,8 @@ double read_whole_number(const std::string& key, const std::string& default_text
     auto it = reported.find(key);
     if (it == reported.end() || it->second != text) {
         reported[key] = text;
-        engine::Log::warning("economy_helper: the text \"" + text + "\" under " + key + " is not a number; read as " +
-                             NumberFormat::general(default_value));
+        engine::Log::warning("economy_helper: the text \"" + text + "\" under " + key +
+                             " is not a number; read as " + NumberFormat::general(default_value));
     }
     return default_value;
 }
@@ -59,8 +59,10 @@ std::vector<level_info> build_level_table() {
     double exponent = 0.0;
     for (int i = 0; i < 50; ++i) {
         float request = 0.f;
-        if (i == 1) request = 0.5f;
-        else if (i >= 2) request = static_cast<float>(i - 1) * 0.1f + 0.5f;
+        if (i == 1)
+            request = 0.5f;
+        else if (i >= 2)
+            request = static_cast<float>(i - 1) * 0.1f + 0.5f;
         total += request;
         double gain = std::pow(10.0, exponent);
         if (i > 0 && i % 3 == 0) gain *= 2;
@@ -109,7 +111,9 @@ double economy_helper::get_soft_per_usd() {
 
 float economy_helper::get_usd_per_hard() { return 1.f / HARD_PER_USD; }
 int economy_helper::get_hard_per_usd_whole() { return static_cast<int>(std::floor(HARD_PER_USD)); }
-double economy_helper::get_soft_per_hard_base() { return static_cast<double>(SOFT_PER_USD_BASE / HARD_PER_USD); }
+double economy_helper::get_soft_per_hard_base() {
+    return static_cast<double>(SOFT_PER_USD_BASE / HARD_PER_USD);
+}
 
 reward_split economy_helper::split_reward(float usd, float hard_share) {
     if (hard_share == 1.f) {
@@ -123,7 +127,8 @@ reward_split economy_helper::split_reward(float usd, float hard_share) {
     const float offered = usd * hard_share;
     const reward_split inner = split_reward(offered, 1.f);
     const float usd_soft = (usd - offered) + inner.usd_soft;
-    return {usd, inner.usd_hard, usd_soft, inner.hard_amount, static_cast<double>(usd_soft) * get_soft_per_usd()};
+    return {usd, inner.usd_hard, usd_soft, inner.hard_amount,
+            static_cast<double>(usd_soft) * get_soft_per_usd()};
 }
 
 // ---- player level table ----
@@ -154,7 +159,9 @@ const level_info& economy_helper::get_next_level() {
     return rows.back();
 }
 
-float economy_helper::get_usd_into_level() { return get_earned_usd() - get_current_level().usd_request_total; }
+float economy_helper::get_usd_into_level() {
+    return get_earned_usd() - get_current_level().usd_request_total;
+}
 
 // Past the last row the next row is the last row itself: the distance stays at 0 and the progress at 1
 // instead of running below 0 and above 1.

@@ -50,11 +50,15 @@ std::string helper::format_short_money(double value, int decimals) {
     return "error";
 }
 
-std::string helper::format_short_money(int value) { return format_short_money(static_cast<double>(value), 1); }
+std::string helper::format_short_money(int value) {
+    return format_short_money(static_cast<double>(value), 1);
+}
 
 std::string helper::format_thousand_space(double value) { return NumberFormat::thousands_space(value); }
 
-std::string helper::format_thousand_space(int value) { return format_thousand_space(static_cast<double>(value)); }
+std::string helper::format_thousand_space(int value) {
+    return format_thousand_space(static_cast<double>(value));
+}
 
 float helper::round_1_decimal(float value) { return NumberFormat::round_half_even(value * 10.f) / 10.f; }
 
@@ -66,7 +70,9 @@ bool is_ascii_lower(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool is_letter(unsigned char c) { return is_ascii_letter(c) || c >= 0x80; }
 // Spaces, punctuation, symbols and control characters end a word; digits do not.
 bool is_word_separator(unsigned char c) { return c < 0x80 && !is_ascii_letter(c) && !(c >= '0' && c <= '9'); }
-char to_upper(unsigned char c) { return is_ascii_lower(c) ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c); }
+char to_upper(unsigned char c) {
+    return is_ascii_lower(c) ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
+}
 char to_lower(unsigned char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
 }
@@ -180,8 +186,10 @@ std::string read_utf8(const std::string& bytes) {
             ++j;
             ++got;
         }
-        if (got == need) out.append(bytes, i, j - i);
-        else out += kReplacement;
+        if (got == need)
+            out.append(bytes, i, j - i);
+        else
+            out += kReplacement;
         i = j;
     }
     return out;
@@ -196,7 +204,8 @@ std::string helper::encode64(const std::string& text) {
     const size_t n = text.size();
     while (i + 2 < n) {
         const std::uint32_t v = (static_cast<unsigned char>(text[i]) << 16) |
-                                (static_cast<unsigned char>(text[i + 1]) << 8) | static_cast<unsigned char>(text[i + 2]);
+                                (static_cast<unsigned char>(text[i + 1]) << 8) |
+                                static_cast<unsigned char>(text[i + 2]);
         out += kAlphabet[(v >> 18) & 63];
         out += kAlphabet[(v >> 12) & 63];
         out += kAlphabet[(v >> 6) & 63];
@@ -292,8 +301,10 @@ engine::GameObject* helper::GUI_top(engine::GameObject* obj) {
 void helper::reset_full_alpha(engine::GameObject* obj) {
     if (!obj) return;
     auto* text = obj->get_component<engine::Text>();
-    if (auto* image = obj->get_component<engine::Image>()) image->set_alpha(1);
-    else if (text) text->set_alpha(1);
+    if (auto* image = obj->get_component<engine::Image>())
+        image->set_alpha(1);
+    else if (text)
+        text->set_alpha(1);
     if (!text) return;
     // The outline and shadow effects live on the text; give the first two back at full opacity.
     const std::vector<engine::TextEffect> effects = text->effects();
@@ -301,8 +312,10 @@ void helper::reset_full_alpha(engine::GameObject* obj) {
     for (size_t k = 0; k < effects.size(); ++k) {
         engine::TextEffect e = effects[k];
         if (k < 2) e.color.a = 1;
-        if (e.kind == engine::TextEffect::Kind::Outline) text->add_outline(e.color, e.offset);
-        else text->add_shadow(e.color, e.offset);
+        if (e.kind == engine::TextEffect::Kind::Outline)
+            text->add_outline(e.color, e.offset);
+        else
+            text->add_shadow(e.color, e.offset);
     }
 }
 
@@ -329,24 +342,36 @@ engine::Color helper::color_from_hex(const std::string& text) {
         if (h.size() == 3 || h.size() == 4) {
             for (size_t k = 0; k < h.size(); ++k) ch[k] = hex_digit(h[k]) * 17;
         } else if (h.size() == 6 || h.size() == 8) {
-            for (size_t k = 0; k < h.size() / 2; ++k) ch[k] = hex_digit(h[2 * k]) * 16 + hex_digit(h[2 * k + 1]);
+            for (size_t k = 0; k < h.size() / 2; ++k)
+                ch[k] = hex_digit(h[2 * k]) * 16 + hex_digit(h[2 * k + 1]);
         } else {
             return fallback;
         }
         return engine::Color::rgb(ch[0], ch[1], ch[2], ch[3]);
     }
     static const std::pair<const char*, engine::Color> named[] = {
-        {"red", {1, 0, 0, 1}},           {"cyan", {0, 1, 1, 1}},
-        {"blue", {0, 0, 1, 1}},          {"darkblue", engine::Color::rgb(0, 0, 160)},
-        {"lightblue", engine::Color::rgb(173, 216, 230)}, {"purple", engine::Color::rgb(128, 0, 128)},
-        {"yellow", {1, 1, 0, 1}},        {"lime", {0, 1, 0, 1}},
-        {"fuchsia", {1, 0, 1, 1}},       {"magenta", {1, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},         {"silver", engine::Color::rgb(192, 192, 192)},
-        {"grey", engine::Color::rgb(128, 128, 128)}, {"gray", engine::Color::rgb(128, 128, 128)},
-        {"black", {0, 0, 0, 1}},         {"orange", engine::Color::rgb(255, 165, 0)},
-        {"brown", engine::Color::rgb(165, 42, 42)},  {"maroon", engine::Color::rgb(128, 0, 0)},
-        {"green", engine::Color::rgb(0, 128, 0)},    {"olive", engine::Color::rgb(128, 128, 0)},
-        {"navy", engine::Color::rgb(0, 0, 128)},     {"teal", engine::Color::rgb(0, 128, 128)},
+        {"red", {1, 0, 0, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"darkblue", engine::Color::rgb(0, 0, 160)},
+        {"lightblue", engine::Color::rgb(173, 216, 230)},
+        {"purple", engine::Color::rgb(128, 0, 128)},
+        {"yellow", {1, 1, 0, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"fuchsia", {1, 0, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"silver", engine::Color::rgb(192, 192, 192)},
+        {"grey", engine::Color::rgb(128, 128, 128)},
+        {"gray", engine::Color::rgb(128, 128, 128)},
+        {"black", {0, 0, 0, 1}},
+        {"orange", engine::Color::rgb(255, 165, 0)},
+        {"brown", engine::Color::rgb(165, 42, 42)},
+        {"maroon", engine::Color::rgb(128, 0, 0)},
+        {"green", engine::Color::rgb(0, 128, 0)},
+        {"olive", engine::Color::rgb(128, 128, 0)},
+        {"navy", engine::Color::rgb(0, 0, 128)},
+        {"teal", engine::Color::rgb(0, 128, 128)},
         {"aqua", {0, 1, 1, 1}},
     };
     std::string lower;
@@ -384,11 +409,20 @@ engine::Vec3 helper::position_from_corner(const engine::GameObject* obj, engine:
 engine::Vec3 helper::get_corner(engine::Vec3 position, engine::Vec2 size, int corner) {
     float sx, sy;
     switch (corner) {
-        case 1: sx = -0.5f, sy = 0.5f; break;
-        case 2: sx = 0.5f, sy = 0.5f; break;
-        case 3: sx = -0.5f, sy = -0.5f; break;
-        case 4: sx = 0.5f, sy = -0.5f; break;
-        default: return position;
+        case 1:
+            sx = -0.5f, sy = 0.5f;
+            break;
+        case 2:
+            sx = 0.5f, sy = 0.5f;
+            break;
+        case 3:
+            sx = -0.5f, sy = -0.5f;
+            break;
+        case 4:
+            sx = 0.5f, sy = -0.5f;
+            break;
+        default:
+            return position;
     }
     return position + engine::Vec3(size.x * sx, size.y * sy, 0);
 }
@@ -396,22 +430,40 @@ engine::Vec3 helper::get_corner(engine::Vec3 position, engine::Vec2 size, int co
 engine::Vec3 helper::position_from_corner(engine::Vec3 point, engine::Vec2 size, int corner) {
     float sx, sy;
     switch (corner) {
-        case 1: sx = 0.5f, sy = -0.5f; break;
-        case 2: sx = -0.5f, sy = -0.5f; break;
-        case 3: sx = 0.5f, sy = 0.5f; break;
-        case 4: sx = -0.5f, sy = 0.5f; break;
-        default: return point;
+        case 1:
+            sx = 0.5f, sy = -0.5f;
+            break;
+        case 2:
+            sx = -0.5f, sy = -0.5f;
+            break;
+        case 3:
+            sx = 0.5f, sy = 0.5f;
+            break;
+        case 4:
+            sx = -0.5f, sy = 0.5f;
+            break;
+        default:
+            return point;
     }
     return point + engine::Vec3(size.x * sx, size.y * sy, 0);
 }
 
 engine::Vec3 helper::shift_position(engine::Vec3 point, float amount, int direction) {
     switch (direction) {
-        case 1: point.x -= amount; break;
-        case 2: point.x += amount; break;
-        case 3: point.y += amount; break;
-        case 4: point.y -= amount; break;
-        default: break;
+        case 1:
+            point.x -= amount;
+            break;
+        case 2:
+            point.x += amount;
+            break;
+        case 3:
+            point.y += amount;
+            break;
+        case 4:
+            point.y -= amount;
+            break;
+        default:
+            break;
     }
     return point;
 }

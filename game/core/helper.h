@@ -95,10 +95,18 @@ public:
     static engine::Vec3 get_corner(engine::Vec3 position, engine::Vec2 size, int corner);
     static engine::Vec3 position_from_corner(engine::Vec3 point, engine::Vec2 size, int corner);
     static engine::Vec3 shift_position(engine::Vec3 point, float amount, int direction);
-    static engine::Vec3 shift_position_left(engine::Vec3 p, float amount) { return shift_position(p, amount, 1); }
-    static engine::Vec3 shift_position_right(engine::Vec3 p, float amount) { return shift_position(p, amount, 2); }
-    static engine::Vec3 shift_position_top(engine::Vec3 p, float amount) { return shift_position(p, amount, 3); }
-    static engine::Vec3 shift_position_bottom(engine::Vec3 p, float amount) { return shift_position(p, amount, 4); }
+    static engine::Vec3 shift_position_left(engine::Vec3 p, float amount) {
+        return shift_position(p, amount, 1);
+    }
+    static engine::Vec3 shift_position_right(engine::Vec3 p, float amount) {
+        return shift_position(p, amount, 2);
+    }
+    static engine::Vec3 shift_position_top(engine::Vec3 p, float amount) {
+        return shift_position(p, amount, 3);
+    }
+    static engine::Vec3 shift_position_bottom(engine::Vec3 p, float amount) {
+        return shift_position(p, amount, 4);
+    }
 
     // ---- build flags and log ----
     static bool is_editor();

@@ -14,7 +14,9 @@ public:
 
     level_info() = default;
     level_info(int level_, double gain_percent_, float usd_request_, float usd_request_total_)
-        : level(level_), gain_percent(gain_percent_), usd_request(usd_request_),
+        : level(level_),
+          gain_percent(gain_percent_),
+          usd_request(usd_request_),
           usd_request_total(usd_request_total_) {}
 
     // "level {0}, gain_percent {1}, usd_request {2}, usd_request_total {3}"

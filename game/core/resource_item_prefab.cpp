@@ -7,7 +7,9 @@ std::string resource_item_prefab::name_short() const {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-std::string resource_item_prefab::to_string() const { return "[" + std::to_string(count_use) + "]" + name_short(); }
+std::string resource_item_prefab::to_string() const {
+    return "[" + std::to_string(count_use) + "]" + name_short();
+}
 
 void resource_item_prefab::mark_used() {
     ++count_use;

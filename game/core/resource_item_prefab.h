@@ -9,12 +9,13 @@ namespace game {
 // One cached template copy: its full resource path, the copy and how often it was handed out.
 class resource_item_prefab {
 public:
-    std::string name;             // full path, root included ("vesk/prefab/popup/receive_GUI")
+    std::string name;  // full path, root included ("vesk/prefab/popup/receive_GUI")
     engine::Ref<engine::GameObject> go;
     int count_use = 0;
 
     resource_item_prefab() = default;
-    resource_item_prefab(std::string full_path, engine::GameObject* copy) : name(std::move(full_path)), go(copy) {}
+    resource_item_prefab(std::string full_path, engine::GameObject* copy)
+        : name(std::move(full_path)), go(copy) {}
 
     // The part of the name after its last "/" (the whole name when it has none).
     std::string name_short() const;

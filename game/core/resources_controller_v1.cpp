@@ -30,8 +30,8 @@ void resources_controller_v1::drop_dead_prefabs() {
                        list_prefabs.end());
 }
 
-engine::GameObject* resources_controller_v1::load_prefab_CLONE(const std::string& path, engine::Transform* parent,
-                                                               bool new_instance) {
+engine::GameObject* resources_controller_v1::load_prefab_CLONE(const std::string& path,
+                                                               engine::Transform* parent, bool new_instance) {
     const std::string full = PREFAB_ROOT + path;
     engine::GameObject* result = new_instance ? nullptr : check_prefab(full);
     if (!result) {
@@ -114,12 +114,14 @@ std::shared_ptr<engine::AudioClip> resources_controller_v1::check_sound(const st
     return nullptr;
 }
 
-void resources_controller_v1::add_sprite(const std::string& full_path, std::shared_ptr<engine::ImageData> sprite) {
+void resources_controller_v1::add_sprite(const std::string& full_path,
+                                         std::shared_ptr<engine::ImageData> sprite) {
     if (!list_sprites) list_sprites.emplace();
     list_sprites->emplace_back(full_path, std::move(sprite));
 }
 
-void resources_controller_v1::add_sound(const std::string& full_path, std::shared_ptr<engine::AudioClip> sound) {
+void resources_controller_v1::add_sound(const std::string& full_path,
+                                        std::shared_ptr<engine::AudioClip> sound) {
     if (!list_sound) list_sound.emplace();
     list_sound->emplace_back(full_path, std::move(sound));
 }
@@ -128,15 +130,20 @@ namespace {
 template <class List>
 bool remove_first(std::optional<List>& list, const std::string& full_path) {
     if (!list) return false;
-    auto it = std::find_if(list->begin(), list->end(), [&](const auto& item) { return item.name == full_path; });
+    auto it =
+        std::find_if(list->begin(), list->end(), [&](const auto& item) { return item.name == full_path; });
     if (it == list->end()) return false;
     list->erase(it);
     return true;
 }
 }  // namespace
 
-bool resources_controller_v1::remove_sprite(const std::string& full_path) { return remove_first(list_sprites, full_path); }
+bool resources_controller_v1::remove_sprite(const std::string& full_path) {
+    return remove_first(list_sprites, full_path);
+}
 
-bool resources_controller_v1::remove_sound(const std::string& full_path) { return remove_first(list_sound, full_path); }
+bool resources_controller_v1::remove_sound(const std::string& full_path) {
+    return remove_first(list_sound, full_path);
+}
 
 }  // namespace game

@@ -14,7 +14,10 @@ public:
 
     reward_split() = default;
     reward_split(float usd_total_, float usd_hard_, float usd_soft_, float hard_amount_, double soft_amount_)
-        : usd_total(usd_total_), usd_hard(usd_hard_), usd_soft(usd_soft_), hard_amount(hard_amount_),
+        : usd_total(usd_total_),
+          usd_hard(usd_hard_),
+          usd_soft(usd_soft_),
+          hard_amount(hard_amount_),
           soft_amount(soft_amount_) {}
 
     // "${usd_total}, {hard_amount} hard, {soft_amount} soft, ${usd_hard} hard, ${usd_soft} soft"

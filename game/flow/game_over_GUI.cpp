@@ -103,7 +103,8 @@ void game_over_GUI::fill(bool win, const std::string& text, int result_stars) {
     set_shown(message_win_txt, win);
     set_shown(message_failed_txt, !win);
 
-    if (engine::Text* t = distance_txt.get()) t->set_text(std::to_string(race_distance_record::distance) + "m");
+    if (engine::Text* t = distance_txt.get())
+        t->set_text(std::to_string(race_distance_record::distance) + "m");
     set_shown(record_txt, race_distance_record::is_new_best);
 
     set_shown(button_container, false);
@@ -168,11 +169,12 @@ void game_over_GUI::bind_buttons() {
     engine::GameObject* picture = is_win ? chest_img_win.get() : chest_img_failed.get();
     if (!picture) picture = chest_img.get();
     if (picture)
-        bind(engine::Ref<engine::Button>(picture->get_component<engine::Button>()), self, [](game_over_GUI& s) {
-            if (s.is_chest_opened) return;
-            s.open_chest();
-            analytics_v3::log("game_over", "open_chest", "image");
-        });
+        bind(engine::Ref<engine::Button>(picture->get_component<engine::Button>()), self,
+             [](game_over_GUI& s) {
+                 if (s.is_chest_opened) return;
+                 s.open_chest();
+                 analytics_v3::log("game_over", "open_chest", "image");
+             });
 }
 
 engine::Routine game_over_GUI::chest_routine() {
@@ -213,8 +215,8 @@ void game_over_GUI::open_chest() {
         r = kFailRate;
     }
     const double k = static_cast<double>(amount_usd_for_bonus) * economy_helper::get_soft_per_usd();
-    engine::Log::info("open_chest: progress " + number(p) + ", usd " + number(amount_usd_for_bonus) + ", coins " +
-                      number(k) + ", exp " + number(e));
+    engine::Log::info("open_chest: progress " + number(p) + ", usd " + number(amount_usd_for_bonus) +
+                      ", coins " + number(k) + ", exp " + number(e));
     economy_helper::set_soft(economy_helper::get_soft() + k);
     receive_GUI_popup::load(message_for_popup, 0, -1, k, is_win ? 1 : 0, e, r, std::nullopt, true);
     exp += e;

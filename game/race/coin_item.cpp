@@ -25,20 +25,27 @@ coin_pattern coin_item::pattern_for_draw(int p) {
 
 int coin_item::adjust_count(coin_pattern shape, int drawn) {
     switch (shape) {
-        case coin_pattern::LINE_2: return drawn - drawn % 2;     // pairs: 6 or 8
-        case coin_pattern::ZIG_ZAG: return drawn % 2 == 0 ? drawn + 1 : drawn;  // 5 or 7
+        case coin_pattern::LINE_2:
+            return drawn - drawn % 2;  // pairs: 6 or 8
+        case coin_pattern::ZIG_ZAG:
+            return drawn % 2 == 0 ? drawn + 1 : drawn;  // 5 or 7
         case coin_pattern::LINE_HORIZONTAL:
-        case coin_pattern::LINE_VERTICAL: break;
+        case coin_pattern::LINE_VERTICAL:
+            break;
     }
     return drawn;
 }
 
 int coin_item::draw_count(coin_pattern shape) {
     switch (shape) {
-        case coin_pattern::LINE_HORIZONTAL: return helper::random(3, 6);
-        case coin_pattern::LINE_VERTICAL: return helper::random(3, 4);
-        case coin_pattern::LINE_2: return adjust_count(shape, helper::random(6, 8));
-        case coin_pattern::ZIG_ZAG: return adjust_count(shape, helper::random(5, 7));
+        case coin_pattern::LINE_HORIZONTAL:
+            return helper::random(3, 6);
+        case coin_pattern::LINE_VERTICAL:
+            return helper::random(3, 4);
+        case coin_pattern::LINE_2:
+            return adjust_count(shape, helper::random(6, 8));
+        case coin_pattern::ZIG_ZAG:
+            return adjust_count(shape, helper::random(5, 7));
     }
     return 0;
 }
@@ -123,7 +130,9 @@ bool coin_item::is_group_raycast() const {
 
 engine::Collider2D* coin_item::collider() const { return game_object()->get_component<engine::Collider2D>(); }
 
-bool coin_item::is_ground(const engine::Collider2D& c) { return c.compare_tag("Ground") || c.compare_tag("rope2D"); }
+bool coin_item::is_ground(const engine::Collider2D& c) {
+    return c.compare_tag("Ground") || c.compare_tag("rope2D");
+}
 
 float coin_item::ground_y_below(engine::Vec2 from, float length) {
     // The closest hit may be something standing on the ground (the vehicle, on any layer): look on past it,
@@ -187,7 +196,8 @@ void coin_item::collect() {
     engine::GameObject* icon_coin = shop ? shop->icon_coin.get() : nullptr;
     engine::GameObject* icon_exp = shop ? shop->icon_exp.get() : nullptr;
     effect_earning::spawn_sprite(earning_type::COIN, game_object(), icon_coin, coins, usd);
-    effect_earning::spawn_sprite(earning_type::EXP, game_object(), icon_exp, static_cast<double>(usd * 24000.f), usd);
+    effect_earning::spawn_sprite(earning_type::EXP, game_object(), icon_exp,
+                                 static_cast<double>(usd * 24000.f), usd);
 
     economy_helper::add_earned_usd(usd);
     if (SoundManager* sm = SoundManager::Instance.get()) sm->coin_play_sound();

@@ -22,7 +22,8 @@ void fly_txt::update() {
     const bool visible = ground_trigger_v1::is_fly() && CarController::fly_distance > kMinHeight;
     show(visible);
     if (visible)
-        if (auto* text = game_object()->get_component<engine::Text>()) text->set_text(height_text(CarController::fly_distance));
+        if (auto* text = game_object()->get_component<engine::Text>())
+            text->set_text(height_text(CarController::fly_distance));
 }
 
 }  // namespace game

@@ -9,7 +9,9 @@ namespace game {
 // Each pointer is followed on its own, so a pedal under one finger and another under a second finger
 // both work. While held (by a pointer, or by the keyboard's "Horizontal" axis in the pedal's
 // direction) the pedal shows pressed: slightly smaller and darker.
-class hud_pedal : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class hud_pedal : public engine::Component,
+                  public engine::IPointerDownHandler,
+                  public engine::IPointerUpHandler {
     ENGINE_COMPONENT(hud_pedal)
 public:
     engine::UiEvent<>& on_down() { return on_down_; }

@@ -21,8 +21,9 @@ void hud_stack::arrange() {
         }
         ++shown;
     }
-    const float height = shown == 0 ? 0.f : 2 * padding + static_cast<float>(shown) * row_height +
-                                                 static_cast<float>(shown - 1) * spacing;
+    const float height = shown == 0 ? 0.f
+                                    : 2 * padding + static_cast<float>(shown) * row_height +
+                                          static_cast<float>(shown - 1) * spacing;
     engine::Vec2 size = own->size_delta();
     own->set_size_delta({size.x, height});
     if (engine::GameObject* bg = background.get()) bg->set_active(shown > 0);

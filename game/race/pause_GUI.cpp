@@ -14,7 +14,8 @@ engine::Ref<pause_GUI> pause_GUI::Instance;
 void pause_GUI::awake() { Instance = this; }
 
 void pause_GUI::Pausing() {
-    engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(kTemplatePath, play_GUI::Canvas_play(), false);
+    engine::GameObject* obj =
+        resources_controller_v1::load_prefab_CLONE(kTemplatePath, play_GUI::Canvas_play(), false);
     if (pause_GUI* popup = obj ? obj->get_component<pause_GUI>() : nullptr) popup->show(true);
     engine::Time::set_time_scale(0);
     analytics_v3::log("pause", "", "");

@@ -43,7 +43,8 @@ std::string upper(std::string s) {
 void set_fade_length(engine::GameObject* obj, float seconds) {
     if (!obj) return;
     for (auto* fade : obj->get_components<effect_fade_v1>()) fade->time_duration_custom = seconds;
-    for (engine::Transform* child : obj->transform()->children()) set_fade_length(child->game_object(), seconds);
+    for (engine::Transform* child : obj->transform()->children())
+        set_fade_length(child->game_object(), seconds);
 }
 
 }  // namespace
@@ -54,8 +55,8 @@ play_GUI* play_GUI::load() {
     const std::string full = std::string(resources_controller_v1::PREFAB_ROOT) + kTemplatePath;
     if (engine::Resources::has_template(full)) {
         share_GUI* root = share_GUI::Instance.get();
-        engine::GameObject* obj =
-            resources_controller_v1::load_prefab_CLONE(kTemplatePath, root ? root->transform() : nullptr, false);
+        engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(
+            kTemplatePath, root ? root->transform() : nullptr, false);
         if (obj) {
             obj->transform()->set_as_first_sibling();
             if (auto* hud = obj->get_component<play_GUI>()) return hud;
@@ -146,27 +147,36 @@ void play_GUI::NO2_boot() {
         button->game_object()->add_component<hide_seconds>()->seconds_wait = kNO2HideSeconds;
     refresh_NO2_btn();
     no2ClickCounter += 1;
-    FacebookController::sendEvent(
-        "RaceNO2", {{"Level", std::int64_t{economy_helper::get_current_level().level}}, {"Count", std::int64_t{no2ClickCounter}}});
+    FacebookController::sendEvent("RaceNO2",
+                                  {{"Level", std::int64_t{economy_helper::get_current_level().level}},
+                                   {"Count", std::int64_t{no2ClickCounter}}});
 }
 
 // ---- notices ----
 
 const char* play_GUI::cheer_text(int i) {
     switch (i) {
-        case 2: return "AWESOME!";
-        case 3: return "AMAZING!";
-        default: return "GREAT!";
+        case 2:
+            return "AWESOME!";
+        case 3:
+            return "AMAZING!";
+        default:
+            return "GREAT!";
     }
 }
 
 SoundManager::Source SoundManager::*play_GUI::cheer_sound(int i) {
     switch (i) {
-        case 1: return &SoundManager::great;
-        case 2: return &SoundManager::awasome;
-        case 3: return &SoundManager::amazing;
-        case 4: return &SoundManager::woohoo;
-        default: return &SoundManager::wow;
+        case 1:
+            return &SoundManager::great;
+        case 2:
+            return &SoundManager::awasome;
+        case 3:
+            return &SoundManager::amazing;
+        case 4:
+            return &SoundManager::woohoo;
+        default:
+            return &SoundManager::wow;
     }
 }
 

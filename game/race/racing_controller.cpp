@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
@@ -36,8 +36,10 @@ void racing_controller::Home() {
     if (continue_GUI_popup* offer = continue_GUI_popup::instance.get())
         if (offer->game_object()->active_in_hierarchy()) offer->Hide();
     // Without a home scene nothing would close the overlay again: the result screen stays usable.
-    if (engine::Engine::has_scene("Home")) loading_GUI_v1::load("", false);
-    else engine::Log::warning("racing_controller: no home scene to go to; staying here");
+    if (engine::Engine::has_scene("Home"))
+        loading_GUI_v1::load("", false);
+    else
+        engine::Log::warning("racing_controller: no home scene to go to; staying here");
     if (SoundManager* s = SoundManager::Instance.get()) s->stop_effect_music();
     engine::Preferences::set_string("NextScene", "Home");
     stop_ghost();

@@ -75,8 +75,9 @@ void AdsHandler::ShowRewarded(VideoPurpose purpose) {
     video_on_show_ = true;
     const std::string name = purpose_name(static_cast<int>(purpose));
     FacebookController::sendEvent(
-        "RewardedVideo",
-        {{"Purpose", name}, {"From", name}, {"Level", static_cast<std::int64_t>(economy_helper::get_current_level().level)}});
+        "RewardedVideo", {{"Purpose", name},
+                          {"From", name},
+                          {"Level", static_cast<std::int64_t>(economy_helper::get_current_level().level)}});
     analytics_v3::log(kAnalyticsCategory,
                       std::string(kNetworkName) + ".show(" + kNetworkName + ".REWARDED_VIDEO) call", "");
     ads.show_rewarded_video();
@@ -85,12 +86,16 @@ void AdsHandler::ShowRewarded(VideoPurpose purpose) {
 
 void AdsHandler::set_ad_pause(bool on) {
     if (SoundManager* sound = SoundManager::Instance.get()) {
-        if (on) sound->Mute();
-        else sound->Unmute();
+        if (on)
+            sound->Mute();
+        else
+            sound->Unmute();
     }
     if (CarController* car = CarController::Instance.get()) {
-        if (on) car->Mute();
-        else car->Unmute();
+        if (on)
+            car->Mute();
+        else
+            car->Unmute();
     }
     engine::Time::set_time_scale(on ? 0.f : 1.f);
 }
@@ -116,8 +121,10 @@ void AdsHandler::onRewardedVideoClosed(bool finished) {
 engine::Routine AdsHandler::give_video_reward(bool finished) {
     set_ad_pause(false);
     const int value = engine::Preferences::get_int(kPurposeKey, 0);
-    if (finished) engine::Log::info("!!! Rewarded video watched: " + purpose_name(value));
-    else engine::Log::info("!!! Rewarded video canceled");
+    if (finished)
+        engine::Log::info("!!! Rewarded video watched: " + purpose_name(value));
+    else
+        engine::Log::info("!!! Rewarded video canceled");
 
     // Each wait below is tested once per frame with no time limit; the call follows in the first frame
     // in which its screen exists (at once when it already does).
@@ -132,14 +139,18 @@ engine::Routine AdsHandler::give_video_reward(bool finished) {
             // The offer's lookup makes it when it is missing; it fails only without its template.
             continue_GUI_popup* offer = nullptr;
             while (!(offer = continue_GUI_popup::Instance())) co_await engine::next_frame();
-            if (finished) offer->OnRewardedVideoWatched();
-            else offer->OnRewardedVideoCanceled();
+            if (finished)
+                offer->OnRewardedVideoWatched();
+            else
+                offer->OnRewardedVideoCanceled();
             break;
         }
         case VideoPurpose::MultiplyCoins: {
             while (!game_over_GUI::Instance) co_await engine::next_frame();
-            if (finished) game_over_GUI::Instance->OnRewardedVideoWatched();
-            else game_over_GUI::Instance->OnRewardedVideoCanceled();
+            if (finished)
+                game_over_GUI::Instance->OnRewardedVideoWatched();
+            else
+                game_over_GUI::Instance->OnRewardedVideoCanceled();
             break;
         }
         case VideoPurpose::FreeUpgrade: {
@@ -170,14 +181,22 @@ engine::Routine AdsHandler::notify_video_loaded() {
 
 std::string AdsHandler::purpose_name(int value) {
     switch (value) {
-        case 0: return "None";
-        case 1: return "FreeCoins";
-        case 2: return "Continue";
-        case 3: return "MultiplyCoins";
-        case 4: return "FreeUpgrade";
-        case 5: return "ExpMultiplier";
-        case 6: return "DoubleDaily";
-        default: return std::to_string(value);
+        case 0:
+            return "None";
+        case 1:
+            return "FreeCoins";
+        case 2:
+            return "Continue";
+        case 3:
+            return "MultiplyCoins";
+        case 4:
+            return "FreeUpgrade";
+        case 5:
+            return "ExpMultiplier";
+        case 6:
+            return "DoubleDaily";
+        default:
+            return std::to_string(value);
     }
 }
 

@@ -6,8 +6,8 @@
 
 namespace game {
 
-video_btn_popup_obj* video_btn_popup_obj::init(engine::GameObject* target, engine::GameObject* button, bool hard_reward,
-                                               const std::string& refer) {
+video_btn_popup_obj* video_btn_popup_obj::init(engine::GameObject* target, engine::GameObject* button,
+                                               bool hard_reward, const std::string& refer) {
     if (!target) return nullptr;
     auto* c = target->add_component<video_btn_popup_obj>();
     c->video_btn = button;

@@ -37,8 +37,8 @@ int find_line(const std::vector<std::string>& lines, const std::string& text, in
 
 nlohmann::json run_crash(const e2e::TempDir& d, const std::string& availability, double seconds,
                          e2e::RunResult& r) {
-    d.write("settings.json", "{\"video_availability\": \"" + availability + "\", \"video_seconds\": 5, \"ad_app_key\": \"" +
-                                 kAdKey + "\"}");
+    d.write("settings.json", "{\"video_availability\": \"" + availability +
+                                 "\", \"video_seconds\": 5, \"ad_app_key\": \"" + kAdKey + "\"}");
     d.write("script.txt", kContinueByVideo);
     r = e2e::run_game("--headless --data-dir " + d.path.string() + " --scene " + kCrashScene + " --seconds " +
                       std::to_string(seconds) + " --script " + d.file("script.txt") + " --state-out " +

@@ -6,8 +6,9 @@ namespace {
 
 TEST(E2ECli, StateFileHoldsSceneFramesPrefsAndLog) {
     e2e::TempDir d("state");
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 30 --pref SelectedCar=int:2 " +
-                           "--pref Name=string:hello --pref Vol=float:0.5 --state-out " + d.file("state.json"));
+    auto r =
+        e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 30 --pref SelectedCar=int:2 " +
+                      "--pref Name=string:hello --pref Vol=float:0.5 --state-out " + d.file("state.json"));
     ASSERT_EQ(r.exit_code, 0) << r.output;
     auto j = e2e::read_json(d.file("state.json"));
     ASSERT_FALSE(j.is_discarded());
@@ -23,13 +24,14 @@ TEST(E2ECli, StateFileHoldsSceneFramesPrefsAndLog) {
 
 TEST(E2ECli, SecondsCountSimulatedTimeAndQuitStopsEarly) {
     e2e::TempDir d("secs");
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --seconds 2 --state-out " + d.file("s.json"));
+    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --seconds 2 --state-out " +
+                           d.file("s.json"));
     ASSERT_EQ(r.exit_code, 0) << r.output;
     EXPECT_EQ(e2e::read_json(d.file("s.json"))["frames"], 120);
 
     d.write("quit.txt", "# stop after one second\n\nat 1 quit\n");
-    r = e2e::run_game("--headless --data-dir " + d.path.string() + " --seconds 5 --script " + d.file("quit.txt") +
-                      " --state-out " + d.file("q.json"));
+    r = e2e::run_game("--headless --data-dir " + d.path.string() + " --seconds 5 --script " +
+                      d.file("quit.txt") + " --state-out " + d.file("q.json"));
     ASSERT_EQ(r.exit_code, 0) << r.output;
     EXPECT_LE(e2e::read_json(d.file("q.json"))["frames"].get<int>(), 62);
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -52,7 +52,8 @@ TEST_F(HudRaceScreenshot, PedalsSitInTheBottomCornersAndTheDistanceAtTheTop) {
     ASSERT_TRUE(game::play_GUI::Instance->game_object()->active_in_hierarchy());
 
     const std::string shot =
-        (std::filesystem::temp_directory_path() / ("hud_race_" + std::to_string(::getpid()) + ".png")).string();
+        (std::filesystem::temp_directory_path() / ("hud_race_" + std::to_string(::getpid()) + ".png"))
+            .string();
     ASSERT_NE(engine::RenderSystem::instance(), nullptr);
     ASSERT_TRUE(engine::RenderSystem::instance()->capture_screen(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);

@@ -8,7 +8,8 @@ namespace {
 
 bool has_line(const nlohmann::json& state, const std::string& line) {
     const auto& log = state["log"];
-    return std::any_of(log.begin(), log.end(), [&](const nlohmann::json& l) { return l.get<std::string>() == line; });
+    return std::any_of(log.begin(), log.end(),
+                       [&](const nlohmann::json& l) { return l.get<std::string>() == line; });
 }
 
 // Script clicks go through the same event system as the mouse: clicking the HUD's pause button opens the
@@ -18,9 +19,11 @@ TEST(E2EScript, ClickByNameReachesTheButtonAndUnknownPathsAreReported) {
     d.write("s.txt",
             "at 1 click pause_btn\n"
             "at 1.5 click No/Such/Object\n"
-            "at 2 screenshot " + d.file("paused.png") + "\n");
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --scene Level0-1 --seconds 3 --script " +
-                           d.file("s.txt") + " --state-out " + d.file("state.json"));
+            "at 2 screenshot " +
+                d.file("paused.png") + "\n");
+    auto r =
+        e2e::run_game("--headless --data-dir " + d.path.string() + " --scene Level0-1 --seconds 3 --script " +
+                      d.file("s.txt") + " --state-out " + d.file("state.json"));
     ASSERT_EQ(r.exit_code, 0) << r.output;
     auto state = e2e::read_json(d.file("state.json"));
     ASSERT_FALSE(state.is_discarded());

@@ -1,3 +1,5 @@
+#include "engine/audio/Audio.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <fstream>
 
 #include "content/sound/Sounds.h"
-#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -21,7 +22,8 @@ using namespace engine;
 namespace {
 
 std::shared_ptr<AudioClip> silence(const std::string& name, float seconds, int rate = 1000) {
-    return AudioClip::from_samples(name, std::vector<float>(static_cast<size_t>(seconds * static_cast<float>(rate)), 0.f), rate);
+    return AudioClip::from_samples(
+        name, std::vector<float>(static_cast<size_t>(seconds * static_cast<float>(rate)), 0.f), rate);
 }
 
 class AudioState : public testsupport::EngineFixture {
@@ -239,9 +241,10 @@ TEST(AudioClipFile, WavRoundTripAndBadFiles) {
     EXPECT_FLOAT_EQ(back->length(), 6.f / 8000);
 
     // Stereo 8-bit: channels are mixed to mono.
-    std::vector<std::uint8_t> wav{'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                                  1, 0, 2, 0, 0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 8, 0, 'd', 'a', 't', 'a', 4, 0,
-                                  0, 0, 255, 1, 192, 192};
+    std::vector<std::uint8_t> wav{'R',  'I',  'F', 'F', 40,   0,    0, 0, 'W', 'A', 'V', 'E',
+                                  'f',  'm',  't', ' ', 16,   0,    0, 0, 1,   0,   2,   0,
+                                  0x40, 0x1F, 0,   0,   0x80, 0x3E, 0, 0, 2,   0,   8,   0,
+                                  'd',  'a',  't', 'a', 4,    0,    0, 0, 255, 1,   192, 192};
     auto st = AudioClip::parse_wav(wav, "st");
     ASSERT_NE(st, nullptr);
     ASSERT_EQ(st->sample_count(), 2u);
@@ -263,9 +266,9 @@ class GameSounds : public testsupport::EngineFixture {};
 
 TEST_F(GameSounds, EveryRegisteredSoundIsAPlayableClipUnderItsName) {
     content::register_sounds();
-    for (const char* needed : {"click", "swipe", "coin_play", "crash", "crash3", "success", "failure", "level_up",
-                               "no2", "refuel", "woohoo", "great", "mainMusic", "level_music", "engine-monster",
-                               "Engine Sound"}) {
+    for (const char* needed :
+         {"click", "swipe", "coin_play", "crash", "crash3", "success", "failure", "level_up", "no2", "refuel",
+          "woohoo", "great", "mainMusic", "level_music", "engine-monster", "Engine Sound"}) {
         auto clip = Resources::load_asset<AudioClip>(std::string("vesk/sound/") + needed);
         ASSERT_NE(clip, nullptr) << needed;
         EXPECT_EQ(clip->name(), needed);

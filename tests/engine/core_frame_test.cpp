@@ -34,8 +34,10 @@ public:
     }
     double resumed_at = -1;
     Routine after(double s, bool real) {
-        if (real) co_await wait_realtime(s);
-        else co_await wait_seconds(s);
+        if (real)
+            co_await wait_realtime(s);
+        else
+            co_await wait_seconds(s);
         resumed_at = Engine::instance().time_state().unscaled_time;
     }
     int ticks = 0;

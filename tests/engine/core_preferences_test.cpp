@@ -129,7 +129,8 @@ TEST_F(PrefsFile, CrashCheckKilledWriterLosesAtMostTheLastFrame) {
         EXPECT_GE(stored, last) << "round " << round;
         EXPECT_LE(stored, last + 1) << "round " << round;
         if (stored > 0) {
-            EXPECT_EQ(p.get_string_value("copy", ""), std::to_string(stored)) << "both keys of a frame land together";
+            EXPECT_EQ(p.get_string_value("copy", ""), std::to_string(stored))
+                << "both keys of a frame land together";
         }
     }
 }

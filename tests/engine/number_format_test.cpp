@@ -1,10 +1,10 @@
-#include "engine/core/NumberFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "engine/core/NumberFormat.h"
 
 using engine::NumberFormat;
 
@@ -13,9 +13,13 @@ namespace {
 TEST(NumberFormat, RoundHalfEvenSendsExactHalvesToTheEvenNeighbour) {
     struct Case {
         double in, out;
-    } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},     {3.5, 4},   {-0.5, -0},     {-1.5, -2}, {-2.5, -2},
-                 {2.4, 2},   {2.6, 3},   {-2.6, -3},   {9999.5, 10000}, {12345.6, 12346}, {0, 0},
-                 {4503599627370497.0, 4503599627370497.0}};
+    } cases[] = {{0.5, 0},        {1.5, 2},
+                 {2.5, 2},        {3.5, 4},
+                 {-0.5, -0},      {-1.5, -2},
+                 {-2.5, -2},      {2.4, 2},
+                 {2.6, 3},        {-2.6, -3},
+                 {9999.5, 10000}, {12345.6, 12346},
+                 {0, 0},          {4503599627370497.0, 4503599627370497.0}};
     for (const Case& c : cases) EXPECT_EQ(NumberFormat::round_half_even(c.in), c.out) << c.in;
     EXPECT_EQ(NumberFormat::round_half_even(12.5f), 12.f);
     EXPECT_EQ(NumberFormat::round_half_even(7.5f), 8.f);
@@ -28,19 +32,35 @@ TEST(NumberFormat, FixedRoundsTheExactValueHalfAwayFromZero) {
         int decimals;
         const char* text;
     } cases[] = {
-        {2.5, 0, "3"},          {-2.5, 0, "-3"},          {0.5, 0, "1"},         {1.5, 1, "1.5"},
-        {0.125, 2, "0.13"},     {-0.125, 2, "-0.13"},     {1.005, 2, "1.00"},    // 1.005 is just below in binary
-        {1234.56, 1, "1234.6"}, {999.95, 1, "1000.0"},    {9.995, 2, "9.99"},    {12.3456, 2, "12.35"},
-        {0, 2, "0.00"},         {-0.0, 0, "0"},           {-0.3, 0, "0"},        {-0.004, 2, "0.00"},
-        {12345, 0, "12345"},    {1e21, 0, "1000000000000000000000"},             {2.5e-7, 1, "0.0"},
-        {std::nan(""), 1, "NaN"}, {HUGE_VAL, 0, "Infinity"}, {-HUGE_VAL, 2, "-Infinity"},
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.5, 0, "1"},
+        {1.5, 1, "1.5"},
+        {0.125, 2, "0.13"},
+        {-0.125, 2, "-0.13"},
+        {1.005, 2, "1.00"},  // 1.005 is just below in binary
+        {1234.56, 1, "1234.6"},
+        {999.95, 1, "1000.0"},
+        {9.995, 2, "9.99"},
+        {12.3456, 2, "12.35"},
+        {0, 2, "0.00"},
+        {-0.0, 0, "0"},
+        {-0.3, 0, "0"},
+        {-0.004, 2, "0.00"},
+        {12345, 0, "12345"},
+        {1e21, 0, "1000000000000000000000"},
+        {2.5e-7, 1, "0.0"},
+        {std::nan(""), 1, "NaN"},
+        {HUGE_VAL, 0, "Infinity"},
+        {-HUGE_VAL, 2, "-Infinity"},
     };
     for (const Case& c : cases) EXPECT_EQ(NumberFormat::fixed(c.value, c.decimals), c.text) << c.value;
 }
 
 TEST(NumberFormat, WholeNumberTextHasNoExponentAndReadsBackExactly) {
-    const double values[] = {0,    1,     1234.0, -98765, 4503599627370497.0, 1e15, 1.5e16, 1e22,
-                             1e23, 2e24,  1e40,   2e48,   1e49,               1e93, 1.7976931348623157e308};
+    const double values[] = {0,    1,      1234.0, -98765, 4503599627370497.0,
+                             1e15, 1.5e16, 1e22,   1e23,   2e24,
+                             1e40, 2e48,   1e49,   1e93,   1.7976931348623157e308};
     for (double v : values) {
         const std::string text = NumberFormat::whole(v);
         EXPECT_EQ(text.find_first_not_of("-0123456789"), std::string::npos) << text;
@@ -58,12 +78,28 @@ TEST(NumberFormat, GeneralTextOfAFloatKeepsSevenSignificantDigits) {
         float value;
         const char* text;
     } cases[] = {
-        {12.34567f, "12.34567"}, {1234.5678f, "1234.568"}, {90.f, "90"},       {1.234e-5f, "1.234E-05"},
-        {-0.25f, "-0.25"},       {0.1f, "0.1"},            {1.1f, "1.1"},      {142.100006f, "142.1"},
-        {0.0001f, "0.0001"},     {0.00001f, "1E-05"},      {1e7f, "1E+07"},    {1234567.f, "1234567"},
-        {9999999.f, "9999999"},  {12345678.f, "1.234568E+07"}, {0.f, "0"},     {-0.f, "0"},
-        {0.0799999982f, "0.08"}, {1234567.5f, "1234568"},  {1234568.5f, "1234569"}, {3e38f, "3E+38"},
-        {0.5f, "0.5"},           {-1e-10f, "-1E-10"},
+        {12.34567f, "12.34567"},
+        {1234.5678f, "1234.568"},
+        {90.f, "90"},
+        {1.234e-5f, "1.234E-05"},
+        {-0.25f, "-0.25"},
+        {0.1f, "0.1"},
+        {1.1f, "1.1"},
+        {142.100006f, "142.1"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+        {1e7f, "1E+07"},
+        {1234567.f, "1234567"},
+        {9999999.f, "9999999"},
+        {12345678.f, "1.234568E+07"},
+        {0.f, "0"},
+        {-0.f, "0"},
+        {0.0799999982f, "0.08"},
+        {1234567.5f, "1234568"},
+        {1234568.5f, "1234569"},
+        {3e38f, "3E+38"},
+        {0.5f, "0.5"},
+        {-1e-10f, "-1E-10"},
     };
     for (const Case& c : cases) EXPECT_EQ(NumberFormat::general(c.value), c.text) << c.text;
     EXPECT_EQ(NumberFormat::general(std::numeric_limits<float>::infinity()), "Infinity");
@@ -75,9 +111,14 @@ TEST(NumberFormat, GeneralTextOfADoubleKeepsFifteenSignificantDigits) {
         double value;
         const char* text;
     } cases[] = {
-        {1e49, "1E+49"},       {2e48, "2E+48"},          {100000, "100000"},  {0.1, "0.1"},
-        {1.0 / 3.0, "0.333333333333333"}, {123456789012345678.0, "1.23456789012346E+17"},
-        {2000.0003278255463, "2000.00032782555"},        {999999999999999.9, "1E+15"},
+        {1e49, "1E+49"},
+        {2e48, "2E+48"},
+        {100000, "100000"},
+        {0.1, "0.1"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {123456789012345678.0, "1.23456789012346E+17"},
+        {2000.0003278255463, "2000.00032782555"},
+        {999999999999999.9, "1E+15"},
     };
     for (const Case& c : cases) EXPECT_EQ(NumberFormat::general(c.value), c.text) << c.text;
 }
@@ -86,9 +127,16 @@ TEST(NumberFormat, ThousandsWithASpace) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{999, "999"},       {1000, "1 000"},         {-1234567, "-1 234 567"}, {1234567.5, "1 234 568"},
-                 {0, "0"},           {-0.4, "0"},             {100000, "100 000"},      {999999.5, "1 000 000"},
-                 {12, "12"},         {1e12, "1 000 000 000 000"}};
+    } cases[] = {{999, "999"},
+                 {1000, "1 000"},
+                 {-1234567, "-1 234 567"},
+                 {1234567.5, "1 234 568"},
+                 {0, "0"},
+                 {-0.4, "0"},
+                 {100000, "100 000"},
+                 {999999.5, "1 000 000"},
+                 {12, "12"},
+                 {1e12, "1 000 000 000 000"}};
     for (const Case& c : cases) EXPECT_EQ(NumberFormat::thousands_space(c.value), c.text) << c.value;
 }
 
@@ -96,8 +144,9 @@ TEST(NumberFormat, ParseAcceptsNumberTextsAndRejectsTheRest) {
     struct Good {
         const char* text;
         double value;
-    } good[] = {{"12.5", 12.5}, {" -3 ", -3}, {"1E+40", 1e40}, {"1.234E-05", 1.234e-5}, {"+7", 7},
-                {".5", 0.5},    {"5.", 5},    {"0", 0},        {"1e3", 1000},            {"-Infinity", -HUGE_VAL}};
+    } good[] = {
+        {"12.5", 12.5}, {" -3 ", -3}, {"1E+40", 1e40}, {"1.234E-05", 1.234e-5}, {"+7", 7},
+        {".5", 0.5},    {"5.", 5},    {"0", 0},        {"1e3", 1000},           {"-Infinity", -HUGE_VAL}};
     for (const Good& g : good) {
         auto v = NumberFormat::parse_double(g.text);
         ASSERT_TRUE(v.has_value()) << g.text;
@@ -106,8 +155,8 @@ TEST(NumberFormat, ParseAcceptsNumberTextsAndRejectsTheRest) {
     auto nan = NumberFormat::parse_double("NaN");
     ASSERT_TRUE(nan.has_value());
     EXPECT_TRUE(std::isnan(*nan));
-    const char* bad[] = {"", " ", "abc", "1,5", "1e", "--1", "0x10", "1.2.3", "inf", "12a", ".", "-", "1 000",
-                         "1e400"};
+    const char* bad[] = {"",      " ",   "abc", "1,5", "1e", "--1",   "0x10",
+                         "1.2.3", "inf", "12a", ".",   "-",  "1 000", "1e400"};
     for (const char* b : bad) EXPECT_FALSE(NumberFormat::parse_double(b).has_value()) << b;
 }
 

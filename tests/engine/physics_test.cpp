@@ -385,9 +385,15 @@ protected:
     void set(GameObject* b, bool on) {
         auto* rb = b->get_component<Rigidbody2D>();
         switch (GetParam()) {
-            case Pause::Deactivate: b->set_active(on); break;
-            case Pause::DisableComponent: rb->set_enabled(on); break;
-            case Pause::NotSimulated: rb->set_simulated(on); break;
+            case Pause::Deactivate:
+                b->set_active(on);
+                break;
+            case Pause::DisableComponent:
+                rb->set_enabled(on);
+                break;
+            case Pause::NotSimulated:
+                rb->set_simulated(on);
+                break;
         }
     }
 };

@@ -1,3 +1,5 @@
+#include "engine/ui/Tween.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Tween.h"
 #include "engine/ui/TweenSystem.h"
 #include "support/EngineFixture.h"
 
@@ -20,16 +21,11 @@ TEST(Ease, CurvesAtSamplePoints) {
         Ease ease;
         float t, want;
     } cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},
-        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutSine, 0.25f, 0.146446609f},
-        {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::OutExpo, 0.1f, 0.5f},
-        {Ease::OutExpo, 0.5f, 0.96875f},
-        {Ease::OutBack, 0.5f, 1.0876975f},
-        {Ease::InBack, 0.5f, -0.0876975f},
-        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutSine, 0.25f, 0.146446609f},
+        {Ease::InOutSine, 0.5f, 0.5f},      {Ease::OutExpo, 0.1f, 0.5f},
+        {Ease::OutExpo, 0.5f, 0.96875f},    {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::InBack, 0.5f, -0.0876975f},  {Ease::OutCubic, 0.5f, 0.875f},
         {Ease::OutBounce, 0.5f, 0.765625f},
     };
     for (const Case& c : cases) EXPECT_NEAR(ease::evaluate(c.ease, c.t), c.want, 1e-5f) << ease::name(c.ease);
@@ -43,7 +39,8 @@ TEST(Ease, CurvesAtSamplePoints) {
 
 TEST(Ease, Names) {
     Ease e = Ease::Linear;
-    for (const char* n : {"linear", "easeOutBack", "easeOutExpo", "easeInOutSine", "easeOutQuad", "easeInQuad"}) {
+    for (const char* n :
+         {"linear", "easeOutBack", "easeOutExpo", "easeInOutSine", "easeOutQuad", "easeInQuad"}) {
         ASSERT_TRUE(ease::from_name(n, e)) << n;
         EXPECT_STREQ(ease::name(e), n);
     }

@@ -35,7 +35,8 @@ TEST_F(UiCanvasSorting, NestedOverrideCanvasSortsAmongTheRoots) {
     record();
     EXPECT_EQ(order, (std::vector<std::string>{"scene", "under", "popups", "popup", "effects", "coin"}));
     EXPECT_EQ(EventSystem::raycast_all({640, 340}).front(), coin);
-    EXPECT_EQ(Canvas::root_canvas_of(coin), scene->get_component<Canvas>()) << "it still lays out in its root";
+    EXPECT_EQ(Canvas::root_canvas_of(coin), scene->get_component<Canvas>())
+        << "it still lays out in its root";
 
     // Layout still goes parents first, whatever the sort order.
     c->set_sort_order(-5);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -75,7 +74,9 @@ public:
     Vec2 measure_text(const std::string& s, int px, bool) override {
         return {static_cast<float>(s.size()) * static_cast<float>(px) * 0.5f, static_cast<float>(px) * 1.2f};
     }
-    void draw_text(const std::string& s, int px, bool, Vec2 at, Color c) override { texts.push_back({s, px, at, c}); }
+    void draw_text(const std::string& s, int px, bool, Vec2 at, Color c) override {
+        texts.push_back({s, px, at, c});
+    }
     void set_clip(const Rect*) override {}
 };
 
@@ -248,12 +249,9 @@ TEST_F(UiDraw, TextIsPlacedByItsAlignment) {
         Vec2 at;
     } cases[] = {
         // Rectangle (100, 100, 400, 200); "ABCD" at 20 px measures 40 x 24.
-        {TextAnchor::UpperLeft, {100, 100}},
-        {TextAnchor::UpperCenter, {280, 100}},
-        {TextAnchor::MiddleCenter, {280, 188}},
-        {TextAnchor::MiddleRight, {460, 188}},
-        {TextAnchor::LowerRight, {460, 276}},
-        {TextAnchor::LowerLeft, {100, 276}},
+        {TextAnchor::UpperLeft, {100, 100}},    {TextAnchor::UpperCenter, {280, 100}},
+        {TextAnchor::MiddleCenter, {280, 188}}, {TextAnchor::MiddleRight, {460, 188}},
+        {TextAnchor::LowerRight, {460, 276}},   {TextAnchor::LowerLeft, {100, 276}},
     };
     for (const Case& c : cases) {
         Text* t = label({100, 100, 400, 200}, "ABCD", 20, c.anchor);

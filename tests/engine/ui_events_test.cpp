@@ -128,7 +128,8 @@ TEST_F(UiEvents, EveryHandlerOnTheObjectGetsTheEventAndParentsDoNot) {
         p->label = l;
     }
     tap({100, 100});
-    EXPECT_EQ(log, (std::vector<std::string>{"p1.down#0", "p2.down#0", "p1.up#0", "p2.up#0", "p1.click#0", "p2.click#0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"p1.down#0", "p2.down#0", "p1.up#0", "p2.up#0", "p1.click#0",
+                                             "p2.click#0"}));
 }
 
 TEST_F(UiEvents, ALabelWithoutHandlersPassesTheClickToItsButton) {
@@ -185,8 +186,8 @@ TEST_F(UiEvents, TwoPedalsHeldAtOnce) {
     EXPECT_FALSE(es->is_pressed(brake));
     up(1, {1180, 600});
     step();
-    EXPECT_EQ(log, (std::vector<std::string>{"gas.down#1", "brake.down#2", "brake.up#2", "brake.click#2", "gas.up#1",
-                                             "gas.click#1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"gas.down#1", "brake.down#2", "brake.up#2", "brake.click#2",
+                                             "gas.up#1", "gas.click#1"}));
 }
 
 TEST_F(UiEvents, PressTransitionTintsAndScalesOnlyWhileHeld) {
@@ -326,7 +327,8 @@ TEST_F(UiEvents, LocateFindsObjectsByPathOrNameAndScriptClicksGoThroughEvents) {
     std::string err;
     auto cmds = ScriptRunner::parse("at 0.1 click Panel/Play\nat 0.2 click Nowhere\n", "t.txt", err);
     ASSERT_TRUE(cmds) << err;
-    ScriptRunner runner(*cmds, {[](const std::string& s, Vec2& out) { return EventSystem::locate(s, out); }, nullptr});
+    ScriptRunner runner(
+        *cmds, {[](const std::string& s, Vec2& out) { return EventSystem::locate(s, out); }, nullptr});
     for (int i = 0; i < 30; ++i) {
         runner.before_frame(eng->time_state().unscaled_time);
         step();

@@ -186,7 +186,8 @@ TEST_F(AdsHandlerTest, FreeCoinsWatchedPaysTheBonusVideoClosedEarlyPaysNothing) 
 
     watch(VideoPurpose::FreeCoins, true);
     EXPECT_TRUE(Log::contains("!!! Rewarded video watched: FreeCoins"));
-    EXPECT_NEAR(game::economy_helper::get_soft() - before, game::economy_helper::get_soft_per_usd() * 0.1, 1e-6);
+    EXPECT_NEAR(game::economy_helper::get_soft() - before, game::economy_helper::get_soft_per_usd() * 0.1,
+                1e-6);
     ASSERT_NE(game::receive_GUI_popup::instance.get(), nullptr);
     EXPECT_TRUE(game::receive_GUI_popup::instance->game_object()->active_in_hierarchy());
 }

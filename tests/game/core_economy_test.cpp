@@ -175,7 +175,8 @@ TEST_F(Wallet, CurrentNextAndProgressTable) {
         {142.1000061f, 49, 49, 0.f, 5.30000019f, 0.f},
         // Past the top the distance stays at 0 and the progress at 1.
         {150.f, 49, 49, 150.f - 142.100006f, 0.f, 1.f},
-        {145.f, 49, 49, 145.f - 142.100006f, 5.30000019f - (145.f - 142.100006f), (145.f - 142.100006f) / 5.30000019f},
+        {145.f, 49, 49, 145.f - 142.100006f, 5.30000019f - (145.f - 142.100006f),
+         (145.f - 142.100006f) / 5.30000019f},
     };
     for (const Case& c : cases) {
         earned(c.earned);
@@ -209,7 +210,7 @@ TEST_F(Wallet, PendingLevelBonus) {
         int bonus;
     } cases[] = {
         {0, 0.f, 0},          {0, 3.5f, 5},          // level 5
-        {0, 12.6000004f, 15},  // level 12: nine 1s and three 2s
+        {0, 12.6000004f, 15},                        // level 12: nine 1s and three 2s
         {12, 12.6000004f, 0}, {12, 14.3000002f, 2},  // level 13
         {20, 12.6000004f, 0}, {0, 142.100006f, 9 + 20 + 30 + 40 + 50},
     };

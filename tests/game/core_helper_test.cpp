@@ -37,7 +37,7 @@ TEST(HelperShortMoney, Table) {
         {999499, 1, "999.5K"},
         {999500, 1, "1.0M"},  // the tier test rounds 999.5 to the even 1000, so it moves up
         {999600, 1, "1.0M"},
-        {2500000, 0, "3M"},   // the tier test rounds 2.5 to 2, the text rounds it away from zero
+        {2500000, 0, "3M"},  // the tier test rounds 2.5 to 2, the text rounds it away from zero
         {3500000, 0, "4M"},
         {1234567, 2, "1.23M"},
         {999999999, 1, "1.0B"},
@@ -78,10 +78,18 @@ TEST(HelperCapitalize, TitleCaseKeepsUpperCaseWords) {
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"hello world", "Hello World"}, {"HELLO world", "HELLO World"}, {"hELLO", "Hello"},
-                 {"reward video", "Reward Video"}, {"game_over", "Game_Over"},  {"successful!", "Successful!"},
-                 {"  two  spaces ", "  Two  Spaces "}, {"3rd time", "3Rd Time"}, {"a3b", "A3b"},
-                 {"o'neil", "O'neil"},            {"", ""},                   {"GAME over NOW", "GAME Over NOW"}};
+    } cases[] = {{"hello world", "Hello World"},
+                 {"HELLO world", "HELLO World"},
+                 {"hELLO", "Hello"},
+                 {"reward video", "Reward Video"},
+                 {"game_over", "Game_Over"},
+                 {"successful!", "Successful!"},
+                 {"  two  spaces ", "  Two  Spaces "},
+                 {"3rd time", "3Rd Time"},
+                 {"a3b", "A3b"},
+                 {"o'neil", "O'neil"},
+                 {"", ""},
+                 {"GAME over NOW", "GAME Over NOW"}};
     for (const Case& c : cases) EXPECT_EQ(helper::Capitalize(c.in), c.out) << c.in;
 }
 
@@ -89,8 +97,14 @@ TEST(HelperBase64, RoundTripAndKnownTexts) {
     struct Case {
         const char* text;
         const char* b64;
-    } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-                 {"foob", "Zm9vYg=="}, {"foobar", "Zm9vYmFy"}, {"0", "MA=="},   {"h\xC3\xA9llo \xE2\x9C\x93", "aMOpbGxvIOKckw=="}};
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {"foob", "Zm9vYg=="},
+                 {"foobar", "Zm9vYmFy"},
+                 {"0", "MA=="},
+                 {"h\xC3\xA9llo \xE2\x9C\x93", "aMOpbGxvIOKckw=="}};
     for (const Case& c : cases) {
         EXPECT_EQ(helper::encode64(c.text), c.b64);
         EXPECT_EQ(helper::decode64(c.b64), std::optional<std::string>(c.text));
@@ -104,9 +118,14 @@ TEST(HelperBase64, BadInputIsReportedNotThrown) {
 }
 
 TEST(HelperBase64, InvalidUtf8ReadsAsReplacementCharacter) {
-    EXPECT_EQ(helper::decode64(helper::encode64("a\xFF" "b")), std::optional<std::string>("a\xEF\xBF\xBD" "b"));
+    EXPECT_EQ(helper::decode64(helper::encode64("a\xFF"
+                                                "b")),
+              std::optional<std::string>("a\xEF\xBF\xBD"
+                                         "b"));
     // A sequence cut short is one replacement, and the byte after it is read again.
-    EXPECT_EQ(helper::decode64(helper::encode64("\xE2\x9C" "z")), std::optional<std::string>("\xEF\xBF\xBDz"));
+    EXPECT_EQ(helper::decode64(helper::encode64("\xE2\x9C"
+                                                "z")),
+              std::optional<std::string>("\xEF\xBF\xBDz"));
 }
 
 TEST(HelperColour, HtmlColourTexts) {
@@ -127,7 +146,8 @@ TEST(HelperVectors, CornersAndShifts) {
     EXPECT_EQ(helper::get_corner(p, size, 9), p);
     // The centre that puts a corner on the point is the inverse of get_corner.
     for (int corner = 1; corner <= 4; ++corner)
-        EXPECT_EQ(helper::get_corner(helper::position_from_corner(p, size, corner), size, corner), p) << corner;
+        EXPECT_EQ(helper::get_corner(helper::position_from_corner(p, size, corner), size, corner), p)
+            << corner;
     EXPECT_EQ(helper::shift_position_left(p, 1), engine::Vec3(9, 20, 3));
     EXPECT_EQ(helper::shift_position_top(p, 1), engine::Vec3(10, 21, 3));
     EXPECT_EQ(helper::shift_position(p, 1, 0), p);
@@ -156,7 +176,8 @@ TEST_F(HelperScene, RandomFavoursTheLowerEndOnly) {
         const double share = 1.0 / (r.max - r.min + 2);
         for (auto [value, count] : counts) {
             const double expected = value == r.min ? 2 * share : share;
-            EXPECT_NEAR(static_cast<double>(count) / n, expected, 0.01) << r.min << ".." << r.max << " " << value;
+            EXPECT_NEAR(static_cast<double>(count) / n, expected, 0.01)
+                << r.min << ".." << r.max << " " << value;
         }
     }
     for (int i = 0; i < 100; ++i) EXPECT_EQ(helper::random(5, 5), 5);

@@ -50,7 +50,8 @@ protected:
         other = GameObject::create("other_parent");
     }
     static GameObject* reuse(GameObject* parent) {
-        return resources_controller_v1::load_prefab_CLONE("core_test/receive_GUI", parent->transform(), false);
+        return resources_controller_v1::load_prefab_CLONE("core_test/receive_GUI", parent->transform(),
+                                                          false);
     }
     GameObject* root = nullptr;
     GameObject* other = nullptr;
@@ -80,8 +81,10 @@ TEST_F(ResourceCache, ReuseWithAnotherParentKeepsTheFirstParent) {
 }
 
 TEST_F(ResourceCache, NewInstancesAreIndependentAndNotCached) {
-    GameObject* a = resources_controller_v1::load_prefab_CLONE("core_test/receive_GUI", root->transform(), true);
-    GameObject* b = resources_controller_v1::load_prefab_CLONE("core_test/receive_GUI", root->transform(), true);
+    GameObject* a =
+        resources_controller_v1::load_prefab_CLONE("core_test/receive_GUI", root->transform(), true);
+    GameObject* b =
+        resources_controller_v1::load_prefab_CLONE("core_test/receive_GUI", root->transform(), true);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);
@@ -103,7 +106,8 @@ TEST_F(ResourceCache, ATemplateIsGivenAsItIs) {
 }
 
 TEST_F(ResourceCache, MissingTemplateGivesNothingAndLogs) {
-    EXPECT_EQ(resources_controller_v1::load_prefab_CLONE("core_test/none", root->transform(), false), nullptr);
+    EXPECT_EQ(resources_controller_v1::load_prefab_CLONE("core_test/none", root->transform(), false),
+              nullptr);
     EXPECT_TRUE(engine::Log::contains("resources_controller_v1: no template at vesk/prefab/core_test/none"));
     EXPECT_TRUE(resources_controller_v1::list_prefabs.empty());
 }

@@ -107,11 +107,8 @@ TEST_F(GameOverTest, FillShowsTheOutcomeStarsAndReplayOrNext) {
         bool next;  // next shown instead of replay
         const char* replay_label;
     } cases[] = {
-        {true, 1, true, "AGAIN"},
-        {true, 2, true, "AGAIN"},
-        {true, 3, false, "AGAIN"},
-        {false, 0, false, "RETRY"},
-        {false, 2, false, "RETRY"},
+        {true, 1, true, "AGAIN"},   {true, 2, true, "AGAIN"},   {true, 3, false, "AGAIN"},
+        {false, 0, false, "RETRY"}, {false, 2, false, "RETRY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.win ? "win " : "fail ") + std::to_string(c.stars));
@@ -126,7 +123,8 @@ TEST_F(GameOverTest, FillShowsTheOutcomeStarsAndReplayOrNext) {
         EXPECT_EQ(shown(s->effect_3_stars), c.stars == 3);
         EXPECT_EQ(shown(s->message_win_txt), c.win);
         EXPECT_EQ(shown(s->message_failed_txt), !c.win);
-        EXPECT_EQ(text(c.win ? s->message_win_txt : s->message_failed_txt), c.win ? "WELL DONE!" : "DRIVER DOWN");
+        EXPECT_EQ(text(c.win ? s->message_win_txt : s->message_failed_txt),
+                  c.win ? "WELL DONE!" : "DRIVER DOWN");
         EXPECT_EQ(s->message_for_popup, c.win ? "WELL DONE!" : "for your good effor");
         EXPECT_EQ(game_over_GUI::stars, c.stars);
         EXPECT_EQ(lit_stars(s), c.stars);
@@ -195,7 +193,8 @@ TEST_F(GameOverTest, LeaveButtonsFollowTheCohort) {
         {1, true, 1, false, true, false, false}, {1, false, 0, false, true, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("cohort " + std::to_string(c.cohort) + (c.win ? " win " : " fail ") + std::to_string(c.stars));
+        SCOPED_TRACE("cohort " + std::to_string(c.cohort) + (c.win ? " win " : " fail ") +
+                     std::to_string(c.stars));
         game::FacebookController::userGroup3 = c.cohort;
         game_over_GUI* s = open_to_chest(c.win, c.stars);
         s->open_chest_btn->click();
@@ -284,7 +283,8 @@ TEST_F(GameOverTest, ChestPaysAShareOfADollarByProgress) {
         {true, 500, false, 0.0075f, 180, 0.015f, 1, "GREAT!"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.win ? "win " : "fail ") + std::to_string(c.distance) + (c.new_best ? " record" : ""));
+        SCOPED_TRACE(std::string(c.win ? "win " : "fail ") + std::to_string(c.distance) +
+                     (c.new_best ? " record" : ""));
         race_distance_record::distance = c.distance;
         race_distance_record::is_new_best = c.new_best;
         counters->exp_shown = 1000;

@@ -291,7 +291,8 @@ TEST_F(GhostRun, LeavingForHomeStoresTheRun) {
     ASSERT_FALSE(Preferences::has_key(Ghost::channel_key(0, 0)));
     game::racing_controller::Home();
     EXPECT_FALSE(g->is_recording);
-    for (int i = 0; i < Ghost::kChannels; ++i) EXPECT_TRUE(Preferences::has_key(Ghost::channel_key(0, i))) << i;
+    for (int i = 0; i < Ghost::kChannels; ++i)
+        EXPECT_TRUE(Preferences::has_key(Ghost::channel_key(0, i))) << i;
     EXPECT_EQ(Preferences::get_int(Ghost::skin_key(0), -1), 1);
     std::optional<std::vector<float>> xs =
         Ghost::parse_channel(Preferences::get_string(Ghost::channel_key(0, 1)));

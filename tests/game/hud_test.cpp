@@ -92,8 +92,7 @@ TEST_F(HudTest, NitroClickUsesBuysOrDoesNothingByStockAndGold) {
         {1, 0, 0, 0, 1, true},   // a use with the last charge
         {3, 5, 2, 5, 1, true},   // a use never touches the gold
         {0, 2, 0, 1, 1, false},  // no stock: one charge bought for 1 gold and used at once
-        {0, 1, 0, 0, 1, false},
-        {0, 0.5f, 0, 0.5f, 0, false},  // too little gold: nothing happens
+        {0, 1, 0, 0, 1, false}, {0, 0.5f, 0, 0.5f, 0, false},  // too little gold: nothing happens
         {0, 0, 0, 0, 0, false},
     };
     play_GUI* h = hud();
@@ -189,7 +188,8 @@ TEST_F(HudTest, CheerDrawNeverRepeatsAndEachDrawHasItsOwnSound) {
     const std::vector<std::string> texts = {"GREAT!", "AWESOME!", "AMAZING!", "GREAT!", "GREAT!"};
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(play_GUI::cheer_text(i), texts[static_cast<size_t>(i - 1)]);
-        for (int j = i + 1; j <= 5; ++j) EXPECT_NE(play_GUI::cheer_sound(i), play_GUI::cheer_sound(j)) << i << j;
+        for (int j = i + 1; j <= 5; ++j)
+            EXPECT_NE(play_GUI::cheer_sound(i), play_GUI::cheer_sound(j)) << i << j;
     }
     EXPECT_EQ(play_GUI::cheer_sound(2), &game::SoundManager::awasome);
 }
@@ -222,7 +222,8 @@ TEST_F(HudTest, NeedleTurnsClockwiseHalfATurnOverTheRange) {
     play_GUI* h = hud();
     game::gauge* g = h->gauge_speed.get();
     ASSERT_TRUE(g->needle);
-    for (auto [v, deg] : std::vector<std::pair<float, float>>{{0.f, 0.f}, {0.5f, -90.f}, {1.f, -180.f}, {0.25f, -45.f}}) {
+    for (auto [v, deg] :
+         std::vector<std::pair<float, float>>{{0.f, 0.f}, {0.5f, -90.f}, {1.f, -180.f}, {0.25f, -45.f}}) {
         g->set_needle(v);
         EXPECT_FLOAT_EQ(g->needle->local_rotation(), deg) << v;
     }
@@ -240,7 +241,11 @@ TEST_F(HudTest, HeightLabelShowsOnlyInFlightAboveEight) {
         bool flying;
         float height;
         bool shown;
-    } cases[] = {{true, 12.34f, true}, {true, 8.f, false}, {true, 8.05f, true}, {false, 20.f, false}, {true, 3.f, false}};
+    } cases[] = {{true, 12.34f, true},
+                 {true, 8.f, false},
+                 {true, 8.05f, true},
+                 {false, 20.f, false},
+                 {true, 3.f, false}};
     for (const Case& c : cases) {
         game::ground_trigger_v1::is_in_air = c.flying;
         game::ground_trigger_v1::air_noted = c.flying;
@@ -381,7 +386,8 @@ TEST_F(HudRaceTest, FuelMarkerFollowsTheFirstCanAheadInChildOrder) {
     game::GameManager* m = start_race(1, 0, 0);  // target: flag 2 at 200
     // Only the test's cans count: cans the manager placed itself go back to the pool, and it places no
     // more, so it never takes the test's free can from the pool either.
-    for (auto* placed : m->game_object()->get_components_in_children<game::fuel_item>()) placed->set_enabled(false);
+    for (auto* placed : m->game_object()->get_components_in_children<game::fuel_item>())
+        placed->set_enabled(false);
     m->next_fuel_x = 1e9f;
     m->next_coin_x = 1e9f;
     play_GUI* h = play_GUI::Instance.get();
@@ -403,7 +409,8 @@ TEST_F(HudRaceTest, FuelMarkerFollowsTheFirstCanAheadInChildOrder) {
     drive_to(50.5f);
     ASSERT_TRUE(h->fuelProgressbar->game_object()->active_self());
     EXPECT_NEAR(h->fuelProgressbar->local_position().x, 120.f / 200.f * 327.f, 1e-3f);
-    EXPECT_EQ(h->goals->find("Fuel/DistanceText")->game_object()->get_component<engine::Text>()->text(), "69m");
+    EXPECT_EQ(h->goals->find("Fuel/DistanceText")->game_object()->get_component<engine::Text>()->text(),
+              "69m");
 }
 
 TEST_F(HudRaceTest, RemainingGoalPanelCountsFlagsAndHidesNearThemAndAfterTheEnd) {
@@ -418,8 +425,8 @@ TEST_F(HudRaceTest, RemainingGoalPanelCountsFlagsAndHidesNearThemAndAfterTheEnd)
         std::string count, distance;
         bool shown;
     } cases[] = {
-        {50, "1", "50m", true},   {81, "1", "19m", false}, {119, "2", "81m", false}, {150, "2", "50m", true},
-        {250, "3", "50m", true},  {285, "3", "15m", false}, {40.4f, "1", "60m", true},
+        {50, "1", "50m", true},  {81, "1", "19m", false},  {119, "2", "81m", false},  {150, "2", "50m", true},
+        {250, "3", "50m", true}, {285, "3", "15m", false}, {40.4f, "1", "60m", true},
     };
     for (const Case& c : cases) {
         car->transform()->set_position({c.x, 0, 0});

@@ -44,7 +44,8 @@ protected:
         content::register_pickup_templates();
         engine::GameObject* tpl = engine::Resources::load("vesk/prefab/racing/spawn/coin");
         std::vector<coin_item*> out;
-        for (int i = 0; i < n; ++i) out.push_back(engine::instantiate(tpl, nullptr)->get_component<coin_item>());
+        for (int i = 0; i < n; ++i)
+            out.push_back(engine::instantiate(tpl, nullptr)->get_component<coin_item>());
         return out;
     }
     fuel_item* can() {
@@ -68,12 +69,11 @@ protected:
 // ---- shapes ----
 
 TEST_F(PickupItems, ShapeDrawsMapToTheFourShapes) {
-    const coin_pattern expected[11] = {coin_pattern::LINE_HORIZONTAL, coin_pattern::LINE_HORIZONTAL,
-                                       coin_pattern::LINE_HORIZONTAL, coin_pattern::LINE_HORIZONTAL,
-                                       coin_pattern::LINE_HORIZONTAL, coin_pattern::LINE_HORIZONTAL,
-                                       coin_pattern::LINE_VERTICAL,   coin_pattern::LINE_2,
-                                       coin_pattern::LINE_2,          coin_pattern::ZIG_ZAG,
-                                       coin_pattern::ZIG_ZAG};
+    const coin_pattern expected[11] = {
+        coin_pattern::LINE_HORIZONTAL, coin_pattern::LINE_HORIZONTAL, coin_pattern::LINE_HORIZONTAL,
+        coin_pattern::LINE_HORIZONTAL, coin_pattern::LINE_HORIZONTAL, coin_pattern::LINE_HORIZONTAL,
+        coin_pattern::LINE_VERTICAL,   coin_pattern::LINE_2,          coin_pattern::LINE_2,
+        coin_pattern::ZIG_ZAG,         coin_pattern::ZIG_ZAG};
     for (int p = 1; p <= 10; ++p) EXPECT_EQ(coin_item::pattern_for_draw(p), expected[p]) << p;
 }
 
@@ -82,8 +82,9 @@ TEST_F(PickupItems, DoubleLinesKeepEvenCountsAndZigZagsOddOnes) {
         coin_pattern shape;
         int drawn, count;
     } cases[] = {
-        {coin_pattern::LINE_2, 6, 6},          {coin_pattern::LINE_2, 7, 6},          {coin_pattern::LINE_2, 8, 8},
-        {coin_pattern::ZIG_ZAG, 5, 5},         {coin_pattern::ZIG_ZAG, 6, 7},         {coin_pattern::ZIG_ZAG, 7, 7},
+        {coin_pattern::LINE_2, 6, 6},          {coin_pattern::LINE_2, 7, 6},
+        {coin_pattern::LINE_2, 8, 8},          {coin_pattern::ZIG_ZAG, 5, 5},
+        {coin_pattern::ZIG_ZAG, 6, 7},         {coin_pattern::ZIG_ZAG, 7, 7},
         {coin_pattern::LINE_HORIZONTAL, 5, 5}, {coin_pattern::LINE_VERTICAL, 3, 3},
     };
     for (const auto& tc : cases) EXPECT_EQ(coin_item::adjust_count(tc.shape, tc.drawn), tc.count) << tc.drawn;
@@ -228,7 +229,8 @@ TEST_F(PickupItems, ArmingAGroupResetsEveryCoin) {
         EXPECT_FALSE(collider_on(c));
         ASSERT_EQ(c->list_items_in_group.size(), 2u);
         EXPECT_EQ(c->list_items_in_group[1].get(), list[1]);
-        for (auto* r : c->game_object()->get_components_in_children<engine::Renderer2D>(true)) EXPECT_TRUE(r->enabled());
+        for (auto* r : c->game_object()->get_components_in_children<engine::Renderer2D>(true))
+            EXPECT_TRUE(r->enabled());
     }
 }
 
@@ -256,7 +258,8 @@ TEST_F(PickupItems, ACoinIsCollectedOnceByThePickupTriggerOnly) {
     step(3);
     EXPECT_FALSE(coin->enabled());
     EXPECT_FALSE(collider_on(coin));
-    for (auto* r : coin->game_object()->get_components_in_children<engine::Renderer2D>(true)) EXPECT_FALSE(r->enabled());
+    for (auto* r : coin->game_object()->get_components_in_children<engine::Renderer2D>(true))
+        EXPECT_FALSE(r->enabled());
     EXPECT_NEAR(game::economy_helper::get_soft(), soft0 + value, 1e-6);
     EXPECT_FLOAT_EQ(game::economy_helper::get_earned_usd(), earned0 + 0.0001f);
     // The fly-ins carry the coins and the experience (the dollars times 24000).

@@ -103,7 +103,7 @@ TEST_F(GapRule, StartsNearAGridPointMoveTo5PastIt) {
     const struct {
         float wanted, placed;
     } cases[] = {
-        {400, 405}, {404, 405}, {379, 405}, {378, 378}, {405, 405},
+        {400, 405}, {404, 405},   {379, 405}, {378, 378}, {405, 405},
         {800, 805}, {1199, 1205}, {380, 405}, {600, 600}, {200, 200},
     };
     for (const auto& tc : cases) EXPECT_FLOAT_EQ(place_group_starting_at(tc.wanted), tc.placed) << tc.wanted;

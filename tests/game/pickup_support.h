@@ -21,7 +21,8 @@ namespace pickup_test {
 constexpr float kGroundY = 2.f;
 
 // A flat stretch of ground at y 2 (or another tag).
-inline engine::GameObject* make_ground(float from_x, float to_x, float y = kGroundY, const std::string& tag = "Ground") {
+inline engine::GameObject* make_ground(float from_x, float to_x, float y = kGroundY,
+                                       const std::string& tag = "Ground") {
     engine::GameObject* g = engine::GameObject::create(tag);
     g->set_tag(tag);
     g->add_component<engine::EdgeCollider2D>()->set_points({{from_x, y}, {to_x, y}});

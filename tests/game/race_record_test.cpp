@@ -98,7 +98,8 @@ TEST_F(RaceRecord, HomeWithoutAHomeSceneStaysOnTheResultScreen) {
     EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level0-1");
     EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Home");
     auto* overlay = game::loading_GUI_v1::Instance.get();
-    EXPECT_TRUE(!overlay || !overlay->game_object()->active_in_hierarchy()) << "no overlay left over the screen";
+    EXPECT_TRUE(!overlay || !overlay->game_object()->active_in_hierarchy())
+        << "no overlay left over the screen";
 }
 
 TEST_F(RaceRecord, UnknownNextSceneLoadsNothing) {

@@ -106,7 +106,8 @@ TEST_F(SoundManagerTest, SwitchTable) {
         EXPECT_EQ(manager->click->is_playing(), c.effects_play);
         EXPECT_EQ(manager->coin_play->is_playing(), c.effects_play);
         EXPECT_EQ(shots(manager->swipe), c.effects_play ? 1 : 0);
-        const int crashes = shots(manager->crash) + shots(manager->crash1) + shots(manager->crash2) + shots(manager->crash3);
+        const int crashes =
+            shots(manager->crash) + shots(manager->crash1) + shots(manager->crash2) + shots(manager->crash3);
         EXPECT_EQ(crashes, c.effects_play ? 1 : 0);
         EXPECT_EQ(shots(manager->car_start_1) + shots(manager->car_start_2), c.effects_play ? 1 : 0);
 
@@ -140,8 +141,10 @@ TEST_F(SoundManagerTest, SwitchTable) {
         manager->LoadMusicAndSound();
         EXPECT_TRUE(manager->mainMusic->is_playing());
         EXPECT_EQ(manager->mainMusic->mute(), c.music.has_value() && *c.music < 1.f);
-        EXPECT_FLOAT_EQ(Preferences::get_float(SoundManager::kMusicVolumeKey, -1.f), c.music ? *c.music : 1.f);
-        EXPECT_FLOAT_EQ(Preferences::get_float(SoundManager::kEngineVolumeKey, -1.f), c.effects ? *c.effects : 1.f);
+        EXPECT_FLOAT_EQ(Preferences::get_float(SoundManager::kMusicVolumeKey, -1.f),
+                        c.music ? *c.music : 1.f);
+        EXPECT_FLOAT_EQ(Preferences::get_float(SoundManager::kEngineVolumeKey, -1.f),
+                        c.effects ? *c.effects : 1.f);
         step();
     }
 }
@@ -217,8 +220,8 @@ TEST_F(SoundManagerTest, CrashMusicFollowsTheDrawAndConsumesItWithSoundOff) {
         const SoundManager::Source* source;
         float scale;
     };
-    const Expect by_draw[4] = {{&manager->crash, 2.f}, {&manager->crash1, 2.f}, {&manager->crash2, 1.f},
-                               {&manager->crash3, 1.f}};
+    const Expect by_draw[4] = {
+        {&manager->crash, 2.f}, {&manager->crash1, 2.f}, {&manager->crash2, 1.f}, {&manager->crash3, 1.f}};
     std::set<int> seen;
     for (std::uint64_t seed = 1; seed < 200 && seen.size() < 4; ++seed) {
         eng->random().seed(seed);

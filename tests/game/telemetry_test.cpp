@@ -50,7 +50,8 @@ TEST_F(TelemetryTest, AnalyticsLineAndCustomEvent) {
         std::string category, action, label, line, message;
     };
     const Case cases[] = {
-        {"shop", std::string("ex_") + std::to_string(2), "False", "_________________ shop _ ex_2 _ False", "ex_2_False"},
+        {"shop", std::string("ex_") + std::to_string(2), "False", "_________________ shop _ ex_2 _ False",
+         "ex_2_False"},
         {"more_game", "", "", "_________________ more_game _  _ ", ""},
         {"rate", "", "5", "_________________ rate _  _ 5", "_5"},
         {"sound", "True", "", "_________________ sound _ True _ ", "True"},
@@ -84,7 +85,8 @@ TEST_F(TelemetryTest, EventsBeforeTheControllerAndTheSdkWaitInOrder) {
     EXPECT_EQ(FacebookController::pending_events(), 5u) << "the three cohort draws wait behind";
     EXPECT_FALSE(Log::contains("____________CoinsBought:Id_2"));
 
-    // The SDK becomes ready within a frame; an event sent before the waiting ones went out queues behind them.
+    // The SDK becomes ready within a frame; an event sent before the waiting ones went out queues behind
+    // them.
     fakes.social->set_initialized(true);
     FacebookController::sendEvent("GoldSpend", {{"Category", "Map"}, {"Item", "Map4"}, {"Count", 12}});
     EXPECT_TRUE(fakes.social->app_events.empty());
@@ -166,11 +168,13 @@ TEST_F(TelemetryTest, ExtraParametersFollowAndADuplicateKeySendsNothing) {
     place_controller();
     step(3);
     fakes.social->app_events.clear();
-    FacebookController::sendEvent("ExpMultiplier", {{"For", "Gold"}}, FacebookController::Parameters{{"Extra", 1}});
+    FacebookController::sendEvent("ExpMultiplier", {{"For", "Gold"}},
+                                  FacebookController::Parameters{{"Extra", 1}});
     ASSERT_EQ(fakes.social->app_events.size(), 1u);
     ASSERT_EQ(fakes.social->app_events[0].parameters.size(), 2u);
     EXPECT_EQ(fakes.social->app_events[0].parameters[1].key, "Extra");
-    FacebookController::sendEvent("ExpMultiplier", {{"For", "Gold"}}, FacebookController::Parameters{{"For", "Video"}});
+    FacebookController::sendEvent("ExpMultiplier", {{"For", "Gold"}},
+                                  FacebookController::Parameters{{"For", "Video"}});
     EXPECT_EQ(fakes.social->app_events.size(), 1u);
     EXPECT_EQ(FacebookController::pending_events(), 0u);
 }
