@@ -43,11 +43,14 @@ void BM_RaceFrame(benchmark::State& state) {
     for (auto _ : state) race.eng->step_frame(kFrame);
     state.SetLabel(state.range(0) ? "logic+physics+offscreen render" : "logic+physics");
 }
+// Each repetition drives a fresh race for the same ten seconds (600 frames), so every run measures the
+// same stretch of driving, well before the first flag.
 BENCHMARK(BM_RaceFrame)
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(600)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 // Box2D alone stepping the race's own world for the simulated time of one frame (50/60 of a 0.02 s step).
@@ -63,7 +66,11 @@ void BM_RawBox2DFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * 6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RawBox2DFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawBox2DFrame)
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 // Simulated seconds per wall second over a 60 s drive, drawing nothing (no frame is captured).
 void BM_HeadlessSpeed(benchmark::State& state) {

@@ -293,7 +293,13 @@ void register_sounds() {
     for (auto& [name, make] : makers()) {
         Maker m = make;
         std::string n = name;
-        engine::Resources::register_asset<engine::AudioClip>("vesk/sound/" + name, [m, n] { return m(n); });
+        // A clip is synthesised once per process and shared: its samples never change, and each audio
+        // device keeps its own buffers for it.
+        auto made = std::make_shared<std::shared_ptr<engine::AudioClip>>();
+        engine::Resources::register_asset<engine::AudioClip>("vesk/sound/" + name, [m, n, made] {
+            if (!*made) *made = m(n);
+            return *made;
+        });
     }
 }
 

@@ -170,6 +170,8 @@ void Engine::move_root_to_end(GameObject* obj) {
 
 void Engine::register_component(Component* c) {
     components_.push_back(c);
+    if (!dynamic_cast<Transform*>(c))
+        for (auto& list : phase_lists_) list.push_back(c);
     ++structure_version_;
 }
 
@@ -280,8 +282,11 @@ void Engine::flush_destroys() {
                 c->on_destroy();
             }
             for (auto& s : subsystems_) s->on_object_destroyed(*g);
-            forget_component(c);
-            components_dirty_ = true;
+        }
+        drop_doomed();
+        for (Component* c : comps) {
+            GameObject* g = c->game_object_;
+            if (!g || g->destroy_pending_) continue;
             auto& v = g->components_;
             v.erase(std::remove_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; }), v.end());
         }
@@ -319,9 +324,9 @@ void Engine::flush_destroys() {
         if (doomed.empty()) continue;
         for (GameObject* g : doomed) {
             for (auto& s : subsystems_) s->on_object_destroyed(*g);
-            for (auto& c : g->components_) forget_component(c.get());
+            for (auto& c : g->components_) c->destroy_pending_ = true;  // also those added by callbacks
         }
-        components_dirty_ = true;
+        drop_doomed();
         std::sort(doomed.begin(), doomed.end());
         // Children are deleted before their parents so nothing points at freed transforms meanwhile.
         for (GameObject* g : doomed) g->transform_->children_.clear();
@@ -331,11 +336,15 @@ void Engine::flush_destroys() {
                                       }),
                        objects_.end());
     }
-    if (components_dirty_) {
-        ++structure_version_;
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        components_dirty_ = false;
-    }
+}
+
+void Engine::drop_doomed() {
+    auto doomed = [](Component* c) { return !c || c->destroy_pending_; };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), doomed), components_.end());
+    for (auto& list : phase_lists_) list.erase(std::remove_if(list.begin(), list.end(), doomed), list.end());
+    for (auto& q : start_queue_)
+        if (q && q->destroy_pending_) q = nullptr;
+    ++structure_version_;
 }
 
 GameObject* Engine::clone_object(const GameObject* original, Transform* parent) {
@@ -481,14 +490,6 @@ void Engine::cleanup_routines() {
 
 // ---- the frame ----
 
-void Engine::forget_component(Component* c) {
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) *it = nullptr;
-    if (c->start_queued_)
-        for (auto& q : start_queue_)
-            if (q == c) q = nullptr;
-}
-
 void Engine::queue_start(Component* c) {
     if (c->started_ || c->start_queued_) return;
     c->start_queued_ = true;
@@ -510,14 +511,21 @@ void Engine::run_starts() {
 }
 
 template <class F>
-void Engine::for_each_live(F&& f, bool Component::*skip) {
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || c->*skip || !c->started_ || c->destroy_pending_ || !c->enabled_ ||
-            !c->game_object_->active_in_hierarchy_)
+void Engine::for_each_live(F&& f, int phase, bool Component::*skip) {
+    auto& list = phase_lists_[phase];
+    bool dropped = false;
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        if (c->*skip) {
+            list[i] = nullptr;  // it does not override this phase: never visit it again
+            dropped = true;
             continue;
+        }
+        if (!c->started_ || c->destroy_pending_ || !c->enabled_ || !c->game_object_->active_in_hierarchy_) continue;
         f(c);
     }
+    if (dropped) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
 }
 
 void Engine::step_frame(double unscaled_dt) {
@@ -538,7 +546,7 @@ void Engine::step_frame(double unscaled_dt) {
     while (t.fixed_accumulator + 1e-9 >= t.fixed_delta_time && steps < 20) {
         t.in_fixed_step = true;
         t.fixed_time += t.fixed_delta_time;
-        for_each_live([](Component* c) { c->fixed_update(); }, &Component::skip_fixed_update_);
+        for_each_live([](Component* c) { c->fixed_update(); }, 0, &Component::skip_fixed_update_);
         for (auto& s : subsystems_) s->on_fixed_step(t.fixed_delta_time);
         t.in_fixed_step = false;
         t.fixed_accumulator -= t.fixed_delta_time;
@@ -547,10 +555,10 @@ void Engine::step_frame(double unscaled_dt) {
     if (steps == 20) t.fixed_accumulator = 0;
     run_starts();
 
-    for_each_live([](Component* c) { c->update(); }, &Component::skip_update_);
+    for_each_live([](Component* c) { c->update(); }, 1, &Component::skip_update_);
     run_routines(false);
     for (auto& s : subsystems_) s->on_after_update();
-    for_each_live([](Component* c) { c->late_update(); }, &Component::skip_late_update_);
+    for_each_live([](Component* c) { c->late_update(); }, 2, &Component::skip_late_update_);
     for (auto& s : subsystems_) s->on_render();
     run_routines(true);
     for (auto& s : subsystems_) s->on_end_frame();

@@ -155,13 +155,14 @@ public:
 private:
     void run_starts();
     template <class F>
-    void for_each_live(F&& f, bool Component::*skip);
+    void for_each_live(F&& f, int phase, bool Component::*skip);
+    // Drops every component marked for destruction from the engine's lists (before it is deleted).
+    void drop_doomed();
     void run_routines(bool end_of_frame);
     void flush_destroys();
     void perform_scene_load(const std::string& name);
     void delete_object(GameObject* obj);
     void cleanup_routines();
-    void forget_component(Component* c);
     GameObject* clone_impl(const GameObject* original, Transform* parent, const Vec3* world_position,
                            float world_rotation);
 
@@ -170,7 +171,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> start_queue_;  // enabled since their last start check, start not yet run
-    bool components_dirty_ = false;
+    // Per phase (fixed update, update, late update) the components that may still need it; one found not to
+    // override the phase leaves its list.
+    std::vector<Component*> phase_lists_[3];
     std::uint64_t structure_version_ = 1;
     std::vector<GameObject*> pending_destroy_objects_;
     std::vector<Component*> pending_destroy_components_;

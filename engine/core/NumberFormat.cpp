@@ -55,10 +55,12 @@ constexpr int kExactSignificant = 780;
 // Fixed-point digits of |v|: the integer part and the first `decimals` fraction digits, rounded half
 // away from zero on the exact value.
 void exact_fixed(double v, int decimals, std::string& int_part, std::string& frac_part) {
+    // std::to_chars prints the exact binary value like printf, without its locale and far faster.
     auto print = [&](int precision) {
-        std::vector<char> buf(330 + static_cast<size_t>(precision) + 8);
-        std::snprintf(buf.data(), buf.size(), "%.*f", precision, std::fabs(v));
-        return std::string(buf.data());
+        thread_local std::vector<char> buf;
+        buf.resize(330 + static_cast<size_t>(precision) + 8);
+        auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::fixed, precision);
+        return std::string(buf.data(), r.ptr);
     };
     std::string text = print(decimals + kGuardDigits);
     size_t dot = text.find('.');
