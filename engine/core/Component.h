@@ -89,6 +89,7 @@ private:
     bool skip_update_ = false;
     bool skip_late_update_ = false;
     bool start_queued_ = false;
+    bool in_phase_[3] = {false, false, false};  // listed for fixed update, update, late update
 };
 
 }  // namespace engine

@@ -170,8 +170,6 @@ void Engine::move_root_to_end(GameObject* obj) {
 
 void Engine::register_component(Component* c) {
     components_.push_back(c);
-    if (!dynamic_cast<Transform*>(c))
-        for (auto& list : phase_lists_) list.push_back(c);
     ++structure_version_;
 }
 
@@ -203,7 +201,7 @@ void Engine::activate_hierarchy(GameObject* root) {
             }
             if (c->enabled_ && !c->enable_called_ && g->active_in_hierarchy_) {
                 c->enable_called_ = true;
-                queue_start(c);
+                component_enabled(c);
                 c->on_enable();
             }
         }
@@ -235,7 +233,7 @@ void Engine::component_enabled_changed(Component* c) {
             c->awake();
         }
         c->enable_called_ = true;
-        queue_start(c);
+        component_enabled(c);
         c->on_enable();
     } else if (!c->enabled_ && c->enable_called_) {
         c->enable_called_ = false;
@@ -490,7 +488,14 @@ void Engine::cleanup_routines() {
 
 // ---- the frame ----
 
-void Engine::queue_start(Component* c) {
+void Engine::component_enabled(Component* c) {
+    bool Component::* const skips[3] = {&Component::skip_fixed_update_, &Component::skip_update_,
+                                        &Component::skip_late_update_};
+    for (int p = 0; p < 3; ++p)
+        if (!c->in_phase_[p] && !(c->*skips[p])) {
+            c->in_phase_[p] = true;
+            phase_lists_[p].push_back(c);
+        }
     if (c->started_ || c->start_queued_) return;
     c->start_queued_ = true;
     start_queue_.push_back(c);
@@ -517,8 +522,10 @@ void Engine::for_each_live(F&& f, int phase, bool Component::*skip) {
     for (size_t i = 0, n = list.size(); i < n; ++i) {
         Component* c = list[i];
         if (!c) continue;
-        if (c->*skip) {
-            list[i] = nullptr;  // it does not override this phase: never visit it again
+        if (c->*skip || !c->enable_called_) {
+            // It does not override this phase (for good), or it was disabled (until it is enabled again).
+            c->in_phase_[phase] = false;
+            list[i] = nullptr;
             dropped = true;
             continue;
         }

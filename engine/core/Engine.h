@@ -144,7 +144,8 @@ public:
     void deactivate_hierarchy(GameObject* obj);
     void component_enabled_changed(Component* c);
     void move_to_scene(GameObject* obj, Scene* scene);
-    void queue_start(Component* c);
+    // A component has just been enabled in an active hierarchy: it takes part in the frame again.
+    void component_enabled(Component* c);
     // Changes whenever the hierarchy or the set of components changes (for caches of look-ups).
     std::uint64_t structure_version() const { return structure_version_; }
     void bump_structure() { ++structure_version_; }
@@ -171,8 +172,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> start_queue_;  // enabled since their last start check, start not yet run
-    // Per phase (fixed update, update, late update) the components that may still need it; one found not to
-    // override the phase leaves its list.
+    // Per phase (fixed update, update, late update) the enabled components that may still need it; one found
+    // not to override the phase, or disabled since, leaves its list (it comes back when enabled again).
     std::vector<Component*> phase_lists_[3];
     std::uint64_t structure_version_ = 1;
     std::vector<GameObject*> pending_destroy_objects_;

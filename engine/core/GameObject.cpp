@@ -34,7 +34,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
         raw->awake();
         if (raw->enabled_ && !raw->enable_called_ && active_in_hierarchy_ && !raw->destroy_pending_) {
             raw->enable_called_ = true;
-            Engine::instance().queue_start(raw);
+            Engine::instance().component_enabled(raw);
             raw->on_enable();
         }
     }
