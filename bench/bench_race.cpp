@@ -72,6 +72,25 @@ BENCHMARK(BM_RawBox2DFrame)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
+// The two measured back to back in one race: ten seconds of frames, then Box2D alone stepping the same
+// world for the same ten simulated seconds (500 steps). Their ratio does not depend on how fast the
+// machine happens to be at that moment.
+void BM_RaceOverBox2D(benchmark::State& state) {
+    for (auto _ : state) {
+        Race race(false);
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 600; ++i) race.eng->step_frame(kFrame);
+        auto t1 = std::chrono::steady_clock::now();
+        b2World* world = engine::Physics2D::instance()->world();
+        for (int i = 0; i < 500; ++i) world->Step(0.02f, 8, 3);
+        auto t2 = std::chrono::steady_clock::now();
+        double game = std::chrono::duration<double>(t1 - t0).count();
+        double raw = std::chrono::duration<double>(t2 - t1).count();
+        state.counters["ratio"] = game / raw;
+    }
+}
+BENCHMARK(BM_RaceOverBox2D)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
 // Simulated seconds per wall second over a 60 s drive, drawing nothing (no frame is captured).
 void BM_HeadlessSpeed(benchmark::State& state) {
     for (auto _ : state) {

@@ -20,6 +20,7 @@ frame = get("BM_RaceFrame/0")["real_time"]
 frame_render = get("BM_RaceFrame/1")["real_time"]
 raw = get("BM_RawBox2DFrame")["real_time"] / 6  # one iteration is five steps: six frames of simulated time
 speed = get("BM_HeadlessSpeed")["sim_seconds_per_wall_second"]
+ratio = get("BM_RaceOverBox2D")["ratio"]
 prefs_w = get("BM_PrefsFrameTenWrites")["real_time"]
 prefs_r = get("BM_Prefs10000Reads")["real_time"]
 proc = dict(l.split() for l in open(sys.argv[2]) if l.strip())
@@ -27,7 +28,7 @@ rows = [
     ("race frame, logic + physics (median)", f"{frame:.1f} us", "within 3x raw Box2D"),
     ("race frame, with offscreen render 1280x720", f"{frame_render:.1f} us", ""),
     ("raw Box2D, same world, one frame of steps", f"{raw:.1f} us", ""),
-    ("ratio race frame / raw Box2D", f"{frame / raw:.2f}x", "< 3x"),
+    ("ratio race frames / Box2D, same run (median)", f"{ratio:.2f}x", "< 3x"),
     ("headless speed, 60 s drive", f"{speed:.0f}x real time", "> 300x"),
     ("start-up to first frame, start scene", f"{float(proc['startup_to_first_frame_start_scene_ms']):.1f} ms", "< 150 ms"),
     ("start-up to first frame, Level0-1", f"{float(proc['startup_to_first_frame_Level0-1_ms']):.1f} ms", "< 150 ms"),

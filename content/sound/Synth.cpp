@@ -1,5 +1,7 @@
 #include "content/sound/Synth.h"
 
+#include <vector>
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,11 +10,27 @@ namespace content {
 namespace {
 constexpr double kTau = 6.283185307179586;
 
+// One period of a sine, looked up with linear interpolation: the game synthesises every clip at start-up,
+// and a table is many times cheaper than a sine per sample, with no audible difference.
+float table_sine(double p) {
+    constexpr int kSize = 4096;
+    static const std::vector<float> table = [] {
+        std::vector<float> t(kSize + 1);
+        for (int i = 0; i <= kSize; ++i) t[static_cast<size_t>(i)] = static_cast<float>(std::sin(kTau * i / kSize));
+        return t;
+    }();
+    double x = p * kSize;
+    int i = static_cast<int>(x);
+    float frac = static_cast<float>(x - i);
+    float a = table[static_cast<size_t>(i)], b = table[static_cast<size_t>(i) + 1];
+    return a + (b - a) * frac;
+}
+
 float wave_at(Wave w, double phase, float duty, float noise) {
     double p = phase - std::floor(phase);
     switch (w) {
         case Wave::Sine:
-            return static_cast<float>(std::sin(kTau * p));
+            return table_sine(p);
         case Wave::Square:
             return p < duty ? 1.f : -1.f;
         case Wave::Saw:
@@ -68,7 +86,7 @@ void Synth::note(Wave w, float t, float dur, float f0, float f1, float amp, Enve
     for (std::size_t i = 0; i < len && start + i < buf_.size(); ++i) {
         float lt = static_cast<float>(i) / static_cast<float>(rate_);
         double k = std::min(1.0, static_cast<double>(lt) / std::max(dur, 1e-4f));
-        double f = f0 * std::exp(ratio * k);
+        double f = ratio != 0 ? f0 * std::exp(ratio * k) : f0;
         phase += f / rate_;
         float n = w == Wave::Noise ? next_noise() : 0.f;
         buf_[start + i] += amp * envelope_at(env, lt, dur) * wave_at(w, phase, duty, n);
