@@ -488,11 +488,13 @@ void Engine::cleanup_routines() {
 
 // ---- the frame ----
 
+// The flag that tells, per phase (fixed update, update, late update), that a component does not override it.
+bool Component::*const Engine::kPhaseSkip[3] = {&Component::skip_fixed_update_, &Component::skip_update_,
+                                                &Component::skip_late_update_};
+
 void Engine::component_enabled(Component* c) {
-    bool Component::* const skips[3] = {&Component::skip_fixed_update_, &Component::skip_update_,
-                                        &Component::skip_late_update_};
     for (int p = 0; p < 3; ++p)
-        if (!c->in_phase_[p] && !(c->*skips[p])) {
+        if (!c->in_phase_[p] && !(c->*kPhaseSkip[p])) {
             c->in_phase_[p] = true;
             phase_lists_[p].push_back(c);
         }
@@ -516,7 +518,8 @@ void Engine::run_starts() {
 }
 
 template <class F>
-void Engine::for_each_live(F&& f, int phase, bool Component::*skip) {
+void Engine::for_each_live(F&& f, int phase) {
+    bool Component::*const skip = kPhaseSkip[phase];
     auto& list = phase_lists_[phase];
     bool dropped = false;
     for (size_t i = 0, n = list.size(); i < n; ++i) {
@@ -529,7 +532,8 @@ void Engine::for_each_live(F&& f, int phase, bool Component::*skip) {
             dropped = true;
             continue;
         }
-        if (!c->started_ || c->destroy_pending_ || !c->enabled_ || !c->game_object_->active_in_hierarchy_) continue;
+        if (!c->started_ || c->destroy_pending_ || !c->enabled_ || !c->game_object_->active_in_hierarchy_)
+            continue;
         f(c);
     }
     if (dropped) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
@@ -553,7 +557,7 @@ void Engine::step_frame(double unscaled_dt) {
     while (t.fixed_accumulator + 1e-9 >= t.fixed_delta_time && steps < 20) {
         t.in_fixed_step = true;
         t.fixed_time += t.fixed_delta_time;
-        for_each_live([](Component* c) { c->fixed_update(); }, 0, &Component::skip_fixed_update_);
+        for_each_live([](Component* c) { c->fixed_update(); }, 0);
         for (auto& s : subsystems_) s->on_fixed_step(t.fixed_delta_time);
         t.in_fixed_step = false;
         t.fixed_accumulator -= t.fixed_delta_time;
@@ -562,10 +566,10 @@ void Engine::step_frame(double unscaled_dt) {
     if (steps == 20) t.fixed_accumulator = 0;
     run_starts();
 
-    for_each_live([](Component* c) { c->update(); }, 1, &Component::skip_update_);
+    for_each_live([](Component* c) { c->update(); }, 1);
     run_routines(false);
     for (auto& s : subsystems_) s->on_after_update();
-    for_each_live([](Component* c) { c->late_update(); }, 2, &Component::skip_late_update_);
+    for_each_live([](Component* c) { c->late_update(); }, 2);
     for (auto& s : subsystems_) s->on_render();
     run_routines(true);
     for (auto& s : subsystems_) s->on_end_frame();

@@ -156,7 +156,8 @@ public:
 private:
     void run_starts();
     template <class F>
-    void for_each_live(F&& f, int phase, bool Component::*skip);
+    void for_each_live(F&& f, int phase);
+    static bool Component::*const kPhaseSkip[3];
     // Drops every component marked for destruction from the engine's lists (before it is deleted).
     void drop_doomed();
     void run_routines(bool end_of_frame);
