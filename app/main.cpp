@@ -13,6 +13,7 @@
 #include "content/Content.h"
 #include "engine/EngineModules.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -31,6 +32,7 @@ struct Args {
     std::vector<std::string> prefs;
     std::string script;
     std::string state_out;
+    std::string clock;
     bool demo = false;
 };
 
@@ -40,7 +42,7 @@ struct Args {
         stderr,
         "usage: brackenrush [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--seconds S]\n"
         "                   [--seed N] [--editor] [--pref KEY=TYPE:VALUE]... [--script FILE]\n"
-        "                   [--state-out FILE] [--demo]\n");
+        "                   [--state-out FILE] [--clock YYYY-MM-DDTHH:MM:SS] [--demo]\n");
     std::exit(2);
 }
 
@@ -90,6 +92,8 @@ Args parse_args(int argc, char** argv) {
             a.script = value();
         else if (f == "--state-out")
             a.state_out = value();
+        else if (f == "--clock")
+            a.clock = value();
         else if (f == "--help" || f == "-h")
             usage_error("help");
         else
@@ -174,6 +178,14 @@ int main(int argc, char** argv) {
     content::register_all();
     std::string scene = args.scene.empty() ? content::start_scene() : args.scene;
     if (!engine::Engine::has_scene(scene)) usage_error("unknown scene '" + scene + "'");
+
+    // --clock sets the local wall clock (zone UTC) at start-up; it then runs with the engine's time, so
+    // headless runs see their simulated seconds pass on the calendar too.
+    if (!args.clock.empty()) {
+        auto at = engine::DateTime::parse_iso8601(args.clock);
+        if (!at) usage_error("--clock needs YYYY-MM-DDTHH:MM:SS, got '" + args.clock.substr(0, 200) + "'");
+        engine::Clock::set_following_engine(engine::DateTime::from_ticks(at->ticks, false));
+    }
 
     std::optional<std::vector<engine::ScriptRunner::Command>> commands;
     if (!args.script.empty()) {

@@ -51,6 +51,8 @@ TEST(E2ECli, BadInputsGiveOneLineErrorsAndExitTwo) {
         {"--pref nonsense", "--pref needs KEY=TYPE:VALUE"},
         {"--pref K=int:abc", "is not a int"},
         {"--frames ten", "--frames needs a number"},
+        {"--clock 2024-13-01T00:00:00", "--clock needs YYYY-MM-DDTHH:MM:SS"},
+        {"--clock tomorrow", "--clock needs YYYY-MM-DDTHH:MM:SS"},
     };
     for (const auto& c : cases) {
         auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " " + c.args);
