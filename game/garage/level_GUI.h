@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "game/ui/popup_core.h"
 
@@ -11,6 +12,8 @@ public:
     static inline engine::Ref<level_GUI> Instance;
 
     void awake() override { Instance = this; }
+    // Opens the popup (its content comes with the popup; for now the request is only logged).
+    static void load() { engine::Log::info("level_GUI.load"); }
     // Closes the popup when there is one.
     static void close_static() {
         if (level_GUI* l = Instance.get()) l->close();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "game/ui/popup_core.h"
 
@@ -16,6 +17,10 @@ public:
 
     void awake() override { Instance = this; }
     static void set_server_time(const engine::DateTime& t) { server_time = t; }
+    // Opens the gift popup (the ladder comes with the popup; for now the request is only logged).
+    static void load() { engine::Log::info("daily_reward_v2.load"); }
+    // A gift can be claimed today (none until the ladder exists).
+    static bool is_available() { return false; }
 };
 
 }  // namespace game
