@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/flow/FlowContent.h"
+#include "content/garage/LevelPopupContent.h"
 #include "content/gameover/GameOverContent.h"
 #include "content/hud/HudContent.h"
 #include "content/pickups/PickupContent.h"
@@ -24,6 +25,7 @@ void register_all() {
     register_flow_templates();
     register_pickup_templates();
     register_reward_templates();
+    register_level_popup_template();
     register_game_over_template();
     register_race();
     register_services_scenes();

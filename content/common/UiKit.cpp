@@ -1,6 +1,7 @@
 #include "content/common/UiKit.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 namespace content::ui {
@@ -63,6 +64,18 @@ Text* add_text(GameObject* g, const std::string& text, int size, Color c, bool b
 Text* label(const std::string& name, Parent parent, Vec2 size, Vec2 pos, const std::string& text, int font,
             Color c, bool bold, TextAnchor align, const TextLook& look) {
     return add_text(placed(name, parent, kCentre, size, pos), text, font, c, bold, align, look);
+}
+
+engine::Button* caption_button(const std::string& name, Parent parent, Vec2 size, Vec2 pos, Color c,
+                               const std::string& caption, int font) {
+    GameObject* g = placed(name, parent, kCentre, size, pos);
+    Image* img = add_image(g, c, Image::Shape::RoundedRect, true);
+    img->set_corner_radius(size.y * 0.3f);
+    auto* b = g->add_component<engine::Button>();
+    b->set_target_graphic(img);
+    label("label", g, size, {0, 2}, caption, font, Color::white(), true, TextAnchor::MiddleCenter,
+          TextLook{false});
+    return b;
 }
 
 }  // namespace content::ui

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class RectTransform;
 class Transform;
@@ -70,5 +71,10 @@ engine::Text* add_text(engine::GameObject* g, const std::string& text, int size,
 engine::Text* label(const std::string& name, Parent parent, engine::Vec2 size, engine::Vec2 pos,
                     const std::string& text, int font, engine::Color c, bool bold = true,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter, const TextLook& look = {});
+
+// A centred rounded button of `size` at `pos` in colour c, with a one-line white caption; its image takes
+// the clicks and is the button's press target.
+engine::Button* caption_button(const std::string& name, Parent parent, engine::Vec2 size, engine::Vec2 pos,
+                               engine::Color c, const std::string& caption, int font);
 
 }  // namespace content::ui

@@ -67,13 +67,7 @@ const ui::TextLook kOneLine{false};
 
 engine::Button* button(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, Color c,
                        const std::string& caption, int font) {
-    GameObject* g = placed(name, parent, kCentre, size, pos);
-    Image* img = add_image(g, c, Image::Shape::RoundedRect, true);
-    img->set_corner_radius(size.y * 0.3f);
-    auto* b = g->add_component<engine::Button>();
-    b->set_target_graphic(img);
-    label("label", g, size, {0, 2}, caption, font, Color::white(), true, TextAnchor::MiddleCenter, kOneLine);
-    return b;
+    return ui::caption_button(name, parent, size, pos, c, caption, font);
 }
 
 // ---- small pictures shared by the particles and the popups ----
@@ -385,6 +379,14 @@ void register_reward_templates() {
     R::register_template(kRoot + game::receive_GUI_popup::kTemplatePath, build_receive_gui);
     R::register_template(kRoot + game::ask_popup_v0_1::kTemplatePath, build_ask_popup);
     R::register_template(kRoot + game::ask_popup_v0_1::kSocialTemplatePath, build_social_ask_popup);
+}
+
+GameObject* gold_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
+    return nugget_picture(parent, name, size, pos);
+}
+
+GameObject* exp_disc_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
+    return exp_picture(parent, name, size, pos);
 }
 
 }  // namespace content

@@ -1,4 +1,12 @@
 #pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace content {
 
@@ -8,5 +16,12 @@ namespace content {
 // "vesk/prefab/effect/fuel/fuel_effect") and the reward popups ("vesk/prefab/popup/receive_GUI",
 // "vesk/prefab/popup/ask_popup", "vesk/prefab/popup/social_ask_popup"). Safe to call more than once.
 void register_reward_templates();
+
+// The reward pictures, for other screens that show the same currencies: a gold nugget and an exp disc of
+// `size` reference pixels centred at `pos` under parent. Neither takes a click.
+engine::GameObject* gold_picture(engine::Transform* parent, const std::string& name, float size,
+                                 engine::Vec2 pos);
+engine::GameObject* exp_disc_picture(engine::Transform* parent, const std::string& name, float size,
+                                     engine::Vec2 pos);
 
 }  // namespace content
