@@ -10,6 +10,7 @@ PACKAGES=(
     fonts-dejavu-core fonts-noto-cjk
     libopenal-dev
     libsqlite3-dev
+    libicu-dev
     libcurl4-openssl-dev ca-certificates
     libcpp-httplib-dev
     nlohmann-json3-dev

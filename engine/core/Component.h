@@ -56,6 +56,11 @@ public:
     void stop_routine(const RoutineHandle& h);
     void stop_all_routines();
 
+    // Called on a copy made by instantiate, before it wakes. A copy takes what the original is (its
+    // settings and references); what the original is doing right now (timers, flags of a running
+    // action, contact counts) goes back to a fresh object's values here.
+    virtual void reset_runtime_state() {}
+
     // Callbacks, called by the engine.
     virtual void awake() {}
     virtual void on_enable() {}

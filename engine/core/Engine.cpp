@@ -376,6 +376,7 @@ GameObject* Engine::clone_impl(const GameObject* original, Transform* parent, co
             for (auto& c : src->components_) {
                 if (c->destroy_pending_) continue;
                 std::unique_ptr<Component> cc = c->clone_component();
+                cc->reset_runtime_state();
                 ctx.map(c.get(), cc.get());
                 Component* raw = cc.get();
                 raw->game_object_ = g;

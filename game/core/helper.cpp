@@ -12,11 +12,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
+#include "engine/core/TextCase.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/language_text.h"
 
 namespace game {
 
@@ -64,59 +66,38 @@ float helper::round_1_decimal(float value) { return NumberFormat::round_half_eve
 
 namespace {
 
-bool is_ascii_letter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_ascii_lower(unsigned char c) { return c >= 'a' && c <= 'z'; }
-// Bytes of non-ASCII characters count as letters that have no case here.
-bool is_letter(unsigned char c) { return is_ascii_letter(c) || c >= 0x80; }
-// Spaces, punctuation, symbols and control characters end a word; digits do not.
-bool is_word_separator(unsigned char c) { return c < 0x80 && !is_ascii_letter(c) && !(c >= '0' && c <= '9'); }
-char to_upper(unsigned char c) {
-    return is_ascii_lower(c) ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
-}
 char to_lower(unsigned char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
 }
 
+// Locale ids of the languages of the built-in text table, by their internal name.
+std::string locale_of(const std::string& language) {
+    static const std::pair<const char*, const char*> kLocales[] = {
+        {"English", "en"},
+        {"Russian", "ru"},
+        {"Portuguese", "pt"},
+        {"Vietnamese", "vi"},
+        {"Turkish", "tr"},
+        {"German", "de"},
+        {"French", "fr"},
+        {"Spanish", "es"},
+        {"Korean", "ko"},
+        {"Japanese", "ja"},
+        {"ChineseSimplified", "zh_Hans"},
+        {"ChineseTraditional", "zh_Hant"},
+        {"Italian", "it"},
+        {"Indonesian", "id"},
+    };
+    for (const auto& [name, id] : kLocales)
+        if (language == name) return id;
+    return "en";
+}
+
 }  // namespace
 
+// Title case by the rules of the language in force (a Turkish "i" becomes a dotted capital).
 std::string helper::Capitalize(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    const size_t n = text.size();
-    auto append = [&](size_t from, size_t to, bool lower) {
-        for (size_t k = from; k < to; ++k)
-            out += lower ? to_lower(static_cast<unsigned char>(text[k])) : text[k];
-    };
-    size_t i = 0;
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (!is_letter(c)) {
-            out += text[i++];
-            continue;
-        }
-        // First letter of a word: upper case; the rest is lowered unless the whole word is upper case.
-        out += to_upper(c);
-        bool has_lower = is_ascii_lower(c);
-        size_t start = ++i;
-        while (i < n) {
-            const auto d = static_cast<unsigned char>(text[i]);
-            if (is_letter(d)) {
-                if (is_ascii_lower(d)) has_lower = true;
-                ++i;
-            } else if (d == '\'') {
-                ++i;
-                append(start, i, has_lower);
-                start = i;
-                has_lower = true;  // after an apostrophe the word goes on in lower case ("O'neil")
-            } else if (!is_word_separator(d)) {
-                ++i;
-            } else {
-                break;
-            }
-        }
-        append(start, i, has_lower);
-    }
-    return out;
+    return engine::title_case(text, locale_of(language_text::current_language));
 }
 
 // ---- random draws ----
@@ -127,6 +108,11 @@ int helper::random(int min, int max) {
 }
 
 int helper::random_not_duplicate(int min, int max) {
+    // With a single value there is nothing else to draw: it is the answer, even twice in a row.
+    if (min >= max) {
+        last_random = min;
+        return min;
+    }
     int r = random(min, max);
     while (r == last_random) r = random(min, max);
     last_random = r;

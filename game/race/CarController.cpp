@@ -86,6 +86,17 @@ float CarController::support_force() const {
     return UpgradeLoader::ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1 / 5.f * mass_factor() * percent_force_support;
 }
 
+// A copy (the wreck) neither drives, boosts nor remembers the original's contact with the ground.
+void CarController::reset_runtime_state() {
+    speed = 0;
+    touch_input = 0;
+    is_grounded = false;
+    is_airborne = false;
+    is_boosting = false;
+    last_attitude_fix_time = 0;
+    last_rpm_percent = 0;
+}
+
 void CarController::awake() {
     Instance = this;
     if (engine::Camera* cam = engine::Camera::main()) {

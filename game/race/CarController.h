@@ -60,6 +60,7 @@ public:
     float last_attitude_fix_time = 0;
     float last_rpm_percent = 0;
 
+    void reset_runtime_state() override;
     void awake() override;
     void start() override;
     void update() override;

@@ -28,6 +28,15 @@ bool ground_trigger_v1::is_ground_tag(const engine::Collider2D& c) {
     return c.compare_tag("Ground") || c.compare_tag("rope2D");
 }
 
+// A copy (the wreck of a crashed car) settles and falls like a newly placed vehicle.
+void ground_trigger_v1::reset_runtime_state() {
+    settle_start_time = 0;
+    is_settled = false;
+    car_bounds = {};
+    fire_count = 0;
+    ground_contacts = 0;
+}
+
 void ground_trigger_v1::start() {
     parent = transform()->parent();
     settle_start_time = engine::Time::time();

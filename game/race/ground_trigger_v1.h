@@ -46,6 +46,7 @@ public:
     // Seconds since the current flight was stamped.
     static float air_time();
 
+    void reset_runtime_state() override;
     void start() override;
     void update() override;
     void on_trigger_enter_2d(engine::Collider2D& other) override;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/helper.h"
+#include "game/core/language_text.h"
 #include "support/EngineFixture.h"
 
 using engine::GameObject;
@@ -91,6 +92,34 @@ TEST(HelperCapitalize, TitleCaseKeepsUpperCaseWords) {
                  {"", ""},
                  {"GAME over NOW", "GAME Over NOW"}};
     for (const Case& c : cases) EXPECT_EQ(helper::Capitalize(c.in), c.out) << c.in;
+}
+
+// Title case follows the rules of the language in force, beyond the ASCII letters.
+TEST(HelperCapitalize, FollowsTheLanguageInForce) {
+    struct Case {
+        const char* language;
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"French", "élan vital", "Élan Vital"},
+        {"French", "ÉCOLE élan", "ÉCOLE Élan"},
+        {"Russian", "лучший результат", "Лучший Результат"},
+        {"Russian", "ЛУЧШИЙ рЕЗУЛЬТАТ", "ЛУЧШИЙ Результат"},
+        {"Turkish", "iyi ışık", "İyi Işık"},
+        {"Turkish", "kIRMIZI İSTANBUL", "Kırmızı İSTANBUL"},
+        {"English", "istanbul", "Istanbul"},
+        {"German", "straße über", "Straße Über"},
+        {"Vietnamese", "tiếng việt", "Tiếng Việt"},
+        {"Portuguese", "melhor pontuação", "Melhor Pontuação"},
+        {"Japanese", "日本語 reward", "日本語 Reward"},
+        {"Spanish", "¡bien hecho!", "¡Bien Hecho!"},
+    };
+    const std::string before = game::language_text::current_language;
+    for (const Case& c : cases) {
+        game::language_text::current_language = c.language;
+        EXPECT_EQ(helper::Capitalize(c.in), c.out) << c.language << ": " << c.in;
+    }
+    game::language_text::current_language = before;
 }
 
 TEST(HelperBase64, RoundTripAndKnownTexts) {
@@ -204,6 +233,10 @@ TEST_F(HelperScene, RandomNotDuplicateSharesOneLastValue) {
         EXPECT_LE(r, 10);
         previous = r;
     }
+    // A single value is drawn again and again instead of waiting for another one.
+    EXPECT_EQ(helper::random_not_duplicate(5, 5), 5);
+    EXPECT_EQ(helper::random_not_duplicate(5, 5), 5);
+    EXPECT_EQ(helper::last_random, 5);
 }
 
 TEST_F(HelperScene, RandomDrawsFollowTheEngineSeed) {

@@ -160,8 +160,8 @@ TEST_F(HudTest, LastChargeHidesTheButtonThenItComesBackAsABuyButton) {
 TEST_F(HudTest, InitTopsTheStockUpAndShowsIt) {
     game::game_controller::set_NO2_amount(0);
     play_GUI* h = hud();
-    EXPECT_GE(game::game_controller::NO2_amount(), 1);
-    EXPECT_EQ(h->NO2_amount_txt->text(), "x" + std::to_string(game::game_controller::NO2_amount()));
+    EXPECT_EQ(game::game_controller::NO2_amount(), 5);
+    EXPECT_EQ(h->NO2_amount_txt->text(), "x5");
     EXPECT_FALSE(child(h->NO2_btn->game_object(), "Price")->active_self());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -125,7 +127,11 @@ TEST_F(RaceCar, AirControlTorqueAndSupportTorque) {
         {"gas on the ground, nose down", 1, false, true, true, 200, 0, 160},
         {"reverse on the ground, nose down", -1, false, true, true, 320, 0, 160},
         {"gentle tilt", 1, false, true, true, 20, 0, 0},
-        {"tilt just below 330", 1, false, true, true, 340, 0, 0},
+        {"just past 30: nose up", 1, false, true, true, 30.5f, 0, -160},
+        {"at 30: level enough", 1, false, true, true, 30, 0, 0},
+        {"just below 330: nose down", 1, false, true, true, 329.5f, 0, 160},
+        {"at 330: level enough", 1, false, true, true, 330, 0, 0},
+        {"past 330", 1, false, true, true, 340, 0, 0},
         {"no pedal on the ground", 0, false, true, true, 40, 0, 0},
         {"support switched off", 1, false, true, false, 40, 0, 0},
         {"support needs ground", 1, false, false, true, 40, 0, 0},
@@ -253,12 +259,19 @@ TEST_F(RaceCar, PitchFollowsThePedals) {
     auto* src = body->add_component<engine::AudioSource>();
     car->EngineSoundS = src;
     src->set_pitch(1);
+    // Each physics step closes a tenth (five times the 0.02 s step) of the gap to the target pitch.
     car->touch_input = 2;  // gas twice: still the top pitch
+    car->EngineSoundMobile();
+    EXPECT_NEAR(src->pitch(), 1.14f, 1e-5f);
+    for (int i = 0; i < 4; ++i) car->EngineSoundMobile();
+    EXPECT_NEAR(src->pitch(), 2.4f - 1.4f * std::pow(0.9f, 5.f), 1e-5f);
     for (int i = 0; i < 200; ++i) car->EngineSoundMobile();
-    EXPECT_NEAR(src->pitch(), 2.4f, 1e-3f);
+    EXPECT_NEAR(src->pitch(), 2.4f, 1e-5f);
     car->touch_input = 0;
+    car->EngineSoundMobile();
+    EXPECT_NEAR(src->pitch(), 2.26f, 1e-5f);
     for (int i = 0; i < 200; ++i) car->EngineSoundMobile();
-    EXPECT_NEAR(src->pitch(), 1.f, 1e-3f);
+    EXPECT_NEAR(src->pitch(), 1.f, 1e-5f);
 }
 
 }  // namespace

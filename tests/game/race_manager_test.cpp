@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
+#include "game/race/gauge.h"
+#include "game/race/ground_trigger_v1.h"
 #include "game/race/race_distance_record.h"
 #include "support/EngineFixture.h"
 
@@ -163,13 +165,23 @@ TEST_F(RaceManager, RefillStepsCapAndFullNotice) {
 
 TEST_F(RaceManager, FuelTimeIsReadBeforeEveryTick) {
     GameManager* gm = load();
-    gm->FuelTime = 100;  // the next tick is far away
-    step(20);
-    gm->TotalFuel = 40;
+    game::gauge* g = gm->gauge_fuel.get();
+    ASSERT_NE(g, nullptr);
+    // Short ticks: once the pending wait has run out, the gauge follows the fuel within a tick.
     gm->FuelTime = 0.1f;
-    step(10);
-    // The pending long wait still runs; only the wait after it reads the new value.
-    EXPECT_EQ(gm->FuelTime, 0.1f);
+    step(60);
+    gm->TotalFuel = 40;
+    step(9);
+    EXPECT_FLOAT_EQ(g->value, 0.4f);
+    // A longer tick is taken at the next tick: the gauge then stands still for its whole length, and
+    // moves at its end.
+    gm->FuelTime = 2;
+    step(9);
+    gm->TotalFuel = 70;
+    step(90);
+    EXPECT_FLOAT_EQ(g->value, 0.4f);
+    step(40);
+    EXPECT_FLOAT_EQ(g->value, 0.7f);
 }
 
 TEST_F(RaceManager, StartDeadGuards) {
@@ -202,6 +214,39 @@ TEST_F(RaceManager, StartDeadGuards) {
     step(2);
     EXPECT_FALSE(gm->is_finished);
     EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), 1);
+}
+
+// The wreck is a new vehicle: it settles for its own first moments, then falls, whatever the live car
+// was doing when it crashed.
+TEST_F(RaceManager, TheWreckSettlesThenFalls) {
+    GameManager* gm = load();
+    engine::GameObject* root = game::CarController::Instance->transform()->parent()->game_object();
+    // Crash high above the ground, driving and boosting.
+    root->transform()->set_position(root->transform()->position() + engine::Vec3{0, 30, 0});
+    game::CarController::Instance->touch_input = 1;
+    game::CarController::Instance->is_boosting = true;
+    gm->isDead = true;
+    gm->StartDead();
+    engine::GameObject* wreck = nullptr;
+    for (int i = 0; i < 60 && !wreck; ++i) {
+        step(1);
+        for (auto* car : engine::GameObject::find_game_objects_with_tag("Car"))
+            if (car->transform()->parent()->game_object() != root) wreck = car;
+    }
+    ASSERT_NE(wreck, nullptr);
+    auto* trigger = wreck->get_component<game::ground_trigger_v1>();
+    auto* car = wreck->get_component<game::CarController>();
+    auto* rb = wreck->get_component<engine::Rigidbody2D>();
+    ASSERT_TRUE(trigger && car && rb);
+    EXPECT_FALSE(trigger->is_settled);
+    EXPECT_FALSE(car->is_boosting);
+    EXPECT_EQ(car->touch_input, 0.f);
+    const float y0 = rb->position().y;
+    step(60);  // past its 0.6 s of settling
+    EXPECT_TRUE(trigger->is_settled);
+    EXPECT_EQ(rb->body_type(), engine::RigidbodyType2D::Dynamic);
+    step(60);
+    EXPECT_LT(rb->position().y, y0 - 1.f);
 }
 
 TEST_F(RaceManager, ContinueLiftsUprightsRefillsAndBoosts) {

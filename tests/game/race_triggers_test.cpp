@@ -11,6 +11,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/flow/continue_GUI_popup.h"
 #include "game/flow/game_controller.h"
 #include "game/race/CarController.h"
 #include "game/race/DeadTrigger.h"
@@ -235,11 +236,18 @@ TEST_F(RaceTriggers, HeadContactPutsTheDriverDownOnce) {
     EXPECT_TRUE(gm->isDead);
     EXPECT_EQ(body->velocity(), (engine::Vec2{0, 0}));  // the car was stopped
     EXPECT_EQ(game::CarController::Instance->motorPower, 0.f);
-    const int offers = engine::Log::count("StartDead()");
+    // The continue offer opened and holds the game.
+    game::continue_GUI_popup* offer = game::continue_GUI_popup::Instance();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->game_object()->active_self());
+    EXPECT_EQ(engine::Time::time_scale(), 0.f);
+    // Put away (as when the player lets it run out), further head contacts offer nothing again.
+    offer->Hide();
     thing->set_tag("rope2D");
     dead->on_trigger_enter_2d(*rock);  // already down: nothing more
     dead->on_trigger_enter_2d(*ground_col);
-    EXPECT_EQ(engine::Log::count("StartDead()"), offers);
+    EXPECT_FALSE(offer->game_object()->active_self());
+    EXPECT_EQ(engine::Time::time_scale(), 1.f);
 }
 
 TEST_F(RaceTriggers, HeadContactAfterTheFinishDoesNothing) {

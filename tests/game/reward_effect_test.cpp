@@ -454,8 +454,11 @@ TEST_F(RewardEffectTest, AParticleDisabledEarlyNeverFliesLater) {
     advance(0.3);  // 0.6 s after the first reward
     EXPECT_FALSE(engine::Tween::is_tweening(early->game_object()));
     EXPECT_NE(early->get_component<game::effect_earning_body>(), nullptr);
-    advance(0.3);  // past its own flight time
-    EXPECT_TRUE(engine::Tween::is_tweening(early->game_object()) || !early->game_object()->active_self());
+    advance(0.3);  // past its own flight time (0.5 s after the second reward): it flies now
+    EXPECT_TRUE(engine::Tween::is_tweening(early->game_object()));
+    EXPECT_TRUE(early->game_object()->active_self());
+    advance(0.5);  // and arrives
+    EXPECT_FALSE(early->game_object()->active_self());
 }
 
 TEST_F(RewardEffectTest, AParkedParticleStaysParked) {

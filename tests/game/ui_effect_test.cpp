@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/sound_support.h"
 #include "game/ui/destroy_after_seconds.h"
 #include "game/ui/effect_fade_v1.h"
 #include "game/ui/effect_popup_show.h"
@@ -68,28 +69,42 @@ FadeScene make_fade_scene() {
     return {root, image, text};
 }
 
-TEST_F(EffectTest, DefaultFadeOutTakes34StepsThenDeactivates) {
-    FadeScene s = make_fade_scene();
-    effect_fade_v1* fade = effect_fade_v1::init(s.root);
-    ASSERT_NE(s.text->game_object()->get_component<effect_fade_v1>(), nullptr);
-    fade->hide_fade_out();
+// A fade-out steps on every effect tick (0.02 s) for its length, by alpha / (length / 0.02) a step,
+// then hides the object.
+TEST_F(EffectTest, FadeOutStepsForItsLengthThenDeactivates) {
+    struct Case {
+        const char* name;
+        float custom_length;  // -1: the default length
+        float length;
+        size_t steps;
+    } cases[] = {
+        {"default length", -1.f, 0.6666667f, 34},
+        {"half a second", 0.5f, 0.5f, 25},
+    };
+    for (const Case& c : cases) {
+        FadeScene s = make_fade_scene();
+        effect_fade_v1* fade = effect_fade_v1::init(s.root);
+        ASSERT_NE(s.text->game_object()->get_component<effect_fade_v1>(), nullptr) << c.name;
+        fade->time_duration_custom = c.custom_length;
+        fade->hide_fade_out();
 
-    std::vector<float> alphas =
-        record_changes([&] { return s.image->alpha(); }, [&] { return !s.root->active_self(); });
-    EXPECT_FALSE(s.root->active_self());
-    ASSERT_EQ(alphas.size(), 34u);
-    const float n = 0.6666667f / 0.02f;
-    EXPECT_NEAR(alphas[0], 0.9f - 0.9f / n, 1e-6);
-    EXPECT_LT(alphas.back(), 0.f);  // the 34th step goes slightly below zero
-    EXPECT_NEAR(alphas.back(), 0.9f - 34 * (0.9f / n), 1e-5);
-    EXPECT_FLOAT_EQ(s.image->color().r, 0.2f);
-    // The text and both its effects fade with it; the root, stepping first, hides the whole hierarchy
-    // at its 34th step, so the child may stop one step short.
-    EXPECT_LT(s.text->alpha(), 1.f / n + 1e-4f);
-    EXPECT_LT(s.text->effects()[0].color.a, 0.5f / n + 1e-4f);
-    EXPECT_LT(s.text->effects()[1].color.a, 1.f / n + 1e-4f);
-    EXPECT_FLOAT_EQ(s.text->effects()[1].color.r, 0.1f);
-    EXPECT_FALSE(s.text->game_object()->active_in_hierarchy());
+        std::vector<float> alphas =
+            record_changes([&] { return s.image->alpha(); }, [&] { return !s.root->active_self(); });
+        EXPECT_FALSE(s.root->active_self()) << c.name;
+        ASSERT_EQ(alphas.size(), c.steps) << c.name;
+        const float n = c.length / 0.02f;
+        EXPECT_NEAR(alphas[0], 0.9f - 0.9f / n, 1e-6) << c.name;
+        EXPECT_NEAR(alphas.back(), 0.9f - static_cast<float>(c.steps) * (0.9f / n), 1e-5) << c.name;
+        EXPECT_FLOAT_EQ(s.image->color().r, 0.2f) << c.name;
+        EXPECT_FALSE(s.text->game_object()->active_in_hierarchy()) << c.name;
+        if (c.custom_length > 0) continue;  // the custom length is the root's alone
+        // The text and both its effects fade with it; the root, stepping first, hides the whole
+        // hierarchy at its last step, so the child may stop one step short.
+        EXPECT_LT(s.text->alpha(), 1.f / n + 1e-4f) << c.name;
+        EXPECT_LT(s.text->effects()[0].color.a, 0.5f / n + 1e-4f) << c.name;
+        EXPECT_LT(s.text->effects()[1].color.a, 1.f / n + 1e-4f) << c.name;
+        EXPECT_FLOAT_EQ(s.text->effects()[1].color.r, 0.1f) << c.name;
+    }
 }
 
 TEST_F(EffectTest, FadeStepsAtMostOncePerFrameAndNeedMoreThanATick) {
@@ -112,17 +127,6 @@ TEST_F(EffectTest, FadeStandsStillAtTimeScaleZero) {
     step(30);
     EXPECT_EQ(fade->step_count, 0.f);
     EXPECT_FLOAT_EQ(s.image->alpha(), 0.9f);
-}
-
-TEST_F(EffectTest, CustomLengthOfHalfASecondMakes25StepsOf4Percent) {
-    FadeScene s = make_fade_scene();
-    effect_fade_v1* fade = effect_fade_v1::init(s.root);
-    fade->time_duration_custom = 0.5f;
-    fade->hide_fade_out();
-    std::vector<float> alphas =
-        record_changes([&] { return s.image->alpha(); }, [&] { return !s.root->active_self(); });
-    ASSERT_EQ(alphas.size(), 25u);
-    EXPECT_NEAR(alphas[0], 0.9f - 0.036f, 1e-6);
 }
 
 TEST_F(EffectTest, FadeOutAndDestroyRemovesTheObject) {
@@ -233,34 +237,36 @@ TEST_F(EffectTest, ZoomStartsAtItsBeginScale) {
     EXPECT_EQ(obj->transform()->local_scale().x, 0.f);
 }
 
-TEST_F(EffectTest, RotateUpStopsOneStepPastTheEnd) {
-    GameObject* obj = GameObject::create("hand");
-    auto* rot = obj->add_component<game::effect_rotate>();
-    rot->angle_begin = 0.f;
-    rot->angle_end = 25.f;
-    std::vector<float> angles =
-        record_changes([&] { return obj->transform()->local_rotation(); },
-                       [&] { return obj->get_component<game::effect_rotate>() == nullptr; });
-    ASSERT_EQ(angles.size(), 26u);
-    EXPECT_NEAR(angles[0], 1.f, 1e-4);
-    EXPECT_NEAR(game::read_back_angle(angles.back()), 26.f, 1e-4);
-}
-
-TEST_F(EffectTest, RotateReversedFrom360StopsAt334) {
-    GameObject* obj = GameObject::create("hand");
-    auto* rot = obj->add_component<game::effect_rotate>();
-    rot->angle_begin = 360.f;
-    rot->angle_end = 335.f;
-    rot->is_reverse = true;
-    step();  // starts at 360
-    EXPECT_EQ(obj->transform()->local_rotation(), 360.f);
-    std::vector<float> angles =
-        record_changes([&] { return obj->transform()->local_rotation(); },
-                       [&] { return obj->get_component<game::effect_rotate>() == nullptr; });
-    ASSERT_EQ(angles.size(), 26u);
-    EXPECT_NEAR(game::read_back_angle(angles[0]), 359.f, 1e-4);
-    EXPECT_NEAR(game::read_back_angle(angles[1]), 358.f, 1e-4);
-    EXPECT_NEAR(game::read_back_angle(angles.back()), 334.f, 1e-4);
+// A rotation steps one degree a tick from its begin angle and stops one step past its end, upwards or
+// reversed.
+TEST_F(EffectTest, RotateStopsOneStepPastTheEnd) {
+    struct Case {
+        const char* name;
+        float begin, end;
+        bool reverse;
+        float first, second, last;
+    } cases[] = {
+        {"up from 0 to 25", 0.f, 25.f, false, 1.f, 2.f, 26.f},
+        {"reversed from 360 to 335", 360.f, 335.f, true, 359.f, 358.f, 334.f},
+    };
+    for (const Case& c : cases) {
+        GameObject* obj = GameObject::create("hand");
+        auto* rot = obj->add_component<game::effect_rotate>();
+        rot->angle_begin = c.begin;
+        rot->angle_end = c.end;
+        rot->is_reverse = c.reverse;
+        if (c.reverse) {
+            step();  // starts at its begin angle
+            EXPECT_EQ(obj->transform()->local_rotation(), c.begin);
+        }
+        std::vector<float> angles =
+            record_changes([&] { return obj->transform()->local_rotation(); },
+                           [&] { return obj->get_component<game::effect_rotate>() == nullptr; });
+        ASSERT_EQ(angles.size(), 26u) << c.name;
+        EXPECT_NEAR(game::read_back_angle(angles[0]), c.first, 1e-4) << c.name;
+        EXPECT_NEAR(game::read_back_angle(angles[1]), c.second, 1e-4) << c.name;
+        EXPECT_NEAR(game::read_back_angle(angles.back()), c.last, 1e-4) << c.name;
+    }
 }
 
 TEST_F(EffectTest, ShakeSwingsBetweenPlusAndMinusElevenThenStraightens) {
@@ -318,6 +324,7 @@ TEST_F(EffectTest, SlowSetsTheTimeScaleForItsSlowedLength) {
 }
 
 TEST_F(EffectTest, HideSecondsHidesThenPopsInSilently) {
+    game::SoundManager* sound = testsupport::sounding_manager();
     GameObject* obj = GameObject::create("no2_button");
     obj->add_component<engine::Image>();
     obj->add_component<game::hide_seconds>()->seconds_wait = 0.5f;
@@ -330,16 +337,35 @@ TEST_F(EffectTest, HideSecondsHidesThenPopsInSilently) {
     EXPECT_GE(obj->transform()->local_scale().x, 0.6f);
     advance(0.6);
     EXPECT_FLOAT_EQ(obj->transform()->local_scale().x, 1.f);
+    EXPECT_EQ(sound->swipe->one_shot_count(), 0);
+    // A pop-in that sounds does play the swipe: the silence above is the effect's own.
+    GameObject::create("panel")->add_component<game::effect_popup_show>()->is_sound_popup = true;
+    step();
+    EXPECT_EQ(sound->swipe->one_shot_count(), 1);
 }
 
 TEST_F(EffectTest, DestroyAfterSecondsWaitsGameTime) {
+    struct Case {
+        float time_scale;
+        double still_there_at, gone_by;  // real seconds
+    } cases[] = {{1.f, 0.2, 0.3}, {0.5f, 0.45, 0.55}};
+    for (const Case& c : cases) {
+        engine::Time::set_time_scale(c.time_scale);
+        GameObject* obj = GameObject::create("smoke");
+        engine::Ref<GameObject> ref(obj);
+        obj->add_component<game::destroy_after_seconds>()->seconds_wait = 0.25f;
+        advance(c.still_there_at);
+        EXPECT_TRUE(ref) << c.time_scale;
+        advance(c.gone_by - c.still_there_at);
+        EXPECT_FALSE(ref) << c.time_scale;
+    }
+    // Stopped game time keeps it.
+    engine::Time::set_time_scale(0.f);
     GameObject* obj = GameObject::create("smoke");
     engine::Ref<GameObject> ref(obj);
     obj->add_component<game::destroy_after_seconds>()->seconds_wait = 0.25f;
-    advance(0.2);
+    advance(2);
     EXPECT_TRUE(ref);
-    advance(0.1);
-    EXPECT_FALSE(ref);
 }
 
 TEST_F(EffectTest, ShowZoomAfterSecondsShowsAtFullScaleAndStays) {

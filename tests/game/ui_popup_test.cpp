@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/sound_support.h"
 #include "game/ui/back_android.h"
 #include "game/ui/close_btn.h"
 #include "game/ui/effect_popup_show.h"
@@ -98,12 +99,18 @@ TEST_F(PopupTest, ShowOnAVisiblePopupPopsInAgainAndLogsAgain) {
 }
 
 TEST_F(PopupTest, ShowWithoutPanelHasNoPopIn) {
+    game::SoundManager* sound = testsupport::sounding_manager();
     popup_core* popup = make_popup("plain", nullptr, /*with_panel=*/false);
     popup->show(true);
     step(2);
     EXPECT_TRUE(popup->game_object()->active_self());
     EXPECT_FLOAT_EQ(popup->transform()->local_scale().x, 1.f);
     EXPECT_EQ(count("popup", "show_plain"), 1);
+    EXPECT_EQ(sound->swipe->one_shot_count(), 0);  // the swipe belongs to the pop-in
+    // The same showing with a panel pops in with its swipe.
+    make_popup("framed", nullptr)->show(true);
+    step();
+    EXPECT_EQ(sound->swipe->one_shot_count(), 1);
 }
 
 TEST_F(PopupTest, CloseTwiceLogsOnce) {
