@@ -8,6 +8,7 @@
 #include "content/race/RaceContent.h"
 #include "content/rewards/RewardContent.h"
 #include "content/services/ServicesContent.h"
+#include "content/settings/SettingsContent.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/PopupContent.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,7 @@ void register_all() {
     register_pickup_templates();
     register_reward_templates();
     register_level_popup_template();
+    register_settings_template();
     register_game_over_template();
     register_race();
     register_services_scenes();

@@ -41,8 +41,8 @@ using ui::ui_object;
 
 const std::string kRoot = "vesk/prefab/";
 
-const Color kPanel = Color::rgb(24, 28, 38, 242);
-const Color kPanelEdge = Color::rgb(242, 160, 40);
+const Color kPanel = ui::kPopupFace;
+const Color kPanelEdge = ui::kPopupEdge;
 const Color kRowColor = Color::rgb(12, 14, 20, 200);
 const Color kTextLight = Color::rgb(238, 241, 246);
 const Color kTitle = Color::rgb(255, 206, 64);
@@ -340,13 +340,21 @@ GameObject* build_ask_popup() {
 GameObject* build_social_ask_popup() {
     GameObject* panel = nullptr;
     GameObject* root = ask_shell("social_ask_popup", &panel);
+    // It is placed on the scene's canvas but asks on behalf of the settings popup, which sits on the popup
+    // root (sort order 20): sorting on its own above that root keeps it visible and clickable. Rewards still
+    // fly above it (30).
+    auto* canvas = root->add_component<engine::Canvas>();
+    canvas->set_override_sorting(true);
+    canvas->set_sort_order(25);
     Transform* p = panel->transform();
+    // The tasks' titles are long (the maker's name and the page): they wrap onto a second line.
     Text* title =
-        label("title_txt", p, {580, 52}, {0, 150}, "", 38, kTitle, true, TextAnchor::MiddleCenter, kOneLine);
-    Text* message = label("message_txt", p, {560, 110}, {0, 60}, "", 28, kTextLight, false,
+        label("title_txt", p, {580, 84}, {0, 134}, "", 32, kTitle, true, TextAnchor::MiddleCenter, kOneLine);
+    title->set_wrap(true);
+    Text* message = label("message_txt", p, {560, 84}, {0, 34}, "", 28, kTextLight, false,
                           TextAnchor::MiddleCenter, kOneLine);
     message->set_wrap(true);
-    Text* reward = label("reward_txt", p, {560, 56}, {0, -38}, "", 34, kCoinFace, true,
+    Text* reward = label("reward_txt", p, {560, 56}, {0, -52}, "", 34, kCoinFace, true,
                          TextAnchor::MiddleCenter, kOneLine);
     reward->clear_effects();
     reward->add_outline(Color::rgb(110, 66, 0), {2, -2});
