@@ -5,6 +5,7 @@
 #include "content/common/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -151,7 +152,9 @@ void register_flow_templates() {
 game::game_controller* place_game_controller() {
     GameObject* obj = GameObject::create("game_controller");
     // The page component sits beside the controller: the like link opens the page through it.
-    obj->add_component<game::fb>();
+    auto* page = obj->add_component<game::fb>();
+    page->page_id = engine::Settings::social_page_id();
+    page->web_base = engine::Settings::social_web_base();
     obj->add_component<game::game_controller>();
     return game::game_controller::instance();
 }

@@ -34,9 +34,10 @@ std::string trim_slash(std::string s) {
 }  // namespace
 
 const std::map<std::string, std::string>& Settings::defaults() {
-    // Placeholders on reserved names: a build sets the real hosts, ids and keys in settings.json.
+    // Placeholders on reserved names: a build sets the real hosts, ids and keys in settings.json. The
+    // game service has none: a build that names no service sends nothing.
     static const std::map<std::string, std::string> d = {
-        {kServerUrl, "https://api.velmora.example"},
+        {kServerUrl, ""},
         {kSocialPageId, "104857600000001"},
         {kSocialWebBase, "https://social.example/"},
         {kSocialPageUrl, "https://social.example/velmoragames"},

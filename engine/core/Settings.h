@@ -16,7 +16,7 @@ enum class VideoAvailability { Available, None, Fails };
 class Settings {
 public:
     // Keys of settings.json.
-    static constexpr const char* kServerUrl = "server_url";                // game service base address
+    static constexpr const char* kServerUrl = "server_url";  // game service base address; none built in
     static constexpr const char* kSocialPageId = "social_page_id";         // the product's page id
     static constexpr const char* kSocialWebBase = "social_web_base";       // web address before the page id
     static constexpr const char* kSocialPageUrl = "social_page_url";       // the maker's page

@@ -27,16 +27,30 @@ const nlohmann::json* JsonFields::find(const char* key) const {
 
 bool JsonFields::has(const char* key) const { return find(key) != nullptr; }
 
+template <class Pred>
+const nlohmann::json* JsonFields::find_as(const char* key, Pred matches) const {
+    const nlohmann::json* v = find(key);
+    if (!v) return nullptr;
+    if (matches(*v)) return v;
+    mismatched_.emplace_back(key);
+    return nullptr;
+}
+
+namespace {
+bool is_whole(const nlohmann::json& v) { return v.is_number_integer() || v.is_number_unsigned(); }
+}  // namespace
+
 void JsonFields::field(const char* key, bool& value) const {
-    if (auto* v = find(key); v && v->is_boolean()) value = v->get<bool>();
+    if (auto* v = find_as(key, [](const nlohmann::json& j) { return j.is_boolean(); }))
+        value = v->get<bool>();
 }
 
 void JsonFields::field(const char* key, std::int64_t& value) const {
-    auto* v = find(key);
+    auto* v = find_as(key, is_whole);
     if (!v) return;
     if (v->is_number_integer()) {
         value = v->get<std::int64_t>();
-    } else if (v->is_number_unsigned()) {
+    } else {
         auto u = v->get<std::uint64_t>();
         if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
             value = static_cast<std::int64_t>(u);
@@ -44,24 +58,33 @@ void JsonFields::field(const char* key, std::int64_t& value) const {
 }
 
 void JsonFields::field(const char* key, int& value) const {
+    auto* v = find_as(key, is_whole);
+    if (!v) return;
     std::int64_t wide = value;
-    auto* v = find(key);
-    if (!v || !(v->is_number_integer() || v->is_number_unsigned())) return;
-    field(key, wide);
+    if (v->is_number_integer()) {
+        wide = v->get<std::int64_t>();
+    } else {
+        auto u = v->get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return;
+        wide = static_cast<std::int64_t>(u);
+    }
     if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max())
         value = static_cast<int>(wide);
 }
 
 void JsonFields::field(const char* key, double& value) const {
-    if (auto* v = find(key); v && v->is_number()) value = v->get<double>();
+    if (auto* v = find_as(key, [](const nlohmann::json& j) { return j.is_number(); }))
+        value = v->get<double>();
 }
 
 void JsonFields::field(const char* key, float& value) const {
-    if (auto* v = find(key); v && v->is_number()) value = static_cast<float>(v->get<double>());
+    if (auto* v = find_as(key, [](const nlohmann::json& j) { return j.is_number(); }))
+        value = static_cast<float>(v->get<double>());
 }
 
 void JsonFields::field(const char* key, std::string& value) const {
-    if (auto* v = find(key); v && v->is_string()) value = v->get<std::string>();
+    if (auto* v = find_as(key, [](const nlohmann::json& j) { return j.is_string(); }))
+        value = v->get<std::string>();
 }
 
 void JsonFields::object(const char* key, const std::function<void(JsonFields&)>& map) const {

@@ -1,26 +1,30 @@
 #include "engine/services/FakeSocial.h"
 
+#include <utility>
+
 #include "engine/services/Services.h"
 
 namespace engine {
 
 void FakeSocial::init(std::function<void()> on_initialized, std::function<void(bool)> on_hide_game) {
     calls.push_back("init");
-    on_initialized_ = std::move(on_initialized);
-    on_hide_game_ = std::move(on_hide_game);
+    unanswered_inits_.push_back(std::move(on_initialized));
+    if (on_hide_game) hide_game_listeners_.push_back(std::move(on_hide_game));
     if (initialize_on_init) complete_init();
 }
 
 void FakeSocial::complete_init() {
-    Services::post(this, [this] {
+    Services::post(this, [this, answers = std::exchange(unanswered_inits_, {})] {
         if (init_succeeds) initialized_ = true;
-        if (on_initialized_) on_initialized_();
+        for (const auto& cb : answers)
+            if (cb) cb();
     });
 }
 
 void FakeSocial::play_hide_game(bool game_shown) {
     Services::post(this, [this, game_shown] {
-        if (on_hide_game_) on_hide_game_(game_shown);
+        const auto listeners = hide_game_listeners_;  // a listener may start the SDK again
+        for (const auto& cb : listeners) cb(game_shown);
     });
 }
 

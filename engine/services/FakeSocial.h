@@ -6,11 +6,13 @@
 namespace engine {
 
 // A scripted social network for tests. It records every call; its notices are queued like the real
-// ones and arrive on the next frame.
+// ones and arrive on the next frame. Several parts of the game may start the SDK: each init call gets
+// its own initialised notice, and every hide-game listener given to init hears the hide-game notices.
 class FakeSocial : public SocialService {
 public:
     // ---- script ----
-    // init finishes on the next frame; false: it waits for complete_init().
+    // init finishes on the next frame; false: it waits for complete_init(), which answers every init
+    // call not answered yet.
     bool initialize_on_init = true;
     // false: the initialised notice comes but the SDK stays uninitialised.
     bool init_succeeds = true;
@@ -59,8 +61,8 @@ private:
     bool logged_in_ = false;
     std::string user_id_;
     std::vector<std::string> permissions_;
-    std::function<void()> on_initialized_;
-    std::function<void(bool)> on_hide_game_;
+    std::vector<std::function<void()>> unanswered_inits_;
+    std::vector<std::function<void(bool)>> hide_game_listeners_;
 };
 
 }  // namespace engine

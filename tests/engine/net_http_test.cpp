@@ -11,32 +11,13 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/JsonFields.h"
 #include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
 
 using namespace engine;
 
 namespace {
 
-// A loopback server on its own thread; the handlers are set by each test before start().
-class LoopbackServer {
-public:
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
-
-    void start() {
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LoopbackServer() {
-        server.stop();
-        if (thread.joinable()) thread.join();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-};
+using testsupport::LoopbackServer;
 
 class NetHttp : public testsupport::EngineFixture {
 protected:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/net/JsonFields.h"
 
@@ -16,7 +17,8 @@ struct Reply {
     std::int64_t big = 7;
 };
 
-bool read_reply(const std::string& text, Reply& r, std::string* error = nullptr) {
+bool read_reply(const std::string& text, Reply& r, std::string* error = nullptr,
+                std::vector<std::string>* mismatched = nullptr) {
     return JsonFields::read(
         text,
         [&](JsonFields& f) {
@@ -25,6 +27,7 @@ bool read_reply(const std::string& text, Reply& r, std::string* error = nullptr)
             f.field("count", r.count);
             f.field("ratio", r.ratio);
             f.field("big", r.big);
+            if (mismatched) *mismatched = f.mismatched();
         },
         error);
 }
@@ -37,22 +40,43 @@ TEST(NetJson, FieldsMapOntoTheRecordAndMissingOrMistypedOnesKeepTheirDefaults) {
         int count;
         double ratio;
         std::int64_t big;
+        std::vector<std::string> mismatched;  // present with another type than the record's
     };
     const Case cases[] = {
-        {R"({"is_success":true,"data":"NDI=","count":3,"ratio":2.25,"big":9007199254740993})", true,
-         "NDI=", 3, 2.25, 9007199254740993LL},
-        {R"({})", false, "none", -1, 0.5, 7},
-        {R"({"data":"x"})", false, "x", -1, 0.5, 7},
+        {R"({"is_success":true,"data":"NDI=","count":3,"ratio":2.25,"big":9007199254740993})",
+         true,
+         "NDI=",
+         3,
+         2.25,
+         9007199254740993LL,
+         {}},
+        {R"({})", false, "none", -1, 0.5, 7, {}},
+        {R"({"data":"x"})", false, "x", -1, 0.5, 7, {}},
         // Another type than the record's: the default stays.
-        {R"({"is_success":"true","data":42,"count":"3","ratio":"1","big":1.5})", false, "none", -1, 0.5, 7},
-        // An integer too wide for an int keeps the default; a number for a double is read.
-        {R"({"count":4294967296,"ratio":3})", false, "none", -1, 3.0, 7},
-        {R"({"is_success":null,"data":null,"extra":[1,2]})", false, "none", -1, 0.5, 7},
+        {R"({"is_success":"true","data":42,"count":"3","ratio":"1","big":1.5})",
+         false,
+         "none",
+         -1,
+         0.5,
+         7,
+         {"is_success", "data", "count", "ratio", "big"}},
+        // An integer too wide for an int keeps the default without being of another type; a number for
+        // a double is read.
+        {R"({"count":4294967296,"ratio":3})", false, "none", -1, 3.0, 7, {}},
+        {R"({"is_success":null,"data":null,"extra":[1,2]})",
+         false,
+         "none",
+         -1,
+         0.5,
+         7,
+         {"is_success", "data"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Reply r;
-        ASSERT_TRUE(read_reply(c.text, r));
+        std::vector<std::string> mismatched;
+        ASSERT_TRUE(read_reply(c.text, r, nullptr, &mismatched));
+        EXPECT_EQ(mismatched, c.mismatched);
         EXPECT_EQ(r.is_success, c.is_success);
         EXPECT_EQ(r.data, c.data);
         EXPECT_EQ(r.count, c.count);

@@ -385,11 +385,13 @@ TEST_F(GameControllerTest, LinksOpenTheirAddressesAndLog) {
     gc->youtube();
     gc->like();
     const auto& urls = engine::Application::opened_urls();
-    ASSERT_GE(urls.size(), 3u);
-    const std::vector<std::string> last(urls.end() - 3, urls.end());
+    ASSERT_GE(urls.size(), 5u);
+    const std::vector<std::string> last(urls.end() - 5, urls.end());
+    const std::string page = engine::Settings::social_page_id();
     EXPECT_EQ(last, (std::vector<std::string>{engine::Settings::developer_android_url(),
                                               engine::Settings::store_android_url(),
-                                              engine::Settings::channel_url()}));
+                                              engine::Settings::channel_url(), "fb://page/" + page,
+                                              engine::Settings::social_web_base() + page}));
     EXPECT_EQ(messages("rate"), std::vector<std::string>{"7"});
     EXPECT_EQ(messages("more_game").size(), 1u);
     EXPECT_EQ(messages("like").size(), 1u);
