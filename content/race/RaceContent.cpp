@@ -7,6 +7,7 @@
 #include "content/ghost/GhostContent.h"
 #include "content/race/MapTable.h"
 #include "content/race/VehicleTable.h"
+#include "content/rewards/BoostContent.h"
 #include "content/services/ServicesContent.h"
 #include "content/ui/PopupContent.h"
 #include "engine/audio/AudioClip.h"
@@ -261,6 +262,7 @@ void build_race_scene(const MapSpec& m) {
     game::create_sound_manager_object();
     create_popup_root();
     place_game_controller();
+    place_timer_manager();
     GameObject::create("FacebookController")->add_component<game::FacebookController>();
     create_ghost_object();
     place_ads_handler();

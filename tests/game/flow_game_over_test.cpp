@@ -288,19 +288,21 @@ TEST_F(GameOverTest, ChestPaysAShareOfADollarByProgress) {
         race_distance_record::distance = c.distance;
         race_distance_record::is_new_best = c.new_best;
         counters->exp_shown = 1000;
+        game_over_GUI* s = open_to_chest(c.win, 3);
+        // The screen's standing doubling has already doubled the run's figure.
+        ASSERT_FLOAT_EQ(game_over_GUI::exp, 2000);
         const double coins_before = economy_helper::get_soft();
         const float earned_before = economy_helper::get_earned_usd();
         const double soft_per_usd = economy_helper::get_soft_per_usd();
-        game_over_GUI* s = open_to_chest(c.win, 3);
-        ASSERT_FLOAT_EQ(game_over_GUI::exp, 1000);
 
         s->open_chest_btn->click();
         EXPECT_FLOAT_EQ(game_over_GUI::amount_usd_for_bonus, c.usd);
         const double coins = static_cast<double>(game_over_GUI::amount_usd_for_bonus) * soft_per_usd;
         EXPECT_NEAR(economy_helper::get_soft() - coins_before, coins, 1.0) << "the wallet is credited";
-        EXPECT_FLOAT_EQ(economy_helper::get_earned_usd() - earned_before, c.win ? c.usd : 0.f)
+        // A difference of two float balances (the doublings have raised them): exact to their precision.
+        EXPECT_NEAR(economy_helper::get_earned_usd() - earned_before, c.win ? c.usd : 0.f, 1e-7)
             << "only a win counts towards the player level";
-        EXPECT_FLOAT_EQ(game_over_GUI::exp, 1000 + c.exp);
+        EXPECT_FLOAT_EQ(game_over_GUI::exp, 2000 + c.exp);
 
         game::receive_GUI_popup* receipt = game::receive_GUI_popup::instance.get();
         ASSERT_NE(receipt, nullptr);
@@ -346,7 +348,7 @@ TEST_F(GameOverTest, RunExperienceIsTheCountersNumberNotItsText) {
     counters->exp_shown = 12345;
     counters->coins_shown = 20000;
     game_over_GUI* s = open(true, 3);
-    EXPECT_FLOAT_EQ(game_over_GUI::exp, 12345);
+    EXPECT_FLOAT_EQ(game_over_GUI::exp, 2 * 12345) << "the counter's figure, doubled once by the screen";
     EXPECT_NE(text(s->exp_txt), "12345") << "the screen's counter shows the run";
     EXPECT_EQ(counters->exp_txt.get(), s->exp_txt.get());
     EXPECT_EQ(counters->coin_txt.get(), s->soft_txt.get());
