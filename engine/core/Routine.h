@@ -100,6 +100,8 @@ detail::WaitAwaiter next_frame();
 // Resumes after this frame has been rendered.
 detail::WaitAwaiter end_of_frame();
 // Resumes once the predicate holds, tested once per frame from the next frame on.
+// g++ 12 destroys a lambda temporary in a co_await operand twice: a predicate whose captures own
+// something (shared_ptr, string) must be a named std::function, not a lambda written in the call.
 detail::WaitAwaiter wait_until(std::function<bool()> pred);
 
 }  // namespace engine
