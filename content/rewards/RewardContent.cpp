@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/common/UiKit.h"
+#include "content/rewards/GiftContent.h"
+#include "content/rewards/RewardKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -68,29 +70,6 @@ const ui::TextLook kOneLine{false};
 engine::Button* button(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, Color c,
                        const std::string& caption, int font) {
     return ui::caption_button(name, parent, size, pos, c, caption, font);
-}
-
-// ---- small pictures shared by the particles and the popups ----
-
-GameObject* coin_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
-    Image* ring = shape(name, parent, {size, size}, pos, kCoinRing, Image::Shape::Circle);
-    Transform* t = ring->transform();
-    shape("face", t, {size * 0.76f, size * 0.76f}, {0, 0}, kCoinFace, Image::Shape::Circle);
-    shape("shine", t, {size * 0.22f, size * 0.22f}, {-size * 0.16f, size * 0.16f}, kCoinShine,
-          Image::Shape::Circle);
-    return ring->game_object();
-}
-
-GameObject* nugget_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
-    Image* back = shape(name, parent, {size * 0.8f, size * 0.8f}, pos, kGoldBack, Image::Shape::RoundedRect,
-                        size * 0.12f);
-    back->transform()->set_local_rotation(45);
-    Transform* t = back->transform();
-    shape("face", t, {size * 0.56f, size * 0.56f}, {0, 0}, kGoldFace, Image::Shape::RoundedRect,
-          size * 0.08f);
-    shape("shine", t, {size * 0.18f, size * 0.18f}, {-size * 0.12f, size * 0.12f}, kGoldShine,
-          Image::Shape::RoundedRect, size * 0.04f);
-    return back->game_object();
 }
 
 GameObject* exp_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
@@ -236,14 +215,7 @@ GameObject* build_receive_gui() {
         button("collect_btn", daily->transform(), {240, 78}, {-146, 0}, kOkColor, "COLLECT", 30);
     daily->set_active(false);
 
-    GameObject* close = placed("close_btn", p, {1, 1}, {62, 62}, {-14, -14}, {1, 1});
-    Image* close_img = add_image(close, kCloseColor, Image::Shape::RoundedRect, true);
-    close_img->set_corner_radius(31);
-    auto* close_button = close->add_component<engine::Button>();
-    close_button->set_target_graphic(close_img);
-    label("x", close->transform(), {62, 62}, {0, 1}, "X", 30, Color::white(), true, TextAnchor::MiddleCenter,
-          kOneLine)
-        ->clear_effects();
+    engine::Button* close_button = corner_close_button(p);
 
     auto* popup = root->add_component<game::receive_GUI_popup>();
     popup->panel = panel;
@@ -372,6 +344,41 @@ GameObject* build_social_ask_popup() {
 
 }  // namespace
 
+// ---- pictures and buttons shared by the particles and the reward popups ----
+
+GameObject* coin_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
+    Image* ring = shape(name, parent, {size, size}, pos, kCoinRing, Image::Shape::Circle);
+    Transform* t = ring->transform();
+    shape("face", t, {size * 0.76f, size * 0.76f}, {0, 0}, kCoinFace, Image::Shape::Circle);
+    shape("shine", t, {size * 0.22f, size * 0.22f}, {-size * 0.16f, size * 0.16f}, kCoinShine,
+          Image::Shape::Circle);
+    return ring->game_object();
+}
+
+GameObject* nugget_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
+    Image* back = shape(name, parent, {size * 0.8f, size * 0.8f}, pos, kGoldBack, Image::Shape::RoundedRect,
+                        size * 0.12f);
+    back->transform()->set_local_rotation(45);
+    Transform* t = back->transform();
+    shape("face", t, {size * 0.56f, size * 0.56f}, {0, 0}, kGoldFace, Image::Shape::RoundedRect,
+          size * 0.08f);
+    shape("shine", t, {size * 0.18f, size * 0.18f}, {-size * 0.12f, size * 0.12f}, kGoldShine,
+          Image::Shape::RoundedRect, size * 0.04f);
+    return back->game_object();
+}
+
+engine::Button* corner_close_button(Transform* panel) {
+    GameObject* close = placed("close_btn", panel, {1, 1}, {62, 62}, {-14, -14}, {1, 1});
+    Image* close_img = add_image(close, kCloseColor, Image::Shape::RoundedRect, true);
+    close_img->set_corner_radius(31);
+    auto* close_button = close->add_component<engine::Button>();
+    close_button->set_target_graphic(close_img);
+    label("x", close->transform(), {62, 62}, {0, 1}, "X", 30, Color::white(), true, TextAnchor::MiddleCenter,
+          kOneLine)
+        ->clear_effects();
+    return close_button;
+}
+
 void register_reward_templates() {
     using R = engine::Resources;
     R::register_template(kRoot + game::effect_earning_controller::kContainerTemplate, build_container);
@@ -387,6 +394,7 @@ void register_reward_templates() {
     R::register_template(kRoot + game::receive_GUI_popup::kTemplatePath, build_receive_gui);
     R::register_template(kRoot + game::ask_popup_v0_1::kTemplatePath, build_ask_popup);
     R::register_template(kRoot + game::ask_popup_v0_1::kSocialTemplatePath, build_social_ask_popup);
+    register_gift_template();
 }
 
 GameObject* gold_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -18,6 +20,10 @@ public:
     void show_NO2(bool /*visible*/) {}
     // Shows the daily gift button; nothing to show yet.
     void active_gift_btn() {}
+    // Pays a claimed daily gift: records the claim, refreshes the gift popup, credits gold
+    // (usd / one gold's worth x multiplier) or coins (usd x coins per dollar x multiplier), opens the
+    // receipt ("Today's gift: DAY 1"), adds usd to the lifetime earned value and redraws the screen.
+    void daily_bonus_user(float usd, const std::string& label, bool gold, int n, float multiplier);
 };
 
 }  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+#include "game/rewards/gift_day_record.h"
+#include "game/rewards/gift_item_info.h"
+
+namespace game {
+
+// The state behind one cell's claim button: what the cell shows, the amount its slot pays today, the
+// slot's kind and the slot's stored record (the slot number is the record's day).
+struct gift_claim_closure {
+    gift_item_info info;
+    double amount = 0;
+    bool is_hard = false;
+    gift_day_record record{1, 0, false};
+
+    // Claims the slot: stores its record, lets the home screen pay and record the claim, then reports it
+    // as the app event "DailyGiftCollected" and to analytics ("gift", the label with "_" for blanks, "").
+    // Without a home screen nothing is stored or paid, so the gift stays available.
+    void claim() const;
+};
+
+}  // namespace game
