@@ -27,6 +27,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
+#include "game/flow/game_controller.h"
+#include "game/services/fb.h"
 #include "game/ui/ask_popup_v0_1.h"
 #include "game/ui/btn_switch.h"
 #include "game/ui/receive_GUI_popup.h"
@@ -105,6 +107,15 @@ protected:
     std::vector<std::string> opened_since(std::size_t mark) const {
         const auto& all = engine::Application::opened_urls();
         return {all.begin() + static_cast<std::ptrdiff_t>(mark), all.end()};
+    }
+
+    // What a task's confirm opens: the store's developer page, the video channel, or the social page (its
+    // app link, then in the same frame its web address).
+    static std::vector<std::string> page_links(const std::string& category) {
+        if (category == "more_game") return {engine::Settings::developer_android_url()};
+        if (category == "youtube") return {engine::Settings::channel_url()};
+        const game::fb* page = game::game_controller::instance()->get_component<game::fb>();
+        return {"fb://page/" + page->page_id, page->web_base + page->page_id};
     }
 
     static void set_player_level(int level) {
@@ -283,14 +294,7 @@ TEST_F(SettingsTest, PayingTasksAtTheFirstLevelAskThenOpenTheirPageAndPayOnce) {
         EXPECT_EQ(r->gold_amount, 0.f);
         EXPECT_EQ(r->exp_amount, c.exp);
         EXPECT_EQ(messages(c.category).back(), "end") << c.button;
-        if (std::string(c.category) == "fb") {
-            EXPECT_EQ(messages("like").size(), 1u);  // the controller's page link
-        } else {
-            const std::string page = std::string(c.category) == "youtube"
-                                         ? engine::Settings::channel_url()
-                                         : engine::Settings::developer_android_url();
-            EXPECT_EQ(opened_since(urls), std::vector<std::string>{page}) << c.button;
-        }
+        EXPECT_EQ(opened_since(urls), page_links(c.category)) << c.button;
     }
 }
 
