@@ -4,6 +4,7 @@
 #include "content/garage/LevelPopupContent.h"
 #include "content/gameover/GameOverContent.h"
 #include "content/hud/HudContent.h"
+#include "content/menu/TemplateMenuContent.h"
 #include "content/pickups/PickupContent.h"
 #include "content/race/RaceContent.h"
 #include "content/rewards/RewardContent.h"
@@ -31,6 +32,7 @@ void register_all() {
     register_game_over_template();
     register_race();
     register_services_scenes();
+    register_template_menu();
     engine::Engine::register_scene("Boot", [] { engine::GameObject::create("Main Camera"); });
 }
 

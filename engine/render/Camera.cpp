@@ -21,7 +21,10 @@ Camera::Camera() {
 }
 
 Camera::Camera(const Camera& o)
-    : Component(o), field_of_view_(o.field_of_view_), background_color_(o.background_color_) {
+    : Component(o),
+      field_of_view_(o.field_of_view_),
+      background_color_(o.background_color_),
+      aspect_(o.aspect_) {
     registry_index_ = static_cast<int>(cameras().size());
     cameras().push_back(this);
 }
@@ -51,6 +54,7 @@ float Camera::view_height() const {
 }
 
 float Camera::aspect() const {
+    if (aspect_ > 0) return aspect_;
     Vec2 s = screen_size();
     return s.y > 0 ? s.x / s.y : 16.f / 9.f;
 }

@@ -29,7 +29,10 @@ public:
     // Visible height and width of the z = 0 plane, in world units.
     float view_height() const;
     float view_width() const;
+    // Width over height: the screen's, unless an aspect was set.
     float aspect() const;
+    void set_aspect(float a) { aspect_ = a > 0 ? a : 0; }
+    void reset_aspect() { aspect_ = 0; }
     // The rectangle of the z = 0 plane in view (x, y = lower left corner).
     Rect world_view_rect() const;
 
@@ -46,6 +49,7 @@ public:
 private:
     float field_of_view_ = 60;
     Color background_color_ = Color::rgb(49, 77, 121);
+    float aspect_ = 0;  // 0: the screen's
     int registry_index_ = -1;
     friend class RenderSystem;
 };

@@ -150,6 +150,28 @@ Vec2 RenderSystem::output_size() const {
     return {static_cast<float>(kDefaultWidth), static_cast<float>(kDefaultHeight)};
 }
 
+void RenderSystem::set_resolution(int width, int height, bool full_screen) {
+    if (width <= 0 || height <= 0) {
+        Log::warning("screen resolution " + std::to_string(width) + "x" + std::to_string(height) +
+                     " ignored: both sides must be positive");
+        return;
+    }
+    requested_ = {static_cast<float>(width), static_cast<float>(height)};
+    full_screen_ = full_screen;
+    if (!window_) return;
+    if (!full_screen) SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, width, height);
+    if (full_screen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+int RenderSystem::quality_level_count() { return 6; }
+
+void RenderSystem::set_quality_level(int level) {
+    quality_level_ = std::clamp(level, 0, quality_level_count() - 1);
+    // Read by SDL when a texture is made: new textures follow the level.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality_level_ < 2 ? "0" : "1");
+}
+
 void RenderSystem::on_after_update() {
     float dt = Time::delta_time();
     for (Renderer2D* r : Renderer2D::all()) {

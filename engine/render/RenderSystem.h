@@ -43,6 +43,18 @@ public:
     // Draws the current state offscreen and writes it as a PNG.
     bool capture_screen(const std::string& path);
 
+    // The screen mode asked for. With a window: the window takes that size, or the desktop's whole
+    // screen when full_screen is set (the UI keeps scaling from its reference size). Headless the output
+    // keeps its 1280x720 size and only the request is kept.
+    void set_resolution(int width, int height, bool full_screen);
+    Vec2 requested_resolution() const { return requested_; }
+    bool full_screen() const { return full_screen_; }
+    // The quality level (0 the lowest, quality_level_count() - 1 the highest); out-of-range levels are
+    // clamped. Below level 2 images are scaled without smoothing, which is cheaper on a software renderer.
+    static int quality_level_count();
+    int quality_level() const { return quality_level_; }
+    void set_quality_level(int level);
+
     // Window mode: pumps SDL events into the engine; false once the window was closed.
     bool pump_events();
     // Window mode: waits to hold the target frame rate; returns the real seconds since the last call.
@@ -61,6 +73,9 @@ private:
     std::unique_ptr<SdlPainter> surface_painter_;
     unsigned long long last_counter_ = 0;
     bool sdl_video_ = false;
+    Vec2 requested_{1280, 720};
+    bool full_screen_ = false;
+    int quality_level_ = 5;
 };
 
 }  // namespace engine

@@ -1,0 +1,100 @@
+#include "content/common/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/render/Painter.h"
+
+namespace content {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+constexpr int kSamples = 4;
+
+bool inside_polygon(const std::vector<Vec2>& poly, float x, float y) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const Vec2 a = poly[i], b = poly[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+}  // namespace
+
+Raster::Raster(int width, int height)
+    : width_(width), height_(height), rgba_(static_cast<size_t>(width * height * 4), 0.f) {}
+
+template <class Inside>
+void Raster::fill(Rect bounds, Color c, Inside inside) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(bounds.x + bounds.w)) + 1);
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(bounds.y + bounds.h)) + 1);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx)
+                    if (inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
+                               static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples))
+                        ++hits;
+            if (hits == 0) continue;
+            const float a = c.a * static_cast<float>(hits) / (kSamples * kSamples);
+            float* px = &rgba_[static_cast<size_t>((y * width_ + x) * 4)];
+            const float below = px[3] * (1.f - a);
+            const float out = a + below;
+            px[0] = (c.r * a + px[0] * below) / out;
+            px[1] = (c.g * a + px[1] * below) / out;
+            px[2] = (c.b * a + px[2] * below) / out;
+            px[3] = out;
+        }
+    }
+}
+
+void Raster::fill_polygon(const std::vector<Vec2>& points, Color c) {
+    if (points.size() < 3) return;
+    float lo_x = points[0].x, hi_x = lo_x, lo_y = points[0].y, hi_y = lo_y;
+    for (Vec2 p : points) {
+        lo_x = std::min(lo_x, p.x);
+        hi_x = std::max(hi_x, p.x);
+        lo_y = std::min(lo_y, p.y);
+        hi_y = std::max(hi_y, p.y);
+    }
+    fill({lo_x, lo_y, hi_x - lo_x, hi_y - lo_y}, c,
+         [&](float x, float y) { return inside_polygon(points, x, y); });
+}
+
+void Raster::fill_circle(Vec2 centre, float radius, Color c) {
+    fill({centre.x - radius, centre.y - radius, radius * 2, radius * 2}, c, [&](float x, float y) {
+        const float dx = x - centre.x, dy = y - centre.y;
+        return dx * dx + dy * dy <= radius * radius;
+    });
+}
+
+void Raster::fill_rounded_rect(Rect r, float radius, Color c) {
+    radius = std::min(radius, std::min(r.w, r.h) / 2);
+    fill(r, c, [&](float x, float y) {
+        if (x < r.x || x > r.x + r.w || y < r.y || y > r.y + r.h) return false;
+        const float cx = std::clamp(x, r.x + radius, r.x + r.w - radius);
+        const float cy = std::clamp(y, r.y + radius, r.y + r.h - radius);
+        const float dx = x - cx, dy = y - cy;
+        return dx * dx + dy * dy <= radius * radius;
+    });
+}
+
+std::shared_ptr<engine::ImageData> Raster::image() const {
+    auto img = std::make_shared<engine::ImageData>();
+    img->width = width_;
+    img->height = height_;
+    img->id = engine::ImageData::next_id();
+    img->rgba.resize(rgba_.size());
+    for (size_t i = 0; i < rgba_.size(); ++i)
+        img->rgba[i] = static_cast<std::uint8_t>(std::lround(std::clamp(rgba_[i], 0.f, 1.f) * 255.f));
+    return img;
+}
+
+}  // namespace content

@@ -1,0 +1,90 @@
+#include "game/garage/SettingsMenu.h"
+
+#include "engine/core/Preferences.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/garage/menu_store.h"
+
+namespace game {
+
+using engine::Preferences;
+
+std::optional<std::string> SettingsMenu::resolution_label(int n) {
+    switch (n) {
+        case 0:
+            return "500";
+        case 1:
+            return "720P";
+        case 2:
+            return "1080P";
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> SettingsMenu::quality_label(int n) {
+    switch (n) {
+        case 0:
+            return "Low";
+        case 3:
+            return "Medium";
+        case 5:
+            return "High";
+        default:
+            return std::nullopt;
+    }
+}
+
+void SettingsMenu::show_resolution(int n) {
+    if (auto label = resolution_label(n); label && currentResolution) currentResolution->set_text(*label);
+}
+
+void SettingsMenu::show_quality(int n) {
+    if (auto label = quality_label(n); label && currentQuality) currentQuality->set_text(*label);
+}
+
+void SettingsMenu::start() {
+    // The controls take the stored state without calling their listeners: starting writes nothing.
+    if (engine::Toggle* t = showDistance.get())
+        t->set_is_on_without_notify(Preferences::get_int("ShowDistance", 0) == menu_store::kOn);
+    if (engine::Toggle* t = coinAudio.get())
+        t->set_is_on_without_notify(Preferences::get_int("CoinAudio", 0) == menu_store::kOn);
+    show_resolution(Preferences::get_int("Resolution", 0));
+    show_quality(Preferences::get_int("Quality", 0));
+    if (engine::Slider* s = engineVolume.get())
+        s->set_value_without_notify(Preferences::get_float("EngineVolume", 0));
+    if (engine::Slider* s = musicVolume.get())
+        s->set_value_without_notify(Preferences::get_float("MusicVolume", 0));
+}
+
+void SettingsMenu::SetEngineVolume() {
+    if (engine::Slider* s = engineVolume.get()) Preferences::set_float("EngineVolume", s->value());
+}
+
+void SettingsMenu::SetMusicVolume() {
+    if (engine::Slider* s = musicVolume.get()) Preferences::set_float("MusicVolume", s->value());
+}
+
+engine::Routine SettingsMenu::store_switch(std::string key, engine::Ref<engine::Toggle> toggle) {
+    co_await engine::end_of_frame();
+    const engine::Toggle* t = toggle.get();
+    Preferences::set_int(key, t && t->is_on() ? menu_store::kOn : menu_store::kOff);
+}
+
+void SettingsMenu::SetShowDistance() { start_routine(store_switch("ShowDistance", showDistance)); }
+void SettingsMenu::SetCoinAudio() { start_routine(store_switch("CoinAudio", coinAudio)); }
+
+void SettingsMenu::SetResolution(int n) {
+    Preferences::set_int("Resolution", n);
+    show_resolution(n);
+}
+
+void SettingsMenu::SetQualityLevel(int n) {
+    Preferences::set_int("Quality", n);
+    show_quality(n);
+    engine::QualitySettings::set_quality_level(n);
+}
+
+}  // namespace game

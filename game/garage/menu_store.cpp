@@ -1,0 +1,27 @@
+#include "game/garage/menu_store.h"
+
+#include "engine/core/NumberFormat.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/economy_helper.h"
+
+namespace game {
+
+bool menu_store::is_unlocked(const std::string& key) {
+    return engine::Preferences::get_int(key, 0) == kUnlocked;
+}
+
+void menu_store::unlock(const std::string& key) { engine::Preferences::set_int(key, kUnlocked); }
+
+void menu_store::show_coins(engine::Text* label) {
+    if (label) label->set_text(engine::NumberFormat::general(economy_helper::get_soft()));
+}
+
+bool menu_store::pay(int price) {
+    const double coins = economy_helper::get_soft();
+    if (coins < price) return false;
+    economy_helper::set_soft(coins - price);
+    return true;
+}
+
+}  // namespace game
