@@ -15,18 +15,22 @@ using engine::Vec2;
 namespace {
 constexpr int kSamples = 4;
 
-bool inside_polygon(const std::vector<Vec2>& poly, float x, float y) {
-    bool in = false;
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const Vec2 a = poly[i], b = poly[j];
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
-    }
-    return in;
-}
 }  // namespace
 
 Raster::Raster(int width, int height)
     : width_(width), height_(height), rgba_(static_cast<size_t>(width * height * 4), 0.f) {}
+
+void Raster::blend(int x, int y, Color c, int hits) {
+    if (hits == 0) return;
+    const float a = c.a * static_cast<float>(hits) / (kSamples * kSamples);
+    float* px = &rgba_[static_cast<size_t>((y * width_ + x) * 4)];
+    const float below = px[3] * (1.f - a);
+    const float out = a + below;
+    px[0] = (c.r * a + px[0] * below) / out;
+    px[1] = (c.g * a + px[1] * below) / out;
+    px[2] = (c.b * a + px[2] * below) / out;
+    px[3] = out;
+}
 
 template <class Inside>
 void Raster::fill(Rect bounds, Color c, Inside inside) {
@@ -42,30 +46,44 @@ void Raster::fill(Rect bounds, Color c, Inside inside) {
                     if (inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
                                static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples))
                         ++hits;
-            if (hits == 0) continue;
-            const float a = c.a * static_cast<float>(hits) / (kSamples * kSamples);
-            float* px = &rgba_[static_cast<size_t>((y * width_ + x) * 4)];
-            const float below = px[3] * (1.f - a);
-            const float out = a + below;
-            px[0] = (c.r * a + px[0] * below) / out;
-            px[1] = (c.g * a + px[1] * below) / out;
-            px[2] = (c.b * a + px[2] * below) / out;
-            px[3] = out;
+            blend(x, y, c, hits);
         }
     }
 }
 
 void Raster::fill_polygon(const std::vector<Vec2>& points, Color c) {
     if (points.size() < 3) return;
-    float lo_x = points[0].x, hi_x = lo_x, lo_y = points[0].y, hi_y = lo_y;
-    for (Vec2 p : points) {
-        lo_x = std::min(lo_x, p.x);
-        hi_x = std::max(hi_x, p.x);
-        lo_y = std::min(lo_y, p.y);
-        hi_y = std::max(hi_y, p.y);
+    // Scanlines: for every row of samples, the points where the outline crosses it, sorted; a sample is
+    // inside between an odd crossing and the next.
+    std::vector<int> hits(static_cast<size_t>(width_), 0);
+    std::vector<float> crossings;
+    for (int y = 0; y < height_; ++y) {
+        std::fill(hits.begin(), hits.end(), 0);
+        bool any = false;
+        for (int sy = 0; sy < kSamples; ++sy) {
+            const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples;
+            crossings.clear();
+            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const Vec2 a = points[i], b = points[j];
+                if ((a.y > py) != (b.y > py))
+                    crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
+            }
+            if (crossings.empty()) continue;
+            any = true;
+            std::sort(crossings.begin(), crossings.end());
+            for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+                // The samples at x = (n + 0.5) / kSamples with crossings[k] < x < crossings[k + 1].
+                const int from =
+                    std::max(0, static_cast<int>(std::floor(crossings[k] * kSamples - 0.5f)) + 1);
+                const int to = std::min(width_ * kSamples - 1,
+                                        static_cast<int>(std::ceil(crossings[k + 1] * kSamples - 0.5f)) - 1);
+                for (int sample = from; sample <= to; ++sample)
+                    ++hits[static_cast<size_t>(sample / kSamples)];
+            }
+        }
+        if (!any) continue;
+        for (int x = 0; x < width_; ++x) blend(x, y, c, hits[static_cast<size_t>(x)]);
     }
-    fill({lo_x, lo_y, hi_x - lo_x, hi_y - lo_y}, c,
-         [&](float x, float y) { return inside_polygon(points, x, y); });
 }
 
 void Raster::fill_circle(Vec2 centre, float radius, Color c) {

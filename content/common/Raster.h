@@ -27,6 +27,8 @@ public:
 private:
     template <class Inside>
     void fill(engine::Rect bounds, engine::Color c, Inside inside);
+    // Puts colour c over pixel (x, y) by the share of its samples that were hit.
+    void blend(int x, int y, engine::Color c, int hits);
     int width_;
     int height_;
     std::vector<float> rgba_;  // straight (not premultiplied) colour, 0..1

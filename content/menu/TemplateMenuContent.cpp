@@ -471,17 +471,21 @@ void build_template_menu() {
     canvas->add_component<engine::Canvas>();
     canvas->add_component<engine::RectTransform>();
 
-    std::vector<std::shared_ptr<engine::ImageData>> car_icons, map_icons;
+    // The pictures are drawn once per process: the game's vehicles and maps do not change.
+    static const std::vector<std::shared_ptr<engine::ImageData>> car_icons = [] {
+        std::vector<std::shared_ptr<engine::ImageData>> v;
+        for (const VehicleSpec& spec : vehicle_table()) v.push_back(vehicle_icon(spec));
+        return v;
+    }();
+    static const std::vector<std::shared_ptr<engine::ImageData>> map_icons = [] {
+        std::vector<std::shared_ptr<engine::ImageData>> v;
+        for (const MapSpec& spec : map_table()) v.push_back(map_icon(spec));
+        return v;
+    }();
     std::vector<std::string> car_names, map_names;
-    int n = 1;
-    for (const VehicleSpec& v : vehicle_table()) {
-        car_icons.push_back(vehicle_icon(v));
-        car_names.push_back("Vehicle " + std::to_string(n++));
-    }
-    for (const MapSpec& m : map_table()) {
-        map_icons.push_back(map_icon(m));
-        map_names.push_back(m.title);
-    }
+    for (size_t i = 0; i < vehicle_table().size(); ++i)
+        car_names.push_back("Vehicle " + std::to_string(i + 1));
+    for (const MapSpec& m : map_table()) map_names.push_back(m.title);
 
     // Main page: the coin counter and the way into every menu.
     GameObject* main = page(canvas, "MainMenu", "BRACKEN RUSH");
