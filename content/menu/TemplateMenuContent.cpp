@@ -535,10 +535,14 @@ void build_template_menu() {
         if (auto* t = tools_ref.get()) t->Exit();
     });
 
-    // Every page leads back: the pickers and lists to the main page, the upgrades to the vehicle picker.
+    // Every page leads back to the main page. The upgrade page reads the chosen vehicle once, when it
+    // first opens, so leaving it reloads the menu: the next visit opens a fresh page for the vehicle
+    // chosen then.
     for (GameObject* p : {level_picker, car_picker, car_list, level_list, settings})
         back_button(p, go(tools_ref, p, main));
-    back_button(upgrades, go(tools_ref, upgrades, car_picker));
+    back_button(upgrades, [tools_ref] {
+        if (game::MenuTools* t = tools_ref.get()) t->LoadLevel(engine::SceneManager::active_scene_name());
+    });
     // The loading overlay covers every page.
     loading->transform()->set_as_last_sibling();
 }

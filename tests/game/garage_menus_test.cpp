@@ -419,6 +419,27 @@ TEST_F(TemplateMenu, StartLoadsTheRaceOfTheChosenMapBehindTheLoadingScreen) {
     EXPECT_EQ(eng->active_scene_name(), "Level0-1");
 }
 
+TEST_F(TemplateMenu, LeavingTheUpgradesReopensThemForTheVehicleChosenNext) {
+    Preferences::set_int("Car1", 3);
+    Preferences::set_int("Engine1", 2);
+    open_menu();
+    ASSERT_NE(open_vehicle_picker(), nullptr);
+    click("CarPicker/select_btn");
+    EXPECT_EQ(text("UpgradeMenu/engine_row/level"), "Level: 0 / 6");
+    click("UpgradeMenu/back_btn");
+    step(2);
+    EXPECT_EQ(eng->active_scene_name(), "TemplateMenu");
+    EXPECT_TRUE(shown("MainMenu"));
+
+    click("MainMenu/vehicles_btn");
+    click("CarList/viewport/content/item_1/buy_btn");  // owned: chosen
+    EXPECT_EQ(Preferences::get_int("SelectedCar", -1), 1);
+    EXPECT_EQ(text("UpgradeMenu/engine_row/level"), "Level: 2 / 6");
+    click("UpgradeMenu/engine_row/buy_btn");
+    EXPECT_EQ(Preferences::get_int("Engine1", 0), 3);
+    EXPECT_FALSE(Preferences::has_key("Engine0"));
+}
+
 // ---- the settings screen ----
 
 TEST_F(TemplateMenu, SettingsShowTheStoredChoices) {
