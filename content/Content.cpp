@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/dev/DevContent.h"
 #include "content/flow/FlowContent.h"
 #include "content/garage/LevelPopupContent.h"
 #include "content/gameover/GameOverContent.h"
@@ -25,6 +26,7 @@ void register_all() {
     register_popup_templates();
     register_hud_templates();
     register_flow_templates();
+    register_dev_templates();
     register_pickup_templates();
     register_reward_templates();
     register_level_popup_template();

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/continue_GUI_popup.h"
 #include "game/flow/game_controller.h"
+#include "game/rewards/NotificationManager.h"
 #include "game/services/fb.h"
 
 namespace content {
@@ -157,6 +158,10 @@ game::game_controller* place_game_controller() {
     page->web_base = engine::Settings::social_web_base();
     obj->add_component<game::game_controller>();
     return game::game_controller::instance();
+}
+
+void place_notification_manager() {
+    GameObject::create("NotificationManager")->add_component<game::NotificationManager>();
 }
 
 }  // namespace content

@@ -15,4 +15,8 @@ void register_flow_templates();
 // object. Returns the controller in charge.
 game::game_controller* place_game_controller();
 
+// Places the object of the kept midnight reminder, beside the game controller in every scene that the
+// game can start in; the first reminder stays and a later one removes its own object.
+void place_notification_manager();
+
 }  // namespace content

@@ -263,6 +263,7 @@ void build_race_scene(const MapSpec& m) {
     create_popup_root();
     place_game_controller();
     place_timer_manager();
+    place_notification_manager();
     GameObject::create("FacebookController")->add_component<game::FacebookController>();
     create_ghost_object();
     place_ads_handler();

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -18,6 +20,16 @@ struct UiDrawContext {
     Vec2 to_output(Vec2 screen) const { return offset + screen * scale; }
 };
 
+// An outline or a drop shadow drawn under a text or an image. Offsets are reference pixels, y up
+// (the usual shadow is (1, -1): right and down). An outline is four copies at (+-x, +-y); a shadow is
+// one copy at the offset.
+struct GraphicEffect {
+    enum class Kind { Outline, Shadow };
+    Kind kind = Kind::Shadow;
+    Color color{0, 0, 0, 0.5f};
+    Vec2 offset{1, -1};
+};
+
 // Base of the drawable UI components (Image, Text): a colour, whether it catches pointers, and a draw
 // into output pixels. Selectables tint it while pressed or disabled without touching its colour.
 class Graphic : public Component {
@@ -33,13 +45,32 @@ public:
     Color tint() const { return tint_; }
     void set_tint(Color t) { tint_ = t; }
 
+    // Up to two effects; further ones are ignored. Each effect copies everything drawn before it (an
+    // outline's shadow is shadowed too), under it.
+    static constexpr int kMaxEffects = 2;
+    const std::vector<GraphicEffect>& effects() const { return effects_; }
+    void add_outline(Color c, Vec2 offset = {1, -1});
+    void add_shadow(Color c, Vec2 offset = {1, -1});
+    void clear_effects() { effects_.clear(); }
+
     RectTransform* rect_transform() const;
     // The colour as drawn: colour x tint x group alpha, alpha clamped to [0, 1].
     Color draw_color(const UiDrawContext& ctx) const;
 
     virtual void draw(UiDrawContext& ctx) const = 0;
 
+protected:
+    // One copy to draw: its shift in output pixels and its colour. `own` marks the graphic itself.
+    struct EffectLayer {
+        Vec2 offset;
+        Color color;
+        bool own = false;
+    };
+    // The copies the effects make, back to front, the graphic itself (drawn in `own_color`) last.
+    std::vector<EffectLayer> effect_layers(const UiDrawContext& ctx, Color own_color) const;
+
 private:
+    std::vector<GraphicEffect> effects_;
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycast_target_ = true;

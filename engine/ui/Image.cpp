@@ -141,6 +141,19 @@ std::shared_ptr<ImageData> radial_masked(const ImageData& src, float amount, int
     return img;
 }
 
+// The sprite's shape in white, alpha kept: tinted, it draws an outline or shadow in the effect's colour.
+std::shared_ptr<ImageData> silhouette(const ImageData& src) {
+    static std::map<std::uint64_t, std::shared_ptr<ImageData>> cache;
+    if (auto it = cache.find(src.id); it != cache.end()) return it->second;
+    if (cache.size() > 64) cache.clear();
+    auto img = std::make_shared<ImageData>(src);
+    img->id = ImageData::next_id();
+    for (size_t i = 0; i + 3 < img->rgba.size(); i += 4)
+        img->rgba[i] = img->rgba[i + 1] = img->rgba[i + 2] = 255;
+    cache[src.id] = img;
+    return img;
+}
+
 Rect intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -151,21 +164,27 @@ Rect intersect(Rect a, Rect b) {
 void Image::set_fill_amount(float f) { fill_amount_ = math::clamp01(f); }
 
 void Image::draw(UiDrawContext& ctx) const {
-    RectTransform* rt = rect_transform();
-    if (!rt) return;
+    if (!rect_transform()) return;
     Color c = draw_color(ctx);
     if (c.a <= 0) return;
+    for (const EffectLayer& layer : effect_layers(ctx, c))
+        draw_copy(ctx, layer.color, layer.offset, !layer.own);
+}
+
+void Image::draw_copy(UiDrawContext& ctx, Color c, Vec2 shift, bool effect) const {
+    RectTransform* rt = rect_transform();
     Rect r = rt->rect();
     bool filled = type_ == Type::Filled;
     if (filled && fill_amount_ <= 0) return;
     bool full = !filled || fill_amount_ >= 1;
-    auto to_out = [&](Vec2 local) { return ctx.to_output(rt->local_to_screen(local)); };
+    auto to_out = [&](Vec2 local) { return ctx.to_output(rt->local_to_screen(local)) + shift; };
     Canvas* canvas = rt->canvas();
     float rotation = transform()->rotation_raw() - (canvas ? canvas->transform()->rotation_raw() : 0.f);
     bool rotated = std::fabs(math::delta_angle(0, rotation)) > 1e-3f;
     Vec3 ls = transform()->lossy_scale();
 
     if (sprite_ && sprite_->width > 0 && sprite_->height > 0) {
+        const ImageData& picture = effect ? *silhouette(*sprite_) : *sprite_;
         Vec2 centre = to_out(r.center());
         float w = r.w * std::fabs(ls.x) * ctx.scale, h = r.h * std::fabs(ls.y) * ctx.scale;
         if (preserve_aspect_) {
@@ -178,11 +197,11 @@ void Image::draw(UiDrawContext& ctx) const {
         Rect dst{centre.x - w / 2, centre.y - h / 2, w, h};
         bool flip = flip_x_ != (ls.x < 0);
         if (full) {
-            ctx.painter.draw_image(*sprite_, dst, rotation, c, flip);
+            ctx.painter.draw_image(picture, dst, rotation, c, flip);
             return;
         }
         if (fill_method_ == FillMethod::Radial360) {
-            auto masked = radial_masked(*sprite_, fill_amount_, fill_origin_, fill_clockwise_);
+            auto masked = radial_masked(picture, fill_amount_, fill_origin_, fill_clockwise_);
             ctx.painter.draw_image(*masked, dst, rotation, c, flip);
             return;
         }
@@ -197,7 +216,7 @@ void Image::draw(UiDrawContext& ctx) const {
         }
         if (ctx.has_clip) part = intersect(part, ctx.clip);
         ctx.painter.set_clip(&part);
-        ctx.painter.draw_image(*sprite_, dst, rotation, c, flip);
+        ctx.painter.draw_image(picture, dst, rotation, c, flip);
         if (ctx.has_clip)
             ctx.painter.set_clip(&ctx.clip);
         else
@@ -208,7 +227,7 @@ void Image::draw(UiDrawContext& ctx) const {
     // Vector shapes: plain rectangles and circles take the painter's fast paths when nothing turns them.
     if (full && !rotated && shape_ == Shape::Rect) {
         Rect o = rt->screen_rect();
-        Vec2 a = ctx.to_output({o.x, o.y});
+        Vec2 a = ctx.to_output({o.x, o.y}) + shift;
         ctx.painter.fill_rect({a.x, a.y, o.w * ctx.scale, o.h * ctx.scale}, c);
         return;
     }

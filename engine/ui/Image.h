@@ -50,6 +50,10 @@ public:
     void draw(UiDrawContext& ctx) const override;
 
 private:
+    // One copy of the image shifted by `shift` output pixels in colour c; an effect's copy of a sprite
+    // is its silhouette.
+    void draw_copy(UiDrawContext& ctx, Color c, Vec2 shift, bool effect) const;
+
     std::shared_ptr<ImageData> sprite_;
     Shape shape_ = Shape::Rect;
     float corner_radius_ = 8;

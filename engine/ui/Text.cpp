@@ -60,14 +60,6 @@ float estimate_width(const std::string& s, int size, bool bold) {
 }
 }  // namespace
 
-void Text::add_outline(Color c, Vec2 offset) {
-    if (effects_.size() < kMaxEffects) effects_.push_back({TextEffect::Kind::Outline, c, offset});
-}
-
-void Text::add_shadow(Color c, Vec2 offset) {
-    if (effects_.size() < kMaxEffects) effects_.push_back({TextEffect::Kind::Shadow, c, offset});
-}
-
 std::vector<std::string> Text::layout_lines() const {
     RectTransform* rt = rect_transform();
     float width = (wrap_ && rt) ? rt->rect().w : 0;
@@ -108,34 +100,12 @@ void Text::draw(UiDrawContext& ctx) const {
     int row = a / 3, col = a % 3;
     float y = row == 0 ? box.y : (row == 1 ? box.y + (box.h - total) / 2 : box.y + box.h - total);
 
-    // Each effect copies everything drawn so far (an outline's shadow is shadowed too), under it.
-    struct Layer {
-        Vec2 offset;
-        Color color;
-    };
-    std::vector<Layer> layers{{{0, 0}, c}};
-    for (size_t i = 0; i < effects_.size() && i < kMaxEffects; ++i) {
-        const TextEffect& e = effects_[i];
-        Color ec = e.color;
-        ec.a = math::clamp01(ec.a * c.a);
-        // Offsets are y up; output runs y down.
-        Vec2 o{e.offset.x * ctx.scale, -e.offset.y * ctx.scale};
-        std::vector<Vec2> shifts;
-        if (e.kind == TextEffect::Kind::Shadow)
-            shifts = {o};
-        else
-            shifts = {{o.x, o.y}, {o.x, -o.y}, {-o.x, o.y}, {-o.x, -o.y}};
-        std::vector<Layer> under;
-        for (Vec2 s : shifts)
-            for (const Layer& l : layers) under.push_back({l.offset + s, ec});
-        under.insert(under.end(), layers.begin(), layers.end());
-        layers = std::move(under);
-    }
+    const std::vector<EffectLayer> layers = effect_layers(ctx, c);
     for (const std::string& line : lines) {
         if (!line.empty()) {
             float lw = p.measure_text(line, px, bold_).x;
             float x = col == 0 ? box.x : (col == 1 ? box.x + (box.w - lw) / 2 : box.x + box.w - lw);
-            for (const Layer& l : layers)
+            for (const EffectLayer& l : layers)
                 p.draw_text(line, px, bold_, {x + l.offset.x, y + l.offset.y}, l.color);
         }
         y += step;

@@ -18,22 +18,14 @@ enum class TextAnchor {
     LowerRight
 };
 
-// An outline or a drop shadow drawn under the text. Offsets are reference pixels, y up
-// (the usual shadow is (1, -1): right and down).
-struct TextEffect {
-    enum class Kind { Outline, Shadow };
-    Kind kind = Kind::Shadow;
-    Color color{0, 0, 0, 0.5f};
-    Vec2 offset{1, -1};
-};
+// The outline and shadow of a label (see Graphic).
+using TextEffect = GraphicEffect;
 
 // A UTF-8 label in the DejaVu fonts. "\n" breaks a line; with wrapping on, lines also break between
 // words to fit the rectangle's width. Text that does not fit in height overflows the rectangle.
 class Text : public Graphic {
     ENGINE_COMPONENT(Text)
 public:
-    static constexpr int kMaxEffects = 2;
-
     const std::string& text() const { return text_; }
     void set_text(std::string t) { text_ = std::move(t); }
     int font_size() const { return font_size_; }
@@ -46,12 +38,6 @@ public:
     void set_wrap(bool w) { wrap_ = w; }
     float line_spacing() const { return line_spacing_; }
     void set_line_spacing(float s) { line_spacing_ = s; }
-
-    // Up to two effects; further ones are ignored.
-    const std::vector<TextEffect>& effects() const { return effects_; }
-    void add_outline(Color c, Vec2 offset = {1, -1});
-    void add_shadow(Color c, Vec2 offset = {1, -1});
-    void clear_effects() { effects_.clear(); }
 
     // The lines as laid out for the current rectangle width (reference pixels).
     std::vector<std::string> layout_lines() const;
@@ -67,7 +53,6 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;
     float line_spacing_ = 1;
-    std::vector<TextEffect> effects_;
 };
 
 }  // namespace engine

@@ -10,12 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Preferences.h"
-#include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
+#include "game/core/constants.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/language_text.h"
@@ -310,16 +310,16 @@ void game_controller::show_parental_gates_popup(const std::string& /*message*/,
 // ---- links ----
 
 void game_controller::more_game() {
-    engine::Application::open_url(engine::Settings::developer_android_url());
+    engine::Application::open_url(constants::URL_DEVELOPER_ANDROID());
     analytics_v3::log("more_game", "", "");
 }
 
 void game_controller::rate() {
-    engine::Application::open_url(engine::Settings::store_android_url());
+    engine::Application::open_url(constants::URL_STORE_ANDROID());
     analytics_v3::log("rate", std::to_string(GameManager::count_play_finish()), "");
 }
 
-void game_controller::youtube() { engine::Application::open_url(engine::Settings::channel_url()); }
+void game_controller::youtube() { engine::Application::open_url(constants::URL_YOUTUBE_CHANNEL()); }
 
 void game_controller::like() {
     if (fb* page = get_component<fb>()) page->OpenFacebookPage();

@@ -311,6 +311,40 @@ TEST_F(UiDraw, OutlineAndShadowDrawUnderTheText) {
     EXPECT_TRUE(found);
 }
 
+// An image's outline is four copies around it and its shadow one copy of everything below and right of
+// it; a sprite's copies are its silhouette in the effect's colour, not the picture tinted.
+TEST_F(UiDraw, ImagesDrawTheirOutlineAndShadowUnderThemselves) {
+    const Color kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+    Image* shape = box({100, 100, 100, 100}, kRed);
+    shape->add_outline(kBlue, {10, 10});
+    shape->add_shadow(kGreen, {20, -20});
+
+    auto sprite = std::make_shared<ImageData>();
+    sprite->width = sprite->height = 4;
+    sprite->rgba.assign(4 * 4 * 4, 255);
+    for (size_t i = 0; i < sprite->rgba.size(); i += 4) sprite->rgba[i + 1] = sprite->rgba[i + 2] = 60;
+    sprite->id = ImageData::next_id();
+    Image* picture = box({500, 100, 100, 100}, Color::white());
+    picture->set_sprite(sprite);
+    picture->add_outline(kBlue, {10, 10});
+    screen.draw();
+
+    struct Probe {
+        int x, y, r, g, b;
+        const char* what;
+    } probes[] = {
+        {150, 150, 255, 0, 0, "the shape itself on top"},
+        {95, 95, 0, 0, 255, "outline above left"},
+        {205, 205, 0, 0, 255, "outline below right"},
+        {225, 225, 0, 255, 0, "shadow of the outline"},
+        {85, 150, 0, 0, 0, "beyond the outline"},
+        {550, 150, 255, 60, 60, "the sprite keeps its colours"},
+        {495, 150, 0, 0, 255, "the sprite's outline is its silhouette in blue"},
+        {620, 150, 0, 0, 0, "no shadow on the sprite"},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(screen.is(p.x, p.y, p.r, p.g, p.b)) << p.what;
+}
+
 TEST_F(UiDraw, TextPixelsLandInsideItsRectangle) {
     Text* t = label({200, 200, 300, 100}, "HELLO", 40, TextAnchor::MiddleCenter);
     t->set_color({1, 1, 1, 1});

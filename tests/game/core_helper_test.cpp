@@ -337,12 +337,7 @@ TEST_F(HelperScene, EditorLogOnlyInEditorMode) {
     EXPECT_FALSE(helper::is_ios());
     EXPECT_FALSE(helper::is_amazon());
 
-    eng.reset();
-    engine::EngineOptions o;
-    o.headless = true;
-    o.editor = true;
-    eng = std::make_unique<engine::Engine>(o);
-    install_subsystems(*eng);
+    restart_in_editor();
     EXPECT_TRUE(helper::is_editor());
     helper::LOG_EDITOR("core test: in editor");
     EXPECT_TRUE(engine::Log::contains("core test: in editor"));

@@ -227,12 +227,7 @@ TEST_F(TelemetryTest, ResumeActivatesTheSdkAgain) {
 // The advertising identifier's answer reaches the log in editor mode only (the test above checks the
 // other side).
 TEST_F(TelemetryTest, AdvertisingIdentifierIsLoggedInEditorMode) {
-    eng.reset();
-    engine::EngineOptions o;
-    o.headless = true;
-    o.editor = true;
-    eng = std::make_unique<engine::Engine>(o);
-    install_subsystems(*eng);
+    restart_in_editor();
     fakes = engine::Services::install_fakes();
     place_controller();
     step(3);

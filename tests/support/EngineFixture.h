@@ -27,6 +27,18 @@ protected:
     }
     void TearDown() override { eng.reset(); }
 
+    // Replaces the engine with a fresh one in editor mode (the developer diagnostics on).
+    void restart_in_editor() {
+        eng.reset();
+        engine::EngineOptions o;
+        o.headless = true;
+        o.seed = 1234;
+        o.in_memory_preferences = true;
+        o.editor = true;
+        eng = std::make_unique<engine::Engine>(o);
+        install_subsystems(*eng);
+    }
+
     // Runs n frames of 1/60 s.
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) eng->step_frame(1.0 / 60.0);
