@@ -13,11 +13,9 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 # A window when a display is available; otherwise the headless demo, which writes a screenshot.
-# Until the home screen exists (it stores the sound switches on its first visit) the window run turns
-# sound and music on itself.
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-		./$(BUILD)/brackenrush --pref EngineVolume=float:1 --pref MusicVolume=float:1; \
+		./$(BUILD)/brackenrush; \
 	else \
 		./$(BUILD)/brackenrush --headless --demo --data-dir "$${XDG_DATA_HOME:-$$HOME/.local/share}/brackenrush"; \
 	fi

@@ -2,8 +2,10 @@
 
 #include "content/dev/DevContent.h"
 #include "content/flow/FlowContent.h"
-#include "content/garage/LevelPopupContent.h"
+#include "content/flow/StartContent.h"
 #include "content/gameover/GameOverContent.h"
+#include "content/garage/LevelPopupContent.h"
+#include "content/home/HomeContent.h"
 #include "content/hud/HudContent.h"
 #include "content/menu/TemplateMenuContent.h"
 #include "content/pickups/PickupContent.h"
@@ -13,8 +15,6 @@
 #include "content/settings/SettingsContent.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/PopupContent.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 
 namespace content {
 
@@ -35,9 +35,10 @@ void register_all() {
     register_race();
     register_services_scenes();
     register_template_menu();
-    engine::Engine::register_scene("Boot", [] { engine::GameObject::create("Main Camera"); });
+    register_start_scenes();
+    register_home_scene();
 }
 
-std::string start_scene() { return "Level0-1"; }
+std::string start_scene() { return kBootScene; }
 
 }  // namespace content

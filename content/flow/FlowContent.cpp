@@ -3,6 +3,9 @@
 #include <string>
 
 #include "content/common/UiKit.h"
+#include "content/rewards/BoostContent.h"
+#include "content/services/ServicesContent.h"
+#include "content/ui/PopupContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
@@ -10,6 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/FacebookController.h"
+#include "game/core/SoundManager.h"
+#include "game/core/resources_controller_v1.h"
 #include "game/flow/continue_GUI_popup.h"
 #include "game/flow/game_controller.h"
 #include "game/rewards/NotificationManager.h"
@@ -162,6 +168,17 @@ game::game_controller* place_game_controller() {
 
 void place_notification_manager() {
     GameObject::create("NotificationManager")->add_component<game::NotificationManager>();
+}
+
+void place_kept_services() {
+    game::create_sound_manager_object();
+    create_popup_root();
+    place_game_controller();
+    place_timer_manager();
+    place_notification_manager();
+    GameObject::create("FacebookController")->add_component<game::FacebookController>();
+    place_ads_handler();
+    GameObject::create("resources_controller")->add_component<game::resources_controller_v1>();
 }
 
 }  // namespace content

@@ -19,4 +19,9 @@ game::game_controller* place_game_controller();
 // game can start in; the first reminder stays and a later one removes its own object.
 void place_notification_manager();
 
+// Places the kept services every playable scene carries (each keeps its first instance): the sound
+// manager, the popup root, the game controller, the boost timers, the midnight reminder, the social-network
+// controller, the rewarded-video manager and the resource cache.
+void place_kept_services();
+
 }  // namespace content

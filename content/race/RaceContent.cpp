@@ -259,15 +259,8 @@ std::string race_scene_name(int map, bool first_group) {
 
 void build_race_scene(const MapSpec& m) {
     // Kept services the race relies on (only the first of each survives a scene load).
-    game::create_sound_manager_object();
-    create_popup_root();
-    place_game_controller();
-    place_timer_manager();
-    place_notification_manager();
-    GameObject::create("FacebookController")->add_component<game::FacebookController>();
+    place_kept_services();
     create_ghost_object();
-    place_ads_handler();
-    GameObject::create("resources_controller")->add_component<game::resources_controller_v1>();
 
     GameObject* cam = GameObject::create("Main Camera");
     cam->set_tag("MainCamera");

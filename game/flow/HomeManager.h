@@ -1,26 +1,72 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/back_target.h"
 #include "game/flow/home_GUI.h"
 
 namespace game {
 
-// The home screen's panel manager. Only the panels that closing the home panels hides are here so far.
+class tab_manager;
+
+// The home screen's panels (maps, vehicles, upgrades, rank, shop), at most one shown at a time; the home
+// music; the tutorial or the welcome gift of the first visits; and the loading of the chosen race.
 class HomeManager : public engine::Component {
     ENGINE_COMPONENT(HomeManager)
 public:
-    engine::Ref<engine::GameObject> mapPanel;
-    engine::Ref<engine::GameObject> vehiclePanel;
-    engine::Ref<engine::GameObject> upgradeCarPanel;
+    engine::Ref<engine::GameObject> mapPanel;         // carries map_data
+    engine::Ref<engine::GameObject> vehiclePanel;     // carries vehicle_selector and garage_selector_GUI
+    engine::Ref<engine::GameObject> upgradeCarPanel;  // carries UpgradeCar
     engine::Ref<engine::GameObject> shopPanel;
     engine::Ref<engine::GameObject> rank_panel;
+
+    // The manager that woke last.
+    static inline engine::Ref<HomeManager> _homeManager;
+    // A run was left for the garage; the home screen's first panel reads and clears it.
+    static inline bool loadGarage = false;
 
     // The manager on the home screen's object, if any.
     static HomeManager* Instance() {
         home_GUI* home = home_GUI::Instance.get();
         return home ? home->get_component<HomeManager>() : nullptr;
     }
+
+    void awake() override { _homeManager = this; }
+    // The home music, then the tutorial until it was played, then the welcome gift until it was taken.
+    void start() override;
+
+    void OpenMapPanel();
+    // Also draws the nitro row.
+    void OpenVehiclePanel();
+    void OpenUpgradeVehiclePanel();
+    void OpenRank_panel();
+    // The shop, filled, on its gold tab when `tab` else on its coin offers; the back button leads to `back`.
+    void OpenShop(const std::string& source, back_target back, bool tab);
+    void CloseShop();
+    void PlayReward() { CloseShop(); }
+    void SettingPanel();
+    void sound_click();
+
+    // Coins += n.
+    static void AddCoin(int n) { ChangeCoin(-n); }
+    static void AddCoin(double n) { ChangeCoin(-n); }
+    // Coins -= n.
+    static void ChangeCoin(int n) { ChangeCoin(static_cast<double>(n)); }
+    static void ChangeCoin(double n);
+
+    // Starts loading, without waiting, the race scene of "SelectedLevel". A map with no race scene is
+    // logged, and the loading overlay closes so that the home screen stays usable.
+    static void loadLevel();
+    // The race scene of map `map` for the cohort `group`: "Level" and the map, with "-" and the group for
+    // the first five maps of a non-zero group.
+    static std::string level_scene_name(int map, int group);
+
+private:
+    // Shows one panel over its background, with its tab active and the back button set.
+    void show_panel(engine::GameObject* panel, bool garage_background,
+                    engine::Ref<engine::GameObject> tab_manager::*tab, back_target back);
 };
 
 }  // namespace game

@@ -5,13 +5,20 @@
 
 namespace game {
 
-// The vehicle carousel of the garage. Only the unlock button that closing the home panels hides is
-// here so far.
+// The vehicle carousel of the garage. Only the unlock button that closing the home panels hides, and the
+// upgrade panel shown with the carousel, are here so far.
 class vehicle_selector : public engine::Component {
     ENGINE_COMPONENT(vehicle_selector)
 public:
     // The unlock button (content).
     engine::Ref<engine::GameObject> unlock_btn;
+    // The upgrade panel with the play control, below the carousel (content).
+    engine::Ref<engine::GameObject> upgrade_panel;
+
+    // The carousel comes into view: the selected vehicle's upgrade panel comes with it.
+    void on_enable() override {
+        if (engine::GameObject* p = upgrade_panel.get()) p->set_active(true);
+    }
 };
 
 }  // namespace game

@@ -1,0 +1,291 @@
+#include "content/home/HomeArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "content/race/MapTable.h"
+#include "content/race/VehicleTable.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+// A small anti-aliased rasteriser: shapes are filled with four sub-rows per pixel row and exact
+// horizontal coverage, and blended over what is there. Coordinates are pixels, origin top left.
+class Raster {
+public:
+    Raster(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w * h), Color{0, 0, 0, 0}) {}
+
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+    // Rows y0..y1 blended from `top` to `bottom`.
+    void gradient(float y0, float y1, Color top, Color bottom) {
+        for (int y = std::max(0, static_cast<int>(y0)); y < std::min(h_, static_cast<int>(std::ceil(y1)));
+             ++y) {
+            const float t = std::clamp((static_cast<float>(y) + 0.5f - y0) / (y1 - y0), 0.f, 1.f);
+            const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                          top.b + (bottom.b - top.b) * t, top.a + (bottom.a - top.a) * t};
+            for (int x = 0; x < w_; ++x) blend(x, y, c, 1);
+        }
+    }
+
+    void polygon(const std::vector<Vec2>& pts, Color c) {
+        if (pts.size() < 3) return;
+        float ymin = pts[0].y, ymax = pts[0].y;
+        for (Vec2 p : pts) {
+            ymin = std::min(ymin, p.y);
+            ymax = std::max(ymax, p.y);
+        }
+        const int r0 = std::max(0, static_cast<int>(std::floor(ymin)));
+        const int r1 = std::min(h_ - 1, static_cast<int>(std::ceil(ymax)));
+        std::vector<float> cover(static_cast<size_t>(w_));
+        std::vector<float> xs;
+        for (int row = r0; row <= r1; ++row) {
+            std::fill(cover.begin(), cover.end(), 0.f);
+            bool any = false;
+            for (int s = 0; s < 4; ++s) {
+                const float y = static_cast<float>(row) + (static_cast<float>(s) + 0.5f) / 4;
+                xs.clear();
+                for (size_t i = 0; i < pts.size(); ++i) {
+                    const Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+                    if ((a.y <= y) != (b.y <= y)) xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+                }
+                std::sort(xs.begin(), xs.end());
+                for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+                    const float x0 = std::max(0.f, xs[k]), x1 = std::min(static_cast<float>(w_), xs[k + 1]);
+                    for (int x = static_cast<int>(x0); x < w_ && static_cast<float>(x) < x1; ++x) {
+                        const float fx = static_cast<float>(x);
+                        cover[static_cast<size_t>(x)] += (std::min(fx + 1, x1) - std::max(fx, x0)) / 4;
+                        any = true;
+                    }
+                }
+            }
+            if (!any) continue;
+            for (int x = 0; x < w_; ++x)
+                if (cover[static_cast<size_t>(x)] > 0)
+                    blend(x, row, c, std::min(1.f, cover[static_cast<size_t>(x)]));
+        }
+    }
+
+    void circle(Vec2 centre, float r, Color c) {
+        std::vector<Vec2> pts;
+        const int n = std::max(16, static_cast<int>(r * 1.5f));
+        for (int i = 0; i < n; ++i) {
+            const float a = static_cast<float>(i) * 6.2831853f / static_cast<float>(n);
+            pts.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+        }
+        polygon(pts, c);
+    }
+
+    void rect(float x0, float y0, float x1, float y1, Color c) {
+        polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, c);
+    }
+
+    std::shared_ptr<engine::ImageData> image() const {
+        auto img = std::make_shared<engine::ImageData>();
+        img->width = w_;
+        img->height = h_;
+        img->id = engine::ImageData::next_id();
+        img->rgba.resize(static_cast<size_t>(w_ * h_ * 4));
+        for (size_t i = 0; i < px_.size(); ++i) {
+            const Color& p = px_[i];
+            img->rgba[i * 4] = byte(p.r);
+            img->rgba[i * 4 + 1] = byte(p.g);
+            img->rgba[i * 4 + 2] = byte(p.b);
+            img->rgba[i * 4 + 3] = byte(p.a);
+        }
+        return img;
+    }
+
+private:
+    static std::uint8_t byte(float v) {
+        return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+    }
+
+    void blend(int x, int y, Color c, float coverage) {
+        Color& d = px_[static_cast<size_t>(y * w_ + x)];
+        const float a = c.a * coverage;
+        const float out_a = a + d.a * (1 - a);
+        if (out_a <= 0) return;
+        d.r = (c.r * a + d.r * d.a * (1 - a)) / out_a;
+        d.g = (c.g * a + d.g * d.a * (1 - a)) / out_a;
+        d.b = (c.b * a + d.b * d.a * (1 - a)) / out_a;
+        d.a = out_a;
+    }
+
+    int w_, h_;
+    std::vector<Color> px_;
+};
+
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// A band of hills across the picture: the outline y(x) = base - sum of sines, filled down to the bottom.
+void hills(Raster& r, float base, std::vector<HillWave> waves, Color c) {
+    std::vector<Vec2> pts;
+    const float w = static_cast<float>(r.width());
+    for (float x = -2; x <= w + 2; x += 2) {
+        float y = base;
+        for (const HillWave& h : waves) y -= h.amplitude * std::sin(x / h.wavelength * 6.2831853f + h.phase);
+        pts.push_back({x, y});
+    }
+    pts.push_back({w + 2, static_cast<float>(r.height()) + 1});
+    pts.push_back({-2, static_cast<float>(r.height()) + 1});
+    r.polygon(pts, c);
+}
+
+void cloud(Raster& r, float x, float y, float s) {
+    const Color white{1, 1, 1, 0.85f};
+    r.circle({x, y}, 14 * s, white);
+    r.circle({x + 16 * s, y - 6 * s}, 18 * s, white);
+    r.circle({x + 34 * s, y + 1 * s}, 13 * s, white);
+    r.rect(x, y, x + 34 * s, y + 12 * s, white);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::ImageData> home_background_normal() {
+    static std::shared_ptr<engine::ImageData> made;
+    if (made) return made;
+    Raster r(640, 360);
+    r.gradient(0, 360, Color::rgb(66, 146, 214), Color::rgb(196, 228, 246));
+    r.circle({520, 78}, 34, Color::rgb(255, 240, 190, 90));
+    r.circle({520, 78}, 24, Color::rgb(255, 236, 160));
+    cloud(r, 80, 70, 1.2f);
+    cloud(r, 300, 44, 0.8f);
+    cloud(r, 420, 120, 1.0f);
+    hills(r, 236, {{18, 260, 0.6f}, {8, 110, 2.0f}}, Color::rgb(128, 176, 190));
+    hills(r, 262, {{14, 200, 2.4f}, {6, 90, 0.3f}}, Color::rgb(104, 168, 96));
+    hills(r, 292, {{10, 170, 1.1f}, {4, 60, 2.7f}}, Color::rgb(78, 142, 62));
+    hills(r, 322, {{4, 140, 0.2f}}, Color::rgb(120, 84, 52));
+    hills(r, 328, {{4, 140, 0.2f}}, Color::rgb(96, 66, 42));
+    return made = r.image();
+}
+
+std::shared_ptr<engine::ImageData> home_background_garage() {
+    static std::shared_ptr<engine::ImageData> made;
+    if (made) return made;
+    Raster r(640, 360);
+    r.gradient(0, 250, Color::rgb(40, 46, 58), Color::rgb(70, 78, 92));
+    // Wall panels.
+    for (int i = 0; i < 8; ++i) {
+        const float x = 8 + static_cast<float>(i) * 80;
+        r.rect(x, 40, x + 72, 236, Color::rgb(255, 255, 255, 10));
+        r.rect(x, 40, x + 72, 43, Color::rgb(255, 255, 255, 18));
+    }
+    // A hazard stripe along the foot of the wall.
+    r.rect(0, 236, 640, 250, Color::rgb(34, 34, 36));
+    for (int i = -1; i < 40; ++i) {
+        const float x = static_cast<float>(i) * 18;
+        r.polygon({{x, 250}, {x + 9, 250}, {x + 17, 236}, {x + 8, 236}}, Color::rgb(232, 178, 40));
+    }
+    // Floor, with its lines running towards the viewer.
+    r.gradient(250, 360, Color::rgb(58, 62, 70), Color::rgb(28, 30, 36));
+    for (int i = -6; i <= 6; ++i) {
+        const float x = 320 + static_cast<float>(i) * 56;
+        const float xb = 320 + static_cast<float>(i) * 150;
+        r.polygon({{x - 1, 250}, {x + 1, 250}, {xb + 2, 360}, {xb - 2, 360}}, Color::rgb(255, 255, 255, 16));
+    }
+    // The lamp and its light on the floor.
+    r.rect(270, 0, 370, 8, Color::rgb(24, 26, 30));
+    r.rect(280, 8, 360, 12, Color::rgb(255, 244, 210));
+    r.polygon({{280, 12}, {360, 12}, {520, 330}, {120, 330}}, Color::rgb(255, 240, 200, 22));
+    std::vector<Vec2> pool;
+    for (int i = 0; i < 48; ++i) {
+        const float a = static_cast<float>(i) * 6.2831853f / 48;
+        pool.push_back({320 + 210 * std::cos(a), 318 + 26 * std::sin(a)});
+    }
+    r.polygon(pool, Color::rgb(255, 240, 200, 30));
+    return made = r.image();
+}
+
+std::shared_ptr<engine::ImageData> map_thumbnail(const MapSpec& m) {
+    static std::map<int, std::shared_ptr<engine::ImageData>> made;
+    if (auto it = made.find(m.number); it != made.end()) return it->second;
+    Raster r(360, 200);
+    r.gradient(0, 200, m.sky, mix(m.sky, Color::rgb(255, 255, 255), 0.5f));
+    // The track from the start to a bit past the first flag, its heights fitted into the lower half.
+    const float span = std::min(m.flag_x[2], m.flag_x[0] * 1.6f);
+    std::vector<float> heights;
+    for (int i = 0; i <= 180; ++i) heights.push_back(terrain_height(m, span * static_cast<float>(i) / 180));
+    const auto [lo, hi] = std::minmax_element(heights.begin(), heights.end());
+    const float range = std::max(8.f, *hi - *lo);
+    auto y_of = [&](float h) { return 170 - (h - *lo) / range * 80; };
+    std::vector<Vec2> ground, grass;
+    for (size_t i = 0; i < heights.size(); ++i) {
+        const float x = static_cast<float>(i) * 2;
+        ground.push_back({x, y_of(heights[i])});
+    }
+    grass = ground;
+    ground.push_back({362, 201});
+    ground.push_back({-2, 201});
+    r.polygon(ground, m.ground);
+    for (size_t i = grass.size(); i-- > 0;) grass.push_back({grass[i].x, grass[i].y + 7});
+    r.polygon(grass, m.stripe);
+    // The first flag.
+    const float fx = m.flag_x[0] / span * 360;
+    const float fy = y_of(terrain_height(m, m.flag_x[0]));
+    r.rect(fx - 1.5f, fy - 42, fx + 1.5f, fy, Color::rgb(240, 240, 240));
+    r.polygon({{fx + 1.5f, fy - 42}, {fx + 24, fy - 34}, {fx + 1.5f, fy - 26}}, Color::rgb(230, 60, 50));
+    made[m.number] = r.image();
+    return made[m.number];
+}
+
+std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v) {
+    static std::map<const VehicleSpec*, std::shared_ptr<engine::ImageData>> made;
+    if (auto it = made.find(&v); it != made.end()) return it->second;
+    // Bounds of the side view in the body's frame (y up).
+    float x0 = v.rear_x - v.wheel_radius, x1 = v.front_x + v.wheel_radius;
+    float y0 = v.wheel_y - v.wheel_radius, y1 = v.head.y + v.head_radius * 1.6f;
+    for (Vec2 p : v.body_shape) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+    }
+    for (Vec2 p : v.cabin_shape) y1 = std::max(y1, p.y);
+    const int w = 400, h = 220;
+    const float scale = std::min((w - 24) / (x1 - x0), (h - 24) / (y1 - y0));
+    const float ox = (w - (x1 - x0) * scale) / 2 - x0 * scale;
+    const float oy = (h + (y1 - y0) * scale) / 2 + y0 * scale;
+    auto at = [&](Vec2 p) { return Vec2{ox + p.x * scale, oy - p.y * scale}; };
+    auto shape = [&](const std::vector<Vec2>& pts) {
+        std::vector<Vec2> out;
+        for (Vec2 p : pts) out.push_back(at(p));
+        return out;
+    };
+    Raster r(w, h);
+    // A soft shadow under the wheels.
+    std::vector<Vec2> shadow;
+    for (int i = 0; i < 40; ++i) {
+        const float a = static_cast<float>(i) * 6.2831853f / 40;
+        shadow.push_back(at({(v.rear_x + v.front_x) / 2 + (x1 - x0) * 0.5f * std::cos(a),
+                             v.wheel_y - v.wheel_radius + 0.08f * std::sin(a)}));
+    }
+    r.polygon(shadow, Color::rgb(0, 0, 0, 70));
+    r.circle(at(v.head), v.head_radius * scale, Color::rgb(244, 200, 160));
+    r.polygon(shape({{v.head.x - v.head_radius * 1.05f, v.head.y + v.head_radius * 0.05f},
+                     {v.head.x + v.head_radius * 1.05f, v.head.y + v.head_radius * 0.05f},
+                     {v.head.x + v.head_radius * 0.8f, v.head.y + v.head_radius * 0.95f},
+                     {v.head.x - v.head_radius * 0.8f, v.head.y + v.head_radius * 0.95f}}),
+              mix(v.trim, Color::rgb(0, 0, 0), 0.2f));
+    r.polygon(shape(v.cabin_shape), Color{0.75f, 0.88f, 0.95f, 0.85f});
+    r.polygon(shape(v.body_shape), v.paint);
+    r.polygon(shape({{x0 + 0.1f, 0.0f}, {x1 - 0.1f, 0.0f}, {x1 - 0.1f, 0.12f}, {x0 + 0.1f, 0.12f}}), v.trim);
+    for (float wx : {v.rear_x, v.front_x}) {
+        const Vec2 c = at({wx, v.wheel_y});
+        r.circle(c, v.wheel_radius * scale, v.tyre);
+        r.circle(c, v.wheel_radius * scale * 0.55f, Color::rgb(190, 190, 196));
+        r.circle(c, v.wheel_radius * scale * 0.2f, Color::rgb(120, 120, 126));
+    }
+    made[&v] = r.image();
+    return made[&v];
+}
+
+}  // namespace content

@@ -1,0 +1,23 @@
+#pragma once
+// Pictures of the home screen, drawn in code once per process: the two backgrounds, a map's thumbnail
+// from its terrain profile and a vehicle's side view from its outline.
+
+#include <memory>
+
+#include "engine/render/Painter.h"
+
+namespace content {
+
+struct MapSpec;
+struct VehicleSpec;
+
+// The sky over rolling hills behind the map and shop panels.
+std::shared_ptr<engine::ImageData> home_background_normal();
+// The lit garage behind the vehicle panels.
+std::shared_ptr<engine::ImageData> home_background_garage();
+// The map's sky and the first stretch of its terrain.
+std::shared_ptr<engine::ImageData> map_thumbnail(const MapSpec& m);
+// The vehicle from the side: body, cabin, driver and wheels.
+std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v);
+
+}  // namespace content

@@ -1,0 +1,228 @@
+#include "content/home/HomeContent.h"
+
+#include <string>
+
+#include "content/flow/FlowContent.h"
+#include "content/home/HomeArt.h"
+#include "content/home/HomeKit.h"
+#include "content/home/HomePanels.h"
+#include "content/shop/ShopContent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/shop_GUI.h"
+#include "game/core/ui_helper.h"
+#include "game/flow/HomeManager.h"
+#include "game/flow/bonus_video_kind.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/home_GUI.h"
+#include "game/flow/tab_manager.h"
+#include "game/garage/level_GUI.h"
+#include "game/garage/vehicle_selector.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+using engine::Vec2;
+using game::back_target;
+using game::HomeManager;
+using home::button;
+using home::line;
+
+const Color kCoin = Color::rgb(255, 222, 90);
+const Color kCoinRim = Color::rgb(214, 160, 30);
+const Color kNitro = Color::rgb(70, 170, 250);
+
+// Runs `op` on the home manager in charge when the control is used.
+std::function<void()> on_home(void (*op)(HomeManager&)) {
+    return [op] {
+        if (HomeManager* hm = HomeManager::Instance()) op(*hm);
+    };
+}
+
+// The gift button: a wrapped box with a ribbon and a bow.
+GameObject* gift_button(GameObject* top) {
+    GameObject* g = ui::placed("gift_btn", top, {1, 1}, {64, 64}, {-118, -42});
+    ui::add_image(g, Color::rgb(206, 62, 58), Image::Shape::RoundedRect, true)->set_corner_radius(12);
+    auto* b = g->add_component<engine::Button>();
+    b->set_transition(engine::Selectable::Transition::Scale);
+    ui::shape("lid", g, {72, 18}, {0, 12}, Color::rgb(230, 84, 70), Image::Shape::RoundedRect, 6);
+    ui::shape("ribbon_v", g, {12, 64}, {0, 0}, ui::kGold);
+    ui::shape("ribbon_h", g, {72, 10}, {0, 12}, ui::kGold);
+    ui::shape("bow_l", g, {22, 16}, {-10, 38}, ui::kGold, Image::Shape::Circle);
+    ui::shape("bow_r", g, {22, 16}, {10, 38}, ui::kGold, Image::Shape::Circle);
+    return g;
+}
+
+// The top bar: back button, level, the money bar, gift and settings.
+game::shop_GUI* build_top_bar(GameObject* screen, game::home_GUI* gui, game::ui_helper* helper) {
+    GameObject* top = ui::ui_object("TopBar", screen);
+    ui::rect(top)->stretch(0, 720 - 84, 0, 0);
+    ui::add_image(top, home::kBar);
+
+    game::shop_GUI* shop = build_money_counters(top->transform());
+    ui::rect(shop->game_object())->place({0.5f, 1}, {860, 56}, {44, -42});
+
+    engine::Button* back = button("back_btn", top, {0, 1}, {60, 56}, {44, -42}, home::kButton, "\u25C0", 26);
+    helper->back_btn = back->game_object();
+
+    GameObject* level = ui::placed("level", top, {0, 1}, {150, 44}, {164, -42});
+    ui::add_image(level, Color::rgb(70, 150, 240), Image::Shape::RoundedRect)->set_corner_radius(22);
+    gui->level_txt = line("level_txt", level, {150, 44}, {0, 0}, "LEVEL 0", 22, ui::kTextLight);
+
+    gui->gift_btn = gift_button(top);
+    button("settings_btn", top, {1, 1}, {64, 64}, {-44, -42}, home::kButton, "\u2699", 38,
+           on_home([](HomeManager& hm) { hm.SettingPanel(); }));
+    return shop;
+}
+
+// The nitro row of the garage: the stock, the price of one more boost with its coin, and the buy button.
+void build_nitro_row(GameObject* garage, game::home_GUI* gui) {
+    GameObject* row = home::card("NO2_container", garage, {0, 1}, {330, 84}, {190, -52});
+    GameObject* badge = ui::placed("NO2_icon", row, {0, 0.5f}, {60, 60}, {42, 0});
+    ui::add_image(badge, kNitro, Image::Shape::Circle);
+    line("label", badge, {60, 60}, {0, 0}, "N\u2082O", 20, ui::kTextLight);
+    gui->NO2_amount_txt = line("NO2_amount_txt", row, {70, 40}, {-58, 0}, "x0", 30, ui::kTextLight);
+
+    engine::Ref<game::home_GUI> self(gui);
+    engine::Text* price = nullptr;
+    engine::Button* buy =
+        button("NO2_buy_btn", row, {1, 0.5f}, {150, 60}, {-84, 0}, home::kPlay, "", 24, [self] {
+            if (game::home_GUI* g = self.get()) g->buy_NO2();
+        });
+    price = line("NO2_price_txt", buy->game_object(), {100, 40}, {16, 0}, "", 24, ui::kTextLight);
+    gui->NO2_price_txt = price;
+    GameObject* coin = ui::placed("NO2_gold_icon", buy->game_object(), {0, 0.5f}, {30, 30}, {24, 0});
+    ui::add_image(coin, kCoinRim, Image::Shape::Circle);
+    ui::shape("disc", coin, {22, 22}, {0, 0}, kCoin, Image::Shape::Circle);
+    gui->NO2_gold_icon = coin;
+    gui->NO2_container = row;
+}
+
+// One tab: the plain and the highlighted plate, and the label.
+GameObject* tab(GameObject* bar, const std::string& name, float x, const std::string& text,
+                std::function<void()> on_click) {
+    GameObject* t = ui::placed(name, bar, {0.5f, 0.5f}, {300, 76}, {x, 0});
+    ui::add_image(t, Color{0, 0, 0, 0}, Image::Shape::Rect, true);
+    auto* b = t->add_component<engine::Button>();
+    b->set_transition(engine::Selectable::Transition::Scale);
+    b->on_click().add_listener(std::move(on_click));
+    ui::shape("bg", t, {296, 72}, {0, 0}, home::kButton, Image::Shape::RoundedRect, 18);
+    ui::shape("bg_active", t, {296, 72}, {0, 0}, home::kAccent, Image::Shape::RoundedRect, 18)
+        ->game_object()
+        ->set_active(false);
+    line("label", t, {296, 72}, {0, 0}, text, 28, ui::kTextLight);
+    return t;
+}
+
+// The tab bar: maps, garage, level and shop, and the rank tab, which is not offered yet.
+void build_tab_bar(GameObject* screen) {
+    GameObject* bar = ui::ui_object("TabBar", screen);
+    ui::rect(bar)->stretch(0, 0, 0, 720 - 96);
+    ui::add_image(bar, home::kBar);
+    auto* tabs = bar->add_component<game::tab_manager>();
+    tabs->item_map = tab(bar, "item_map", -480, "MAPS", on_home([](HomeManager& hm) { hm.OpenMapPanel(); }));
+    tabs->item_garage =
+        tab(bar, "item_garage", -160, "GARAGE", on_home([](HomeManager& hm) { hm.OpenVehiclePanel(); }));
+    tabs->item_level = tab(bar, "item_level", 160, "LEVEL", [] {
+        game::tab_manager* t = game::tab_manager::Instance.get();
+        if (t) t->set_tab_active(t->item_level.get());
+        if (game::game_controller* gc = game::game_controller::instance()) gc->close_all_GUI();
+        game::level_GUI::load();
+        if (game::ui_helper* ui = game::ui_helper::Instance()) {
+            ui->change_background(false);
+            ui->show_back_btn(back_target::MAP);
+        }
+    });
+    tabs->item_shop = tab(bar, "item_shop", 480, "SHOP",
+                          on_home([](HomeManager& hm) { hm.OpenShop("tab", back_target::MAP, false); }));
+    tabs->item_rank = tab(bar, "item_rank", 0, "RANK", on_home([](HomeManager& hm) { hm.OpenRank_panel(); }));
+    tabs->item_rank->set_active(false);
+}
+
+// The shop panel, fitted between the bars; its free rows ask for the coin and the gold videos.
+GameObject* build_home_shop(GameObject* panels, game::shop_GUI* shop) {
+    GameObject* p = build_shop_panel(panels->transform(), shop);
+    ui::rect(p)->stretch(0, 96, 0, 84);
+    if (engine::Transform* window = p->transform()->find("window"))
+        window->set_local_scale({0.95f, 0.95f, 1});
+    struct FreeRow {
+        game::shop_item* row;
+        game::bonus_video_kind kind;
+    };
+    for (FreeRow f : {FreeRow{&shop->tab_1_item_1, game::bonus_video_kind::SOFT},
+                      FreeRow{&shop->tab_2_item_1, game::bonus_video_kind::HARD}}) {
+        engine::Text* amount = f.row->amount_txt.get();
+        engine::Transform* row = amount ? amount->transform()->parent() : nullptr;
+        engine::Transform* free = row ? row->find("free_btn") : nullptr;
+        auto* b = free ? free->game_object()->get_component<engine::Button>() : nullptr;
+        if (!b) continue;
+        const game::bonus_video_kind kind = f.kind;
+        b->on_click().add_listener([kind] {
+            if (game::game_controller* gc = game::game_controller::instance())
+                gc->show_video_ads(game::VideoPurpose::FreeCoins, kind, "shop");
+        });
+    }
+    return p;
+}
+
+void build_home() {
+    place_kept_services();
+
+    GameObject* cam = GameObject::create("Main Camera");
+    cam->set_tag("MainCamera");
+    cam->add_component<engine::Camera>()->set_background_color(Color::rgb(20, 24, 32));
+
+    GameObject* canvas = GameObject::create("Canvas");
+    canvas->add_component<engine::Canvas>();
+
+    // The home screen's object: its background first, then the panels, then the bars on top.
+    GameObject* screen = ui::ui_object("Home", canvas);
+    ui::rect(screen)->stretch();
+    GameObject* bg = ui::ui_object("background", screen);
+    ui::rect(bg)->stretch();
+    Image* bg_image = ui::add_image(bg, Color::white());
+
+    auto* gui = screen->add_component<game::home_GUI>();
+    auto* manager = screen->add_component<HomeManager>();
+    auto* helper = screen->add_component<game::ui_helper>();
+    helper->background = bg_image;
+    helper->bg_normal = home_background_normal();
+    helper->bg_garage = home_background_garage();
+    bg_image->set_sprite(helper->bg_normal);
+
+    GameObject* panels = ui::ui_object("Panel", screen);
+    ui::rect(panels)->stretch();
+    manager->mapPanel = home::build_map_panel(panels->transform());
+    GameObject* garage = home::build_vehicle_panel(panels->transform());
+    manager->vehiclePanel = garage;
+    manager->upgradeCarPanel = home::build_upgrade_panel(panels->transform());
+    if (auto* selector = garage->get_component<game::vehicle_selector>())
+        selector->upgrade_panel = manager->upgradeCarPanel;
+    manager->rank_panel = home::build_rank_panel(panels->transform());
+    build_nitro_row(garage, gui);
+
+    game::shop_GUI* shop = build_top_bar(screen, gui, helper);
+    manager->shopPanel = build_home_shop(panels, shop);
+    build_tab_bar(screen);
+}
+
+}  // namespace
+
+void register_home_scene() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::Engine::register_scene("Home", build_home);
+}
+
+}  // namespace content

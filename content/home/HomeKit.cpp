@@ -1,0 +1,57 @@
+#include "content/home/HomeKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace content::home {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Vec2;
+
+namespace {
+const ui::TextLook kLine{false, {engine::TextEffect::Kind::Shadow, Color::rgb(0, 0, 0, 150), {1, -2}}};
+}  // namespace
+
+engine::Button* button(const std::string& name, ui::Parent parent, Vec2 anchor, Vec2 size, Vec2 pos, Color c,
+                       const std::string& text, int font, std::function<void()> on_click,
+                       engine::Text** label) {
+    GameObject* g = ui::placed(name, parent, anchor, size, pos);
+    Image* img = ui::add_image(g, c, Image::Shape::RoundedRect, true);
+    img->set_corner_radius(std::min(size.x, size.y) * 0.3f);
+    auto* b = g->add_component<engine::Button>();
+    b->set_target_graphic(img);
+    b->set_transition(engine::Selectable::Transition::Scale);
+    if (on_click) b->on_click().add_listener(std::move(on_click));
+    engine::Text* t = ui::add_text(ui::placed("label", g, ui::kCentre, size, {0, 0}), text, font,
+                                   ui::kTextLight, true, engine::TextAnchor::MiddleCenter, kLine);
+    if (label) *label = t;
+    return b;
+}
+
+GameObject* card(const std::string& name, ui::Parent parent, Vec2 anchor, Vec2 size, Vec2 pos) {
+    GameObject* g = ui::placed(name, parent, anchor, size, pos);
+    Image* rim = ui::add_image(g, kCardEdge, Image::Shape::RoundedRect, true);
+    rim->set_corner_radius(22);
+    ui::shape("plate", g, {size.x - 4, size.y - 4}, {0, 0}, kCard, Image::Shape::RoundedRect, 20);
+    return g;
+}
+
+GameObject* panel(const std::string& name, ui::Parent parent, const std::string& title) {
+    GameObject* g = ui::ui_object(name, parent);
+    // Between the top bar (100 units) and the tab bar (96 units).
+    ui::rect(g)->stretch(0, 96, 0, 100);
+    if (!title.empty()) line("title_txt", g, {600, 44}, {0, 236}, title, 34, kAccent);
+    g->set_active(false);
+    return g;
+}
+
+engine::Text* line(const std::string& name, ui::Parent parent, Vec2 size, Vec2 pos, const std::string& text,
+                   int font, Color c, bool bold, engine::TextAnchor align) {
+    return ui::label(name, parent, size, pos, text, font, c, bold, align, kLine);
+}
+
+}  // namespace content::home

@@ -1,0 +1,43 @@
+#pragma once
+// The look the home screen's files share: its palette, its buttons and its panel frames. Each panel file
+// builds its own content with these, so that a panel can be rebuilt without touching the others.
+
+#include <functional>
+#include <string>
+
+#include "content/common/UiKit.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace content::home {
+
+inline constexpr engine::Color kBar = engine::Color::rgb(22, 26, 34, 220);         // top and tab bars
+inline constexpr engine::Color kCard = engine::Color::rgb(30, 34, 44, 232);        // panel cards
+inline constexpr engine::Color kCardEdge = engine::Color::rgb(255, 255, 255, 28);  // their rims
+inline constexpr engine::Color kAccent = engine::Color::rgb(242, 160, 40);         // active tab, titles
+inline constexpr engine::Color kPlay = engine::Color::rgb(64, 178, 84);            // play and buy controls
+inline constexpr engine::Color kButton = engine::Color::rgb(62, 70, 86);           // plain controls
+
+// A rounded button of `size` at `pos` from `anchor`, with a centred one-line label; the click runs
+// `on_click` (none when empty). The label comes back through `label` when asked for.
+engine::Button* button(const std::string& name, ui::Parent parent, engine::Vec2 anchor, engine::Vec2 size,
+                       engine::Vec2 pos, engine::Color c, const std::string& text, int font,
+                       std::function<void()> on_click = {}, engine::Text** label = nullptr);
+
+// A card: a rounded dark plate with a faint rim, which takes the clicks meant for what lies behind.
+engine::GameObject* card(const std::string& name, ui::Parent parent, engine::Vec2 anchor, engine::Vec2 size,
+                         engine::Vec2 pos);
+
+// A panel: an inactive object filling the area between the top bar and the tab bar, with a title.
+engine::GameObject* panel(const std::string& name, ui::Parent parent, const std::string& title);
+
+// One line of text (no wrapping) with the home screen's shadow.
+engine::Text* line(const std::string& name, ui::Parent parent, engine::Vec2 size, engine::Vec2 pos,
+                   const std::string& text, int font, engine::Color c, bool bold = true,
+                   engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+
+}  // namespace content::home

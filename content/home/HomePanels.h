@@ -1,0 +1,27 @@
+#pragma once
+// The panels of the home screen, one file each. Every builder puts its panel under `panels` (the home
+// screen's object "Panel"), inactive, and returns its root; HomeContent.cpp wires them to the screen.
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace content::home {
+
+// "MAP" (MapPanelContent.cpp): carries map_data; its child "LevelRoot" holds one cell per map, 600 units
+// apart, each with the map's card as child 0.
+engine::GameObject* build_map_panel(engine::Transform* panels);
+
+// "VehicleSelector" (VehiclePanelContent.cpp): carries vehicle_selector and garage_selector_GUI; its child
+// "LevelRoot" holds a spacer cell, one cell per vehicle and a spacer cell, 800 units apart.
+engine::GameObject* build_vehicle_panel(engine::Transform* panels);
+
+// "UpgradeCar" (UpgradePanelContent.cpp): carries UpgradeCar, with the play control "play_btn"; shown
+// below the vehicle carousel.
+engine::GameObject* build_upgrade_panel(engine::Transform* panels);
+
+// "Rank" (RankPanelContent.cpp): the best distance of every map.
+engine::GameObject* build_rank_panel(engine::Transform* panels);
+
+}  // namespace content::home

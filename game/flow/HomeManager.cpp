@@ -1,0 +1,122 @@
+#include "game/flow/HomeManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "game/core/FacebookController.h"
+#include "game/core/SoundManager.h"
+#include "game/core/analytics_v3.h"
+#include "game/core/economy_helper.h"
+#include "game/core/settings_GUI.h"
+#include "game/core/shop_GUI.h"
+#include "game/core/ui_helper.h"
+#include "game/flow/first_bonus_GUI.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/tab_manager.h"
+#include "game/flow/tutorial_GUI.h"
+#include "game/garage/map_data.h"
+#include "game/ui/loading_GUI_v1.h"
+
+namespace game {
+
+namespace {
+
+void close_all() {
+    if (game_controller* gc = game_controller::instance()) gc->close_all_GUI();
+}
+
+void swipe() {
+    if (SoundManager* s = SoundManager::Instance.get()) s->swipe_sound();
+}
+
+}  // namespace
+
+void HomeManager::start() {
+    if (SoundManager* s = SoundManager::Instance.get()) {
+        s->LoadMusicAndSound();
+        s->stop_level_music();
+    }
+    if (!tutorial_GUI::is_show())
+        tutorial_GUI::load();
+    else if (!first_bonus_GUI::is_first_bonus())
+        first_bonus_GUI::load();
+}
+
+void HomeManager::show_panel(engine::GameObject* panel, bool garage_background,
+                             engine::Ref<engine::GameObject> tab_manager::*tab, back_target back) {
+    if (panel) panel->set_active(true);
+    ui_helper* ui = ui_helper::Instance();
+    if (ui) ui->change_background(garage_background);
+    swipe();
+    if (tab_manager* tabs = tab_manager::Instance.get()) tabs->set_tab_active((tabs->*tab).get());
+    if (ui) ui->show_back_btn(back);
+}
+
+void HomeManager::OpenMapPanel() {
+    close_all();
+    if (engine::GameObject* p = mapPanel.get())
+        if (map_data* maps = p->get_component<map_data>()) maps->LoadItemInfor();
+    show_panel(mapPanel.get(), false, &tab_manager::item_map, back_target::NONE);
+}
+
+void HomeManager::OpenVehiclePanel() {
+    close_all();
+    show_panel(vehiclePanel.get(), true, &tab_manager::item_garage, back_target::MAP);
+    if (home_GUI* home = home_GUI::Instance.get()) home->show_NO2(true);
+}
+
+void HomeManager::OpenUpgradeVehiclePanel() {
+    close_all();
+    if (engine::GameObject* p = upgradeCarPanel.get()) p->set_active(true);
+}
+
+void HomeManager::OpenRank_panel() {
+    close_all();
+    show_panel(rank_panel.get(), false, &tab_manager::item_rank, back_target::MAP);
+}
+
+void HomeManager::OpenShop(const std::string& source, back_target back, bool tab) {
+    close_all();
+    if (shop_GUI* shop = shop_GUI::Instance.get()) {
+        shop->init_or_update_shop(true, "");
+        shop->show_tab(tab ? 1 : 0);
+    }
+    if (engine::GameObject* p = shopPanel.get()) p->set_active(true);
+    ui_helper* ui = ui_helper::Instance();
+    if (ui) ui->change_background(false);
+    analytics_v3::log("shop", source, "");
+    swipe();
+    if (tab_manager* tabs = tab_manager::Instance.get()) tabs->set_tab_active(tabs->item_shop.get());
+    if (ui) ui->show_back_btn(back);
+}
+
+void HomeManager::CloseShop() {
+    if (engine::GameObject* p = shopPanel.get()) p->set_active(false);
+}
+
+void HomeManager::SettingPanel() { settings_GUI::load(); }
+
+void HomeManager::sound_click() {
+    if (SoundManager* s = SoundManager::Instance.get()) SoundManager::play_scale(s->click, 1);
+}
+
+void HomeManager::ChangeCoin(double n) { economy_helper::set_soft(economy_helper::get_soft() - n); }
+
+std::string HomeManager::level_scene_name(int map, int group) {
+    std::string name = "Level" + std::to_string(map);
+    if (group != 0 && map < 5) name += "-" + std::to_string(group);
+    return name;
+}
+
+void HomeManager::loadLevel() {
+    const std::string scene =
+        level_scene_name(engine::Preferences::get_int("SelectedLevel", 0), FacebookController::userGroup1);
+    if (!engine::Engine::has_scene(scene)) {
+        engine::Log::warning("HomeManager.loadLevel: there is no race scene '" + scene + "'; staying home");
+        if (loading_GUI_v1* overlay = loading_GUI_v1::Instance.get()) overlay->close();
+        return;
+    }
+    engine::SceneManager::load_scene_async(scene);
+}
+
+}  // namespace game

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/services/FakeAds.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/FacebookController.h"
+#include "game/core/economy_helper.h"
+#include "game/core/shop_GUI.h"
+#include "game/core/ui_helper.h"
+#include "game/flow/HomeManager.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/home_GUI.h"
+#include "game/flow/tab_manager.h"
+#include "game/services/AdsHandler.h"
+#include "game/ui/loading_GUI_v1.h"
+#include "support/EngineFixture.h"
+#include "tests/game/services_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Log;
+using engine::Preferences;
+using game::back_target;
+using game::HomeManager;
+
+constexpr const char* kHome = "Canvas/Home";
+
+// The game's own scenes, driven by pointer clicks as a player would.
+class HomeScreenTest : public testsupport::ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        content::register_all();
+    }
+
+    void open_home() {
+        ASSERT_TRUE(eng->load_scene_now("Home"));
+        step(2);
+        ASSERT_NE(game::home_GUI::Instance.get(), nullptr);
+    }
+
+    static GameObject* at(const std::string& path) { return GameObject::find(path); }
+    static GameObject* home_child(const std::string& path) { return at(std::string(kHome) + "/" + path); }
+
+    // A press and a release on the middle of the active object at `path`, one frame apart.
+    void click(const std::string& path) {
+        GameObject* target = at(path);
+        ASSERT_NE(target, nullptr) << path;
+        ASSERT_TRUE(target->active_in_hierarchy()) << path;
+        engine::EventSystem::layout_all();
+        const engine::Vec2 p = target->get_component<engine::RectTransform>()->screen_center();
+        eng->input().pointer_event(3, p, engine::PointerPhase::Down);
+        step();
+        eng->input().pointer_event(3, p, engine::PointerPhase::Up);
+        step();
+    }
+    void click_tab(const std::string& name) { click("Canvas/Home/TabBar/" + name); }
+
+    static HomeManager& manager() { return *HomeManager::Instance(); }
+
+    // The names of the home panels that are showing.
+    static std::vector<std::string> shown_panels() {
+        std::vector<std::string> out;
+        HomeManager& hm = manager();
+        for (GameObject* p : {hm.mapPanel.get(), hm.vehiclePanel.get(), hm.upgradeCarPanel.get(),
+                              hm.rank_panel.get(), hm.shopPanel.get()})
+            if (p && p->active_self()) out.push_back(p->name());
+        return out;
+    }
+    // The tab drawn highlighted, or "" for none.
+    static std::string highlighted_tab() {
+        std::string out;
+        for (engine::Transform* t : at("Canvas/Home/TabBar")->transform()->children())
+            if (engine::Transform* on = t->find("bg_active"); on && on->game_object()->active_self())
+                out += t->game_object()->name();
+        return out;
+    }
+    static bool garage_background() {
+        game::ui_helper* ui = game::ui_helper::Instance();
+        return ui->background->sprite() == ui->bg_garage;
+    }
+    static bool back_shown() { return home_child("TopBar/back_btn") != nullptr; }
+    static std::string text_of(const std::string& path) {
+        GameObject* g = home_child(path);
+        return g ? g->get_component<engine::Text>()->text() : "<hidden>";
+    }
+};
+
+// ---- start-up chain ----
+
+TEST_F(HomeScreenTest, BootGoesToConsentUntilItWasAnsweredThenToTheMainScene) {
+    struct Case {
+        bool stored;
+        int value;
+        const char* next;
+    } cases[] = {
+        {false, 0, "GDPR"}, {true, 0, "GDPR"}, {true, 1, "Main"}, {true, 7, "Main"}, {true, -1, "Main"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? std::to_string(c.value) : "missing");
+        Preferences::delete_all();
+        if (c.stored) Preferences::set_int("result_gdpr", c.value);
+        ASSERT_TRUE(eng->load_scene_now("Boot"));
+        step();
+        EXPECT_EQ(engine::SceneManager::active_scene_name(), c.next);
+    }
+}
+
+TEST_F(HomeScreenTest, ConsentStoresTheAnswerStartsNoServiceAndContinuesOnlyOnceAnswered) {
+    struct Case {
+        const char* answer;
+        int personalised;
+    } cases[] = {{"yes_btn", 1}, {"no_btn", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        // A first run each time: no kept service from an earlier visit.
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(eng->load_scene_now("GDPR"));
+        step(2);
+        click("Canvas/GDPR/notice/continue_btn");
+        EXPECT_EQ(engine::SceneManager::active_scene_name(), "GDPR") << "no answer yet";
+
+        click(std::string("Canvas/GDPR/notice/") + c.answer);
+        EXPECT_EQ(Preferences::get_int("result_gdpr", 0), 1);
+        EXPECT_EQ(Preferences::get_int("result_gdpr_sdk", -1), c.personalised);
+        EXPECT_NE(at(std::string("Canvas/GDPR/notice/") + c.answer + "_chosen"), nullptr);
+        EXPECT_TRUE(fakes.ads->initialized_with.empty());
+        EXPECT_TRUE(fakes.analytics->events.empty());
+        EXPECT_EQ(game::game_controller::instance(), nullptr);
+
+        click("Canvas/GDPR/notice/continue_btn");
+        step(2);
+        EXPECT_EQ(engine::SceneManager::active_scene_name(), "Home");
+    }
+}
+
+// ---- home visit ----
+
+TEST_F(HomeScreenTest, FreshVisitUnlocksTheFirstMapAndCarTopsUpNitroAndKeepsStoredSwitches) {
+    Preferences::set_float("EngineVolume", 0.f);  // the player turned effects off earlier
+    open_home();
+    EXPECT_EQ(Preferences::get_int("Level0", 0), 1);
+    EXPECT_EQ(Preferences::get_int("Car0", 0), 1);
+    EXPECT_EQ(game::game_controller::NO2_amount(), 5) << "from the default 3";
+    EXPECT_EQ(text_of("TopBar/level/level_txt"), "LEVEL 0");
+    EXPECT_EQ(Preferences::get_float("EngineVolume", -1), 0.f);
+    EXPECT_EQ(Preferences::get_float("MusicVolume", -1), 1.f);
+    EXPECT_EQ(shown_panels(), std::vector<std::string>{"MAP"});
+    EXPECT_TRUE(Log::contains("tutorial_GUI.load"));
+}
+
+TEST_F(HomeScreenTest, TutorialComesFirstThenTheWelcomeGiftThenNeither) {
+    struct Case {
+        int tutorial, gift;
+        bool opens_tutorial, opens_gift;
+    } cases[] = {{0, 0, true, false}, {0, 1, true, false}, {2, 1, true, false},
+                 {1, 0, false, true}, {1, 7, false, true}, {1, 1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tutorial) + "/" + std::to_string(c.gift));
+        Log::clear();
+        Preferences::set_int("tutorial show", c.tutorial);
+        Preferences::set_int("is_first_bonus aa", c.gift);
+        open_home();
+        EXPECT_EQ(Log::contains("tutorial_GUI.load"), c.opens_tutorial);
+        EXPECT_EQ(Log::contains("first_bonus_GUI.load"), c.opens_gift);
+    }
+}
+
+TEST_F(HomeScreenTest, EachPanelOpensAloneWithItsBackgroundTabAndBackButton) {
+    open_home();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::vector<std::string> panels;
+        bool garage;
+        const char* tab;
+        bool back;
+    } cases[] = {
+        {"garage tab",
+         [&] { click_tab("item_garage"); },
+         {"VehicleSelector", "UpgradeCar"},
+         true,
+         "item_garage",
+         true},
+        {"map tab", [&] { click_tab("item_map"); }, {"MAP"}, false, "item_map", false},
+        {"shop tab", [&] { click_tab("item_shop"); }, {"ShopPanel"}, false, "item_shop", true},
+        {"rank", [&] { manager().OpenRank_panel(); }, {"Rank"}, false, "item_rank", true},
+        {"level tab", [&] { click_tab("item_level"); }, {}, false, "item_level", true},
+        {"gift", [&] { click("Canvas/Home/TopBar/gift_btn"); }, {}, false, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        EXPECT_EQ(shown_panels(), c.panels);
+        EXPECT_EQ(garage_background(), c.garage);
+        EXPECT_EQ(highlighted_tab(), c.tab);
+        EXPECT_EQ(back_shown(), c.back);
+    }
+    // The upgrade panel alone leaves the rest as it was.
+    manager().OpenUpgradeVehiclePanel();
+    EXPECT_EQ(shown_panels(), std::vector<std::string>{"UpgradeCar"});
+    EXPECT_EQ(messages("shop"), std::vector<std::string>{"tab"});
+    EXPECT_EQ(messages("gift"), std::vector<std::string>{""});
+    EXPECT_TRUE(Log::contains("daily_reward_v2.load"));
+    EXPECT_TRUE(Log::contains("level_GUI.load"));
+}
+
+TEST_F(HomeScreenTest, BackButtonGoesWhereItWasLastSetAndReportsTheTarget) {
+    open_home();
+    struct Case {
+        back_target target;
+        std::vector<std::string> panels;
+        const char* reported;
+    } cases[] = {
+        {back_target::GARAGE, {"VehicleSelector", "UpgradeCar"}, "GARAGE"},
+        {back_target::RANK, {"Rank"}, "RANK"},
+        {back_target::SHOP, {"ShopPanel"}, "SHOP"},
+        {back_target::MAP, {"MAP"}, "MAP"},
+        {back_target::DAILY_GIFT, {"MAP"}, "DAILY_GIFT"},
+    };
+    game::ui_helper* ui = game::ui_helper::Instance();
+    engine::Button* back = ui->back_btn->get_component<engine::Button>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reported);
+        manager().OpenRank_panel();
+        ui->show_back_btn(back_target::NONE);
+        EXPECT_FALSE(back_shown());
+        ui->show_back_btn(c.target);
+        EXPECT_EQ(back->on_click().listener_count(), 1);
+        click("Canvas/Home/TopBar/back_btn");
+        EXPECT_EQ(shown_panels(), c.panels);
+        EXPECT_EQ(messages("back").back(), c.reported);
+    }
+    // The shop opened by the back button leads back to the maps.
+    manager().OpenShop("tab", back_target::MAP, false);
+    click("Canvas/Home/TopBar/back_btn");
+    EXPECT_EQ(shown_panels(), std::vector<std::string>{"MAP"});
+}
+
+// ---- nitro ----
+
+TEST_F(HomeScreenTest, NitroPurchaseAtTheFirstLevel) {
+    struct Case {
+        const char* name;
+        int stock;
+        double coins;
+        const char* price_before;
+        int stock_after;
+        double coins_after;
+        const char* price_after;
+        std::vector<std::string> panels_after;
+        std::vector<std::string> garage_reports;
+    } cases[] = {
+        {"at the cap", 2, 50000, "MAX", 2, 50000, "MAX", {"VehicleSelector", "UpgradeCar"}, {"buy_NO2_MAX"}},
+        {"exactly enough", 1, 10000, "10.0K", 2, 0, "MAX", {"VehicleSelector", "UpgradeCar"}, {"buy_NO2"}},
+        {"one coin short", 1, 9999, "10.0K", 1, 9999, "10.0K", {"ShopPanel"}, {"buy_NO2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes.analytics->events.clear();
+        game::economy_helper::set_soft(c.coins);
+        open_home();
+        game::shop_GUI* shop = game::shop_GUI::Instance.get();
+        game::game_controller::set_NO2_amount(c.stock);
+        click_tab("item_garage");
+        const std::string row = "Panel/VehicleSelector/NO2_container/";
+        EXPECT_EQ(text_of(row + "NO2_amount_txt"), "x" + std::to_string(c.stock));
+        EXPECT_EQ(text_of(row + "NO2_buy_btn/NO2_price_txt"), c.price_before);
+        EXPECT_EQ(home_child(row + "NO2_buy_btn/NO2_gold_icon") != nullptr, c.stock < 2);
+        const double shown_before = shop->coins_shown;
+
+        click("Canvas/Home/" + row + "NO2_buy_btn");
+        advance(1);
+        EXPECT_EQ(game::game_controller::NO2_amount(), c.stock_after);
+        EXPECT_EQ(game::economy_helper::get_soft(), c.coins_after);
+        EXPECT_EQ(Preferences::get_string("SOFT_CURRENCY_1144", ""),
+                  std::to_string(static_cast<long long>(c.coins_after)));
+        EXPECT_DOUBLE_EQ(shop->coins_shown - shown_before, c.coins_after - c.coins);
+        EXPECT_EQ(messages("garage"), c.garage_reports);
+        EXPECT_EQ(shown_panels(), c.panels_after);
+        if (c.panels_after == std::vector<std::string>{"ShopPanel"}) {
+            EXPECT_TRUE(shop->list_tabs[0].tab->active_self()) << "the coin offers";
+            EXPECT_EQ(messages("shop"), std::vector<std::string>{"NO2"});
+            click("Canvas/Home/TopBar/back_btn");
+            EXPECT_EQ(shown_panels(), (std::vector<std::string>{"VehicleSelector", "UpgradeCar"}));
+        } else {
+            EXPECT_EQ(text_of(row + "NO2_buy_btn/NO2_price_txt"), c.price_after);
+        }
+    }
+}
+
+// ---- the race of the chosen map ----
+
+TEST_F(HomeScreenTest, PlayLoadsTheRaceSceneOfTheChosenMapForTheCohort) {
+    struct Case {
+        int group, map;
+        const char* scene;  // nullptr: none exists
+    } cases[] = {
+        {1, 0, "Level0-1"}, {1, 4, "Level4-1"}, {1, 5, "Level5"}, {0, 4, "Level4"}, {1, 42, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.group) + "/" + std::to_string(c.map));
+        Log::clear();
+        open_home();
+        game::FacebookController::userGroup1 = c.group;
+        Preferences::set_int("SelectedLevel", c.map);
+        click_tab("item_garage");
+        click("Canvas/Home/Panel/UpgradeCar/slots/play_btn");
+        for (int i = 0; i < 5 && engine::SceneManager::active_scene_name() == "Home"; ++i) step();
+        EXPECT_EQ(messages("play").back(), "vehicle_0");
+        EXPECT_FALSE(game::UpgradeCar::is_fist_time_play());
+        if (c.scene) {
+            EXPECT_EQ(engine::SceneManager::active_scene_name(), c.scene);
+            continue;
+        }
+        EXPECT_EQ(engine::SceneManager::active_scene_name(), "Home");
+        EXPECT_TRUE(Log::contains("HomeManager.loadLevel: there is no race scene 'Level42'; staying home"));
+        EXPECT_FALSE(game::loading_GUI_v1::Instance->game_object()->active_self()) << "the overlay closed";
+        click_tab("item_map");
+        EXPECT_EQ(shown_panels(), std::vector<std::string>{"MAP"}) << "home still answers";
+    }
+}
+
+}  // namespace
