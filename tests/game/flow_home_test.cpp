@@ -22,6 +22,8 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/home_GUI.h"
 #include "game/flow/tab_manager.h"
+#include "game/garage/level_GUI.h"
+#include "game/rewards/daily_reward_v2.h"
 #include "game/services/AdsHandler.h"
 #include "game/ui/loading_GUI_v1.h"
 #include "support/EngineFixture.h"
@@ -207,14 +209,26 @@ TEST_F(HomeScreenTest, EachPanelOpensAloneWithItsBackgroundTabAndBackButton) {
         EXPECT_EQ(garage_background(), c.garage);
         EXPECT_EQ(highlighted_tab(), c.tab);
         EXPECT_EQ(back_shown(), c.back);
+        // The level and gift popups come over the screen; the back key dismisses them.
+        const bool popup = c.panels.empty();
+        game::popup_core* shown =
+            popup ? (c.tab[0] ? static_cast<game::popup_core*>(game::level_GUI::Instance.get())
+                              : game::daily_reward_v2::Instance.get())
+                  : nullptr;
+        if (popup) {
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown->game_object()->active_self());
+            press(engine::Key::Escape);
+            step();
+            release(engine::Key::Escape);
+            step(30);
+        }
     }
     // The upgrade panel alone leaves the rest as it was.
     manager().OpenUpgradeVehiclePanel();
     EXPECT_EQ(shown_panels(), std::vector<std::string>{"UpgradeCar"});
     EXPECT_EQ(messages("shop"), std::vector<std::string>{"tab"});
     EXPECT_EQ(messages("gift"), std::vector<std::string>{""});
-    EXPECT_TRUE(Log::contains("daily_reward_v2.load"));
-    EXPECT_TRUE(Log::contains("level_GUI.load"));
 }
 
 TEST_F(HomeScreenTest, BackButtonGoesWhereItWasLastSetAndReportsTheTarget) {
