@@ -87,7 +87,7 @@ game::shop_GUI* build_top_bar(GameObject* screen, game::home_GUI* gui, game::ui_
 
 // The nitro row of the garage: the stock, the price of one more boost with its coin, and the buy button.
 void build_nitro_row(GameObject* garage, game::home_GUI* gui) {
-    GameObject* row = home::card("NO2_container", garage, {0, 1}, {330, 84}, {190, -52});
+    GameObject* row = home::card("NO2_container", garage, {0, 1}, {350, 84}, {200, -52});
     GameObject* badge = ui::placed("NO2_icon", row, {0, 0.5f}, {60, 60}, {42, 0});
     ui::add_image(badge, kNitro, Image::Shape::Circle);
     line("label", badge, {60, 60}, {0, 0}, "N\u2082O", 20, ui::kTextLight);
@@ -96,12 +96,12 @@ void build_nitro_row(GameObject* garage, game::home_GUI* gui) {
     engine::Ref<game::home_GUI> self(gui);
     engine::Text* price = nullptr;
     engine::Button* buy =
-        button("NO2_buy_btn", row, {1, 0.5f}, {150, 60}, {-84, 0}, home::kPlay, "", 24, [self] {
+        button("NO2_buy_btn", row, {1, 0.5f}, {176, 60}, {-98, 0}, home::kPlay, "", 24, [self] {
             if (game::home_GUI* g = self.get()) g->buy_NO2();
         });
-    price = line("NO2_price_txt", buy->game_object(), {100, 40}, {16, 0}, "", 24, ui::kTextLight);
+    price = line("NO2_price_txt", buy->game_object(), {126, 40}, {20, 0}, "", 22, ui::kTextLight);
     gui->NO2_price_txt = price;
-    GameObject* coin = ui::placed("NO2_gold_icon", buy->game_object(), {0, 0.5f}, {30, 30}, {24, 0});
+    GameObject* coin = ui::placed("NO2_gold_icon", buy->game_object(), {0, 0.5f}, {30, 30}, {22, 0});
     ui::add_image(coin, kCoinRim, Image::Shape::Circle);
     ui::shape("disc", coin, {22, 22}, {0, 0}, kCoin, Image::Shape::Circle);
     gui->NO2_gold_icon = coin;

@@ -18,6 +18,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/shop_GUI.h"
 #include "game/core/ui_helper.h"
+#include "game/flow/GUI_manager.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/home_GUI.h"
@@ -146,6 +147,15 @@ TEST_F(HomeScreenTest, ConsentStoresTheAnswerStartsNoServiceAndContinuesOnlyOnce
         step(2);
         EXPECT_EQ(engine::SceneManager::active_scene_name(), "Home");
     }
+}
+
+TEST_F(HomeScreenTest, TheFirstGuiHolderStaysAndALaterOneRemovesItsObject) {
+    GameObject* first = GameObject::create("GUI_manager");
+    first->add_component<game::GUI_manager>();
+    GameObject::create("GUI_manager (2)")->add_component<game::GUI_manager>();
+    step();
+    EXPECT_EQ(game::GUI_manager::Instance.get(), first->get_component<game::GUI_manager>());
+    EXPECT_EQ(at("GUI_manager (2)"), nullptr);
 }
 
 // ---- home visit ----
@@ -312,6 +322,35 @@ TEST_F(HomeScreenTest, NitroPurchaseAtTheFirstLevel) {
         } else {
             EXPECT_EQ(text_of(row + "NO2_buy_btn/NO2_price_txt"), c.price_after);
         }
+    }
+}
+
+// ---- shop ----
+
+TEST_F(HomeScreenTest, FreeShopRowsPayTheCoinVideoAndTheGoldVideo) {
+    struct Case {
+        const char* tab_btn;  // the header to tap first, if the row is not on the first tab
+        const char* row;
+        bool pays_gold;
+    } cases[] = {{nullptr, "tab_coins/tab_1_item_1", false}, {"tab_gold_btn", "tab_gold/tab_2_item_1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        TearDown();
+        SetUp();
+        fakes.ads->on_show = engine::FakeAds::ShowOutcome::Finish;
+        open_home();
+        click_tab("item_shop");
+        step(40);  // the other tab's header comes back after half a second
+        const std::string window = "Canvas/Home/Panel/ShopPanel/window/";
+        if (c.tab_btn) click(window + c.tab_btn);
+        const double coins = game::economy_helper::get_soft();
+        const float gold = game::economy_helper::get_hard();
+        click(window + c.row + "/free_btn");
+        step(10);
+        ASSERT_EQ(fakes.ads->shows.size(), 1u);
+        EXPECT_EQ(messages("video"), std::vector<std::string>{c.pays_gold ? "bonus_HARD" : "bonus_SOFT"});
+        EXPECT_GT(game::economy_helper::get_soft(), coins);
+        EXPECT_EQ(game::economy_helper::get_hard() > gold, c.pays_gold);
     }
 }
 
