@@ -6,7 +6,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/garage/menu_launch.h"
+#include "game/flow/HomeManager.h"
 #include "game/garage/menu_store.h"
 
 namespace game {
@@ -96,7 +96,7 @@ void Upgrade::SetControll() { start_routine(store_assistance()); }
 
 void Upgrade::StartGame() {
     if (engine::GameObject* loading = Loading.get()) loading->set_active(true);
-    menu_launch::load_selected_race();
+    HomeManager::loadLevel();
     game_object()->set_active(false);
 }
 
