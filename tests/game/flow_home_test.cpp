@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/flow/FlowContent.h"
+#include "content/ui/PopupContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Resources.h"
 #include "engine/services/FakeAds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -271,6 +274,24 @@ TEST_F(HomeScreenTest, BackButtonGoesWhereItWasLastSetAndReportsTheTarget) {
     manager().OpenShop("tab", back_target::MAP, false);
     click("Canvas/Home/TopBar/back_btn");
     EXPECT_EQ(shown_panels(), std::vector<std::string>{"MAP"});
+}
+
+TEST_F(HomeScreenTest, AMissingTemplateIsLoggedAndTheVisitGoesOnToTheRace) {
+    for (const char* path : {"vesk/prefab/video_btn_sign", "vesk/prefab/popup/loading_GUI"}) {
+        SCOPED_TRACE(path);
+        TearDown();
+        SetUp();
+        engine::Resources::register_template(path, [] { return static_cast<GameObject*>(nullptr); });
+        open_home();
+        click_tab("item_garage");
+        click("Canvas/Home/Panel/UpgradeCar/slots/play_btn");
+        step(3);
+        // Put the real templates back before anything can fail.
+        content::register_flow_templates();
+        content::register_popup_templates();
+        EXPECT_TRUE(Log::contains(std::string("resources_controller_v1: no template at ") + path));
+        EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level0-1");
+    }
 }
 
 // ---- nitro ----
