@@ -6,6 +6,7 @@
 #include "content/flow/FlowContent.h"
 #include "content/home/HomeArt.h"
 #include "content/home/HomeKit.h"
+#include "content/rewards/BoostContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
@@ -69,6 +70,8 @@ GameObject* canvas_with_camera(Color sky) {
 
 void build_boot() {
     canvas_with_camera(Color::rgb(20, 24, 32));
+    // The boost countdowns run from the first scene on (they neither show nor send anything here).
+    place_timer_manager();
     GameObject::create("loading")->add_component<game::loading>()->main_scene = kMainScene;
 }
 
@@ -86,6 +89,7 @@ Image* answer_button(GameObject* card, const std::string& name, float x, const s
 
 void build_consent() {
     GameObject* canvas = canvas_with_camera(Color::rgb(20, 24, 32));
+    place_timer_manager();  // keeps the boosts ticking; it is no ad or telemetry service
     GameObject* root = ui::ui_object("GDPR", canvas);
     ui::rect(root)->stretch();
     ui::add_image(ui::ui_object("background", root), Color::white())->set_sprite(home_background_normal());

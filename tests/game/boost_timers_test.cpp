@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Content.h"
 #include "content/flow/FlowContent.h"
 #include "content/gameover/GameOverContent.h"
 #include "content/rewards/BoostContent.h"
@@ -443,6 +444,39 @@ TEST_F(BoostTest, WatchedBoostVideoRestartsTheTenMinutesAndDoublesOnce) {
     step(2);
     EXPECT_EQ(Preferences::get_string(kVideoKey), "03/05/2024 18:10:04");
     EXPECT_FLOAT_EQ(game_over_GUI::exp, 96000);
+}
+
+// ---- every scene the game can start in carries the timers ----
+
+class BoostSceneTest : public testsupport::ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        Clock::set_fixed(DateTime::from_ticks(kNow.ticks, false));
+        content::register_all();
+    }
+    void TearDown() override {
+        ServicesFixture::TearDown();
+        Clock::reset();
+    }
+};
+
+TEST_F(BoostSceneTest, EachSceneStartedAloneRestoresAndTicksTheBoosts) {
+    for (const char* scene : {"Boot", "GDPR", "Main", "Home", "Level0-1", "Level5"}) {
+        SCOPED_TRACE(scene);
+        // A first run each time: nothing kept from another scene.
+        TearDown();
+        SetUp();
+        Preferences::set_string(kVideoKey, started_ago(9 * 60 + 59));
+        ASSERT_TRUE(eng->load_scene_now(scene));
+        step();
+        ASSERT_NE(TimerManager::instance.get(), nullptr);
+        EXPECT_EQ(Log::count("TimerManager init"), 1);
+        EXPECT_TRUE(TimerManager::is_running("x2ExpAds"));
+        Clock::advance(TimeSpan::from_seconds(2));
+        step();
+        EXPECT_EQ(Log::count("x2ExpAds timer end"), 1);
+    }
 }
 
 }  // namespace
