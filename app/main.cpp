@@ -1,5 +1,9 @@
 // brackenrush: the game in a window, or headless for tests, CI and benchmarks.
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +40,8 @@ struct Args {
     bool demo = false;
 };
 
+std::string quote_input(const std::string& v) { return engine::Log::quoted(v); }
+
 [[noreturn]] void usage_error(const std::string& why) {
     std::fprintf(stderr, "brackenrush: %s\n", why.c_str());
     std::fprintf(
@@ -58,7 +64,7 @@ T parse_num(const std::string& flag, const std::string& v) {
         if (used != v.size()) throw std::invalid_argument(v);
         return out;
     } catch (...) {
-        usage_error(flag + " needs a number, got '" + v + "'");
+        usage_error(flag + " needs a number, got " + quote_input(v));
     }
 }
 
@@ -76,15 +82,21 @@ Args parse_args(int argc, char** argv) {
             a.editor = true;
         else if (f == "--demo")
             a.demo = true;
-        else if (f == "--data-dir")
+        else if (f == "--data-dir") {
             a.data_dir = value();
-        else if (f == "--scene")
+            if (a.data_dir.empty()) usage_error("--data-dir needs a folder, got ''");
+        } else if (f == "--scene")
             a.scene = value();
-        else if (f == "--frames")
-            a.frames = parse_num<long long>(f, value());
-        else if (f == "--seconds")
-            a.seconds = parse_num<double>(f, value());
-        else if (f == "--seed")
+        else if (f == "--frames") {
+            const std::string v = value();
+            a.frames = parse_num<long long>(f, v);
+            if (a.frames < 0) usage_error("--frames needs a count of 0 or more, got " + quote_input(v));
+        } else if (f == "--seconds") {
+            const std::string v = value();
+            a.seconds = parse_num<double>(f, v);
+            if (!std::isfinite(a.seconds) || a.seconds < 0)
+                usage_error("--seconds needs a finite number of 0 or more, got " + quote_input(v));
+        } else if (f == "--seed")
             a.seed = parse_num<unsigned long long>(f, value());
         else if (f == "--pref")
             a.prefs.push_back(value());
@@ -97,7 +109,7 @@ Args parse_args(int argc, char** argv) {
         else if (f == "--help" || f == "-h")
             usage_error("help");
         else
-            usage_error("unknown option " + f);
+            usage_error("unknown option " + quote_input(f));
     }
     return a;
 }
@@ -114,7 +126,7 @@ bool apply_pref(const std::string& spec, std::string& why) {
     size_t eq = spec.find('=');
     size_t colon = eq == std::string::npos ? std::string::npos : spec.find(':', eq);
     if (eq == std::string::npos || colon == std::string::npos || eq == 0) {
-        why = "--pref needs KEY=TYPE:VALUE, got '" + spec + "'";
+        why = "--pref needs KEY=TYPE:VALUE, got " + quote_input(spec);
         return false;
     }
     std::string key = spec.substr(0, eq), type = spec.substr(eq + 1, colon - eq - 1),
@@ -128,15 +140,19 @@ bool apply_pref(const std::string& spec, std::string& why) {
         } else if (type == "float") {
             float v = std::stof(val, &used);
             if (used != val.size()) throw std::invalid_argument(val);
+            if (!std::isfinite(v)) {
+                why = "--pref float value must be finite, got " + quote_input(val);
+                return false;
+            }
             engine::Preferences::set_float(key, v);
         } else if (type == "string") {
             engine::Preferences::set_string(key, val);
         } else {
-            why = "--pref type must be int, float or string, got '" + type + "'";
+            why = "--pref type must be int, float or string, got " + quote_input(type);
             return false;
         }
     } catch (...) {
-        why = "--pref value '" + val + "' is not a " + type;
+        why = "--pref value " + quote_input(val) + " is not a " + type;
         return false;
     }
     return true;
@@ -177,18 +193,21 @@ int main(int argc, char** argv) {
 
     content::register_all();
     std::string scene = args.scene.empty() ? content::start_scene() : args.scene;
-    if (!engine::Engine::has_scene(scene)) usage_error("unknown scene '" + scene + "'");
+    if (!engine::Engine::has_scene(scene)) usage_error("unknown scene " + quote_input(scene));
 
     // --clock sets the local wall clock (zone UTC) at start-up; it then runs with the engine's time, so
     // headless runs see their simulated seconds pass on the calendar too.
     if (!args.clock.empty()) {
         auto at = engine::DateTime::parse_iso8601(args.clock);
-        if (!at) usage_error("--clock needs YYYY-MM-DDTHH:MM:SS, got '" + args.clock.substr(0, 200) + "'");
+        if (!at) usage_error("--clock needs YYYY-MM-DDTHH:MM:SS, got " + quote_input(args.clock));
         engine::Clock::set_following_engine(engine::DateTime::from_ticks(at->ticks, false));
     }
 
     std::optional<std::vector<engine::ScriptRunner::Command>> commands;
     if (!args.script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(args.script, ec))
+            usage_error("--script needs a file, got the folder " + quote_input(args.script));
         std::string err;
         commands = engine::ScriptRunner::parse_file(args.script, err);
         if (!commands) usage_error(err);
@@ -200,10 +219,14 @@ int main(int argc, char** argv) {
     {
         std::string probe = data_dir + "/.write-test";
         std::ofstream t(probe);
-        if (!t) usage_error("the data folder " + data_dir + " is not writable");
+        if (!t) usage_error("the data folder " + quote_input(data_dir) + " is not writable");
         t.close();
         std::filesystem::remove(probe, ec);
     }
+    // One game at a time per data folder: a second one would fight the first over the store.
+    const int lock_fd = ::open((data_dir + "/brackenrush.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock_fd < 0 || ::flock(lock_fd, LOCK_EX | LOCK_NB) != 0)
+        usage_error("the data folder " + quote_input(data_dir) + " is in use by another running game");
     engine::Log::set_file(data_dir + "/log.txt");
 
     engine::EngineOptions opts;

@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -10,6 +12,8 @@ namespace {
 struct LogState {
     std::vector<std::string> lines;
     std::FILE* file = nullptr;
+    std::string file_path;
+    bool file_failed = false;
     bool echo = true;
     ~LogState() {
         if (file) std::fclose(file);
@@ -19,16 +23,27 @@ LogState& state() {
     static LogState s;
     return s;
 }
+
+void file_failed(LogState& s, int err) {
+    if (s.file_failed) return;
+    s.file_failed = true;
+    std::fprintf(stderr, "warning: cannot write the log file %s (%s); the log goes on without it\n",
+                 s.file_path.c_str(), std::strerror(err));
+}
+
 }  // namespace
 
 void Log::write(Level level, const std::string& line) {
     auto& s = state();
     s.lines.push_back(line);
+    // Dropped in batches, so a long run pays for the move once every thousand lines.
+    if (s.lines.size() >= kKeptLines + kKeptLines / 5)
+        s.lines.erase(s.lines.begin(), s.lines.end() - static_cast<std::ptrdiff_t>(kKeptLines));
     const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
     if (s.echo) std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
-    if (s.file) {
-        std::fprintf(s.file, "%s%s\n", prefix, line.c_str());
-        std::fflush(s.file);
+    if (s.file && !s.file_failed) {
+        if (std::fprintf(s.file, "%s%s\n", prefix, line.c_str()) < 0 || std::fflush(s.file) != 0)
+            file_failed(s, errno);
     }
 }
 
@@ -53,9 +68,18 @@ void Log::set_file(const std::string& path) {
         std::fclose(s.file);
         s.file = nullptr;
     }
-    if (!path.empty()) s.file = std::fopen(path.c_str(), "a");
+    s.file_path = path;
+    s.file_failed = false;
+    if (path.empty()) return;
+    s.file = std::fopen(path.c_str(), "a");
+    if (!s.file) file_failed(s, errno);
 }
 
 void Log::set_echo(bool to_stderr) { state().echo = to_stderr; }
+
+std::string Log::quoted(const std::string& input) {
+    constexpr size_t kMax = 200;
+    return "'" + (input.size() > kMax ? input.substr(0, kMax) + "..." : input) + "'";
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -89,6 +90,13 @@ constexpr float deg2rad = 3.14159265358979f / 180.f;
 constexpr float rad2deg = 180.f / 3.14159265358979f;
 inline float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float clamp01(float v) { return clamp(v, 0.f, 1.f); }
+// a + b held at the ends of int instead of wrapping: counters and stocks read from the store saturate.
+constexpr int saturating_add(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > std::numeric_limits<int>::max()   ? std::numeric_limits<int>::max()
+           : sum < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min()
+                                                   : static_cast<int>(sum);
+}
 inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 inline float lerp_unclamped(float a, float b, float t) { return a + (b - a) * t; }
 inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }

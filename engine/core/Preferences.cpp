@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <limits>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -34,12 +37,11 @@ bool exec(sqlite3* db, const char* sql) {
 
 Preferences::Preferences(const std::string& path) : path_(path) {
     if (path_.empty()) return;
-    if (!open_database()) {
-        // The store file is not a readable database: keep it aside for inspection and start empty.
-        if (db_) {
-            sqlite3_close(db_);
-            db_ = nullptr;
-        }
+    OpenResult r = open_database();
+    if (r == OpenResult::Unreadable) {
+        // Not a store of ours (corrupt, or another program's table): keep it aside for inspection and
+        // start empty.
+        close_database();
         std::string aside = path_ + ".corrupt-" + std::to_string(std::time(nullptr));
         std::error_code ec;
         std::filesystem::rename(path_, aside, ec);
@@ -48,35 +50,96 @@ Preferences::Preferences(const std::string& path) : path_(path) {
         Log::warning("preference store " + path_ + " is unreadable; moved aside to " + aside +
                      " and starting with an empty store");
         cache_.clear();
-        if (!open_database()) {
-            Log::error("preference store " + path_ + " cannot be opened; changes will not be kept");
-            if (db_) sqlite3_close(db_);
-            db_ = nullptr;
-        }
+        r = open_database();
     }
+    if (r != OpenResult::Ok) {
+        close_database();
+        Log::warning("preference store " + path_ +
+                     " cannot be opened; playing on, but progress is not being saved");
+        return;
+    }
+    if (read_only_) {
+        // Everything was read; nothing can be written back.
+        close_database();
+        Log::warning("preference store " + path_ +
+                     " is read-only; playing on, but progress is not being saved");
+        return;
+    }
+    // A frame never waits for the store: a busy store keeps the changes pending for the next frame.
+    sqlite3_busy_timeout(db_, 0);
 }
 
 Preferences::~Preferences() {
-    commit();
-    if (db_) sqlite3_close(db_);
+    // At quit a short wait for a busy store is better than losing the last changes.
+    if (db_) sqlite3_busy_timeout(db_, 2000);
+    if (!commit() && db_) Log::warning("preference store " + path_ + ": the last changes could not be saved");
+    close_database();
 }
 
-bool Preferences::open_database() {
+void Preferences::close_database() {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+namespace {
+
+// True for the error codes that mean the file is not a store we can use (as opposed to a store that is
+// busy or cannot be reached right now).
+bool is_unreadable(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// The prefs table is ours: a table (not a view) with exactly the columns key, type and value.
+bool has_our_schema(sqlite3* db) {
+    Statement kind(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'");
+    if (!kind || sqlite3_step(kind.s) != SQLITE_ROW) return false;
+    const unsigned char* t = sqlite3_column_text(kind.s, 0);
+    if (!t || std::string(reinterpret_cast<const char*>(t)) != "table") return false;
+    Statement cols(db, "PRAGMA table_info(prefs)");
+    if (!cols) return false;
+    std::vector<std::string> names;
+    while (sqlite3_step(cols.s) == SQLITE_ROW) {
+        const unsigned char* n = sqlite3_column_text(cols.s, 1);
+        names.emplace_back(n ? reinterpret_cast<const char*>(n) : "");
+    }
+    return names == std::vector<std::string>{"key", "type", "value"};
+}
+
+}  // namespace
+
+Preferences::OpenResult Preferences::open_database() {
+    read_only_ = false;
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK)
-        return false;
+        return db_ && is_unreadable(sqlite3_extended_errcode(db_)) ? OpenResult::Unreadable
+                                                                   : OpenResult::Unavailable;
     sqlite3_busy_timeout(db_, 2000);
-    if (!exec(db_, "PRAGMA journal_mode=WAL;")) return false;
-    exec(db_, "PRAGMA synchronous=NORMAL;");
-    if (!exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)"))
-        return false;
+    read_only_ = sqlite3_db_readonly(db_, "main") == 1;
+    auto failed = [&] {
+        return is_unreadable(sqlite3_extended_errcode(db_)) ? OpenResult::Unreadable
+                                                            : OpenResult::Unavailable;
+    };
+    if (!read_only_) {
+        if (!exec(db_, "PRAGMA journal_mode=WAL;")) return failed();
+        exec(db_, "PRAGMA synchronous=NORMAL;");
+        if (!exec(db_,
+                  "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)"))
+            return failed();
+    }
     Statement check(db_, "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.s) != SQLITE_ROW) return false;
+    if (!check) return failed();
+    if (sqlite3_step(check.s) != SQLITE_ROW) return failed();
     const unsigned char* r = sqlite3_column_text(check.s, 0);
-    if (!r || std::string(reinterpret_cast<const char*>(r)) != "ok") return false;
+    if (!r || std::string(reinterpret_cast<const char*>(r)) != "ok") return OpenResult::Unreadable;
+    if (!has_our_schema(db_)) {
+        // A read-only file without our table is simply empty; a writable one is another program's.
+        if (read_only_) return OpenResult::Ok;
+        return OpenResult::Unreadable;
+    }
     cache_.clear();
     load_all();
-    return true;
+    return OpenResult::Ok;
 }
 
 void Preferences::load_all() {
@@ -87,9 +150,14 @@ void Preferences::load_all() {
         if (!k) continue;
         std::string key(reinterpret_cast<const char*>(k));
         switch (sqlite3_column_int(st.s, 1)) {
-            case kTypeInt:
-                cache_[key] = static_cast<int>(sqlite3_column_int64(st.s, 2));
+            case kTypeInt: {
+                // A number beyond 32 bits reads as the nearest int, so range checks see it as out of range
+                // instead of as its low bits.
+                const sqlite3_int64 v = sqlite3_column_int64(st.s, 2);
+                cache_[key] = static_cast<int>(std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(),
+                                                                         std::numeric_limits<int>::max()));
                 break;
+            }
             case kTypeFloat:
                 cache_[key] = static_cast<float>(sqlite3_column_double(st.s, 2));
                 break;
@@ -178,10 +246,16 @@ bool Preferences::commit() {
     }
     if (ok) ok = exec(db_, "COMMIT");
     if (!ok) {
-        Log::error(std::string("preference store write failed: ") + sqlite3_errmsg(db_));
+        // The changes stay pending and the next frame tries again; one warning per failing stretch.
+        if (!write_failing_)
+            Log::warning("preference store " + path_ + " cannot be written now (" + sqlite3_errmsg(db_) +
+                         "); changes are kept and written when it can be");
+        write_failing_ = true;
         exec(db_, "ROLLBACK");
         return false;
     }
+    if (write_failing_) Log::info("preference store " + path_ + " is written again");
+    write_failing_ = false;
     dirty_.clear();
     cleared_ = false;
     return true;

@@ -46,8 +46,13 @@ public:
     const std::map<std::string, Value>& values() const { return cache_; }
     const std::string& path() const { return path_; }
 
+    // False while changes live in memory only (the store is read-only or could not be opened).
+    bool saving() const { return path_.empty() || db_ != nullptr; }
+
 private:
-    bool open_database();
+    enum class OpenResult { Ok, Unreadable, Unavailable };
+    OpenResult open_database();
+    void close_database();
     void load_all();
 
     std::string path_;
@@ -55,6 +60,8 @@ private:
     std::map<std::string, Value> cache_;
     std::set<std::string> dirty_;
     bool cleared_ = false;
+    bool read_only_ = false;
+    bool write_failing_ = false;
 };
 
 }  // namespace engine

@@ -46,14 +46,14 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse(const std:
         if (at != "at") return fail("expected 'at T COMMAND'");
         Command c;
         c.line = line_no;
-        if (!parse_number(t, c.at) || c.at < 0) return fail("bad time '" + t + "'");
+        if (!parse_number(t, c.at) || c.at < 0) return fail("bad time " + Log::quoted(t));
         std::string rest;
         std::getline(ls, rest);
         rest = trim(rest);
         if (verb == "press" || verb == "release") {
             c.op = verb == "press" ? Op::Press : Op::Release;
             c.key = key_from_name(rest);
-            if (c.key == Key::Unknown) return fail("unknown key '" + rest + "'");
+            if (c.key == Key::Unknown) return fail("unknown key " + Log::quoted(rest));
         } else if (verb == "click") {
             c.op = Op::Click;
             if (rest.empty()) return fail("click needs a path");
@@ -74,7 +74,7 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse(const std:
             c.op = Op::Quit;
             if (!rest.empty()) return fail("quit takes no argument");
         } else {
-            return fail("unknown command '" + verb + "'");
+            return fail("unknown command " + Log::quoted(verb));
         }
         out.push_back(c);
     }
@@ -117,8 +117,8 @@ void ScriptRunner::before_frame(double now) {
                     input.pointer_event(id, p, PointerPhase::Down);
                     releases_.push_back({id, p});
                 } else {
-                    Log::warning("script line " + std::to_string(c.line) + ": nothing to click at '" + c.arg +
-                                 "'");
+                    Log::warning("script line " + std::to_string(c.line) + ": nothing to click at " +
+                                 Log::quoted(c.arg));
                 }
                 break;
             }

@@ -29,10 +29,15 @@ struct HttpClient::Request {
 
 namespace {
 
+// Replies are small records; a body past this size is not one of ours and fails the request.
+constexpr size_t kMaxReplyBytes = 1 << 20;
+
 size_t write_body(char* data, size_t size, size_t count, void* user) {
     auto* out = static_cast<std::string*>(user);
-    out->append(data, size * count);
-    return size * count;
+    const size_t n = size * count;
+    if (out->size() + n > kMaxReplyBytes) return 0;  // curl ends the transfer with a write error
+    out->append(data, n);
+    return n;
 }
 
 void global_init() {
@@ -188,6 +193,8 @@ void HttpClient::finish(Request& r, int curl_code) {
         res.body = std::move(r.response);
         res.ok = status >= 200 && status < 300;
         if (!res.ok) res.error = "HTTP " + std::to_string(status);
+    } else if (curl_code == CURLE_WRITE_ERROR) {
+        res.error = "reply larger than 1 MiB";
     } else {
         res.error = r.error_buffer[0] ? std::string(r.error_buffer)
                                       : std::string(curl_easy_strerror(static_cast<CURLcode>(curl_code)));

@@ -88,6 +88,18 @@ void EventSystem::layout_all() {
         nullptr, /*in_hierarchy_order=*/true);
 }
 
+void EventSystem::layout_for_input() {
+    EventSystem* es = current();
+    if (!es) {
+        layout_all();
+        return;
+    }
+    const std::uint64_t frame = Engine::instance().frame_count() + 1;
+    if (es->input_layout_frame_ == frame) return;
+    es->input_layout_frame_ = frame;
+    layout_all();
+}
+
 std::vector<GameObject*> EventSystem::raycast_all(Vec2 screen) {
     std::vector<GameObject*> hits;
     UiTree::walk([&](const UiTree::Visit& v) {
@@ -134,7 +146,7 @@ PointerEventData EventSystem::make_data(int id, const PointerState& s, Vec2 pos,
 
 void EventSystem::pointer_down(int id, Vec2 pos) {
     if (pointers_.count(id)) pointer_up(id, pointers_[id].last_position);
-    layout_all();
+    layout_for_input();
     PointerState& s = pointers_[id];
     s.press_position = s.last_position = pos;
     GameObject* hit = raycast(pos);
@@ -160,7 +172,7 @@ void EventSystem::pointer_move(int id, Vec2 pos) {
     if (pos == s.last_position) return;
     GameObject* drag = s.drag_target.get();
     if (drag && !s.dragging && Vec2::distance(pos, s.press_position) >= drag_threshold_) {
-        layout_all();
+        layout_for_input();
         PointerEventData d = make_data(id, s, pos, raycast(pos));
         d.dragging = true;
         // The drag starts from where the pointer went down.
@@ -190,14 +202,16 @@ void EventSystem::pointer_up(int id, Vec2 pos) {
     if (it == pointers_.end()) return;
     PointerState s = it->second;
     pointers_.erase(it);
-    layout_all();
+    layout_for_input();
     GameObject* hit = raycast(pos);
     PointerEventData d = make_data(id, s, pos, hit);
     if (GameObject* p = s.press_target.get())
         execute<IPointerUpHandler>(p, [&](IPointerUpHandler& h) { h.on_pointer_up(d); });
     GameObject* click_here = handler_object<IPointerClickHandler>(hit);
-    if (s.eligible_for_click && s.click_target && s.click_target.get() == click_here)
+    if (s.eligible_for_click && s.click_target && s.click_target.get() == click_here) {
         execute<IPointerClickHandler>(click_here, [&](IPointerClickHandler& h) { h.on_pointer_click(d); });
+        input_layout_frame_ = 0;  // a click may open or move screens: the next event lays out again
+    }
     if (s.dragging)
         if (GameObject* g = s.drag_target.get())
             execute<IEndDragHandler>(g, [&](IEndDragHandler& h) { h.on_end_drag(d); });
@@ -237,7 +251,7 @@ void EventSystem::on_scene_loaded(const std::string&) {
 
 bool EventSystem::locate(const std::string& path_or_name, Vec2& screen_center) {
     if (!Engine::exists() || path_or_name.empty()) return false;
-    layout_all();
+    layout_for_input();
     auto usable = [](GameObject* g) {
         if (!g || !g->active_in_hierarchy() || g->is_destroy_pending()) return (RectTransform*)nullptr;
         Canvas* c = Canvas::root_canvas_of(g);

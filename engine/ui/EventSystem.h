@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     static bool locate(const std::string& path_or_name, Vec2& screen_center);
     // Lays out every canvas (anchors to transforms); the event system and the renderer call it.
     static void layout_all();
+    // The layout that pointer events and script look-ups hit: made once per frame, so a frame with
+    // many pointer events (a long script) walks the UI once.
+    static void layout_for_input();
 
 private:
     struct PointerState {
@@ -66,6 +70,8 @@ private:
 
     std::map<int, PointerState> pointers_;
     float drag_threshold_ = 10;
+    // The frame whose input layout is done (frame count + 1; 0: none yet).
+    std::uint64_t input_layout_frame_ = 0;
 };
 
 }  // namespace engine

@@ -119,7 +119,12 @@ void game_controller::on_video_button_click() {
 
 // ---- nitro stock ----
 
-int game_controller::NO2_amount() { return engine::Preferences::get_int(kNO2Key, kNO2Default); }
+// The stock is read into a range whose sums and differences stay far from the ends of int, so a damaged
+// stored count can neither overflow a purchase or a use nor make a refill run for ever.
+int game_controller::NO2_amount() {
+    constexpr int kLimit = 1'000'000;
+    return std::clamp(engine::Preferences::get_int(kNO2Key, kNO2Default), -kLimit, kLimit);
+}
 
 void game_controller::set_NO2_amount(int v) { engine::Preferences::set_int(kNO2Key, v); }
 

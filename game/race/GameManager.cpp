@@ -1,5 +1,6 @@
 #include "game/race/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
@@ -83,7 +85,8 @@ void set_child_active(engine::Transform* goals, const std::string& name, bool ac
 int GameManager::selected_level() { return engine::Preferences::get_int("SelectedLevel", 0); }
 void GameManager::set_selected_level(int level) { engine::Preferences::set_int("SelectedLevel", level); }
 int GameManager::get_level_stars(int level) {
-    return engine::Preferences::get_int("level_stars" + std::to_string(level), 0);
+    // A map has 0 to 3 stars; a damaged stored count reads as the nearest of those.
+    return std::clamp(engine::Preferences::get_int("level_stars" + std::to_string(level), 0), 0, 3);
 }
 void GameManager::set_level_stars(int level, int stars) {
     engine::Preferences::set_int("level_stars" + std::to_string(level), stars);
@@ -407,7 +410,7 @@ void GameManager::success_ending() {
     if (game_controller* gc = game_controller::instance()) gc->game_over_success(x, stars);
     set_level_stars(selected_level(), stars);
     if (!is_fist_time_win()) set_is_fist_time_win(true);
-    set_count_play_finish(count_play_finish() + 1);
+    set_count_play_finish(engine::math::saturating_add(count_play_finish(), 1));
     log_map_collect();
     start_routine(camera_release(true));
 }
@@ -416,7 +419,7 @@ void GameManager::failure(const std::string& reason) {
     race_distance_record::commit_distances();
     const float x = car_x();
     if (game_controller* gc = game_controller::instance()) gc->game_over_failed(reason, x, reached_stars(x));
-    set_count_play_finish(count_play_finish() + 1);
+    set_count_play_finish(engine::math::saturating_add(count_play_finish(), 1));
     log_map_collect();
 }
 

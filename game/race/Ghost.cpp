@@ -160,6 +160,15 @@ std::optional<Ghost::Channels> Ghost::load_record(int m, int& skin) const {
     return record;
 }
 
+int Ghost::driven_vehicle() {
+    // The vehicle the start point actually placed: a stored selection it could not use raced vehicle 0.
+    GameManager* gm = GameManager::Instance.get();
+    engine::GameObject* sp_obj = gm ? gm->startPoint.get() : nullptr;
+    if (StartPoint* sp = sp_obj ? sp_obj->get_component<StartPoint>() : nullptr)
+        if (sp->car_index >= 0) return sp->car_index;
+    return engine::Preferences::get_int("SelectedCar", 0);
+}
+
 void Ghost::take_look(const engine::GameObject* vehicle) {
     engine::Transform* b = body.get();
     if (b && b->child_count() > 0) take_part(b->get_child(0), vehicle, "Body/VehicleSprite");
@@ -272,7 +281,7 @@ void Ghost::stop() {
                                         join_channel(recording[static_cast<std::size_t>(i)]));
         engine::Log::info("Ghost set map: " + std::to_string(m));
     }
-    engine::Preferences::set_int(skin_key(m), engine::Preferences::get_int("SelectedCar", 0));
+    engine::Preferences::set_int(skin_key(m), driven_vehicle());
     is_recording = false;
 }
 

@@ -73,6 +73,8 @@ private:
     std::optional<Channels> load_record(int map, int& skin) const;
     // Gives the ghost the look of the vehicle template that drove the stored run.
     void take_look(const engine::GameObject* vehicle);
+    // Index of the vehicle this run is driven with, as the stored run records it.
+    static int driven_vehicle();
     void show_sample(int n);
 
     // The map this run reads and writes, fixed when it began; -1 before the first run.

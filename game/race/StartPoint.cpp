@@ -22,6 +22,7 @@ void StartPoint::start() {
     if (!made) return;
     made->set_active(true);
     car = made;
+    car_index = i;
 }
 
 }  // namespace game

@@ -16,8 +16,9 @@ class StartPoint : public engine::Component {
 public:
     // Vehicle templates in garage order.
     std::vector<engine::Ref<engine::GameObject>> cars;
-    // The vehicle this start point made.
+    // The vehicle this start point made, and its index in cars (-1 before it made one).
     engine::Ref<engine::GameObject> car;
+    int car_index = -1;
 
     void start() override;
 };

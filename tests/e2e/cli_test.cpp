@@ -1,4 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "E2E.h"
 
@@ -53,6 +60,13 @@ TEST(E2ECli, BadInputsGiveOneLineErrorsAndExitTwo) {
         {"--frames ten", "--frames needs a number"},
         {"--clock 2024-13-01T00:00:00", "--clock needs YYYY-MM-DDTHH:MM:SS"},
         {"--clock tomorrow", "--clock needs YYYY-MM-DDTHH:MM:SS"},
+        {"--seconds nan", "--seconds needs a finite number of 0 or more"},
+        {"--seconds inf", "--seconds needs a finite number of 0 or more"},
+        {"--seconds -5", "--seconds needs a finite number of 0 or more"},
+        {"--frames -5", "--frames needs a count of 0 or more"},
+        {"--pref K=float:nan", "--pref float value must be finite"},
+        {"--pref K=float:-inf", "--pref float value must be finite"},
+        {"--script " + d.path.string(), "--script needs a file, got the folder"},
     };
     for (const auto& c : cases) {
         auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " " + c.args);
@@ -62,6 +76,74 @@ TEST(E2ECli, BadInputsGiveOneLineErrorsAndExitTwo) {
     auto r = e2e::run_game("--headless --data-dir /etc/passwd/sub --frames 1");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("not writable"), std::string::npos) << r.output;
+    r = e2e::run_game("--headless --data-dir '' --frames 1");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("--data-dir needs a folder"), std::string::npos) << r.output;
+    // A long input is quoted cut short, so the error stays one readable line.
+    r = e2e::run_game("--headless --data-dir " + d.path.string() + " --scene " + std::string(5000, 'x'));
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("unknown scene '" + std::string(200, 'x') + "...'"), std::string::npos);
+    EXPECT_EQ(r.output.find(std::string(201, 'x')), std::string::npos);
+}
+
+// One game at a time per data folder: a second one stops with a clear error and touches nothing.
+TEST(E2ECli, ASecondGameOnTheSameDataFolderIsRefused) {
+    e2e::TempDir d("lock");
+    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    // Hold the folder's lock as a running game would.
+    const int fd = ::open(d.file("brackenrush.lock").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1 --pref coins=int:9");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("is in use by another running game"), std::string::npos) << r.output;
+    ::close(fd);
+    r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1 --state-out " +
+                      d.file("s.json"));
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_FALSE(e2e::read_json(d.file("s.json"))["prefs"].contains("coins"));
+}
+
+// A store the game may read but not write: the run plays on with what was stored, warns once that
+// progress is not being saved, and leaves the file as it was. Run as an unprivileged user, because the
+// test machines run as root, for whom no file is read-only.
+TEST(E2ECli, AReadOnlyStorePlaysOnAndSaysProgressIsNotSaved) {
+    if (::geteuid() != 0 || std::system("command -v runuser >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs root to run the game as an unprivileged user";
+    if (std::system(("runuser -u nobody -- test -x " + std::string(BR_EXECUTABLE)).c_str()) != 0)
+        GTEST_SKIP() << "the unprivileged user cannot reach the executable from here";
+    e2e::TempDir d("readonly");
+    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1 --pref coins=int:7");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    std::filesystem::permissions(d.path, std::filesystem::perms::all);  // the folder stays writable
+    for (const char* f : {"log.txt", "brackenrush.lock"})
+        std::filesystem::permissions(d.file(f), std::filesystem::perms::all);
+    std::filesystem::permissions(d.file("prefs.sqlite"), std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::group_read |
+                                                             std::filesystem::perms::others_read);
+    const std::string cmd = "runuser -u nobody -- " + std::string(BR_EXECUTABLE) + " --headless --data-dir " +
+                            d.path.string() + " --frames 30 --pref gold=int:3 --state-out " +
+                            d.file("s.json") + " 2>&1";
+    std::string out;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    const int status = ::pclose(p);
+    ASSERT_EQ(WEXITSTATUS(status), 0) << out;
+    int warnings = 0;
+    for (size_t at = out.find("progress is not being saved"); at != std::string::npos;
+         at = out.find("progress is not being saved", at + 1))
+        ++warnings;
+    EXPECT_EQ(warnings, 1) << out;
+    auto j = e2e::read_json(d.file("s.json"));
+    EXPECT_EQ(j["prefs"]["coins"]["value"], 7);
+    EXPECT_EQ(j["prefs"]["gold"]["value"], 3);  // played on in memory
+    r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1 --state-out " +
+                      d.file("t.json"));
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_FALSE(e2e::read_json(d.file("t.json"))["prefs"].contains("gold"));
 }
 
 // The headless demo runs the start scene for 10 simulated seconds, writes a screenshot into the data

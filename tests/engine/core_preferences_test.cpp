@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +94,87 @@ TEST_F(PrefsFile, UnreadableStoreIsMovedAsideNotDeleted) {
     EXPECT_TRUE(p.commit());
 }
 
+// Runs SQL on the store file through a connection of its own (another program touching the file).
+void run_sql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+bool moved_aside(const fs::path& dir) {
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0) return true;
+    return false;
+}
+
+// A file whose prefs table is another program's (other columns, or a view) is set aside like a corrupt
+// store; the game then writes to a fresh store of its own.
+TEST_F(PrefsFile, ForeignPrefsTableIsSetAside) {
+    const char* schemas[] = {
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value, owner TEXT);",
+        "CREATE TABLE other (k, v); CREATE VIEW prefs AS SELECT k AS key, 0 AS type, v AS value FROM other;",
+        "CREATE TABLE prefs (name TEXT, data BLOB);",
+    };
+    for (const char* schema : schemas) {
+        SCOPED_TRACE(schema);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        run_sql(path, schema);
+        {
+            Preferences p(path);
+            EXPECT_TRUE(p.values().empty());
+            p.set("coins", 5);
+            EXPECT_TRUE(p.commit());
+        }
+        EXPECT_TRUE(moved_aside(dir));
+        Preferences again(path);
+        EXPECT_EQ(again.get_int_value("coins", 0), 5);
+    }
+}
+
+// Stored integers beyond 32 bits read as the nearest int, so range checks see them out of range.
+TEST_F(PrefsFile, IntegersBeyondThirtyTwoBitsReadAsTheNearestInt) {
+    { Preferences p(path); }
+    run_sql(path,
+            "INSERT INTO prefs VALUES ('big', 0, 1099511627776), ('small', 0, -1099511627776),"
+            " ('max', 0, 2147483647), ('min', 0, -2147483648), ('real', 0, 3.7);");
+    Preferences p(path);
+    EXPECT_EQ(p.get_int_value("big", 0), 2147483647);
+    EXPECT_EQ(p.get_int_value("small", 0), -2147483647 - 1);
+    EXPECT_EQ(p.get_int_value("max", 0), 2147483647);
+    EXPECT_EQ(p.get_int_value("min", 0), -2147483647 - 1);
+    EXPECT_EQ(p.get_int_value("real", 0), 3);
+}
+
+// Another program holding the store's write lock never stalls a frame: commits fail at once, the
+// changes stay pending with one warning, and land once the lock is gone.
+TEST_F(PrefsFile, ALockedStoreKeepsChangesPendingWithoutWaiting) {
+    Preferences p(path);
+    p.set("coins", 1);
+    ASSERT_TRUE(p.commit());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    p.set("coins", 2);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(p.commit());
+    // Ten frames' commits together took far less than one wait of the old busy timeout (2 s).
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(p.dirty());
+    int warnings = 0;
+    for (auto& l : Log::lines()) warnings += l.find("cannot be written now") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(p.commit());
+    EXPECT_FALSE(p.dirty());
+    Preferences again(path);
+    EXPECT_EQ(again.get_int_value("coins", 0), 2);
+}
+
 // A child process writes two keys together every frame and reports each committed frame; it is killed
 // at random moments. The store must open and hold a consistent frame no older than the last reported one.
 TEST_F(PrefsFile, CrashCheckKilledWriterLosesAtMostTheLastFrame) {
@@ -111,7 +193,10 @@ TEST_F(PrefsFile, CrashCheckKilledWriterLosesAtMostTheLastFrame) {
                 p.set("frame", f);
                 p.set("copy", std::to_string(f));
                 p.set("junk" + std::to_string(f % 50), static_cast<float>(f));
-                if (!p.commit()) ::_exit(3);
+                // A commit never waits: a store busy for a moment takes the frame's changes at a later try.
+                int tries = 0;
+                while (!p.commit())
+                    if (++tries == 100000) ::_exit(3);
                 if (::write(fds[1], &f, sizeof f) != sizeof f) ::_exit(4);
             }
         }

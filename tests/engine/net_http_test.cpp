@@ -102,6 +102,29 @@ TEST_F(NetHttp, StatusOutsideTwoHundredsIsAFailureNamedByItsCode) {
     }
 }
 
+TEST_F(NetHttp, ReplyBodiesAreCappedAtOneMebibyte) {
+    srv.server.Post(R"(/size/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "text/plain");
+    });
+    srv.start();
+    struct Case {
+        size_t bytes;
+        bool ok;
+    } cases[] = {{1 << 20, true}, {(1 << 20) + 1, false}, {8 << 20, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        std::optional<HttpResult> result;
+        HttpClient::post_form(srv.url("/size/" + std::to_string(c.bytes)), {},
+                              [&](const HttpResult& r) { result = r; });
+        ASSERT_TRUE(run_until_done(result));
+        EXPECT_EQ(result->ok, c.ok);
+        if (c.ok)
+            EXPECT_EQ(result->body.size(), c.bytes);
+        else
+            EXPECT_EQ(result->error, "reply larger than 1 MiB");
+    }
+}
+
 TEST_F(NetHttp, ASlowServerRunsIntoTheTimeout) {
     std::atomic<bool> release{false};
     srv.server.Post("/slow", [&](const httplib::Request&, httplib::Response& res) {
