@@ -88,18 +88,22 @@ game::progress_bar* make_exp_bar(Transform* parent, Vec2 size, Vec2 pos) {
 GameObject* build_level_popup() {
     GameObject* root = ui::ui_object("level_popup", nullptr);
     rect(root)->stretch();
-    add_image(root, ui::kDim, Image::Shape::Rect, true);  // takes the clicks meant for the screen below
+    // Dims and blocks the screen between the home screen's top bar (84 px) and tab bar (96 px): the popup
+    // belongs to the level tab, so the other tabs and the back button stay in reach and close it.
+    GameObject* dim = ui::ui_object("dim", root);
+    rect(dim)->stretch(0, 96, 0, 84);
+    add_image(dim, ui::kDim, Image::Shape::Rect, true);
     root->add_component<game::back_android>();
 
-    GameObject* panel = placed("panel", root, kCentre, {720, 500}, {0, -16});
+    GameObject* panel = placed("panel", root, kCentre, {720, 490}, {0, -14});
     add_image(panel, kPanelEdge, Image::Shape::RoundedRect, true)->set_corner_radius(28);
     Transform* p = panel->transform();
-    shape("face", p, {712, 492}, {0, 0}, kPanel, Image::Shape::RoundedRect, 24);
+    shape("face", p, {712, 482}, {0, 0}, kPanel, Image::Shape::RoundedRect, 24);
 
     // The level on a ribbon across the top edge.
-    shape("ribbon_shadow", p, {392, 84}, {0, 244}, kRibbonDark, Image::Shape::RoundedRect, 22);
-    shape("ribbon", p, {384, 76}, {0, 248}, kRibbon, Image::Shape::RoundedRect, 20);
-    Text* level_txt = label("level_txt", p, {380, 70}, {0, 250}, "LEVEL 0", 44, Color::white(), true,
+    shape("ribbon_shadow", p, {392, 84}, {0, 239}, kRibbonDark, Image::Shape::RoundedRect, 22);
+    shape("ribbon", p, {384, 76}, {0, 243}, kRibbon, Image::Shape::RoundedRect, 20);
+    Text* level_txt = label("level_txt", p, {380, 70}, {0, 245}, "LEVEL 0", 44, Color::white(), true,
                             TextAnchor::MiddleCenter, kOneLine);
 
     // "LEVEL UP!" tag, shown while a new gain is announced.
@@ -122,7 +126,7 @@ GameObject* build_level_popup() {
                           TextAnchor::MiddleCenter, kOneLine);
     label("arrow", old_txt->transform(), {36, 44}, {84, 0}, "\xE2\x96\xB6", 28, kOldColor, false,
           TextAnchor::MiddleCenter, kOneLine);  // U+25B6 play sign
-    GameObject* strike = placed("strike_img", old_txt->transform(), kCentre, {130, 5}, {0, 0});
+    GameObject* strike = placed("strike_img", old_txt->transform(), kCentre, {130, 5}, {0, -3});
     add_image(strike, kStrike, Image::Shape::RoundedRect)->set_corner_radius(3);
     strike->transform()->set_local_rotation(-8);
 
@@ -151,7 +155,7 @@ GameObject* build_level_popup() {
                          TextAnchor::MiddleLeft, kOneLine);
     engine::Button* collect = make_button("collect_btn", b, {230, 72}, {160, 0}, kCollect, "COLLECT", 30);
 
-    engine::Button* close = make_button("close_btn", p, {62, 62}, {336, 226}, kClose, "X", 30);
+    engine::Button* close = make_button("close_btn", p, {62, 62}, {336, 221}, kClose, "X", 30);
 
     auto* popup = root->add_component<game::level_GUI>();
     popup->panel = panel;
