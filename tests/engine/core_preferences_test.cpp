@@ -179,6 +179,7 @@ TEST_F(PrefsFile, ALockedStoreKeepsChangesPendingWithoutWaiting) {
 // at random moments. The store must open and hold a consistent frame no older than the last reported one.
 TEST_F(PrefsFile, CrashCheckKilledWriterLosesAtMostTheLastFrame) {
     std::mt19937 rng(7);
+    int previous = 0;  // the frame the store held after the round before
     for (int round = 0; round < 6; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -209,10 +210,13 @@ TEST_F(PrefsFile, CrashCheckKilledWriterLosesAtMostTheLastFrame) {
         while (::read(fds[0], &f, sizeof f) == sizeof f) last = f;
         ::close(fds[0]);
         Preferences p(path);
-        // A writer killed before its first commit leaves no frame (0); otherwise both keys of one frame.
+        // A writer killed before its first commit (a slow start on a loaded machine) leaves the frame of
+        // the round before; otherwise the last reported frame or the one after it, both keys together.
+        if (last == 0) last = previous;
         int stored = p.get_int_value("frame", 0);
         EXPECT_GE(stored, last) << "round " << round;
         EXPECT_LE(stored, last + 1) << "round " << round;
+        previous = stored;
         if (stored > 0) {
             EXPECT_EQ(p.get_string_value("copy", ""), std::to_string(stored))
                 << "both keys of a frame land together";
