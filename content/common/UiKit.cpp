@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/image_helper.h"
+#include "game/core/text_helper.h"
 
 namespace content::ui {
 
@@ -76,6 +78,24 @@ engine::Button* caption_button(const std::string& name, Parent parent, Vec2 size
     label("label", g, size, {0, 2}, caption, font, Color::white(), true, TextAnchor::MiddleCenter,
           TextLook{false});
     return b;
+}
+
+void style_label(engine::Text* text, bool half_effect, bool keep_colour) {
+    if (!text) return;
+    text->clear_effects();
+    game::text_helper style;
+    style.is_half_effect = half_effect;
+    style.is_custom = keep_colour;
+    style.color_text_custom = text->color();
+    text->game_object()->add_component_copy(style);
+}
+
+void style_icon(engine::Image* image, bool half_effect) {
+    if (!image) return;
+    image->clear_effects();
+    game::image_helper style;
+    style.is_half_effect = half_effect;
+    image->game_object()->add_component_copy(style);
 }
 
 }  // namespace content::ui

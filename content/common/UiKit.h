@@ -80,4 +80,11 @@ engine::Text* label(const std::string& name, Parent parent, engine::Vec2 size, e
 engine::Button* caption_button(const std::string& name, Parent parent, engine::Vec2 size, engine::Vec2 pos,
                                engine::Color c, const std::string& caption, int font);
 
+// The game's standard label style: light text (or, with keep_colour, the label's own colour as the custom
+// one) over a dark outline and a drop shadow, in place of the label's own effects. It takes effect when
+// the label first shows.
+void style_label(engine::Text* text, bool half_effect = false, bool keep_colour = false);
+// The same outline and shadow under an icon, which keeps its own colour.
+void style_icon(engine::Image* image, bool half_effect = false);
+
 }  // namespace content::ui
