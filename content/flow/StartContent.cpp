@@ -68,7 +68,10 @@ GameObject* canvas_with_camera(Color sky) {
     return canvas;
 }
 
+// The boot and consent scenes carry only the midnight reminder of the kept services, so that it runs
+// from the first start of the game; the main scene brings the rest.
 void build_boot() {
+    place_notification_manager();
     canvas_with_camera(Color::rgb(20, 24, 32));
     // The boost countdowns run from the first scene on (they neither show nor send anything here).
     place_timer_manager();
@@ -88,6 +91,7 @@ Image* answer_button(GameObject* card, const std::string& name, float x, const s
 }
 
 void build_consent() {
+    place_notification_manager();
     GameObject* canvas = canvas_with_camera(Color::rgb(20, 24, 32));
     place_timer_manager();  // keeps the boosts ticking; it is no ad or telemetry service
     GameObject* root = ui::ui_object("GDPR", canvas);

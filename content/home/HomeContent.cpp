@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/shop_GUI.h"
 #include "game/core/ui_helper.h"
+#include "game/core/version_txt_obj.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/bonus_video_kind.h"
 #include "game/flow/game_controller.h"
@@ -49,10 +50,27 @@ std::function<void()> on_home(void (*op)(HomeManager&)) {
     };
 }
 
+// Runs a button handler of the home screen's helper when the control is used.
+std::function<void()> on_helper(void (game::ui_helper::*op)()) {
+    return [op] {
+        if (game::ui_helper* ui = game::ui_helper::Instance()) (ui->*op)();
+    };
+}
+
+// Both handlers, in order.
+std::function<void()> both(std::function<void()> first, std::function<void()> then) {
+    return [first = std::move(first), then = std::move(then)] {
+        first();
+        then();
+    };
+}
+
 // The gift button: a wrapped box with a ribbon and a bow.
 GameObject* gift_button(GameObject* top) {
     GameObject* g = ui::placed("gift_btn", top, {1, 1}, {64, 64}, {-118, -42});
-    ui::add_image(g, Color::rgb(206, 62, 58), Image::Shape::RoundedRect, true)->set_corner_radius(12);
+    Image* box = ui::add_image(g, Color::rgb(206, 62, 58), Image::Shape::RoundedRect, true);
+    box->set_corner_radius(12);
+    ui::style_icon(box);
     auto* b = g->add_component<engine::Button>();
     b->set_transition(engine::Selectable::Transition::Scale);
     ui::shape("lid", g, {72, 18}, {0, 12}, Color::rgb(230, 84, 70), Image::Shape::RoundedRect, 6);
@@ -80,8 +98,9 @@ game::shop_GUI* build_top_bar(GameObject* screen, game::home_GUI* gui, game::ui_
     gui->level_txt = line("level_txt", level, {150, 44}, {0, 0}, "LEVEL 0", 22, ui::kTextLight);
 
     gui->gift_btn = gift_button(top);
-    button("settings_btn", top, {1, 1}, {64, 64}, {-44, -42}, home::kButton, "\u2699", 38,
-           on_home([](HomeManager& hm) { hm.SettingPanel(); }));
+    button(
+        "settings_btn", top, {1, 1}, {64, 64}, {-44, -42}, home::kButton, "\u2699", 38,
+        both(on_helper(&game::ui_helper::sound_click), on_home([](HomeManager& hm) { hm.SettingPanel(); })));
     return shop;
 }
 
@@ -89,7 +108,7 @@ game::shop_GUI* build_top_bar(GameObject* screen, game::home_GUI* gui, game::ui_
 void build_nitro_row(GameObject* garage, game::home_GUI* gui) {
     GameObject* row = home::card("NO2_container", garage, {0, 1}, {350, 84}, {200, -52});
     GameObject* badge = ui::placed("NO2_icon", row, {0, 0.5f}, {60, 60}, {42, 0});
-    ui::add_image(badge, kNitro, Image::Shape::Circle);
+    ui::style_icon(ui::add_image(badge, kNitro, Image::Shape::Circle), true);
     line("label", badge, {60, 60}, {0, 0}, "N\u2082O", 20, ui::kTextLight);
     gui->NO2_amount_txt = line("NO2_amount_txt", row, {70, 40}, {-58, 0}, "x0", 30, ui::kTextLight);
 
@@ -115,6 +134,7 @@ GameObject* tab(GameObject* bar, const std::string& name, float x, const std::st
     ui::add_image(t, Color{0, 0, 0, 0}, Image::Shape::Rect, true);
     auto* b = t->add_component<engine::Button>();
     b->set_transition(engine::Selectable::Transition::Scale);
+    b->on_click().add_listener(on_helper(&game::ui_helper::sound_click));
     b->on_click().add_listener(std::move(on_click));
     ui::shape("bg", t, {296, 72}, {0, 0}, home::kButton, Image::Shape::RoundedRect, 18);
     ui::shape("bg_active", t, {296, 72}, {0, 0}, home::kAccent, Image::Shape::RoundedRect, 18)
@@ -140,6 +160,7 @@ void build_tab_bar(GameObject* screen) {
         game::level_GUI::load();
         if (game::ui_helper* ui = game::ui_helper::Instance()) {
             ui->change_background(false);
+            ui->sound_swipe();  // as the panels do when they open
             ui->show_back_btn(back_target::MAP);
         }
     });
@@ -147,6 +168,16 @@ void build_tab_bar(GameObject* screen) {
                           on_home([](HomeManager& hm) { hm.OpenShop("tab", back_target::MAP, false); }));
     tabs->item_rank = tab(bar, "item_rank", 0, "RANK", on_home([](HomeManager& hm) { hm.OpenRank_panel(); }));
     tabs->item_rank->set_active(false);
+}
+
+// The map panel's corners: the link to the maker's other games and the version of the game.
+void build_map_corners(GameObject* map_panel) {
+    button("more_game_btn", map_panel, {0, 0}, {230, 56}, {135, 44}, home::kButton, "MORE GAMES", 22,
+           both(on_helper(&game::ui_helper::sound_click), on_helper(&game::ui_helper::more_game)));
+    Text* version = line("version_txt", map_panel, {160, 26}, {0, 0}, "", 18, ui::kTextDim, false,
+                         engine::TextAnchor::LowerRight);
+    ui::rect(version->game_object())->place({1, 0}, {160, 26}, {-16, 10}, {1, 0});
+    version->game_object()->add_component<game::version_txt_obj>();
 }
 
 // The shop panel, fitted between the bars; its free rows ask for the coin and the gold videos.
@@ -203,6 +234,7 @@ void build_home() {
     GameObject* panels = ui::ui_object("Panel", screen);
     ui::rect(panels)->stretch();
     manager->mapPanel = home::build_map_panel(panels->transform());
+    build_map_corners(manager->mapPanel.get());
     GameObject* garage = home::build_vehicle_panel(panels->transform());
     manager->vehiclePanel = garage;
     manager->upgradeCarPanel = home::build_upgrade_panel(panels->transform());

@@ -13,7 +13,15 @@ using engine::Image;
 using engine::Vec2;
 
 namespace {
-const ui::TextLook kLine{false, {engine::TextEffect::Kind::Shadow, Color::rgb(0, 0, 0, 150), {1, -2}}};
+const ui::TextLook kLine{false};
+// Labels below this size take the half outline and shadow.
+constexpr int kFullEffectFont = 30;
+
+// The game's label style in the label's own colour.
+engine::Text* styled(engine::Text* t) {
+    ui::style_label(t, t->font_size() < kFullEffectFont, /*keep_colour=*/true);
+    return t;
+}
 }  // namespace
 
 engine::Button* button(const std::string& name, ui::Parent parent, Vec2 anchor, Vec2 size, Vec2 pos, Color c,
@@ -26,8 +34,8 @@ engine::Button* button(const std::string& name, ui::Parent parent, Vec2 anchor, 
     b->set_target_graphic(img);
     b->set_transition(engine::Selectable::Transition::Scale);
     if (on_click) b->on_click().add_listener(std::move(on_click));
-    engine::Text* t = ui::add_text(ui::placed("label", g, ui::kCentre, size, {0, 0}), text, font,
-                                   ui::kTextLight, true, engine::TextAnchor::MiddleCenter, kLine);
+    engine::Text* t = styled(ui::add_text(ui::placed("label", g, ui::kCentre, size, {0, 0}), text, font,
+                                          ui::kTextLight, true, engine::TextAnchor::MiddleCenter, kLine));
     if (label) *label = t;
     return b;
 }
@@ -51,7 +59,7 @@ GameObject* panel(const std::string& name, ui::Parent parent, const std::string&
 
 engine::Text* line(const std::string& name, ui::Parent parent, Vec2 size, Vec2 pos, const std::string& text,
                    int font, Color c, bool bold, engine::TextAnchor align) {
-    return ui::label(name, parent, size, pos, text, font, c, bold, align, kLine);
+    return styled(ui::label(name, parent, size, pos, text, font, c, bold, align, kLine));
 }
 
 }  // namespace content::home

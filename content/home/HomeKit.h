@@ -22,8 +22,8 @@ inline constexpr engine::Color kAccent = engine::Color::rgb(242, 160, 40);      
 inline constexpr engine::Color kPlay = engine::Color::rgb(64, 178, 84);            // play and buy controls
 inline constexpr engine::Color kButton = engine::Color::rgb(62, 70, 86);           // plain controls
 
-// A rounded button of `size` at `pos` from `anchor`, with a centred one-line label; the click runs
-// `on_click` (none when empty). The label comes back through `label` when asked for.
+// A rounded button of `size` at `pos` from `anchor`, with a centred one-line label in the label style; the
+// click runs `on_click` (none when empty). The label comes back through `label` when asked for.
 engine::Button* button(const std::string& name, ui::Parent parent, engine::Vec2 anchor, engine::Vec2 size,
                        engine::Vec2 pos, engine::Color c, const std::string& text, int font,
                        std::function<void()> on_click = {}, engine::Text** label = nullptr);
@@ -35,7 +35,7 @@ engine::GameObject* card(const std::string& name, ui::Parent parent, engine::Vec
 // A panel: an inactive object filling the area between the top bar and the tab bar, with a title.
 engine::GameObject* panel(const std::string& name, ui::Parent parent, const std::string& title);
 
-// One line of text (no wrapping) with the home screen's shadow.
+// One line of text (no wrapping) in the game's label style (text_helper), keeping its colour.
 engine::Text* line(const std::string& name, ui::Parent parent, engine::Vec2 size, engine::Vec2 pos,
                    const std::string& text, int font, engine::Color c, bool bold = true,
                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter);

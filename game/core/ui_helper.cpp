@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/core/FacebookController.h"
+#include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/game_controller.h"
@@ -42,6 +43,24 @@ void ui_helper::show_back_btn(back_target target) {
 void ui_helper::change_background(bool garage) {
     if (engine::Image* img = background.get()) img->set_sprite(garage ? bg_garage : bg_normal);
 }
+
+void ui_helper::sound_click() {
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->click_sound();
+}
+
+void ui_helper::sound_swipe() {
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->swipe_sound();
+}
+
+void ui_helper::sound_car_start() {
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->car_start();
+}
+
+void ui_helper::more_game() {
+    if (game_controller* gc = game_controller::instance()) gc->more_game();
+}
+
+void ui_helper::test() { engine::Log::info("test"); }
 
 void ui_helper::go_back(back_target target) {
     if (HomeManager* hm = HomeManager::Instance()) {

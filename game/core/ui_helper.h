@@ -30,6 +30,15 @@ public:
     // The garage picture behind the panels when true, the plain one when false.
     void change_background(bool garage);
 
+    // Button handlers of the home screen: the sound manager's click, swipe and engine-start sounds, the
+    // maker's other games, and a log check.
+    void sound_click();
+    void sound_swipe();
+    void sound_car_start();
+    void more_game();
+    // Writes "test" to the log.
+    void test();
+
     // What a back button set to `target` does when clicked: GARAGE opens the vehicles, RANK the rank
     // panel, SHOP the shop (back to the maps), anything else the maps; then the click is reported.
     static void go_back(back_target target);

@@ -19,31 +19,45 @@ int count(const std::vector<std::string>& log, const std::string& line) {
     return n;
 }
 
-// Quitting a race that was started alone, at 18:00 on the command-line clock: the reminder starts once
-// and, after its quit line, prepares the reminder for midnight, six hours minus the seconds played.
+// Quitting a race at 18:00 on the command-line clock, the race started alone or reached from the home
+// screen through the garage: the reminder starts once (a later scene's copy removes itself) and, after
+// its quit line, prepares the reminder for midnight, six hours minus the seconds played.
 TEST(E2EReminder, QuittingARacePreparesTheMidnightReminder) {
-    e2e::TempDir d("reminder");
-    d.write("quit.txt", "at 3 quit\n");
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() +
-                           " --scene Level0-1 --clock 2024-03-05T18:00:00 --script " + d.file("quit.txt") +
-                           " --state-out " + d.file("state.json"));
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-    auto j = e2e::read_json(d.file("state.json"));
-    ASSERT_FALSE(j.is_discarded());
-    std::vector<std::string> log = log_of(j);
-    EXPECT_EQ(count(log, "ctrNotificationClass start"), 1);
+    struct Case {
+        const char* what;
+        const char* scene;
+        const char* script;
+    } cases[] = {
+        {"race alone", "Level0-1", "at 3 quit\n"},
+        {"from home", "Home", "at 0.5 click item_garage\nat 1 click play_btn\nat 4 quit\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::TempDir d("reminder");
+        d.write("script.txt", c.script);
+        const std::string seeded = " --pref 'tutorial show=int:1' --pref 'is_first_bonus aa=int:1'";
+        auto r = e2e::run_game("--headless --data-dir " + d.path.string() + seeded + " --scene " + c.scene +
+                               " --clock 2024-03-05T18:00:00 --script " + d.file("script.txt") +
+                               " --state-out " + d.file("state.json"));
+        ASSERT_EQ(r.exit_code, 0) << r.output;
+        auto j = e2e::read_json(d.file("state.json"));
+        ASSERT_FALSE(j.is_discarded());
+        EXPECT_EQ(j["scene"].get<std::string>().rfind("Level0", 0), 0u) << "quit during the race";
+        std::vector<std::string> log = log_of(j);
+        EXPECT_EQ(count(log, "ctrNotificationClass start"), 1);
 
-    size_t quit = 0;
-    while (quit < log.size() && log[quit] != "ctrNotificationClass OnApplicationQuit") ++quit;
-    ASSERT_LT(quit + 3, log.size()) << r.output;
-    EXPECT_EQ(log[quit + 1], "sendNotifers");
-    EXPECT_EQ(log[quit + 2], "cancelAllNotifications");
-    const std::string& reminder = log[quit + 3];
-    ASSERT_EQ(reminder.rfind("1: : 05:59:5", 0), 0u) << reminder;
-    // The delay and the seconds played add up to the six hours to midnight.
-    double played = j["time"].get<double>();
-    int seconds_left = std::stoi(reminder.substr(std::string("1: : 05:59:").size(), 2));
-    EXPECT_NEAR(6 * 3600 - (5 * 3600 + 59 * 60 + seconds_left), played, 1.0) << reminder;
+        size_t quit = 0;
+        while (quit < log.size() && log[quit] != "ctrNotificationClass OnApplicationQuit") ++quit;
+        ASSERT_LT(quit + 3, log.size()) << r.output;
+        EXPECT_EQ(log[quit + 1], "sendNotifers");
+        EXPECT_EQ(log[quit + 2], "cancelAllNotifications");
+        const std::string& reminder = log[quit + 3];
+        ASSERT_EQ(reminder.rfind("1: : 05:59:5", 0), 0u) << reminder;
+        // The delay and the seconds played add up to the six hours to midnight.
+        double played = j["time"].get<double>();
+        int seconds_left = std::stoi(reminder.substr(std::string("1: : 05:59:").size(), 2));
+        EXPECT_NEAR(60 - seconds_left, played, 1.0) << reminder;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "content/Content.h"
 #include "content/flow/FlowContent.h"
 #include "content/ui/PopupContent.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -18,8 +20,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
+#include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
+#include "game/core/helper.h"
+#include "game/core/image_helper.h"
 #include "game/core/shop_GUI.h"
+#include "game/core/text_helper.h"
 #include "game/core/ui_helper.h"
 #include "game/flow/GUI_manager.h"
 #include "game/flow/HomeManager.h"
@@ -404,6 +410,58 @@ TEST_F(HomeScreenTest, PlayLoadsTheRaceSceneOfTheChosenMapForTheCohort) {
         click_tab("item_map");
         EXPECT_EQ(shown_panels(), std::vector<std::string>{"MAP"}) << "home still answers";
     }
+}
+
+// ---- sounds, links and labels ----
+
+// Each control plays its sound through the home screen's helper; the link opens the maker's page.
+TEST_F(HomeScreenTest, HomeControlsPlayTheirSoundsAndTheLinkOpensTheMakersPage) {
+    open_home();
+    game::SoundManager& sound = *game::SoundManager::Instance;
+    struct Case {
+        const char* path;
+        engine::AudioSource* expected;
+    } cases[] = {
+        {"Canvas/Home/TabBar/item_shop", sound.click.get()},
+        {"Canvas/Home/TabBar/item_level", sound.swipe.get()},  // the only tab that opens no panel
+        {"Canvas/Home/TabBar/item_map", sound.click.get()},
+        {"Canvas/Home/Panel/MAP/more_game_btn", sound.click.get()},  // on the map panel opened above
+        {"Canvas/Home/TopBar/settings_btn", sound.click.get()},      // last: its popup covers the screen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        game::level_GUI::close_static();  // the level tab's popup covers the tab bar
+        sound.click->stop();
+        sound.swipe->stop();
+        click(c.path);
+        EXPECT_TRUE(c.expected->is_playing());
+    }
+    EXPECT_EQ(engine::Application::opened_urls().back(),
+              "https://store.example/store/apps/dev?id=Velmora+Games");
+    EXPECT_EQ(messages("more_game").size(), 1u);
+}
+
+// The screen's labels and icons wear the game's style, and the map panel shows the version each time.
+TEST_F(HomeScreenTest, LabelsAndIconsAreStyledAndTheVersionShowsOnTheMapPanel) {
+    open_home();
+    const engine::Color dark = game::helper::color_from_hex("#242522");
+    for (const char* path : {"TopBar/level/level_txt", "TabBar/item_map/label", "TopBar/gift_btn"}) {
+        SCOPED_TRACE(path);
+        GameObject* g = home_child(path);
+        ASSERT_NE(g, nullptr);
+        const bool icon = g->get_component<engine::Text>() == nullptr;
+        EXPECT_NE(icon ? static_cast<engine::Component*>(g->get_component<game::image_helper>())
+                       : g->get_component<game::text_helper>(),
+                  nullptr);
+        const engine::Graphic* graphic =
+            icon ? static_cast<const engine::Graphic*>(g->get_component<engine::Image>())
+                 : g->get_component<engine::Text>();
+        ASSERT_EQ(graphic->effects().size(), 2u);
+        EXPECT_EQ(graphic->effects()[0].color, dark);
+    }
+    click_tab("item_garage");
+    click_tab("item_map");
+    EXPECT_EQ(text_of("Panel/MAP/version_txt"), "1.0.0");
 }
 
 }  // namespace
