@@ -65,7 +65,26 @@ void Input::reset() {
     key_queue_.clear();
     pointer_queue_.clear();
     pointers_.clear();
+    holds_.clear();
     horizontal_ = vertical_ = 0;
+}
+
+void Input::hold_axis(const std::string& name, const void* owner, float value) {
+    release_axis(owner);
+    holds_.push_back({name, owner, value});
+}
+
+void Input::release_axis(const void* owner) {
+    holds_.erase(
+        std::remove_if(holds_.begin(), holds_.end(), [&](const AxisHold& h) { return h.owner == owner; }),
+        holds_.end());
+}
+
+float Input::held_axis(const std::string& name) const {
+    float v = 0;
+    for (const AxisHold& h : holds_)
+        if (h.axis == name) v += h.value;
+    return v;
 }
 
 namespace {
@@ -122,15 +141,15 @@ void Input::begin_frame(double dt) {
     pointer_queue_.clear();
 
     float fdt = static_cast<float>(dt);
-    horizontal_ = step_axis(horizontal_, axis_raw_value("Horizontal"), fdt);
-    vertical_ = step_axis(vertical_, axis_raw_value("Vertical"), fdt);
+    horizontal_ = step_axis(horizontal_, key_axis("Horizontal"), fdt);
+    vertical_ = step_axis(vertical_, key_axis("Vertical"), fdt);
 }
 
 void Input::consume_pointers() {
     for (auto& p : pointers_) p.consumed = true;
 }
 
-float Input::axis_raw_value(const std::string& name) const {
+float Input::key_axis(const std::string& name) const {
     if (name == "Horizontal") {
         float v = 0;
         if (held(Key::Right) || held(Key::D)) v += 1;
@@ -146,10 +165,15 @@ float Input::axis_raw_value(const std::string& name) const {
     return 0;
 }
 
+float Input::axis_raw_value(const std::string& name) const {
+    return math::clamp(key_axis(name) + held_axis(name), -1.f, 1.f);
+}
+
 float Input::axis_value(const std::string& name) const {
-    if (name == "Horizontal") return horizontal_;
-    if (name == "Vertical") return vertical_;
-    return 0;
+    float keys = 0;
+    if (name == "Horizontal") keys = horizontal_;
+    if (name == "Vertical") keys = vertical_;
+    return math::clamp(keys + held_axis(name), -1.f, 1.f);
 }
 
 bool Input::get_key(Key k) { return Engine::instance().input().held(k); }

@@ -84,13 +84,18 @@ public:
     void begin_frame(double dt);
     // Marks every pointer down now as taken until its release: nothing under an overlay gets it.
     void consume_pointers();
+    // An on-screen control held down (a pedal under a pointer) pushes an axis like its key would: while
+    // held, `value` adds to the axis at once, with no ramp. One hold per owner; holding again replaces it.
+    void hold_axis(const std::string& name, const void* owner, float value);
+    void release_axis(const void* owner);
     void reset();
 
     static bool get_key(Key k);
     static bool get_key_down(Key k);
     static bool get_key_up(Key k);
     // "Horizontal": Right/D positive, Left/A negative; moves towards the target at 3 units a second,
-    // back to 0 at 3 units a second, and snaps to 0 when the direction reverses.
+    // back to 0 at 3 units a second, and snaps to 0 when the direction reverses. Held on-screen controls
+    // add their value on top; the sum stays within -1..1.
     static float get_axis(const std::string& name);
     static float get_axis_raw(const std::string& name);
     static bool back_pressed() { return get_key_down(Key::Escape); }
@@ -122,6 +127,15 @@ private:
     std::vector<KeyEvent> key_queue_;
     std::vector<PointerEvent> pointer_queue_;
     std::vector<Pointer> pointers_;
+    struct AxisHold {
+        std::string axis;
+        const void* owner;
+        float value;
+    };
+    std::vector<AxisHold> holds_;
+    float held_axis(const std::string& name) const;
+    // The keys' part of an axis, before smoothing.
+    float key_axis(const std::string& name) const;
     Vec2 last_pointer_position_;
     float horizontal_ = 0;
     float vertical_ = 0;

@@ -58,13 +58,14 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse(const std:
             c.op = Op::Click;
             if (rest.empty()) return fail("click needs a path");
             c.arg = rest;
-        } else if (verb == "tap") {
-            c.op = Op::Tap;
+        } else if (verb == "tap" || verb == "pointer-down" || verb == "pointer-up") {
+            c.op = verb == "tap" ? Op::Tap : verb == "pointer-down" ? Op::PointerDown : Op::PointerUp;
             std::istringstream ps(rest);
             std::string xs, ys, extra;
             ps >> xs >> ys >> extra;
             double x, y;
-            if (!parse_number(xs, x) || !parse_number(ys, y) || !extra.empty()) return fail("tap needs X Y");
+            if (!parse_number(xs, x) || !parse_number(ys, y) || !extra.empty())
+                return fail(verb + " needs X Y");
             c.point = {static_cast<float>(x), static_cast<float>(y)};
         } else if (verb == "screenshot") {
             c.op = Op::Screenshot;
@@ -126,6 +127,24 @@ void ScriptRunner::before_frame(double now) {
                 int id = next_pointer_++;
                 input.pointer_event(id, c.point, PointerPhase::Down);
                 releases_.push_back({id, c.point});
+                break;
+            }
+            case Op::PointerDown: {
+                int id = next_pointer_++;
+                input.pointer_event(id, c.point, PointerPhase::Down);
+                held_.push_back({id, c.point});
+                break;
+            }
+            case Op::PointerUp: {
+                auto it = std::find_if(held_.begin(), held_.end(),
+                                       [&](const auto& h) { return h.second == c.point; });
+                if (it == held_.end() && !held_.empty()) it = held_.end() - 1;
+                if (it == held_.end()) {
+                    Log::warning("script line " + std::to_string(c.line) + ": no pointer is down to lift");
+                    break;
+                }
+                input.pointer_event(it->first, c.point, PointerPhase::Up);
+                held_.erase(it);
                 break;
             }
             case Op::Screenshot:

@@ -10,10 +10,13 @@
 namespace engine {
 
 // A headless input script: one command per line, "at T press KEY", "at T release KEY", "at T click PATH",
-// "at T tap X Y", "at T screenshot FILE", "at T quit"; T in seconds of unscaled time since start.
+// "at T tap X Y", "at T pointer-down X Y", "at T pointer-up X Y", "at T screenshot FILE", "at T quit"; T in
+// seconds of unscaled time since start. A tap lifts its pointer in the next frame; a pointer put down by
+// pointer-down stays held until the pointer-up at the same point (or, with none held there, the pointer
+// put down last is lifted at the given point, as when a finger slides off before it lets go).
 class ScriptRunner {
 public:
-    enum class Op { Press, Release, Click, Tap, Screenshot, Quit };
+    enum class Op { Press, Release, Click, Tap, PointerDown, PointerUp, Screenshot, Quit };
     struct Command {
         double at = 0;
         Op op = Op::Quit;
@@ -47,6 +50,7 @@ private:
     size_t next_ = 0;
     std::vector<Command> pending_after_;
     std::vector<std::pair<int, Vec2>> releases_;  // pointers to lift in the next frame
+    std::vector<std::pair<int, Vec2>> held_;      // pointers down until their pointer-up, oldest first
     int next_pointer_ = 100;
 };
 

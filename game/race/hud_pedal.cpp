@@ -1,19 +1,27 @@
 #include "game/race/hud_pedal.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Image.h"
 
 namespace game {
 
+// While a pointer holds the pedal it pushes the "Horizontal" axis like its arrow key, so the vehicle
+// drives from the pedal whether or not the pedal state follows the axis.
 void hud_pedal::on_pointer_down(const engine::PointerEventData&) {
-    ++held_;
+    if (++held_ == 1 && axis_sign != 0)
+        engine::Engine::instance().input().hold_axis("Horizontal", this, axis_sign);
     on_down_.invoke();
 }
 
 void hud_pedal::on_pointer_up(const engine::PointerEventData&) {
-    if (held_ > 0) --held_;
+    if (held_ > 0 && --held_ == 0) release_hold();
     on_up_.invoke();
+}
+
+void hud_pedal::release_hold() {
+    if (engine::Engine::exists()) engine::Engine::instance().input().release_axis(this);
 }
 
 void hud_pedal::update() {
@@ -23,6 +31,7 @@ void hud_pedal::update() {
 
 void hud_pedal::on_disable() {
     held_ = 0;
+    release_hold();
     set_look(false);
 }
 

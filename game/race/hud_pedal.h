@@ -5,9 +5,10 @@
 
 namespace game {
 
-// A HUD control held down by a pointer (the pedals): pressing calls on_down, releasing calls on_up.
-// Each pointer is followed on its own, so a pedal under one finger and another under a second finger
-// both work. While held (by a pointer, or by the keyboard's "Horizontal" axis in the pedal's
+// A HUD control held down by a pointer (the pedals): pressing calls on_down, releasing calls on_up, and
+// while any pointer holds it the keyboard axis "Horizontal" gets `axis_sign` added, as if the pedal's
+// arrow key were held. Each pointer is followed on its own, so a pedal under one finger and another under a
+// second finger both work. While held (by a pointer, or by the keyboard's "Horizontal" axis in the pedal's
 // direction) the pedal shows pressed: slightly smaller and darker.
 class hud_pedal : public engine::Component,
                   public engine::IPointerDownHandler,
@@ -30,6 +31,7 @@ public:
 
 private:
     void set_look(bool pressed);
+    void release_hold();
     engine::UiEvent<> on_down_;
     engine::UiEvent<> on_up_;
     int held_ = 0;

@@ -95,35 +95,40 @@ TEST_F(HudRaceScreenshot, PedalsSitInTheBottomCornersAndTheDistanceAtTheTop) {
     EXPECT_TRUE(n.x >= g.x + g.w || n.x + n.w <= g.x) << "nitro button overlaps the gas pedal";
 }
 
-// Holding the pedals by pointer drives the vehicle's pedal state; two fingers are followed separately.
+// Holding the pedals by pointer drives the vehicle as the keyboard does, with the vehicle as built by the
+// content; two fingers are followed separately.
 TEST_F(HudRaceScreenshot, PedalsHeldByPointersDriveTheVehicle) {
     eng->load_scene("Level0-1");
     advance(1.0);
     game::CarController* car = game::CarController::Instance.get();
     ASSERT_NE(car, nullptr);
-    car->isMobile = true;  // the keyboard axis would overwrite the pedal state every physics step
 
     const engine::Vec2 gas = rect_of("gas_btn")->screen_center();
     const engine::Vec2 brake = rect_of("brake_btn")->screen_center();
-    tap_down(1, gas);
-    step();
-    EXPECT_FLOAT_EQ(car->touch_input, 1.f);
-    tap_down(2, brake);
-    step();
-    EXPECT_FLOAT_EQ(car->touch_input, 0.f);  // both held count as no pedal
-    tap_up(2, brake);
-    step();
-    EXPECT_FLOAT_EQ(car->touch_input, 0.f);  // a release clears the pedal state
-    tap_up(1, gas);
-    step();
-    EXPECT_FLOAT_EQ(car->touch_input, 0.f);
+    struct Step {
+        const char* what;
+        int pointer;
+        bool down;
+        engine::Vec2 at;
+        bool gas, reverse;
+    } steps[] = {
+        {"gas held", 1, true, gas, true, false},
+        {"gas and brake held: no pedal", 2, true, brake, false, false},
+        {"brake let go, gas still held", 2, false, brake, true, false},
+        {"gas let go", 1, false, gas, false, false},
+        {"brake held", 3, true, brake, false, true},
+        {"brake let go", 3, false, brake, false, false},
+    };
+    for (const Step& s : steps) {
+        if (s.down)
+            tap_down(s.pointer, s.at);
+        else
+            tap_up(s.pointer, s.at);
+        step(3);
+        EXPECT_EQ(car->gas(), s.gas) << s.what;
+        EXPECT_EQ(car->reverse(), s.reverse) << s.what;
+    }
     EXPECT_TRUE(engine::Log::contains("ReleaseGasBrake"));
-
-    tap_down(3, brake);
-    step();
-    EXPECT_FLOAT_EQ(car->touch_input, -1.f);
-    tap_up(3, brake);
-    step();
 }
 
 }  // namespace

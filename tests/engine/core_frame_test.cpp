@@ -172,6 +172,30 @@ TEST_F(CoreFrame, HorizontalAxisRampsAndSnaps) {
     EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 0.f);
 }
 
+// An on-screen control holding the axis counts at once, adds to the keys within -1..1, and lets go by owner.
+TEST_F(CoreFrame, HeldControlsPushTheAxisAtOnceAndLetGoByOwner) {
+    int gas = 0, brake = 0;
+    Input& in = eng->input();
+    in.hold_axis("Horizontal", &gas, 1);
+    EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 1.f);
+    EXPECT_FLOAT_EQ(Input::get_axis_raw("Horizontal"), 1.f);
+    press(Key::Right);
+    step(30);
+    EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 1.f) << "key and control together stay at 1";
+    in.hold_axis("Horizontal", &brake, -1);
+    EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 1.f) << "key +1, gas +1, brake -1";
+    in.release_axis(&gas);
+    EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 0.f) << "key +1, brake -1";
+    release(Key::Right);
+    step(30);
+    EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), -1.f);
+    in.hold_axis("Horizontal", &brake, -1);  // holding again replaces the hold
+    EXPECT_FLOAT_EQ(Input::get_axis_raw("Horizontal"), -1.f);
+    in.release_axis(&brake);
+    EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 0.f);
+    EXPECT_FLOAT_EQ(Input::get_axis("Vertical"), 0.f);
+}
+
 TEST_F(CoreFrame, KeyDownAndUpLastOneFrame) {
     press(Key::Escape);
     step();

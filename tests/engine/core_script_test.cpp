@@ -28,7 +28,9 @@ TEST(CoreScript, ParsesEveryCommandSkipsCommentsAndSortsByTime) {
         "at 1.5 click Canvas/HUD/pause_btn\n"
         "at 0 press z\n"
         "at 0 press 7\n"
-        "at 0 press Return\n",
+        "at 0 press Return\n"
+        "at 3 pointer-down 1180 600\n"
+        "at 4 pointer-up 1180 600\n",
         "s.txt", err);
     ASSERT_TRUE(cmds) << err;
     struct Want {
@@ -47,6 +49,8 @@ TEST(CoreScript, ParsesEveryCommandSkipsCommentsAndSortsByTime) {
         {1.5, Op::Screenshot, Key::Unknown, "out/shot one.png", 7},
         {1.5, Op::Click, Key::Unknown, "Canvas/HUD/pause_btn", 8},
         {2, Op::Quit, Key::Unknown, "", 3},
+        {3, Op::PointerDown, Key::Unknown, "", 12},
+        {4, Op::PointerUp, Key::Unknown, "", 13},
     };
     ASSERT_EQ(cmds->size(), std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {
@@ -59,6 +63,8 @@ TEST(CoreScript, ParsesEveryCommandSkipsCommentsAndSortsByTime) {
         EXPECT_EQ(c.line, want[i].line);
     }
     EXPECT_EQ((*cmds)[3].point, (Vec2{100, 600}));
+    EXPECT_EQ((*cmds)[9].point, (Vec2{1180, 600}));
+    EXPECT_EQ((*cmds)[10].point, (Vec2{1180, 600}));
 }
 
 TEST(CoreScript, MalformedLinesNameTheFileTheLineAndTheReason) {
@@ -75,6 +81,8 @@ TEST(CoreScript, MalformedLinesNameTheFileTheLineAndTheReason) {
         {"at 1 tap 10\n", "s.txt:1: tap needs X Y"},
         {"at 1 tap 10 20 30\n", "s.txt:1: tap needs X Y"},
         {"at 1 tap x 20\n", "s.txt:1: tap needs X Y"},
+        {"at 1 pointer-down 10\n", "s.txt:1: pointer-down needs X Y"},
+        {"at 1 pointer-up 10 20 30\n", "s.txt:1: pointer-up needs X Y"},
         {"at 1 click\n", "s.txt:1: click needs a path"},
         {"at 1 screenshot\n", "s.txt:1: screenshot needs a file"},
         {"at 1 quit now\n", "s.txt:1: quit takes no argument"},
@@ -140,6 +148,58 @@ TEST_F(CoreScriptRun, TapPressesAtThePixelAndReleasesOnTheNextFrame) {
     d.frame();
     d.frame();
     EXPECT_TRUE(Input::pointers().empty());
+}
+
+// Whether each of two pointers is held, by id order of their press.
+std::vector<bool> held_pointers() {
+    std::vector<bool> out;
+    for (const Pointer& p : Input::pointers()) out.push_back(p.held);
+    return out;
+}
+
+TEST_F(CoreScriptRun, APointerPutDownStaysHeldUntilItsPointerUp) {
+    std::string err;
+    auto cmds = ScriptRunner::parse(
+        "at 0 pointer-down 1180 600\n"
+        "at 0 pointer-down 100 600\n"
+        "at 0.5 pointer-up 1180 600\n"
+        "at 1 pointer-up 300 300\n",
+        "s.txt", err);
+    ASSERT_TRUE(cmds) << err;
+    ScriptRunner runner(*cmds, {});
+    Driver d{runner, *eng};
+    d.frame();
+    ASSERT_EQ(held_pointers(), (std::vector<bool>{true, true}));
+    const int first = Input::pointers()[0].id, second = Input::pointers()[1].id;
+    while (eng->time_state().unscaled_time < 0.5 - 1e-9) d.frame();
+    EXPECT_EQ(held_pointers(), (std::vector<bool>{true, true})) << "held for half a second";
+    d.frame();
+    // The pointer at the named point is lifted; the other one stays down.
+    ASSERT_EQ(Input::pointers().size(), 2u);
+    EXPECT_EQ(Input::pointers()[0].id, first);
+    EXPECT_TRUE(Input::pointers()[0].released_this_frame);
+    EXPECT_TRUE(Input::pointers()[1].held);
+    d.frame();
+    ASSERT_EQ(Input::pointers().size(), 1u);
+    EXPECT_EQ(Input::pointers()[0].id, second);
+    // Nothing is down at (300, 300): the pointer still held is lifted there.
+    while (eng->time_state().unscaled_time < 1 - 1e-9) d.frame();
+    d.frame();
+    ASSERT_EQ(Input::pointers().size(), 1u);
+    EXPECT_TRUE(Input::pointers()[0].released_this_frame);
+    EXPECT_EQ(Input::pointers()[0].position, (Vec2{300, 300}));
+    EXPECT_TRUE(runner.finished());
+}
+
+TEST_F(CoreScriptRun, APointerUpWithNothingDownIsReportedAndIgnored) {
+    std::string err;
+    auto cmds = ScriptRunner::parse("at 0 pointer-up 10 10\n", "s.txt", err);
+    ASSERT_TRUE(cmds) << err;
+    ScriptRunner runner(*cmds, {});
+    Driver d{runner, *eng};
+    d.frame();
+    EXPECT_TRUE(Input::pointers().empty());
+    EXPECT_TRUE(Log::contains("script line 1: no pointer is down to lift"));
 }
 
 TEST_F(CoreScriptRun, TwoTapsAtOnceAreTwoPointers) {
