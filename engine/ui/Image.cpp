@@ -238,8 +238,10 @@ void Image::draw_copy(UiDrawContext& ctx, Color c, Vec2 shift, bool effect) cons
     std::vector<std::vector<Vec2>> polys;
     Vec2 centre = r.center();
     if (shape_ == Shape::Ring) {
-        // A ring is drawn as one outline: the outer arc out and the inner arc back. A radial fill
-        // sweeps the arcs themselves; straight fills cut it below like any other shape.
+        // A ring is a strip of quads between its outer and inner arcs. One outline running out along the
+        // outer arc and back along the inner one touches itself where a closed ring meets its start, and
+        // no triangulation of such an outline covers the band. A radial fill sweeps the arcs themselves;
+        // straight fills cut each quad below like any other shape.
         float t = std::min({ring_thickness_, r.w / 2, r.h / 2});
         float a0 = 0, sweep = 2 * kPi;
         if (!full && fill_method_ == FillMethod::Radial360) {
@@ -248,12 +250,11 @@ void Image::draw_copy(UiDrawContext& ctx, Color c, Vec2 shift, bool effect) cons
             full = true;
         }
         int seg = std::max(4, static_cast<int>(std::ceil(64 * std::fabs(sweep) / (2 * kPi))));
-        std::vector<Vec2> ring;
-        add_arc(ring, centre, r.w / 2, r.h / 2, a0, a0 + sweep, seg);
-        std::vector<Vec2> inner;
+        std::vector<Vec2> outer, inner;
+        add_arc(outer, centre, r.w / 2, r.h / 2, a0, a0 + sweep, seg);
         add_arc(inner, centre, r.w / 2 - t, r.h / 2 - t, a0, a0 + sweep, seg);
-        ring.insert(ring.end(), inner.rbegin(), inner.rend());
-        polys.push_back(std::move(ring));
+        for (size_t i = 0; i + 1 < outer.size(); ++i)
+            polys.push_back({outer[i], outer[i + 1], inner[i + 1], inner[i]});
     } else {
         polys.push_back(outline(shape_, r, corner_radius_));
     }
@@ -277,11 +278,18 @@ void Image::draw_copy(UiDrawContext& ctx, Color c, Vec2 shift, bool effect) cons
             }
         }
     }
+    // One call for all pieces: a ring's quads are drawn together, without seams of double blending.
+    std::vector<Vec2> tris;
     for (auto& p : polys) {
         if (p.size() < 3) continue;
         for (auto& v : p) v = to_out(v);
-        ctx.painter.fill_polygon(p, c);
+        if (polys.size() == 1) {
+            ctx.painter.fill_polygon(p, c);
+            return;
+        }
+        for (size_t i = 1; i + 1 < p.size(); ++i) tris.insert(tris.end(), {p[0], p[i], p[i + 1]});
     }
+    ctx.painter.fill_triangles(tris, c);
 }
 
 }  // namespace engine

@@ -200,6 +200,54 @@ TEST_F(UiDraw, ARingCountdownShowsOnlyItsShare) {
     EXPECT_TRUE(screen.black(200, 200));          // the hole
 }
 
+// A ring covers its whole band and leaves its hole open, whole or cut by a straight fill: the
+// dark face drawn inside a gauge's rim must not take the rim's colour.
+TEST_F(UiDraw, RingsCoverTheirBandAndLeaveTheHoleOpen) {
+    struct Case {
+        const char* name;
+        Image::Type type;
+        Image::FillMethod method;
+        float amount;
+        std::vector<Vec2> lit, dark;
+    } cases[] = {
+        {"whole",
+         Image::Type::Simple,
+         Image::FillMethod::Horizontal,
+         1,
+         {{290, 200}, {110, 200}, {200, 110}, {200, 290}, {264, 136}, {136, 264}, {136, 136}, {264, 264}},
+         {{200, 200}, {150, 200}, {250, 200}, {200, 150}, {200, 250}, {160, 160}, {240, 240}}},
+        {"left half",
+         Image::Type::Filled,
+         Image::FillMethod::Horizontal,
+         0.5f,
+         {{110, 200}, {136, 136}, {136, 264}},
+         {{290, 200}, {264, 136}, {200, 200}, {150, 200}, {160, 160}}},
+        {"lower half",
+         Image::Type::Filled,
+         Image::FillMethod::Vertical,
+         0.5f,
+         {{200, 290}, {136, 264}, {264, 264}},
+         {{200, 110}, {136, 136}, {200, 200}, {200, 250}}},
+    };
+    for (const Case& c : cases) {
+        Image* ring = box({100, 100, 200, 200}, kRed);
+        ring->set_shape(Image::Shape::Ring);
+        ring->set_ring_thickness(20);
+        ring->set_type(c.type);
+        ring->set_fill_method(c.method);
+        ring->set_fill_amount(c.amount);
+        screen.draw();
+        for (Vec2 p : c.lit)
+            EXPECT_TRUE(screen.is(static_cast<int>(p.x), static_cast<int>(p.y), 255, 0, 0))
+                << c.name << " at " << p.x << "," << p.y;
+        for (Vec2 p : c.dark)
+            EXPECT_TRUE(screen.black(static_cast<int>(p.x), static_cast<int>(p.y)))
+                << c.name << " at " << p.x << "," << p.y;
+        destroy(ring->game_object());
+        step();
+    }
+}
+
 TEST_F(UiDraw, AlphaIsClampedAndGroupsFade) {
     Image* img = box({100, 100, 100, 100}, {1, 0, 0, -0.5f});
     screen.draw();
