@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "content/home/HomeKit.h"
@@ -37,7 +38,7 @@ GameObject* build_upgrade_panel(engine::Transform* panels) {
         ui::add_image(tile, Color::rgb(44, 50, 62), engine::Image::Shape::RoundedRect)->set_corner_radius(16);
         ui::shape("band", tile, {184, 10}, {0, 77}, s.colour, engine::Image::Shape::Rect);
         line("title_txt", tile, {180, 32}, {0, 40}, s.title, 22, ui::kTextLight);
-        const int level = engine::Preferences::get_int(s.key + car, 0);
+        const int level = std::clamp(engine::Preferences::get_int(s.key + car, 0), 0, 9);
         line("level_txt", tile, {180, 50}, {0, -10}, "LV " + std::to_string(level + 1), 34, s.colour);
         line("max_txt", tile, {180, 26}, {0, -54}, "OF 10", 18, ui::kTextDim);
     }

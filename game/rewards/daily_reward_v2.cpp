@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Preferences.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
@@ -122,7 +123,7 @@ void daily_reward_v2::save_reward() {
     std::vector<std::string> next(dates.end() - static_cast<std::ptrdiff_t>(keep), dates.end());
     next.push_back(get_today_string());
     engine::Preferences::set_string(DATA_KEY, join(next, "|"));
-    engine::Preferences::set_int(TOTAL_DAYS_KEY, total_days() + 1);
+    engine::Preferences::set_int(TOTAL_DAYS_KEY, engine::math::saturating_add(total_days(), 1));
 }
 
 float daily_reward_v2::gift_usd(int slot) {

@@ -43,8 +43,13 @@ protected:
         else
             engine::Preferences::set_string(key, std::get<std::string>(v));
     }
-    // Finishes one run at the target flag and crashes the next; false when a race could not start.
+    // Visits the home screen, finishes one run at the target flag and crashes the next; false when a
+    // scene could not start.
     bool play_two_runs() {
+        if (engine::Engine::has_scene("Home")) {
+            if (!eng->load_scene_now("Home")) return false;
+            step(120);
+        }
         for (int run = 0; run < 2; ++run) {
             if (!eng->load_scene_now("Level0-1")) return false;
             step(45);
@@ -111,6 +116,10 @@ TEST_F(StoredExtremes, EveryStoredNumberAtTheEdgesOfItsType) {
         {"SOFT_CURRENCY_1144", std::string("99999999999999999999999999999")},
         {"SOFT_CURRENCY_1144", std::string("-1e308")},
         {"last_view_gain_percent_179", std::string("nan")},
+        {"daily_reward_total_days", kMax},
+        {"result_gdpr", kMin},
+        {"Car1", kMin},
+        {"Level1", kMax},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
