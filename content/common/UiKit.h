@@ -29,7 +29,8 @@ inline constexpr engine::Color kTextLight = engine::Color::rgb(236, 240, 246);
 inline constexpr engine::Color kTextDim = engine::Color::rgb(170, 178, 190);
 inline constexpr engine::Color kTextShadow{0, 0, 0, 0.6f};
 // The dialogs' panel: a dark face inside an orange edge.
-inline constexpr engine::Color kPopupFace = engine::Color::rgb(24, 28, 38, 242);
+inline constexpr engine::Color kPopupFace =
+    engine::Color::rgb(24, 28, 38);  // opaque: the race must not read through
 inline constexpr engine::Color kPopupEdge = engine::Color::rgb(242, 160, 40);
 
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};

@@ -39,7 +39,7 @@ using ui::kTextLight;
 using ui::rect;
 using ui::ui_object;
 
-const Color kPanel = Color::rgb(20, 24, 32, 236);
+const Color kPanel = Color::rgb(20, 24, 32);  // opaque: the race must not read through
 
 // A rounded button with a centred label; returns the button, the label through `label`.
 engine::Button* add_button(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, Color c,

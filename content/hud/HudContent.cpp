@@ -166,9 +166,10 @@ game::gauge* make_gauge(const std::string& name, GameObject* parent, Vec2 pos, f
         add_image(mark, kTextLight);
     }
     if (fuel) {
-        GameObject* e = placed("E", root, {0.5f, 0.5f}, {24, 20}, {-r * 0.62f, r * 0.12f});
+        // Under the dial's horizon: the ticks and the needle sweep only the upper half.
+        GameObject* e = placed("E", root, {0.5f, 0.5f}, {24, 20}, {-r * 0.6f, -r * 0.2f});
         add_text(e, "E", static_cast<int>(r * 0.24f), kRed, true, TextAnchor::MiddleCenter, kHudText);
-        GameObject* f = placed("F", root, {0.5f, 0.5f}, {24, 20}, {r * 0.62f, r * 0.12f});
+        GameObject* f = placed("F", root, {0.5f, 0.5f}, {24, 20}, {r * 0.6f, -r * 0.2f});
         add_text(f, "F", static_cast<int>(r * 0.24f), kGreen, true, TextAnchor::MiddleCenter, kHudText);
     }
 
@@ -357,17 +358,19 @@ void rays(GameObject* parent, Color c, float length) {
     }
 }
 
+// The camera keeps the vehicle near the middle of the screen: the airborne notices stand to its sides, the
+// cheers and their reward on the left, the height on the right, so none of them covers the car.
 void build_notices(GameObject* root, game::play_GUI* hud) {
-    GameObject* wing = placed("wing_container", root, {0.5f, 0.5f}, {640, 220}, {0, 120});
+    GameObject* wing = placed("wing_container", root, {0.5f, 0.5f}, {560, 220}, {-340, 90});
     hud->wing_container = wing;
     GameObject* small = placed("wing_level_1", wing, {0.5f, 0.5f}, {520, 80}, {0, 0});
     add_text(small, "NICE AIR!", 44, Color::rgb(150, 220, 255), true, TextAnchor::MiddleCenter, kHudText);
     hud->wing_level_1 = small;
 
-    GameObject* big = placed("wing_level_2", wing, {0.5f, 0.5f}, {620, 200}, {0, 0});
+    GameObject* big = placed("wing_level_2", wing, {0.5f, 0.5f}, {560, 200}, {0, 0});
     GameObject* burst = placed("burst", big, {0.5f, 0.5f}, {300, 300}, {0, 0});
     rays(burst, Color::rgb(255, 214, 90), 300);
-    GameObject* cheer = placed("cheer_txt", big, {0.5f, 0.5f}, {620, 110}, {0, 0});
+    GameObject* cheer = placed("cheer_txt", big, {0.5f, 0.5f}, {560, 110}, {0, 0});
     auto* cheer_text = add_text(cheer, "GREAT!", 78, kGold, true, TextAnchor::MiddleCenter, kHudText);
     cheer_text->clear_effects();
     cheer_text->add_outline(Color::rgb(120, 40, 0), {4, -4});
@@ -375,7 +378,7 @@ void build_notices(GameObject* root, game::play_GUI* hud) {
     hud->cheer_txt = cheer_text;
     hud->wing_level_2 = big;
 
-    GameObject* port = placed("earning_effect_port", root, {0.5f, 0.5f}, {10, 10}, {0, 60});
+    GameObject* port = placed("earning_effect_port", root, {0.5f, 0.5f}, {10, 10}, {-340, -20});
     hud->earning_effect_port = port;
 
     // The fuel notice, next to the fuel dial.
@@ -395,7 +398,7 @@ void build_notices(GameObject* root, game::play_GUI* hud) {
     hud->low_txt = low;
 
     // The airborne height: hidden until the vehicle flies high.
-    GameObject* fly = placed("fly_txt", root, {0.5f, 0.5f}, {300, 56}, {0, 10});
+    GameObject* fly = placed("fly_txt", root, {0.5f, 0.5f}, {300, 56}, {300, 40});
     add_text(fly, "0.0m", 44, kTextLight, true, TextAnchor::MiddleCenter, kHudText);
     GameObject* fly_caption = placed("caption", fly, {0.5f, 0.5f}, {300, 26}, {0, 40});
     add_text(fly_caption, "HEIGHT", 20, Color::rgb(150, 220, 255), true, TextAnchor::MiddleCenter, kHudText);

@@ -36,7 +36,7 @@ using ui::rect;
 using ui::shape;
 using ui::ui_object;
 
-const Color kPanel = Color::rgb(24, 28, 38, 242);
+const Color kPanel = Color::rgb(24, 28, 38);
 const Color kPanelEdge = Color::rgb(242, 160, 40);
 const Color kTitle = Color::rgb(255, 206, 64);
 const Color kCard = Color::rgb(44, 52, 70);

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/ask_popup_v0_1.h"
 #include "game/ui/back_android.h"
+#include "game/ui/draw_layer.h"
 #include "game/ui/effect_coins_text.h"
 #include "game/ui/effect_earning.h"
 #include "game/ui/effect_earning_controller.h"
@@ -104,10 +105,10 @@ GameObject* fuel_picture(Transform* parent, const std::string& name, float size,
 GameObject* build_container() {
     GameObject* root = ui_object("effect_container(0)", nullptr);
     rect(root)->stretch();
-    // Rewards fly above everything, the popups included (their root canvas sorts at 20).
+    // The container sorts above the popups; each reward then takes the layer of where it starts from.
     auto* canvas = root->add_component<engine::Canvas>();
     canvas->set_override_sorting(true);
-    canvas->set_sort_order(30);
+    canvas->set_sort_order(game::draw_layer::POPUP_REWARDS);
     return root;
 }
 
@@ -317,7 +318,7 @@ GameObject* build_social_ask_popup() {
     // fly above it (30).
     auto* canvas = root->add_component<engine::Canvas>();
     canvas->set_override_sorting(true);
-    canvas->set_sort_order(25);
+    canvas->set_sort_order(game::draw_layer::POPUPS_ON_TOP);
     Transform* p = panel->transform();
     // The tasks' titles are long (the maker's name and the page): they wrap onto a second line.
     Text* title =

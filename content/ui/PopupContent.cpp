@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/draw_layer.h"
 #include "game/ui/goals_obj.h"
 #include "game/ui/loading_GUI_v1.h"
 #include "game/ui/share_GUI.h"
@@ -29,7 +30,7 @@ using ui::rect;
 using ui::ui_object;
 
 // Draws above the scene canvases (HUD, home screen), so every popup and the overlay sit on top.
-constexpr int kPopupRootSortOrder = 20;
+constexpr int kPopupRootSortOrder = game::draw_layer::POPUPS;
 
 const Color kPanel = Color::rgb(20, 24, 32, 232);
 const Color kDim = Color::rgb(0, 0, 0, 150);
@@ -93,7 +94,8 @@ GameObject* build_loading_gui() {
 
 GameObject* build_goals_effect() {
     GameObject* root = ui_object("goals_effect", nullptr);
-    rect(root)->place({0.5f, 1}, {460, 170}, {0, -36}, {0.5f, 1});
+    // Below the distance label and the progress bar, above the vehicle.
+    rect(root)->place({0.5f, 1}, {460, 156}, {0, -128}, {0.5f, 1});
     // A toast: the image takes no clicks, so they go through to the race controls.
     auto* bg = add_image(root, kPanel, engine::Image::Shape::RoundedRect);
     bg->set_corner_radius(18);
@@ -107,11 +109,11 @@ GameObject* build_goals_effect() {
     add_text(hint, "Reach the flags to earn your stars", 20, kTextLight, false);
 
     GameObject* stars = ui_object("stars", root);
-    rect(stars)->place({0.5f, 0}, {300, 80}, {0, 12}, {0.5f, 0});
+    rect(stars)->place({0.5f, 0}, {300, 66}, {0, 8}, {0.5f, 0});
     for (int i = 0; i < 3; ++i) {
         GameObject* star = ui_object("star_" + std::to_string(i + 1), stars);
-        rect(star)->place({0.5f, 0.5f}, {80, 80}, {static_cast<float>((i - 1) * 90), 0});
-        auto* t = add_text(star, "\xE2\x98\x85", 64, kGold, false);  // U+2605 black star
+        rect(star)->place({0.5f, 0.5f}, {66, 66}, {static_cast<float>((i - 1) * 80), 0});
+        auto* t = add_text(star, "\xE2\x98\x85", 54, kGold, false);  // U+2605 black star
         t->add_outline(Color::rgb(90, 60, 0, 255), {1, -1});
     }
 

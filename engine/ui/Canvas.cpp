@@ -24,6 +24,16 @@ Canvas* Canvas::root_canvas_of(const GameObject* obj) {
     return found;
 }
 
+int Canvas::drawing_order_of(const GameObject* obj) {
+    for (const GameObject* g = obj; g;) {
+        Transform* p = g->transform()->parent();
+        if (auto* c = g->get_component<Canvas>(); c && c->enabled() && (!p || c->override_sorting()))
+            return c->sort_order();
+        g = p ? p->game_object() : nullptr;
+    }
+    return 0;
+}
+
 float Canvas::scale_for(Vec2 output_size) {
     if (output_size.x <= 0 || output_size.y <= 0) return 1;
     return std::min(output_size.x / kReferenceWidth, output_size.y / kReferenceHeight);

@@ -27,6 +27,9 @@ public:
 
     // The outermost canvas above (or on) an object, or null when it is not under a canvas.
     static Canvas* root_canvas_of(const GameObject* obj);
+    // The sort order an object draws at: that of the nearest canvas above (or on) it that is a root or
+    // sorts on its own; 0 when it is not under a canvas.
+    static int drawing_order_of(const GameObject* obj);
 
     // Output scale and offset of the letterboxed reference area for an output of the given size.
     static float scale_for(Vec2 output_size);

@@ -32,6 +32,15 @@ void stop_own(engine::RoutineHandle& h, const engine::Component* owner) {
     h = engine::RoutineHandle();
 }
 
+// Each flying reward sorts on its own canvas: the pool serves world pickups and popup receipts alike, and
+// a reward from the world must pass under a popup while one from the popup flies over it.
+void draw_in_layer(engine::GameObject* g, int layer) {
+    auto* canvas = g->get_component<engine::Canvas>();
+    if (!canvas) canvas = g->add_component<engine::Canvas>();
+    canvas->set_override_sorting(true);
+    canvas->set_sort_order(layer);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -44,17 +53,18 @@ float effect_earning::spawn_sprite(earning_type type, engine::GameObject* source
         point = effect_earning_controller::world_to_canvas_point(source->transform()->position());
         point.z = 0.f;
     }
-    return spawn_at(type, point, target, amount, dollars, source);
+    return spawn_at(type, point, target, amount, dollars, source, draw_layer::WORLD_REWARDS);
 }
 
 float effect_earning::spawn_GUI(earning_type type, engine::GameObject* source, engine::GameObject* target,
                                 double amount, float dollars) {
     engine::Vec3 point = source ? source->transform()->position() : engine::Vec3{};
-    return spawn_at(type, point, target, amount, dollars, nullptr);
+    const int layer = draw_layer::for_reward_from(engine::Canvas::drawing_order_of(source));
+    return spawn_at(type, point, target, amount, dollars, nullptr, layer);
 }
 
 float effect_earning::spawn_at(earning_type type, engine::Vec3 point, engine::GameObject* target,
-                               double amount, float dollars, engine::GameObject* anchor) {
+                               double amount, float dollars, engine::GameObject* anchor, int layer) {
     effect_earning_controller* controller = effect_earning_controller::init_or_refresh();
     if (!controller) return 0.f;
 
@@ -63,6 +73,7 @@ float effect_earning::spawn_at(earning_type type, engine::Vec3 point, engine::Ga
             text->set_text("+" + helper::format_short_money(amount, 0));
             text->transform()->set_position(point);
             text->anchor_sprite = anchor;
+            draw_in_layer(text->game_object(), layer);
             text->renew();
         }
     }
@@ -75,7 +86,10 @@ float effect_earning::spawn_at(earning_type type, engine::Vec3 point, engine::Ga
     const std::vector<float> delays = wave_delays(static_cast<int>(list.size()));
     const double share = amount / static_cast<double>(n);
     for (std::size_t k = 0; k < list.size(); ++k) list[k]->time_start_wave = delays[k];
-    for (effect_earning* particle : list) particle->init_or_refresh(point, target, share);
+    for (effect_earning* particle : list) {
+        draw_in_layer(particle->game_object(), layer);
+        particle->init_or_refresh(point, target, share);
+    }
     return last_wave_delay(n);
 }
 

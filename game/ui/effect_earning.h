@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/ui/draw_layer.h"
 #include "game/ui/earning_type.h"
 
 namespace engine {
@@ -50,9 +51,10 @@ public:
     // A reward shown in the UI: the source's own position is the start point. Returns the last wave's delay.
     static float spawn_GUI(earning_type type, engine::GameObject* source, engine::GameObject* target,
                            double amount, float dollars);
-    // Shows the text (coins and gold), takes n particles from the pool and starts them in waves.
+    // Shows the text (coins and gold), takes n particles from the pool and starts them in waves, all
+    // drawn at the canvas sort order `layer` (see draw_layer).
     static float spawn_at(earning_type type, engine::Vec3 point, engine::GameObject* target, double amount,
-                          float dollars, engine::GameObject* anchor);
+                          float dollars, engine::GameObject* anchor, int layer = draw_layer::WORLD_REWARDS);
 
     // ---- the tables ----
     // Particles for a coin reward worth `dollars`, before the level factor.

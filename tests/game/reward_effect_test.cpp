@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/rewards/RewardContent.h"
 #include "content/shop/ShopContent.h"
+#include "content/ui/PopupContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/FakeAnalytics.h"
 #include "engine/services/FakeSocial.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
@@ -26,6 +33,7 @@
 #include "game/ui/effect_earning_body.h"
 #include "game/ui/effect_earning_controller.h"
 #include "game/ui/effect_zoom_v1.h"
+#include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
 
@@ -524,3 +532,116 @@ TEST_F(RewardEffectTest, SpriteSourceIsProjectedAndAnchorsTheText) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Draw order
+
+namespace draw_order {
+
+// Records the colour of every draw call, in order.
+class ColourLog : public engine::Painter {
+public:
+    std::vector<engine::Color> calls;
+    int width() const override { return 1280; }
+    int height() const override { return 720; }
+    void clear(engine::Color) override {}
+    void fill_rect(engine::Rect, engine::Color c) override { calls.push_back(c); }
+    void fill_polygon(const std::vector<Vec2>&, engine::Color c) override { calls.push_back(c); }
+    void fill_triangles(const std::vector<Vec2>&, engine::Color c) override { calls.push_back(c); }
+    void fill_circle(Vec2, float, engine::Color c) override { calls.push_back(c); }
+    void draw_line(Vec2, Vec2, float, engine::Color c) override { calls.push_back(c); }
+    void draw_image(const engine::ImageData&, engine::Rect, float, engine::Color c, bool) override {
+        calls.push_back(c);
+    }
+    Vec2 measure_text(const std::string& s, int px, bool) override {
+        return {static_cast<float>(s.size() * static_cast<std::size_t>(px)) * 0.5f, static_cast<float>(px)};
+    }
+    void draw_text(const std::string&, int, bool, Vec2, engine::Color c) override { calls.push_back(c); }
+    void set_clip(const engine::Rect*) override {}
+
+    // Index of the first call in that colour (alpha aside), or -1.
+    int first(engine::Color want) const {
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            const engine::Color& c = calls[i];
+            if (std::fabs(c.r - want.r) < 1e-3f && std::fabs(c.g - want.g) < 1e-3f &&
+                std::fabs(c.b - want.b) < 1e-3f)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+};
+
+// Paints an object and everything under it in one colour, so its draw calls can be told apart.
+void paint(GameObject* g, engine::Color c) {
+    for (auto* img : g->get_components_in_children<engine::Image>(true)) img->set_color(c);
+    for (auto* t : g->get_components_in_children<engine::Text>(true)) t->set_color(c);
+}
+
+// A race-like frame: a world sprite with an effect in front of it, the HUD on the scene's canvas, a
+// popup on the popup root, and a source inside the popup.
+void build_scene() {
+    GameObject::create("Main Camera")->add_component<engine::Camera>();
+    auto* car = GameObject::create("car")->add_component<engine::SpriteRenderer>();
+    car->set_size({2, 2});
+    auto* dust = GameObject::create("dust")->add_component<engine::ParticleEmitter>();
+    dust->set_sorting_order(5);
+    dust->emit(3);
+    auto* canvas = GameObject::create("Canvas");
+    canvas->add_component<engine::Canvas>();
+    canvas->add_component<engine::RectTransform>();
+    content::build_money_counters(canvas->transform());
+    GameObject* hud = GameObject::create("hud", canvas->transform());
+    hud->add_component<engine::RectTransform>()->place({0.5f, 0.5f}, {200, 200}, {0, 0});
+    hud->add_component<engine::Image>();
+    game::share_GUI* root = content::create_popup_root();
+    GameObject* popup = GameObject::create("popup", root->transform());
+    popup->add_component<engine::RectTransform>()->place({0.5f, 0.5f}, {600, 400}, {0, 0});
+    popup->add_component<engine::Image>();
+    GameObject* chest = GameObject::create("chest", popup->transform());
+    chest->add_component<engine::RectTransform>()->place({0.5f, 0.5f}, {100, 100}, {0, 0});
+}
+
+}  // namespace draw_order
+
+TEST_F(RewardEffectTest, WorldRewardsPassUnderPopupsAndPopupRewardsFlyOverThem) {
+    static bool registered = false;
+    if (!registered) {
+        engine::Engine::register_scene("DrawOrderScene", draw_order::build_scene);
+        registered = true;
+    }
+    shop_GUI* shop = open("DrawOrderScene");
+    ASSERT_NE(shop, nullptr);
+    GameObject* car = obj("car");
+    effect_earning::spawn_sprite(earning_type::COIN, car, shop->icon_coin.get(), 10, 0.05f);
+    std::vector<engine::Transform*> from_world = container()->transform()->children();
+    effect_earning::spawn_GUI(earning_type::GOLD, obj("chest"), shop->icon_gold.get(), 5, 1.f);
+    step(1);
+
+    struct Case {
+        const char* layer;
+        engine::Color colour;
+    };
+    const Case cases[] = {
+        {"world", engine::Color::rgb(10, 0, 0)}, {"world effect", engine::Color::rgb(20, 0, 0)},
+        {"HUD", engine::Color::rgb(30, 0, 0)},   {"reward from the world", engine::Color::rgb(40, 0, 0)},
+        {"popup", engine::Color::rgb(50, 0, 0)}, {"reward from the popup", engine::Color::rgb(60, 0, 0)},
+    };
+    car->get_component<engine::SpriteRenderer>()->set_color(cases[0].colour);
+    obj("dust")->get_component<engine::ParticleEmitter>()->set_color(cases[1].colour);
+    draw_order::paint(obj("hud"), cases[2].colour);
+    // The coin text and coins come from the world; the gold text and gold from the popup.
+    for (engine::Transform* ch : container()->transform()->children()) {
+        const bool world = std::find(from_world.begin(), from_world.end(), ch) != from_world.end();
+        draw_order::paint(ch->game_object(), world ? cases[3].colour : cases[5].colour);
+    }
+    draw_order::paint(obj("popup"), cases[4].colour);
+
+    draw_order::ColourLog log;
+    engine::RenderSystem::draw_frame(log);
+    int previous = -1;
+    for (const Case& c : cases) {
+        const int at = log.first(c.colour);
+        EXPECT_GT(at, previous) << c.layer << " draws out of order";
+        if (at >= 0) previous = at;
+    }
+}
