@@ -31,7 +31,7 @@ std::string vehicle_title(size_t i) {
 GameObject* build_vehicle_panel(engine::Transform* panels) {
     GameObject* p = panel("VehicleSelector", panels, "");
     p->add_component<game::vehicle_selector>();
-    p->add_component<game::garage_selector_GUI>();
+    auto* list = p->add_component<game::garage_selector_GUI>();
 
     const auto& vehicles = vehicle_table();
     const int n = static_cast<int>(vehicles.size()) + 2;
@@ -49,6 +49,7 @@ GameObject* build_vehicle_panel(engine::Transform* panels) {
             ui::placed("cell_" + std::to_string(k), root, ui::kCentre, {kCellSpacing, 260}, {x, 0});
         if (k == 0 || k == n - 1) continue;  // the spacers at both ends
         const size_t v = static_cast<size_t>(k - 1);
+        list->_item.push_back({.index_temp = k - 1});
         GameObject* pic = ui::placed("picture", cell, ui::kCentre, {400, 220}, {0, -10});
         ui::add_image(pic, Color::white())->set_sprite(vehicle_picture(vehicles[v]));
         line("name_txt", cell, {600, 40}, {0, 118}, vehicle_title(v), 32, ui::kTextLight);

@@ -42,7 +42,7 @@
 namespace game {
 
 engine::Ref<game_controller> game_controller::Instance;
-std::vector<UpgradeCar::UpgradeItem> game_controller::_item;
+std::vector<UpgradeItem> game_controller::_item;
 
 namespace {
 

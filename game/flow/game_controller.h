@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/flow/bonus_video_kind.h"
-#include "game/garage/UpgradeCar.h"
+#include "game/garage/UpgradeItem.h"
 #include "game/services/VideoPurpose.h"
 #include "game/ui/ui_callback.h"
 
@@ -34,7 +34,7 @@ public:
     static game_controller* instance() { return Instance.get(); }
 
     // The slots of the upgrade panel enabled last; the panel writes them, its badge queries read them.
-    static std::vector<UpgradeCar::UpgradeItem> _item;
+    static std::vector<UpgradeItem> _item;
 
     static constexpr const char* kNO2Key = "NO2_amount_444";
     static constexpr int kNO2Default = 3;

@@ -154,8 +154,8 @@ engine::Routine AdsHandler::give_video_reward(bool finished) {
             break;
         }
         case VideoPurpose::FreeUpgrade: {
-            while (!UpgradeCar::Instance) co_await engine::next_frame();
-            UpgradeCar* panel = UpgradeCar::Instance.get();
+            UpgradeCar* panel = nullptr;
+            while (!(panel = UpgradeCar::Instance())) co_await engine::next_frame();
             if (finished) panel->Upgrade(true);
             panel->set_GiveFreeUpgrade(false);
             break;

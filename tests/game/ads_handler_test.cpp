@@ -25,9 +25,11 @@
 #include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
+#include "game/flow/HomeManager.h"
 #include "game/flow/continue_GUI_popup.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_over_GUI.h"
+#include "game/flow/home_GUI.h"
 #include "game/garage/UpgradeCar.h"
 #include "game/race/CarController.h"
 #include "game/race/DeadTrigger.h"
@@ -99,6 +101,14 @@ protected:
         int n = 0;
         for (const auto& e : fakes.social->app_events) n += e.name == name;
         return n;
+    }
+
+    // A bare home screen object (its screen and manager, no panels yet).
+    static GameObject* place_home() {
+        GameObject* home = GameObject::create("Home");
+        home->add_component<game::home_GUI>();
+        home->add_component<game::HomeManager>();
+        return home;
     }
 
     game::SoundManager* sound = nullptr;
@@ -231,23 +241,31 @@ TEST_F(AdsHandlerTest, FreeUpgradeWaitsForThePanelAndClearsTheOfferEitherWay) {
     for (bool finished : {true, false}) {
         SCOPED_TRACE(finished ? "watched" : "closed early");
         watch(VideoPurpose::FreeUpgrade, finished);
-        step(30);  // no panel yet: the reward waits, frame after frame
+        step(30);  // no home screen yet: the reward waits, frame after frame
+        GameObject* home = place_home();
+        step();
         GameObject* panel_obj = GameObject::create("upgradeCarPanel");
         auto* panel = panel_obj->add_component<game::UpgradeCar>();
         panel->set_GiveFreeUpgrade(true);
-        game::UpgradeCar::Instance = panel;
-        EXPECT_TRUE(panel->GiveFreeUpgrade()) << "nothing before the frame in which the panel exists";
+        step(3);
+        EXPECT_TRUE(panel->GiveFreeUpgrade()) << "a panel the home screen does not hold is not paid";
+        home->get_component<game::HomeManager>()->upgradeCarPanel = panel_obj;
+        EXPECT_TRUE(panel->GiveFreeUpgrade()) << "nothing before the frame in which the panel is found";
         step();
         EXPECT_FALSE(panel->GiveFreeUpgrade());
+        EXPECT_EQ(Preferences::get_int("Engine0", 0), finished ? 1 : 0)
+            << "the free slot is 0 after the write";
         // Once settled, a later panel is left alone.
         engine::destroy(panel_obj);
         step();
         auto* later = GameObject::create("upgradeCarPanel")->add_component<game::UpgradeCar>();
         later->set_GiveFreeUpgrade(true);
-        game::UpgradeCar::Instance = later;
+        home->get_component<game::HomeManager>()->upgradeCarPanel = later->game_object();
         step(3);
         EXPECT_TRUE(later->GiveFreeUpgrade());
         engine::destroy(later->game_object());
+        engine::destroy(home);
+        Preferences::delete_all();
         step();
     }
 }

@@ -32,6 +32,7 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/home_GUI.h"
 #include "game/flow/tab_manager.h"
+#include "game/garage/UpgradeCar.h"
 #include "game/garage/level_GUI.h"
 #include "game/rewards/daily_reward_v2.h"
 #include "game/services/AdsHandler.h"
