@@ -38,6 +38,7 @@
 #include "game/services/AdsHandler.h"
 #include "game/ui/loading_GUI_v1.h"
 #include "support/EngineFixture.h"
+#include "support/UiClick.h"
 #include "tests/game/services_fixture.h"
 
 namespace {
@@ -69,15 +70,7 @@ protected:
 
     // A press and a release on the middle of the active object at `path`, one frame apart.
     void click(const std::string& path) {
-        GameObject* target = at(path);
-        ASSERT_NE(target, nullptr) << path;
-        ASSERT_TRUE(target->active_in_hierarchy()) << path;
-        engine::EventSystem::layout_all();
-        const engine::Vec2 p = target->get_component<engine::RectTransform>()->screen_center();
-        eng->input().pointer_event(3, p, engine::PointerPhase::Down);
-        step();
-        eng->input().pointer_event(3, p, engine::PointerPhase::Up);
-        step();
+        testsupport::click_ui(*eng, at(path), path, [this] { step(); });
     }
     void click_tab(const std::string& name) { click("Canvas/Home/TabBar/" + name); }
 

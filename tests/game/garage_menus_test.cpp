@@ -29,6 +29,7 @@
 #include "game/garage/SettingsMenu.h"
 #include "game/garage/Upgrade.h"
 #include "support/EngineFixture.h"
+#include "support/UiClick.h"
 
 namespace {
 
@@ -66,15 +67,7 @@ protected:
 
     // A press and a release on the middle of a UI object, one frame apart.
     void click(const std::string& path) {
-        GameObject* target = ui(path);
-        ASSERT_NE(target, nullptr) << path;
-        ASSERT_TRUE(target->active_in_hierarchy()) << path;
-        engine::EventSystem::layout_all();
-        const engine::Vec2 p = target->get_component<engine::RectTransform>()->screen_center();
-        eng->input().pointer_event(3, p, engine::PointerPhase::Down);
-        step();
-        eng->input().pointer_event(3, p, engine::PointerPhase::Up);
-        step();
+        testsupport::click_ui(*eng, ui(path), path, [this] { step(); });
     }
 
     void key(engine::Key k) {
