@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/common/UiKit.h"
+#include "content/flow/BadgeContent.h"
 #include "content/rewards/BoostContent.h"
 #include "content/services/ServicesContent.h"
 #include "content/ui/PopupContent.h"
@@ -154,6 +155,7 @@ GameObject* build_continue_popup() {
 void register_flow_templates() {
     engine::Resources::register_template("vesk/prefab/video_btn_sign", build_video_btn_sign);
     engine::Resources::register_template(game::continue_GUI_popup::kTemplatePath, build_continue_popup);
+    register_badge_template();
 }
 
 game::game_controller* place_game_controller() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/common/UiKit.h"
+#include "content/flow/BadgeContent.h"
 #include "content/shop/ShopContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -298,6 +299,8 @@ GameObject* build_game_over_popup() {
     // ---- the button rows ----
     GameObject* row = placed("button_container", root, kCentre, {560, 96}, {0, -250});
     auto* home = add_button(row, "home_btn", {220, 84}, {-125, 0}, kBlue, "\xE2\x8C\x82 HOME", 32);  // U+2302
+    // Something in the garage to upgrade with the coins in hand: the way home is marked.
+    add_toggled_badge(home->game_object(), game::badge_type::GARAGE_LEVEL_UPGRADE);
     engine::Text* replay_label = nullptr;
     auto* replay = add_button(row, "replay_btn", {220, 84}, {125, 0}, kOrange, "AGAIN", 32, &replay_label);
     auto* next = add_button(row, "next_btn", {220, 84}, {125, 0}, kGreen, "NEXT \xE2\x96\xB6", 32);

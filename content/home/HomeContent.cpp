@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/flow/BadgeContent.h"
 #include "content/flow/FlowContent.h"
 #include "content/home/HomeArt.h"
 #include "content/home/HomeKit.h"
@@ -24,6 +25,7 @@
 #include "game/flow/tab_manager.h"
 #include "game/garage/level_GUI.h"
 #include "game/garage/vehicle_selector.h"
+#include "game/ui/button_helper.h"
 
 namespace content {
 
@@ -78,6 +80,7 @@ GameObject* gift_button(GameObject* top) {
     ui::shape("ribbon_h", g, {72, 10}, {0, 12}, ui::kGold);
     ui::shape("bow_l", g, {22, 16}, {-10, 38}, ui::kGold, Image::Shape::Circle);
     ui::shape("bow_r", g, {22, 16}, {10, 38}, ui::kGold, Image::Shape::Circle);
+    add_badge(g, game::badge_type::GIFT);
     return g;
 }
 
@@ -98,9 +101,10 @@ game::shop_GUI* build_top_bar(GameObject* screen, game::home_GUI* gui, game::ui_
     gui->level_txt = line("level_txt", level, {150, 44}, {0, 0}, "LEVEL 0", 22, ui::kTextLight);
 
     gui->gift_btn = gift_button(top);
-    button(
+    engine::Button* settings = button(
         "settings_btn", top, {1, 1}, {64, 64}, {-44, -42}, home::kButton, "\u2699", 38,
         both(on_helper(&game::ui_helper::sound_click), on_home([](HomeManager& hm) { hm.SettingPanel(); })));
+    add_badge(settings->game_object(), game::badge_type::SETTINGS);
     return shop;
 }
 
@@ -118,6 +122,7 @@ void build_nitro_row(GameObject* garage, game::home_GUI* gui) {
         button("NO2_buy_btn", row, {1, 0.5f}, {176, 60}, {-98, 0}, home::kPlay, "", 24, [self] {
             if (game::home_GUI* g = self.get()) g->buy_NO2();
         });
+    add_badge(buy->game_object(), game::badge_type::NO2);
     price = line("NO2_price_txt", buy->game_object(), {126, 40}, {20, 0}, "", 22, ui::kTextLight);
     gui->NO2_price_txt = price;
     GameObject* coin = ui::placed("NO2_gold_icon", buy->game_object(), {0, 0.5f}, {30, 30}, {22, 0});
@@ -127,15 +132,13 @@ void build_nitro_row(GameObject* garage, game::home_GUI* gui) {
     gui->NO2_container = row;
 }
 
-// One tab: the plain and the highlighted plate, and the label.
-GameObject* tab(GameObject* bar, const std::string& name, float x, const std::string& text,
-                std::function<void()> on_click) {
+// One tab: the plain and the highlighted plate, and the label. The tab bar binds its button when it
+// starts; the press plays the click.
+GameObject* tab(GameObject* bar, const std::string& name, float x, const std::string& text) {
     GameObject* t = ui::placed(name, bar, {0.5f, 0.5f}, {300, 76}, {x, 0});
     ui::add_image(t, Color{0, 0, 0, 0}, Image::Shape::Rect, true);
-    auto* b = t->add_component<engine::Button>();
-    b->set_transition(engine::Selectable::Transition::Scale);
-    b->on_click().add_listener(on_helper(&game::ui_helper::sound_click));
-    b->on_click().add_listener(std::move(on_click));
+    t->add_component<engine::Button>();
+    t->add_component<game::button_helper>();
     ui::shape("bg", t, {296, 72}, {0, 0}, home::kButton, Image::Shape::RoundedRect, 18);
     ui::shape("bg_active", t, {296, 72}, {0, 0}, home::kAccent, Image::Shape::RoundedRect, 18)
         ->game_object()
@@ -144,30 +147,21 @@ GameObject* tab(GameObject* bar, const std::string& name, float x, const std::st
     return t;
 }
 
-// The tab bar: maps, garage, level and shop, and the rank tab, which is not offered yet.
+// The tab bar: maps, garage, level and shop, and the rank tab, which the bar hides when it starts. The map,
+// garage and level tabs carry their badges.
 void build_tab_bar(GameObject* screen) {
     GameObject* bar = ui::ui_object("TabBar", screen);
     ui::rect(bar)->stretch(0, 0, 0, 720 - 96);
     ui::add_image(bar, home::kBar);
     auto* tabs = bar->add_component<game::tab_manager>();
-    tabs->item_map = tab(bar, "item_map", -480, "MAPS", on_home([](HomeManager& hm) { hm.OpenMapPanel(); }));
-    tabs->item_garage =
-        tab(bar, "item_garage", -160, "GARAGE", on_home([](HomeManager& hm) { hm.OpenVehiclePanel(); }));
-    tabs->item_level = tab(bar, "item_level", 160, "LEVEL", [] {
-        game::tab_manager* t = game::tab_manager::Instance.get();
-        if (t) t->set_tab_active(t->item_level.get());
-        if (game::game_controller* gc = game::game_controller::instance()) gc->close_all_GUI();
-        game::level_GUI::load();
-        if (game::ui_helper* ui = game::ui_helper::Instance()) {
-            ui->change_background(false);
-            ui->sound_swipe();  // as the panels do when they open
-            ui->show_back_btn(back_target::MAP);
-        }
-    });
-    tabs->item_shop = tab(bar, "item_shop", 480, "SHOP",
-                          on_home([](HomeManager& hm) { hm.OpenShop("tab", back_target::MAP, false); }));
-    tabs->item_rank = tab(bar, "item_rank", 0, "RANK", on_home([](HomeManager& hm) { hm.OpenRank_panel(); }));
-    tabs->item_rank->set_active(false);
+    tabs->item_map = tab(bar, "item_map", -480, "MAPS");
+    tabs->item_garage = tab(bar, "item_garage", -160, "GARAGE");
+    tabs->item_level = tab(bar, "item_level", 160, "LEVEL");
+    tabs->item_shop = tab(bar, "item_shop", 480, "SHOP");
+    tabs->item_rank = tab(bar, "item_rank", 0, "RANK");
+    add_badge(tabs->item_map.get(), game::badge_type::MAP);
+    add_badge(tabs->item_garage.get(), game::badge_type::GARAGE);
+    add_badge(tabs->item_level.get(), game::badge_type::EXP);
 }
 
 // The map panel's corners: the link to the maker's other games and the version of the game.

@@ -8,6 +8,7 @@
 
 #include "content/common/IconArt.h"
 #include "content/common/UiKit.h"
+#include "content/flow/BadgeContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
@@ -263,6 +264,7 @@ GameObject* build_settings_gui() {
     shape("rule_left", p, {250, 3}, {-255, 40}, Color{1, 1, 1, 0.18f});
     shape("rule_right", p, {250, 3}, {255, 40}, Color{1, 1, 1, 0.18f});
     task_button("rate_btn", p, -297, kRate, star_sprite(), "RATE US", self, &game::settings_GUI::rate);
+    if (Transform* rate = p->find("rate_btn")) add_badge(rate->game_object(), game::badge_type::RATE);
     task_button("more_game_btn", p, -99, kMoreGames, grid_sprite(), "MORE GAMES", self,
                 &game::settings_GUI::more_game);
     task_button("youtube_btn", p, 99, kVideo, video_sprite(), "VIDEOS", self, &game::settings_GUI::youtube);

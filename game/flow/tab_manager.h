@@ -2,19 +2,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/core/helper.h"
-#include "game/flow/badge_sign_manager.h"
 
 namespace game {
 
-// The home screen's bottom tab bar. For now the content binds each tab straight to its panel operation,
-// and the bar only draws the tab the panels report as active; its own tab handlers come later.
+// The home screen's bottom tab bar: map, garage, level, rank and shop. A tap opens that tab's panel unless
+// it is the active tab already; the active tab is drawn with its highlight plate ("bg_active") instead of
+// the plain one ("bg"). The rank tab is not offered and is hidden when the bar starts.
 class tab_manager : public engine::Component {
     ENGINE_COMPONENT(tab_manager)
 public:
     static inline engine::Ref<tab_manager> Instance;
 
-    // The five tabs; each has the direct children "bg_active" (highlight) and "bg" (plain).
+    // The five tabs, each a button with the direct children "bg_active" and "bg".
     engine::Ref<engine::GameObject> item_map;
     engine::Ref<engine::GameObject> item_garage;
     engine::Ref<engine::GameObject> item_rank;
@@ -24,32 +23,30 @@ public:
     engine::Ref<engine::GameObject> active_tab;
 
     void awake() override { Instance = this; }
+    // Binds each tab's button to its own handler only, and hides the rank tab.
+    void start() override;
 
-    // Draws `tab` highlighted and every other tab plain (none highlighted for null).
-    void set_tab_active(engine::GameObject* tab) {
-        active_tab = tab;
-        engine::GameObject* tabs[] = {item_map.get(), item_garage.get(), item_level.get(), item_rank.get(),
-                                      item_shop.get()};
-        for (engine::GameObject* t : tabs) show_child(t, "bg_active", false);
-        for (engine::GameObject* t : tabs) show_child(t, "bg", true);
-        if (tab) {
-            show_child(tab, "bg_active", true);
-            show_child(tab, "bg", false);
-        }
-        badge_sign_manager::refresh_sign(badge_type::ALL);
-    }
+    // Draws `tab` highlighted and every other tab plain (none highlighted for null), then redraws every
+    // badge, since some of them hide on their own tab.
+    void set_tab_active(engine::GameObject* tab);
     void clear_tab_active() { set_tab_active(nullptr); }
 
-    // No tab counts as active for the badges yet.
-    static bool is_map_active() { return false; }
-    static bool is_garage_active() { return false; }
-    static bool is_level_active() { return false; }
+    // The tab handlers; each does nothing when its tab is already the active one.
+    void on_map_tab();
+    void on_garage_tab();
+    void on_level_tab();
+    void on_rank_tab();
+    void on_shop_tab();
+
+    // The tab bar of the loaded scene has that tab active (never, where there is no tab bar).
+    static bool is_map_active() { return is_active(&tab_manager::item_map); }
+    static bool is_garage_active() { return is_active(&tab_manager::item_garage); }
+    static bool is_level_active() { return is_active(&tab_manager::item_level); }
 
 private:
-    static void show_child(engine::GameObject* tab, const char* name, bool on) {
-        if (!tab) return;
-        if (engine::GameObject* c = helper::get_child(tab, name)) c->set_active(on);
-    }
+    static bool is_active(engine::Ref<engine::GameObject> tab_manager::*tab);
+    // True (after the editor-only note) when `tab` is the active tab.
+    bool is_same_tab(const engine::Ref<engine::GameObject>& tab) const;
 };
 
 }  // namespace game

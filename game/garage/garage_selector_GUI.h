@@ -34,6 +34,11 @@ public:
     // The row of the player level table that prices vehicle `index` and its upgrades: the index, skipping
     // row 5 (index + 1 from index 5 on).
     static int get_vehicle_level_required(int index) { return index > 4 ? index + 1 : index; }
+
+    // The vehicle at `index` is locked and affordable (the list decides; it has no entries yet).
+    static bool is_available_for_unlock(int /*index*/) { return false; }
+    // Some vehicle of the list is locked and affordable.
+    static bool is_available_for_unlock_all() { return false; }
 };
 
 }  // namespace game

@@ -18,6 +18,9 @@ public:
     // Numbers and redraws every entry (the entries come with the list).
     void LoadItemInfor() {}
 
+    // A locked map may be opened now (the map list decides; it has no entries yet, so none may).
+    static bool is_available_for_unlock() { return false; }
+
     // Stars earned over maps 0 to 14 ("level_stars" followed by the map number).
     static int collectedStars() {
         int sum = 0;

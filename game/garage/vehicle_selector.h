@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -14,6 +15,9 @@ public:
     engine::Ref<engine::GameObject> unlock_btn;
     // The upgrade panel with the play control, below the carousel (content).
     engine::Ref<engine::GameObject> upgrade_panel;
+
+    // The chosen vehicle, "SelectedCar" (0 when missing).
+    static int selected_vehicle() { return engine::Preferences::get_int("SelectedCar", 0); }
 
     // The carousel comes into view: the selected vehicle's upgrade panel comes with it.
     void on_enable() override {

@@ -1,0 +1,96 @@
+#include "game/flow/badge_sign.h"
+
+#include "engine/core/Preferences.h"
+#include "game/core/economy_helper.h"
+#include "game/core/resources_controller_v1.h"
+#include "game/core/settings_GUI.h"
+#include "game/flow/badge_sign_manager.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/tab_manager.h"
+#include "game/garage/UpgradeCar.h"
+#include "game/garage/garage_selector_GUI.h"
+#include "game/garage/map_data.h"
+#include "game/garage/vehicle_selector.h"
+#include "game/race/GameManager.h"
+#include "game/rewards/daily_reward_v2.h"
+
+namespace game {
+
+void badge_sign::start() {
+    badge_sign_manager::add(game_object());
+    refresh();
+}
+
+void badge_sign::update() {
+    if (has_toggled_picture()) refresh();
+}
+
+void badge_sign::on_destroy() {
+    if (engine::GameObject* picture = sign_UI.get()) engine::destroy(picture);
+    sign_UI = nullptr;
+    badge_sign_manager::remove(game_object());
+}
+
+bool badge_sign::has_toggled_picture() const {
+    const engine::GameObject* picture = sign_UI.get();
+    return picture && picture->name() == kToggledPictureName;
+}
+
+void badge_sign::refresh() {
+    if (is_needed()) {
+        if (!sign_UI) sign_UI = resources_controller_v1::load_prefab_CLONE(kTemplatePath, transform(), true);
+        if (has_toggled_picture()) sign_UI->set_active(true);
+        return;
+    }
+    engine::GameObject* picture = sign_UI.get();
+    if (!picture) return;
+    if (has_toggled_picture()) {
+        picture->set_active(false);
+    } else {
+        engine::destroy(picture);
+        sign_UI = nullptr;  // the next refresh that needs it makes a new one
+    }
+}
+
+bool badge_sign::is_needed(badge_type kind) {
+    switch (kind) {
+        case badge_type::ALL:
+        case badge_type::VIDEO:
+            return true;
+        case badge_type::GIFT:
+            return daily_reward_v2::is_available();
+        case badge_type::SETTINGS:
+        case badge_type::RATE:
+            if (settings_GUI::rate_sm.get_is_done()) return false;
+            return GameManager::count_play_finish() > 4;
+        case badge_type::MAP:
+            if (UpgradeCar::is_fist_time_play()) return false;
+            if (!map_data::is_available_for_unlock()) return false;
+            return !tab_manager::is_map_active();
+        case badge_type::MAP_ITEM:
+            if (UpgradeCar::is_fist_time_play()) return false;
+            return map_data::is_available_for_unlock();
+        case badge_type::GARAGE:
+            if (UpgradeCar::is_fist_time_play()) return false;
+            if (!garage_selector_GUI::is_available_for_unlock_all() &&
+                !UpgradeCar::is_available_for_upgrade())
+                return false;
+            return !tab_manager::is_garage_active();
+        case badge_type::GARAGE_UNLOCK:
+            if (UpgradeCar::is_fist_time_play()) return false;
+            return garage_selector_GUI::is_available_for_unlock(vehicle_selector::selected_vehicle());
+        case badge_type::GARAGE_UPGRADE:
+            if (UpgradeCar::is_fist_time_play()) return false;
+            return UpgradeCar::is_available_for_upgrade();
+        case badge_type::NO2:
+            return game_controller::NO2_is_need_buy();
+        case badge_type::EXP:
+            if (economy_helper::compare_last_view_gain()) return false;
+            return !tab_manager::is_level_active();
+        case badge_type::GARAGE_LEVEL_UPGRADE:
+            return UpgradeCar::is_available_for_upgrade_level();
+    }
+    return false;  // 4, 5 and anything above 14
+}
+
+}  // namespace game
