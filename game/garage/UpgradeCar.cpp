@@ -1,7 +1,7 @@
 #include "game/garage/UpgradeCar.h"
 
-#include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -67,9 +67,12 @@ int UpgradeCar::level_of(int s) {
     if (engine::Preferences::get_int(key, 0) > kMaxLevel) engine::Preferences::set_int(key, kMaxLevel);
     const int level = engine::Preferences::get_int(key, 0);
     if (level < 0) {
-        // The game never writes one; it reads as a new upgrade, as the race does, and stays stored.
-        engine::Log::warning("UpgradeCar: stored level " + std::to_string(level) + " under '" + key +
-                             "' reads as 0");
+        // The game never writes one; it reads as a new upgrade, as the race does, and stays stored. Every
+        // redraw reads the levels many times, so each key is reported once.
+        static std::set<std::string> reported;
+        if (reported.insert(key).second)
+            engine::Log::warning("UpgradeCar: stored level " + std::to_string(level) + " under '" + key +
+                                 "' reads as 0");
         return 0;
     }
     return level;
@@ -92,7 +95,7 @@ bool UpgradeCar::is_max(int s) const { return level_of(s) >= kMaxLevel; }
 
 bool UpgradeCar::is_enough_money(int s) const {
     const std::vector<double> prices = _item[static_cast<size_t>(s)].price();
-    return prices[static_cast<size_t>(std::min(level_of(s), kMaxLevel))] <= economy_helper::get_soft();
+    return prices[static_cast<size_t>(level_of(s))] <= economy_helper::get_soft();
 }
 
 // ---- buying ----
