@@ -1,4 +1,5 @@
 // Frame cost of a race, against Box2D stepping the same world; headless speed; preference store cost.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -13,7 +14,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/CairoPainter.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlPainter.h"
 #include "engine/services/Services.h"
 
 namespace {
@@ -53,6 +56,45 @@ BENCHMARK(BM_RaceFrame)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
+// Drawing the 1280x720 race frame in software, with the game's painter (Cairo, anti-aliased) and, in the
+// same run, with SDL's own software renderer as the game drew before: each iteration steps one frame and
+// draws it into the painter.
+void BM_RaceFrameDraw(benchmark::State& state) {
+    Race race(false);
+    const bool sdl = state.range(0) == 0;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<engine::Painter> painter;
+    if (sdl) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        painter = std::make_unique<engine::SdlPainter>(renderer);
+    } else {
+        painter = std::make_unique<engine::CairoPainter>(1280, 720);
+    }
+    for (auto _ : state) {
+        race.eng->step_frame(kFrame);
+        engine::RenderSystem::draw_frame(*painter);
+        if (sdl) {
+            SDL_RenderFlush(renderer);
+            static_cast<engine::SdlPainter&>(*painter).end_frame();
+        } else {
+            static_cast<engine::CairoPainter&>(*painter).end_frame();
+        }
+    }
+    painter.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    state.SetLabel(sdl ? "SDL software renderer" : "Cairo painter");
+}
+BENCHMARK(BM_RaceFrameDraw)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // Box2D alone stepping the race's own world for the simulated time of one frame (50/60 of a 0.02 s step).
 void BM_RawBox2DFrame(benchmark::State& state) {
     Race race(false);
@@ -89,7 +131,11 @@ void BM_RaceOverBox2D(benchmark::State& state) {
         state.counters["ratio"] = game / raw;
     }
 }
-BENCHMARK(BM_RaceOverBox2D)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceOverBox2D)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // Simulated seconds per wall second over a 60 s drive, drawing nothing (no frame is captured).
 void BM_HeadlessSpeed(benchmark::State& state) {

@@ -18,6 +18,8 @@ def get(name, stat="median"):
     return None
 frame = get("BM_RaceFrame/0")["real_time"]
 frame_render = get("BM_RaceFrame/1")["real_time"]
+draw_sdl = get("BM_RaceFrameDraw/0")["real_time"]
+draw_cairo = get("BM_RaceFrameDraw/1")["real_time"]
 raw = get("BM_RawBox2DFrame")["real_time"] / 6  # one iteration is five steps: six frames of simulated time
 speed = get("BM_HeadlessSpeed")["sim_seconds_per_wall_second"]
 ratio = get("BM_RaceOverBox2D")["ratio"]
@@ -26,7 +28,9 @@ prefs_r = get("BM_Prefs10000Reads")["real_time"]
 proc = dict(l.split() for l in open(sys.argv[2]) if l.strip())
 rows = [
     ("race frame, logic + physics (median)", f"{frame:.1f} us", "within 3x raw Box2D"),
-    ("race frame, with offscreen render 1280x720", f"{frame_render:.1f} us", ""),
+    ("race frame, with offscreen render 1280x720", f"{frame_render:.1f} us", "< 4000 us"),
+    ("race frame drawn with SDL's software renderer, same run", f"{draw_sdl:.1f} us", "the old path"),
+    ("race frame drawn with the game's painter, same run", f"{draw_cairo:.1f} us", f"< 4000 us, {draw_sdl / draw_cairo:.1f}x faster"),
     ("raw Box2D, same world, one frame of steps", f"{raw:.1f} us", ""),
     ("ratio race frames / Box2D, same run (median)", f"{ratio:.2f}x", "< 3x"),
     ("headless speed, 60 s drive", f"{speed:.0f}x real time", "> 300x"),

@@ -7,6 +7,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     libbox2d-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+    libcairo2-dev
     fonts-dejavu-core fonts-noto-cjk
     libopenal-dev
     libsqlite3-dev

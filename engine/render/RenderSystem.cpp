@@ -13,10 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/render/CairoPainter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer2D.h"
-#include "engine/render/SdlPainter.h"
 
 namespace engine {
 
@@ -103,8 +103,6 @@ RenderSystem::RenderSystem(bool headless) {
                 Log::warning(std::string("no window could be opened, drawing offscreen: ") + SDL_GetError());
                 if (window_) SDL_DestroyWindow(window_);
                 window_ = nullptr;
-            } else {
-                window_painter_ = std::make_unique<SdlPainter>(window_renderer_);
             }
         } else {
             Log::warning(std::string("no video device, drawing offscreen: ") + SDL_GetError());
@@ -116,8 +114,7 @@ RenderSystem::RenderSystem(bool headless) {
 RenderSystem::~RenderSystem() {
     window_painter_.reset();
     surface_painter_.reset();
-    if (surface_renderer_) SDL_DestroyRenderer(surface_renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (window_texture_) SDL_DestroyTexture(window_texture_);
     if (window_renderer_) SDL_DestroyRenderer(window_renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdl_video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -129,16 +126,27 @@ RenderSystem* RenderSystem::instance() { return g_render; }
 void RenderSystem::init_offscreen() {
     Vec2 size = output_size();
     int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-    if (surface_ && surface_->w == w && surface_->h == h) return;
-    surface_painter_.reset();
-    if (surface_renderer_) SDL_DestroyRenderer(surface_renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    surface_renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    if (surface_renderer_)
-        surface_painter_ = std::make_unique<SdlPainter>(surface_renderer_);
-    else
-        Log::error(std::string("the offscreen surface could not be made: ") + SDL_GetError());
+    if (surface_painter_ && surface_painter_->width() == w && surface_painter_->height() == h) return;
+    surface_painter_ = std::make_unique<CairoPainter>(w, h);
+    surface_painter_->set_smooth_images(quality_level_ >= 2);
+}
+
+bool RenderSystem::init_window_frame() {
+    Vec2 size = output_size();
+    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (window_painter_ && window_texture_ && window_painter_->width() == w && window_painter_->height() == h)
+        return true;
+    if (window_texture_) SDL_DestroyTexture(window_texture_);
+    window_texture_ =
+        SDL_CreateTexture(window_renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!window_texture_) {
+        Log::error(std::string("the window's frame texture could not be made: ") + SDL_GetError());
+        window_painter_.reset();
+        return false;
+    }
+    window_painter_ = std::make_unique<CairoPainter>(w, h);
+    window_painter_->set_smooth_images(quality_level_ >= 2);
+    return true;
 }
 
 Vec2 RenderSystem::output_size() const {
@@ -168,8 +176,8 @@ int RenderSystem::quality_level_count() { return 6; }
 
 void RenderSystem::set_quality_level(int level) {
     quality_level_ = std::clamp(level, 0, quality_level_count() - 1);
-    // Read by SDL when a texture is made: new textures follow the level.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality_level_ < 2 ? "0" : "1");
+    if (window_painter_) window_painter_->set_smooth_images(quality_level_ >= 2);
+    if (surface_painter_) surface_painter_->set_smooth_images(quality_level_ >= 2);
 }
 
 void RenderSystem::on_after_update() {
@@ -206,10 +214,13 @@ void RenderSystem::draw_frame(Painter& p) {
 }
 
 void RenderSystem::on_render() {
-    if (window_painter_) {
+    if (window_renderer_) {
+        if (!init_window_frame()) return;
         draw_frame(*window_painter_);
-        SDL_RenderPresent(window_renderer_);
         window_painter_->end_frame();
+        SDL_UpdateTexture(window_texture_, nullptr, window_painter_->pixels(), window_painter_->stride());
+        SDL_RenderCopy(window_renderer_, window_texture_, nullptr, nullptr);
+        SDL_RenderPresent(window_renderer_);
     } else if (render_every_frame) {
         render_offscreen();
     }
@@ -219,17 +230,12 @@ SDL_Surface* RenderSystem::render_offscreen() {
     init_offscreen();
     if (!surface_painter_) return nullptr;
     draw_frame(*surface_painter_);
-    SDL_RenderFlush(surface_renderer_);
     surface_painter_->end_frame();
-    return surface_;
+    return surface_painter_->sdl_surface();
 }
 
 Color RenderSystem::offscreen_pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::clear();
-    const auto* row =
-        static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
-    const std::uint8_t* px = row + static_cast<ptrdiff_t>(x) * 4;
-    return Color::rgb(px[0], px[1], px[2], px[3]);
+    return surface_painter_ ? surface_painter_->pixel(x, y) : Color::clear();
 }
 
 bool RenderSystem::capture_screen(const std::string& path) {

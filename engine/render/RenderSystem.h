@@ -8,16 +8,18 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
 class Painter;
-class SdlPainter;
+class CairoPainter;
 class Camera;
 
-// Draws the world (every renderer in sorting order through the main camera) and then the overlay layers.
-// With a window: a resizable 1280x720 window with vsync, drawn every frame. Headless: an offscreen
-// 1280x720 software surface, drawn only when a frame is asked for (a capture, or render_every_frame),
+// Draws the world (every renderer in sorting order through the main camera) and then the overlay layers,
+// always with the anti-aliased software painter. With a window: a resizable 1280x720 window with vsync,
+// drawn every frame and uploaded to the window's renderer (GPU or software). Headless: an offscreen
+// 1280x720 surface, drawn only when a frame is asked for (a capture, or render_every_frame),
 // so headless runs stay fast.
 class RenderSystem : public Subsystem {
 public:
@@ -36,7 +38,7 @@ public:
     void on_after_update() override;
     void on_render() override;
 
-    // Draws the current state into the offscreen surface and returns it (RGBA32 pixels of width x height).
+    // Draws the current state into the offscreen surface and returns it (ARGB8888 pixels of width x height).
     SDL_Surface* render_offscreen();
     // Colour of one pixel of the offscreen surface as last drawn.
     Color offscreen_pixel(int x, int y) const;
@@ -65,12 +67,13 @@ public:
 
 private:
     void init_offscreen();
+    // Window mode: a painter and a texture of the window's output size.
+    bool init_window_frame();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* window_renderer_ = nullptr;
-    std::unique_ptr<SdlPainter> window_painter_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* surface_renderer_ = nullptr;
-    std::unique_ptr<SdlPainter> surface_painter_;
+    SDL_Texture* window_texture_ = nullptr;  // the frame drawn in software, uploaded each frame
+    std::unique_ptr<CairoPainter> window_painter_;
+    std::unique_ptr<CairoPainter> surface_painter_;
     unsigned long long last_counter_ = 0;
     bool sdl_video_ = false;
     Vec2 requested_{1280, 720};

@@ -20,10 +20,6 @@ void ensure_ttf() {
 }
 }  // namespace
 
-std::vector<Vec2> triangulate_polygon(const std::vector<Vec2>& points) {
-    return geometry::triangulate(points);
-}
-
 SdlPainter::SdlPainter(SDL_Renderer* r) : renderer_(r) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ensure_ttf();

@@ -15,8 +15,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// The painter over an SDL renderer: the window's (GPU or software) or an offscreen surface's software
-// renderer. Keeps the textures of images and texts it has drawn, and the fonts by size.
+// A painter over an SDL renderer, without anti-aliasing: the frame as SDL's own renderer draws it. The
+// game draws with CairoPainter; this one stays as the measure the benchmarks compare against. Keeps the
+// textures of images and texts it has drawn, and the fonts by size.
 class SdlPainter : public Painter {
 public:
     explicit SdlPainter(SDL_Renderer* r);
@@ -59,8 +60,5 @@ private:
     bool font_warned_ = false;
     bool clip_empty_ = false;  // an empty clip rectangle: nothing is drawn
 };
-
-// Splits a simple polygon (either winding) into triangles, three points each.
-std::vector<Vec2> triangulate_polygon(const std::vector<Vec2>& points);
 
 }  // namespace engine

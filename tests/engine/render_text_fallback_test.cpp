@@ -1,8 +1,6 @@
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/SdlPainter.h"
+#include "engine/render/CairoPainter.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -12,13 +10,8 @@ using RenderTextFallback = testsupport::EngineFixture;
 // Texts in Chinese, Japanese and Korean must take up room: DejaVu alone has no such glyphs, the CJK
 // faces draw each ideograph about one em wide.
 TEST_F(RenderTextFallback, CjkTextsMeasureAsRealGlyphs) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(r, nullptr);
-    if (!TTF_WasInit()) TTF_Init();
     {
-        engine::SdlPainter p(r);
+        engine::CairoPainter p(64, 64);
         struct Case {
             const char* text;
             int glyphs;
@@ -29,8 +22,6 @@ TEST_F(RenderTextFallback, CjkTextsMeasureAsRealGlyphs) {
         }
         EXPECT_GT(p.measure_text("Best score", 40, false).x, 100.f);
     }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/render/SdlPainter.h"
+#include "engine/render/CairoPainter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectMask2D.h"
@@ -16,28 +17,20 @@ using namespace engine;
 
 namespace {
 
-// An offscreen software surface the canvases draw into, read back pixel by pixel.
+// The painter's own image, which the canvases draw into, read back pixel by pixel.
 class Offscreen {
 public:
-    Offscreen(int w, int h) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        painter_ = std::make_unique<SdlPainter>(renderer_);
-    }
-    ~Offscreen() {
-        painter_.reset();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
+    Offscreen(int w, int h) : painter_(w, h) {}
     void draw() {
-        painter_->clear(Color::black());
-        CanvasRenderer::draw_all(*painter_);
-        SDL_RenderPresent(renderer_);
+        painter_.clear(Color::black());
+        CanvasRenderer::draw_all(painter_);
+        painter_.end_frame();
     }
     // RGB of a pixel, 0..255 each.
     std::array<int, 3> at(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
-        return {p[0], p[1], p[2]};
+        Color c = painter_.pixel(x, y);
+        auto to = [&](float v) { return static_cast<int>(std::lround(v * c.a * 255.f)); };
+        return {to(c.r), to(c.g), to(c.b)};
     }
     bool is(int x, int y, int r, int g, int b) const {
         auto c = at(x, y);
@@ -46,9 +39,7 @@ public:
     bool black(int x, int y) const { return is(x, y, 0, 0, 0); }
 
 private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlPainter> painter_;
+    CairoPainter painter_;
 };
 
 // Records text calls; text measures half its size per byte and 1.2 sizes per line.

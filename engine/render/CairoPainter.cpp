@@ -1,0 +1,338 @@
+#include "engine/render/CairoPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+void ensure_ttf() {
+    if (!TTF_WasInit()) TTF_Init();
+}
+
+std::uint8_t to8(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+std::uint32_t pack_rgb(Color c) {
+    return static_cast<std::uint32_t>(to8(c.r)) << 16 | static_cast<std::uint32_t>(to8(c.g)) << 8 | to8(c.b);
+}
+}  // namespace
+
+CairoPainter::CairoPainter(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
+    ensure_ttf();
+    target_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    cr_ = cairo_create(target_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    sdl_surface_ =
+        SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(target_), width_, height_, 32,
+                                           cairo_image_surface_get_stride(target_), SDL_PIXELFORMAT_ARGB8888);
+    if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS || !sdl_surface_)
+        Log::error("the drawing surface could not be made");
+}
+
+CairoPainter::~CairoPainter() {
+    for (auto& [k, t] : images_) cairo_surface_destroy(t.surface);
+    for (auto& [k, t] : texts_) cairo_surface_destroy(t.surface);
+    for (auto& [k, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    for (auto& [k, f] : cjk_fonts_)
+        if (f) TTF_CloseFont(f);
+    if (sdl_surface_) SDL_FreeSurface(sdl_surface_);
+    cairo_destroy(cr_);
+    cairo_surface_destroy(target_);
+}
+
+const std::uint8_t* CairoPainter::pixels() const {
+    cairo_surface_flush(target_);
+    return cairo_image_surface_get_data(target_);
+}
+
+int CairoPainter::stride() const { return cairo_image_surface_get_stride(target_); }
+
+Color CairoPainter::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    std::uint32_t v = 0;
+    std::memcpy(&v, pixels() + static_cast<std::ptrdiff_t>(y) * stride() + static_cast<std::ptrdiff_t>(x) * 4,
+                4);
+    const float a = static_cast<float>(v >> 24) / 255.f;
+    if (a <= 0) return Color::clear();
+    auto ch = [&](int shift) { return std::min(1.f, static_cast<float>((v >> shift) & 0xff) / 255.f / a); };
+    return {ch(16), ch(8), ch(0), a};
+}
+
+void CairoPainter::set_colour(Color c) {
+    cairo_set_source_rgba(cr_, std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f),
+                          std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f));
+}
+
+void CairoPainter::clear(Color c) {
+    cairo_save(cr_);
+    cairo_reset_clip(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    set_colour(c);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}
+
+void CairoPainter::fill_rect(Rect r, Color c) {
+    if (clip_empty_ || c.a <= 0 || r.w <= 0 || r.h <= 0) return;
+    set_colour(c);
+    cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
+    cairo_fill(cr_);
+}
+
+void CairoPainter::fill_polygon(const std::vector<Vec2>& pts, Color c) {
+    if (clip_empty_ || c.a <= 0 || pts.size() < 3) return;
+    set_colour(c);
+    // Filled by the non-zero rule: no triangulation, and outlines that touch themselves fill whole.
+    cairo_move_to(cr_, pts[0].x, pts[0].y);
+    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr_, pts[i].x, pts[i].y);
+    cairo_close_path(cr_);
+    cairo_fill(cr_);
+}
+
+void CairoPainter::fill_triangles(const std::vector<Vec2>& v, Color c) {
+    if (clip_empty_ || c.a <= 0 || v.size() < 3) return;
+    set_colour(c);
+    // One path for all triangles, each turned the same way: overlaps fill once and shared edges leave
+    // no seam.
+    for (size_t i = 0; i + 2 < v.size(); i += 3) {
+        Vec2 a = v[i], b = v[i + 1], d = v[i + 2];
+        if ((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x) < 0) std::swap(b, d);
+        cairo_move_to(cr_, a.x, a.y);
+        cairo_line_to(cr_, b.x, b.y);
+        cairo_line_to(cr_, d.x, d.y);
+        cairo_close_path(cr_);
+    }
+    cairo_fill(cr_);
+}
+
+void CairoPainter::fill_circle(Vec2 center, float radius, Color c) {
+    if (clip_empty_ || radius <= 0 || c.a <= 0) return;
+    set_colour(c);
+    cairo_new_sub_path(cr_);
+    cairo_arc(cr_, center.x, center.y, radius, 0, 2 * kPi);
+    cairo_fill(cr_);
+}
+
+void CairoPainter::draw_line(Vec2 a, Vec2 b, float w, Color c) {
+    if (clip_empty_ || w <= 0 || c.a <= 0 || (b - a).sqr_length() == 0) return;
+    set_colour(c);
+    cairo_set_line_width(cr_, w);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    cairo_move_to(cr_, a.x, a.y);
+    cairo_line_to(cr_, b.x, b.y);
+    cairo_stroke(cr_);
+}
+
+CairoPainter::Cached* CairoPainter::image_surface(const ImageData& img, Color tint) {
+    const std::uint32_t rgb = pack_rgb(tint);
+    std::uint64_t id = img.id ? img.id : reinterpret_cast<std::uintptr_t>(&img);
+    auto key = std::make_pair(id, rgb);
+    auto it = images_.find(key);
+    if (it != images_.end()) return &it->second;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.width, img.height);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_surface_flush(s);
+    std::uint8_t* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const std::uint32_t tr = (rgb >> 16) & 0xff, tg = (rgb >> 8) & 0xff, tb = rgb & 0xff;
+    for (int y = 0; y < img.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const std::uint8_t* in =
+            img.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(img.width) * 4;
+        for (int x = 0; x < img.width; ++x, in += 4) {
+            // Tinted (multiplied) and premultiplied, rounded to the nearest value.
+            const std::uint32_t a = in[3];
+            auto ch = [&](std::uint32_t v, std::uint32_t t) { return (v * t * a + 32512) / 65025; };
+            row[x] = a << 24 | ch(in[0], tr) << 16 | ch(in[1], tg) << 8 | ch(in[2], tb);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return &images_.emplace(key, Cached{s, img.width, img.height, frame_}).first->second;
+}
+
+void CairoPainter::draw_image(const ImageData& img, Rect dst, float rotation_deg, Color tint, bool flip_x) {
+    if (clip_empty_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    if (img.width <= 0 || img.height <= 0 ||
+        img.rgba.size() < static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4)
+        return;
+    Cached* c = image_surface(img, tint);
+    if (!c) return;
+    c->last_used = frame_;
+    cairo_save(cr_);
+    cairo_translate(cr_, dst.x + dst.w / 2, dst.y + dst.h / 2);
+    // Counter-clockwise on screen is a negative angle with y running down.
+    if (rotation_deg != 0) cairo_rotate(cr_, -rotation_deg * kPi / 180.0);
+    cairo_scale(cr_, (flip_x ? -1.0 : 1.0) * dst.w / img.width, static_cast<double>(dst.h) / img.height);
+    cairo_translate(cr_, -img.width / 2.0, -img.height / 2.0);
+    cairo_set_source_surface(cr_, c->surface, 0, 0);
+    cairo_pattern_t* source = cairo_get_source(cr_);
+    cairo_pattern_set_filter(source, smooth_images_ ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    // The edge pixels reach the image's edge instead of fading into the transparent outside.
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr_, 0, 0, img.width, img.height);
+    if (tint.a >= 1) {
+        cairo_fill(cr_);
+    } else {
+        cairo_clip(cr_);
+        cairo_paint_with_alpha(cr_, std::clamp(tint.a, 0.f, 1.f));
+    }
+    cairo_restore(cr_);
+}
+
+TTF_Font* CairoPainter::font(int px, bool bold) {
+    px = std::clamp(px, 1, 512);
+    auto key = std::make_pair(px, bold);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    std::string path = std::string(BR_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+    if (!f && !font_warned_) {
+        font_warned_ = true;
+        Log::warning("font not found: " + path);
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+namespace {
+std::vector<std::uint32_t> decode_utf8(const std::string& s) {
+    std::vector<std::uint32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        std::uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1f) : n == 3 ? (c & 0x0f) : (c & 0x07);
+        for (int k = 1; k < n && i + static_cast<size_t>(k) < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3f);
+        out.push_back(cp);
+        i += static_cast<size_t>(n);
+    }
+    return out;
+}
+}  // namespace
+
+TTF_Font* CairoPainter::font_for(const std::string& utf8, int px, bool bold) {
+    TTF_Font* base = font(px, bold);
+    if (!base) return base;
+    // DejaVu has no Chinese, Japanese or Korean glyphs: such texts use the Noto CJK collection.
+    int face = -1;
+    for (std::uint32_t cp : decode_utf8(utf8)) {
+        if (cp < 0x2E80 || TTF_GlyphIsProvided32(base, cp)) continue;
+        if (cp >= 0xAC00 && cp <= 0xD7AF)
+            face = 1;  // Hangul: the Korean face
+        else if (cp >= 0x3040 && cp <= 0x30FF)
+            face = face == 1 ? 1 : 0;  // kana: the Japanese face
+        else if (face < 0)
+            face = 2;  // other ideographs: simplified Chinese
+    }
+    if (face < 0) return base;
+    px = std::clamp(px, 1, 512);
+    auto key = std::make_tuple(px, bold, face);
+    auto it = cjk_fonts_.find(key);
+    if (it != cjk_fonts_.end()) return it->second ? it->second : base;
+    std::string path = std::string("/usr/share/fonts/opentype/noto/") +
+                       (bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc");
+    TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, face);
+    cjk_fonts_[key] = f;
+    return f ? f : base;
+}
+
+Vec2 CairoPainter::measure_text(const std::string& utf8, int px, bool bold) {
+    TTF_Font* f = font_for(utf8, px, bold);
+    if (!f || utf8.empty()) return {0, f ? static_cast<float>(TTF_FontHeight(f)) : 0.f};
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+CairoPainter::Cached* CairoPainter::text_mask(const std::string& utf8, int px, bool bold) {
+    auto key = std::make_tuple(utf8, px, bold);
+    auto it = texts_.find(key);
+    if (it != texts_.end()) return &it->second;
+    TTF_Font* f = font_for(utf8, px, bold);
+    if (!f) return nullptr;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!s) return nullptr;
+    // The glyphs' coverage only: drawn as a mask through the text's colour.
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, s->w, s->h);
+    cairo_surface_flush(mask);
+    std::uint8_t* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
+        std::uint8_t* out = data + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = 0; x < s->w; ++x) out[x] = static_cast<std::uint8_t>(in[x] >> 24);
+    }
+    SDL_UnlockSurface(s);
+    cairo_surface_mark_dirty(mask);
+    Cached made{mask, s->w, s->h, frame_};
+    SDL_FreeSurface(s);
+    return &texts_.emplace(key, made).first->second;
+}
+
+void CairoPainter::draw_text(const std::string& utf8, int px, bool bold, Vec2 top_left, Color c) {
+    if (clip_empty_ || utf8.empty() || c.a <= 0) return;
+    Cached* t = text_mask(utf8, px, bold);
+    if (!t) return;
+    t->last_used = frame_;
+    set_colour(c);
+    // Whole pixels keep the glyphs crisp and take the mask's fast path.
+    cairo_mask_surface(cr_, t->surface, std::round(top_left.x), std::round(top_left.y));
+}
+
+void CairoPainter::set_clip(const Rect* r) {
+    clip_empty_ = false;
+    cairo_reset_clip(cr_);
+    if (!r) return;
+    const double x0 = std::floor(r->x), y0 = std::floor(r->y);
+    const double w = std::ceil(r->w), h = std::ceil(r->h);
+    if (w <= 0 || h <= 0) {
+        clip_empty_ = true;
+        return;
+    }
+    cairo_rectangle(cr_, x0, y0, w, h);
+    cairo_clip(cr_);
+}
+
+void CairoPainter::end_frame() {
+    ++frame_;
+    cairo_surface_flush(target_);
+    // Texts change often (counters, timers); drop the ones not drawn for a few seconds.
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.last_used > 300) {
+            cairo_surface_destroy(it->second.surface);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Tinted copies expire sooner: a tint that changes every frame would otherwise pile them up.
+    for (auto it = images_.begin(); it != images_.end();) {
+        const std::uint64_t keep = it->first.second == 0xffffffu ? 1800 : 120;
+        if (frame_ - it->second.last_used > keep) {
+            cairo_surface_destroy(it->second.surface);
+            it = images_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Painter.h"
+
+struct SDL_Surface;
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// The painter of every output: draws with Cairo (anti-aliased, over pixman) into a 32-bit image of its
+// own, which the window uploads each frame and the offscreen path reads or writes as a PNG. Keeps what
+// does not change between frames: the converted images, the rendered texts (as alpha masks), the fonts.
+class CairoPainter : public Painter {
+public:
+    CairoPainter(int width, int height);
+    ~CairoPainter() override;
+    CairoPainter(const CairoPainter&) = delete;
+    CairoPainter& operator=(const CairoPainter&) = delete;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void clear(Color c) override;
+    void fill_rect(Rect r, Color c) override;
+    void fill_polygon(const std::vector<Vec2>& points, Color c) override;
+    void fill_triangles(const std::vector<Vec2>& vertices, Color c) override;
+    void fill_circle(Vec2 center, float radius, Color c) override;
+    void draw_line(Vec2 a, Vec2 b, float width, Color c) override;
+    void draw_image(const ImageData& img, Rect dst, float rotation_deg, Color tint, bool flip_x) override;
+    Vec2 measure_text(const std::string& utf8, int px_size, bool bold) override;
+    void draw_text(const std::string& utf8, int px_size, bool bold, Vec2 top_left, Color c) override;
+    void set_clip(const Rect* r) override;
+
+    // Finishes the frame's drawing and drops cached texts and images not used for a while.
+    void end_frame();
+    // Images scaled with smoothing (bilinear) or without (nearest, cheaper).
+    void set_smooth_images(bool on) { smooth_images_ = on; }
+
+    // The pixels: 32 bits each, alpha premultiplied, in the native order of SDL_PIXELFORMAT_ARGB8888.
+    const std::uint8_t* pixels() const;
+    int stride() const;
+    // The pixels as an SDL surface that shares them (valid while the painter lives).
+    SDL_Surface* sdl_surface() const { return sdl_surface_; }
+    // One pixel, alpha unpremultiplied; clear outside the image.
+    Color pixel(int x, int y) const;
+
+private:
+    struct Cached {
+        cairo_surface_t* surface = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t last_used = 0;
+    };
+    TTF_Font* font(int px, bool bold);
+    // The font that has the text's glyphs: DejaVu, or a Noto CJK face for Chinese, Japanese, Korean.
+    TTF_Font* font_for(const std::string& utf8, int px, bool bold);
+    void set_colour(Color c);
+    Cached* image_surface(const ImageData& img, Color tint);
+    Cached* text_mask(const std::string& utf8, int px, bool bold);
+
+    int width_, height_;
+    cairo_surface_t* target_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    SDL_Surface* sdl_surface_ = nullptr;
+    std::uint64_t frame_ = 0;
+    bool smooth_images_ = true;
+    bool clip_empty_ = false;  // an empty clip rectangle: nothing is drawn
+    // Images by id and tint (white for the image as it is).
+    std::map<std::pair<std::uint64_t, std::uint32_t>, Cached> images_;
+    std::map<std::tuple<std::string, int, bool>, Cached> texts_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::tuple<int, bool, int>, TTF_Font*> cjk_fonts_;
+    bool font_warned_ = false;
+};
+
+}  // namespace engine
