@@ -15,10 +15,6 @@ namespace engine {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-void ensure_ttf() {
-    if (!TTF_WasInit()) TTF_Init();
-}
-
 std::uint8_t to8(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 std::uint32_t pack_rgb(Color c) {
@@ -27,7 +23,6 @@ std::uint32_t pack_rgb(Color c) {
 }  // namespace
 
 CairoPainter::CairoPainter(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
-    ensure_ttf();
     target_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cr_ = cairo_create(target_);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
@@ -41,10 +36,6 @@ CairoPainter::CairoPainter(int width, int height) : width_(std::max(1, width)), 
 CairoPainter::~CairoPainter() {
     for (auto& [k, t] : images_) cairo_surface_destroy(t.surface);
     for (auto& [k, t] : texts_) cairo_surface_destroy(t.surface);
-    for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
-    for (auto& [k, f] : cjk_fonts_)
-        if (f) TTF_CloseFont(f);
     if (sdl_surface_) SDL_FreeSurface(sdl_surface_);
     cairo_destroy(cr_);
     cairo_surface_destroy(target_);
@@ -192,76 +183,15 @@ void CairoPainter::draw_image(const ImageData& img, Rect dst, float rotation_deg
     cairo_restore(cr_);
 }
 
-TTF_Font* CairoPainter::font(int px, bool bold) {
-    px = std::clamp(px, 1, 512);
-    auto key = std::make_pair(px, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    std::string path = std::string(BR_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    TTF_Font* f = TTF_OpenFont(path.c_str(), px);
-    if (!f && !font_warned_) {
-        font_warned_ = true;
-        Log::warning("font not found: " + path);
-    }
-    fonts_[key] = f;
-    return f;
-}
-
-namespace {
-std::vector<std::uint32_t> decode_utf8(const std::string& s) {
-    std::vector<std::uint32_t> out;
-    for (size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        std::uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1f) : n == 3 ? (c & 0x0f) : (c & 0x07);
-        for (int k = 1; k < n && i + static_cast<size_t>(k) < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3f);
-        out.push_back(cp);
-        i += static_cast<size_t>(n);
-    }
-    return out;
-}
-}  // namespace
-
-TTF_Font* CairoPainter::font_for(const std::string& utf8, int px, bool bold) {
-    TTF_Font* base = font(px, bold);
-    if (!base) return base;
-    // DejaVu has no Chinese, Japanese or Korean glyphs: such texts use the Noto CJK collection.
-    int face = -1;
-    for (std::uint32_t cp : decode_utf8(utf8)) {
-        if (cp < 0x2E80 || TTF_GlyphIsProvided32(base, cp)) continue;
-        if (cp >= 0xAC00 && cp <= 0xD7AF)
-            face = 1;  // Hangul: the Korean face
-        else if (cp >= 0x3040 && cp <= 0x30FF)
-            face = face == 1 ? 1 : 0;  // kana: the Japanese face
-        else if (face < 0)
-            face = 2;  // other ideographs: simplified Chinese
-    }
-    if (face < 0) return base;
-    px = std::clamp(px, 1, 512);
-    auto key = std::make_tuple(px, bold, face);
-    auto it = cjk_fonts_.find(key);
-    if (it != cjk_fonts_.end()) return it->second ? it->second : base;
-    std::string path = std::string("/usr/share/fonts/opentype/noto/") +
-                       (bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc");
-    TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, face);
-    cjk_fonts_[key] = f;
-    return f ? f : base;
-}
-
 Vec2 CairoPainter::measure_text(const std::string& utf8, int px, bool bold) {
-    TTF_Font* f = font_for(utf8, px, bold);
-    if (!f || utf8.empty()) return {0, f ? static_cast<float>(TTF_FontHeight(f)) : 0.f};
-    int w = 0, h = 0;
-    TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    return fonts_.measure(utf8, px, bold);
 }
 
 CairoPainter::Cached* CairoPainter::text_mask(const std::string& utf8, int px, bool bold) {
     auto key = std::make_tuple(utf8, px, bold);
     auto it = texts_.find(key);
     if (it != texts_.end()) return &it->second;
-    TTF_Font* f = font_for(utf8, px, bold);
+    TTF_Font* f = fonts_.font_for(utf8, px, bold);
     if (!f) return nullptr;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return nullptr;

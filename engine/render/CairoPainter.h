@@ -7,12 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/FontSet.h"
 #include "engine/render/Painter.h"
 
 struct SDL_Surface;
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -58,9 +58,6 @@ private:
         int w = 0, h = 0;
         std::uint64_t last_used = 0;
     };
-    TTF_Font* font(int px, bool bold);
-    // The font that has the text's glyphs: DejaVu, or a Noto CJK face for Chinese, Japanese, Korean.
-    TTF_Font* font_for(const std::string& utf8, int px, bool bold);
     void set_colour(Color c);
     Cached* image_surface(const ImageData& img, Color tint);
     Cached* text_mask(const std::string& utf8, int px, bool bold);
@@ -75,9 +72,7 @@ private:
     // Images by id and tint (white for the image as it is).
     std::map<std::pair<std::uint64_t, std::uint32_t>, Cached> images_;
     std::map<std::tuple<std::string, int, bool>, Cached> texts_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> cjk_fonts_;
-    bool font_warned_ = false;
+    FontSet fonts_;
 };
 
 }  // namespace engine

@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/FontSet.h"
 #include "engine/render/Painter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -43,9 +43,6 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
-    TTF_Font* font(int px, bool bold);
-    // The font that has the text's glyphs: DejaVu, or a Noto CJK face for Chinese, Japanese, Korean.
-    TTF_Font* font_for(const std::string& utf8, int px, bool bold);
     struct CachedTexture {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
@@ -55,9 +52,7 @@ private:
     std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, CachedTexture> images_;
     std::map<std::tuple<std::string, int, bool>, CachedTexture> texts_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> cjk_fonts_;
-    bool font_warned_ = false;
+    FontSet fonts_;
     bool clip_empty_ = false;  // an empty clip rectangle: nothing is drawn
 };
 
