@@ -22,11 +22,13 @@ const Color kBadgeRim = Color::rgb(255, 244, 236);
 const Color kBadgeFace = Color::rgb(226, 40, 44);
 
 // The picture: a white rim, the red face and the mark, centred on its parent's top-right corner, a little
-// inside, so that it reads as a tag on the button rather than a part of it.
+// inside, so that it reads as a tag on the button rather than a part of it. It takes the clicks on it for
+// its button: a button that shrinks while pressed would otherwise slip out from under a finger on its
+// corner.
 GameObject* build_badge_picture(const std::string& name, GameObject* parent) {
     GameObject* root = ui::ui_object(name, parent);
     ui::rect(root)->place({1, 1}, {34, 34}, {-6, -6});
-    ui::add_image(root, kBadgeRim, engine::Image::Shape::Circle);
+    ui::add_image(root, kBadgeRim, engine::Image::Shape::Circle, true);
     ui::shape("face", root, {28, 28}, {0, 0}, kBadgeFace, engine::Image::Shape::Circle);
     ui::label("mark", root, {28, 30}, {0, 1}, "!", 22, Color::white());
     root->add_component<game::badge_sign_UI>();

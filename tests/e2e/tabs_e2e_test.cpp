@@ -37,11 +37,13 @@ TEST(E2ETabs, TheGarageBadgeWaitsForTheFirstRace) {
     EXPECT_TRUE(tab_events(d).empty());
 }
 
-// Each tab reports itself once when it opens; the map tab tapped while open reports nothing.
-TEST(E2ETabs, EveryTabThatOpensIsReportedAndTheOpenTabAgainIsNot) {
+// After the first race the coins buy an upgrade, so the garage tab carries its badge; a click on the badge
+// opens the garage. Each tab reports itself once when it opens; the map tab tapped while open reports
+// nothing.
+TEST(E2ETabs, TheGarageBadgeOpensTheGarageAndEveryTabThatOpensIsReportedOnce) {
     e2e::TempDir d("tabs");
     d.write("script.txt",
-            "at 1 click item_garage\n"
+            "at 1 click item_garage/badge_sign(Clone)\n"
             "at 1.5 click item_level\n"
             "at 2 click item_shop\n"
             "at 2.5 click item_map\n"
@@ -52,6 +54,32 @@ TEST(E2ETabs, EveryTabThatOpensIsReportedAndTheOpenTabAgainIsNot) {
     ASSERT_EQ(r.exit_code, 0) << r.output;
     EXPECT_EQ(r.output.find("nothing to click at"), std::string::npos) << r.output;
     EXPECT_EQ(tab_events(d), (std::vector<std::string>{"garage", "level", "shop", "map"})) << r.output;
+}
+
+}  // namespace
+
+namespace {
+
+// The first race with coins for an upgrade: the game-over screen's home button carries its badge, and a
+// click on the badge takes the player home.
+TEST(E2ETabs, TheGameOverHomeButtonIsMarkedWhenAnUpgradeIsAffordable) {
+    e2e::TempDir d("tabs-game-over");
+    d.write("script.txt",
+            "at 1 click item_garage\n"
+            "at 1.5 click play_btn\n"
+            "at 2 press Right\n"
+            "at 30 release Right\n"
+            "at 32 click open_chest_btn\n"
+            "at 34 click ok_btn\n"
+            "at 36 click home_btn/badge_sign_gameover\n");
+    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + kHome + " --seconds 38 --script " +
+                           d.file("script.txt") + " --state-out " + d.file("state.json"));
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(r.output.find("nothing to click at"), std::string::npos) << r.output;
+    auto state = e2e::read_json(d.file("state.json"));
+    ASSERT_FALSE(state.is_discarded());
+    EXPECT_EQ(state["scene"], "Home") << r.output;
+    EXPECT_EQ(state["prefs"]["level_stars0"]["value"], 1) << "the run reached the first flag";
 }
 
 }  // namespace

@@ -473,6 +473,36 @@ TEST_F(HomeBadgeTest, TheFirstRateConfirmTakesTheSettingsAndRateBadgesAway) {
     EXPECT_EQ(rate->transform()->find(kPicture), nullptr);
 }
 
+TEST_F(HomeBadgeTest, TheLevelUpgradeKindDoesNotWaitForTheFirstRace) {
+    game::economy_helper::set_soft(10000);
+    open_home();
+    click_tab("item_garage");  // the upgrade panel shows, and prices from now on
+    ASSERT_TRUE(game::UpgradeCar::is_fist_time_play());
+    EXPECT_TRUE(badge_sign::is_needed(badge_type::GARAGE_LEVEL_UPGRADE));
+    EXPECT_FALSE(badge_sign::is_needed(badge_type::GARAGE_UPGRADE)) << "this one waits";
+    game::economy_helper::set_soft(0);
+    EXPECT_FALSE(badge_sign::is_needed(badge_type::GARAGE_LEVEL_UPGRADE));
+}
+
+TEST_F(HomeBadgeTest, TheGarageBadgeShowsAnAffordableUpgradeAfterTheFirstRaceExceptOnItsOwnTab) {
+    game::economy_helper::set_soft(10000);
+    open_home();
+    EXPECT_FALSE(tab_badge("item_garage")) << "before the first race";
+
+    game::UpgradeCar::set_is_fist_time_play(false);
+    open_home();
+    EXPECT_TRUE(tab_badge("item_garage"));
+    click_tab("item_garage");
+    EXPECT_FALSE(tab_badge("item_garage"));
+    click_tab("item_map");
+    EXPECT_TRUE(tab_badge("item_garage"));
+
+    game::economy_helper::set_soft(0);
+    badge_sign_manager::refresh_sign(badge_type::GARAGE);
+    step();
+    EXPECT_FALSE(tab_badge("item_garage"));
+}
+
 // A bar whose tabs lack a plate: the others are still drawn.
 TEST_F(BadgeRuleTest, ATabWithoutItsPlatesIsSkippedWithALogLine) {
     GameObject* bar = GameObject::create("TabBar");
