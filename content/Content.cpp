@@ -14,6 +14,7 @@
 #include "content/services/ServicesContent.h"
 #include "content/settings/SettingsContent.h"
 #include "content/sound/Sounds.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/ui/PopupContent.h"
 
 namespace content {
@@ -32,6 +33,7 @@ void register_all() {
     register_level_popup_template();
     register_settings_template();
     register_game_over_template();
+    register_tutorial_templates();
     register_race();
     register_services_scenes();
     register_template_menu();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "content/race/MapTable.h"
@@ -239,9 +240,10 @@ std::shared_ptr<engine::ImageData> map_thumbnail(const MapSpec& m) {
     return made[m.number];
 }
 
-std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v) {
-    static std::map<const VehicleSpec*, std::shared_ptr<engine::ImageData>> made;
-    if (auto it = made.find(&v); it != made.end()) return it->second;
+std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v, bool shadow) {
+    static std::map<std::pair<const VehicleSpec*, bool>, std::shared_ptr<engine::ImageData>> made;
+    const auto key = std::make_pair(&v, shadow);
+    if (auto it = made.find(key); it != made.end()) return it->second;
     // Bounds of the side view in the body's frame (y up).
     float x0 = v.rear_x - v.wheel_radius, x1 = v.front_x + v.wheel_radius;
     float y0 = v.wheel_y - v.wheel_radius, y1 = v.head.y + v.head_radius * 1.6f;
@@ -262,13 +264,13 @@ std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v) {
     };
     Raster r(w, h);
     // A soft shadow under the wheels.
-    std::vector<Vec2> shadow;
+    std::vector<Vec2> ground_shadow;
     for (int i = 0; i < 40; ++i) {
         const float a = static_cast<float>(i) * 6.2831853f / 40;
-        shadow.push_back(at({(v.rear_x + v.front_x) / 2 + (x1 - x0) * 0.5f * std::cos(a),
-                             v.wheel_y - v.wheel_radius + 0.08f * std::sin(a)}));
+        ground_shadow.push_back(at({(v.rear_x + v.front_x) / 2 + (x1 - x0) * 0.5f * std::cos(a),
+                                    v.wheel_y - v.wheel_radius + 0.08f * std::sin(a)}));
     }
-    r.polygon(shadow, Color::rgb(0, 0, 0, 70));
+    if (shadow) r.polygon(ground_shadow, Color::rgb(0, 0, 0, 70));
     r.circle(at(v.head), v.head_radius * scale, Color::rgb(244, 200, 160));
     r.polygon(shape({{v.head.x - v.head_radius * 1.05f, v.head.y + v.head_radius * 0.05f},
                      {v.head.x + v.head_radius * 1.05f, v.head.y + v.head_radius * 0.05f},
@@ -284,8 +286,7 @@ std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v) {
         r.circle(c, v.wheel_radius * scale * 0.55f, Color::rgb(190, 190, 196));
         r.circle(c, v.wheel_radius * scale * 0.2f, Color::rgb(120, 120, 126));
     }
-    made[&v] = r.image();
-    return made[&v];
+    return made[key] = r.image();
 }
 
 }  // namespace content

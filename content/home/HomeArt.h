@@ -17,7 +17,8 @@ std::shared_ptr<engine::ImageData> home_background_normal();
 std::shared_ptr<engine::ImageData> home_background_garage();
 // The map's sky and the first stretch of its terrain.
 std::shared_ptr<engine::ImageData> map_thumbnail(const MapSpec& m);
-// The vehicle from the side: body, cabin, driver and wheels.
-std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v);
+// The vehicle from the side: body, cabin, driver and wheels, standing on its shadow unless it is drawn
+// in the air.
+std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v, bool shadow = true);
 
 }  // namespace content

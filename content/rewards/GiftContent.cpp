@@ -41,10 +41,6 @@ const Color kPanelEdge = Color::rgb(242, 160, 40);
 const Color kTitle = Color::rgb(255, 206, 64);
 const Color kCard = Color::rgb(44, 52, 70);
 const Color kCardTitle = Color::rgb(236, 240, 246);
-const Color kBoxRed = Color::rgb(214, 58, 64);
-const Color kBoxLid = Color::rgb(178, 40, 50);
-const Color kRibbon = Color::rgb(255, 206, 64);
-const Color kRibbonDark = Color::rgb(224, 160, 30);
 const Color kGlow = Color::rgb(64, 78, 110);
 const Color kGlowCore = Color::rgb(88, 106, 148);
 const Color kClaim = Color::rgb(76, 175, 80);
@@ -62,19 +58,6 @@ constexpr float kCardGap = 214;
 constexpr float kBoxY = 22;
 constexpr float kBottomY = -100;
 constexpr Vec2 kPillSize{164, 56};
-
-// A wrapped present: box, lid, ribbons and a bow.
-void gift_box(Transform* parent, Vec2 pos, float size) {
-    GameObject* root = placed("gift_box", parent, kCentre, {size, size}, pos);
-    Transform* t = root->transform();
-    const float s = size;
-    shape("bow_left", t, {s * 0.3f, s * 0.22f}, {-s * 0.14f, s * 0.36f}, kRibbonDark, Image::Shape::Circle);
-    shape("bow_right", t, {s * 0.3f, s * 0.22f}, {s * 0.14f, s * 0.36f}, kRibbonDark, Image::Shape::Circle);
-    shape("box", t, {s * 0.78f, s * 0.56f}, {0, -s * 0.16f}, kBoxRed, Image::Shape::RoundedRect, s * 0.06f);
-    shape("lid", t, {s * 0.9f, s * 0.2f}, {0, s * 0.18f}, kBoxLid, Image::Shape::RoundedRect, s * 0.05f);
-    shape("ribbon", t, {s * 0.14f, s * 0.76f}, {0, -s * 0.06f}, kRibbon, Image::Shape::Rect);
-    shape("knot", t, {s * 0.16f, s * 0.16f}, {0, s * 0.3f}, kRibbon, Image::Shape::Circle);
-}
 
 // A small padlock.
 void padlock(Transform* parent, Vec2 pos, float size) {
@@ -130,7 +113,7 @@ GameObject* day_card(Transform* parent, int index, float x) {
         ui::caption_button("get_btn", a, kPillSize, {0, kBottomY}, kClaim, "CLAIM", 28);
         available->set_active(false);
     }
-    gift_box(p, {0, kBoxY}, 112);
+    gift_box_picture(p, {0, kBoxY}, 112);
 
     // 2: received.
     GameObject* received = placed("received_group", c, kCentre, kCardSize, {0, 0});

@@ -368,6 +368,21 @@ GameObject* nugget_picture(Transform* parent, const std::string& name, float siz
     return back->game_object();
 }
 
+GameObject* gift_box_picture(Transform* parent, Vec2 pos, float size) {
+    const Color red = Color::rgb(214, 58, 64), lid = Color::rgb(178, 40, 50);
+    const Color ribbon = Color::rgb(255, 206, 64), bow = Color::rgb(224, 160, 30);
+    GameObject* root = placed("gift_box", parent, kCentre, {size, size}, pos);
+    Transform* t = root->transform();
+    const float s = size;
+    shape("bow_left", t, {s * 0.3f, s * 0.22f}, {-s * 0.14f, s * 0.36f}, bow, Image::Shape::Circle);
+    shape("bow_right", t, {s * 0.3f, s * 0.22f}, {s * 0.14f, s * 0.36f}, bow, Image::Shape::Circle);
+    shape("box", t, {s * 0.78f, s * 0.56f}, {0, -s * 0.16f}, red, Image::Shape::RoundedRect, s * 0.06f);
+    shape("lid", t, {s * 0.9f, s * 0.2f}, {0, s * 0.18f}, lid, Image::Shape::RoundedRect, s * 0.05f);
+    shape("ribbon", t, {s * 0.14f, s * 0.76f}, {0, -s * 0.06f}, ribbon, Image::Shape::Rect);
+    shape("knot", t, {s * 0.16f, s * 0.16f}, {0, s * 0.3f}, ribbon, Image::Shape::Circle);
+    return root;
+}
+
 engine::Button* corner_close_button(Transform* panel) {
     GameObject* close = placed("close_btn", panel, {1, 1}, {62, 62}, {-14, -14}, {1, 1});
     Image* close_img = add_image(close, kCloseColor, Image::Shape::RoundedRect, true);

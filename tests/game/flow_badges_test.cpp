@@ -347,12 +347,12 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         content::register_all();
-        // The first-visit screens are behind the player.
-        Preferences::set_int("tutorial show", 1);
-        Preferences::set_int("is_first_bonus aa", 1);
     }
 
     void open_home() {
+        // The first-visit screens are behind the player, also after a restart with a fresh store.
+        Preferences::set_int("tutorial show", 1);
+        Preferences::set_int("is_first_bonus aa", 1);
         ASSERT_TRUE(eng->load_scene_now("Home"));
         step(2);
     }

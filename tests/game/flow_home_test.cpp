@@ -29,9 +29,11 @@
 #include "game/core/ui_helper.h"
 #include "game/flow/GUI_manager.h"
 #include "game/flow/HomeManager.h"
+#include "game/flow/first_bonus_GUI.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/home_GUI.h"
 #include "game/flow/tab_manager.h"
+#include "game/flow/tutorial_GUI.h"
 #include "game/garage/UpgradeCar.h"
 #include "game/garage/level_GUI.h"
 #include "game/rewards/daily_reward_v2.h"
@@ -57,6 +59,9 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         content::register_all();
+        // A returning player: the tutorial and the welcome gift of the first visits would cover the screen.
+        Preferences::set_int("tutorial show", 1);
+        Preferences::set_int("is_first_bonus aa", 1);
     }
 
     void open_home() {
@@ -96,6 +101,11 @@ protected:
     static bool garage_background() {
         game::ui_helper* ui = game::ui_helper::Instance();
         return ui->background->sprite() == ui->bg_garage;
+    }
+    // A popup of this kind is showing.
+    template <class Popup>
+    static bool showing() {
+        return engine::find_object_of_type<Popup>() != nullptr;
     }
     static bool back_shown() { return home_child("TopBar/back_btn") != nullptr; }
     static std::string text_of(const std::string& path) {
@@ -164,6 +174,7 @@ TEST_F(HomeScreenTest, TheFirstGuiHolderStaysAndALaterOneRemovesItsObject) {
 // ---- home visit ----
 
 TEST_F(HomeScreenTest, FreshVisitUnlocksTheFirstMapAndCarTopsUpNitroAndKeepsStoredSwitches) {
+    Preferences::delete_all();
     Preferences::set_float("EngineVolume", 0.f);  // the player turned effects off earlier
     open_home();
     EXPECT_EQ(Preferences::get_int("Level0", 0), 1);
@@ -173,7 +184,7 @@ TEST_F(HomeScreenTest, FreshVisitUnlocksTheFirstMapAndCarTopsUpNitroAndKeepsStor
     EXPECT_EQ(Preferences::get_float("EngineVolume", -1), 0.f);
     EXPECT_EQ(Preferences::get_float("MusicVolume", -1), 1.f);
     EXPECT_EQ(shown_panels(), std::vector<std::string>{"MAP"});
-    EXPECT_TRUE(Log::contains("tutorial_GUI.load"));
+    EXPECT_TRUE(showing<game::tutorial_GUI>());
 }
 
 TEST_F(HomeScreenTest, TutorialComesFirstThenTheWelcomeGiftThenNeither) {
@@ -184,12 +195,14 @@ TEST_F(HomeScreenTest, TutorialComesFirstThenTheWelcomeGiftThenNeither) {
                  {1, 0, false, true}, {1, 7, false, true}, {1, 1, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.tutorial) + "/" + std::to_string(c.gift));
-        Log::clear();
+        // A new game each time: the popup root keeps what an earlier visit opened.
+        TearDown();
+        SetUp();
         Preferences::set_int("tutorial show", c.tutorial);
         Preferences::set_int("is_first_bonus aa", c.gift);
         open_home();
-        EXPECT_EQ(Log::contains("tutorial_GUI.load"), c.opens_tutorial);
-        EXPECT_EQ(Log::contains("first_bonus_GUI.load"), c.opens_gift);
+        EXPECT_EQ(showing<game::tutorial_GUI>(), c.opens_tutorial);
+        EXPECT_EQ(showing<game::first_bonus_GUI>(), c.opens_gift);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "content/rewards/RewardContent.h"
 #include "content/settings/SettingsContent.h"
 #include "content/shop/ShopContent.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/ui/PopupContent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -28,10 +29,12 @@
 #include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/help_GUI.h"
 #include "game/services/fb.h"
 #include "game/ui/ask_popup_v0_1.h"
 #include "game/ui/btn_switch.h"
 #include "game/ui/receive_GUI_popup.h"
+#include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
 
@@ -64,6 +67,7 @@ protected:
         content::register_reward_templates();
         content::register_flow_templates();
         content::register_settings_template();
+        content::register_tutorial_templates();
         // Reset leads to the home screen; here that is this same small scene.
         engine::Engine::register_scene("SettingsScene", build_settings_scene);
         engine::Engine::register_scene("Home", build_settings_scene);
@@ -233,7 +237,9 @@ TEST_F(SettingsTest, OneReusedPopupOnThePopupRootWhoseControlsAllTakeTheClick) {
 TEST_F(SettingsTest, HelpOpensTheHelpPopup) {
     open();
     click("help_btn");
-    EXPECT_TRUE(engine::Log::contains("help_GUI.load"));
+    auto* help = engine::find_object_of_type<game::help_GUI>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->transform()->parent(), game::share_GUI::Instance->transform()) << "on the popup root";
 }
 
 // ---- the social tasks ----
