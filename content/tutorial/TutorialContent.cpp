@@ -309,6 +309,7 @@ GameObject* build_tutorial() {
     Transform* p = shell.panel->transform();
     auto* popup = shell.root->add_component<game::tutorial_GUI>();
     popup->panel = shell.panel;
+    shell.root->add_component<game::back_android>();  // switched on by the tutorial with its close control
     const engine::Ref<game::tutorial_GUI> self(popup);
     using T = game::tutorial_GUI;
 

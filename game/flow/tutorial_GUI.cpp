@@ -13,6 +13,7 @@
 #include "game/garage/UpgradeCar.h"
 #include "game/garage/map_selector.h"
 #include "game/race/GameManager.h"
+#include "game/ui/back_android.h"
 #include "game/ui/effect_rotate.h"
 #include "game/ui/loading_GUI_v1.h"
 
@@ -57,6 +58,8 @@ void tutorial_GUI::load() {
 void tutorial_GUI::start() {
     show_step_1();
     if (engine::GameObject* c = close_btn.get()) c->set_active(is_show());
+    // The back key closes it on the same terms as the close control.
+    if (back_android* back = get_component<back_android>()) back->set_enabled(is_show());
 }
 
 void tutorial_GUI::show_only(engine::GameObject* group) {

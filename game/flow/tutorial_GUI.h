@@ -38,7 +38,7 @@ public:
     // template is logged and nothing opens.
     static void load();
 
-    // Step 1, and the close control only for a player who played the tutorial before.
+    // Step 1, and the close control (and the back key) only for a player who played the tutorial before.
     void start() override;
 
     // ---- controls ----

@@ -102,6 +102,13 @@ protected:
         return car->get_components<game::effect_rotate>().size();
     }
 
+    void back_key() {
+        press(engine::Key::Escape);
+        step();
+        release(engine::Key::Escape);
+        step();
+    }
+
     // A returning player replays the tutorial from the settings' help.
     void replay_from_help() {
         click("settings_btn");
@@ -181,12 +188,22 @@ TEST_F(FirstVisitTest, OnlyAPlayerWhoPlayedTheTutorialMayCloseIt) {
         ASSERT_NE(tutorial(), nullptr);
         EXPECT_EQ(close_shown(), c.closable);
         EXPECT_EQ(step_shown(), 1);
+        if (!c.closable) {
+            back_key();
+            EXPECT_NE(tutorial(), nullptr) << "the back key does not close it either";
+        }
     }
     // The close control puts the player back where help was asked for.
     click(tutorial()->close_btn.get());
     EXPECT_EQ(tutorial(), nullptr);
     EXPECT_TRUE(game::settings_GUI::Instance->game_object()->active_self());
     EXPECT_FALSE(engine::find_object_of_type<game::help_GUI>());
+    // So does the back key, which closes the settings with it.
+    click("help_btn");
+    click("tutorial_btn");
+    ASSERT_NE(tutorial(), nullptr);
+    back_key();
+    EXPECT_EQ(tutorial(), nullptr);
 }
 
 TEST_F(FirstVisitTest, HelpReplaysTheTutorialOverTheSettings) {
