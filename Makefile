@@ -3,7 +3,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test test-asan bench clean
+.PHONY: deps build play test test-asan bench feel clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -31,6 +31,10 @@ test-asan: deps
 
 bench: build
 	bash bench/run.sh $(BUILD)
+
+# Every map with every vehicle, headless and seeded: outcome, time, fastest body turn; nitro; continues.
+feel: build
+	./$(BUILD)/feel
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -98,6 +98,8 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     auto* rb = body->add_component<engine::Rigidbody2D>();
     rb->set_mass(v.body_mass);
     rb->set_angular_drag(v.angular_drag);
+    rb->set_drag(v.linear_drag);
+    rb->set_gravity_scale(v.gravity_scale);
     auto* shape = body->add_component<engine::PolygonCollider2D>();
     shape->set_points(v.body_shape);
     shape->set_friction(0.4f);
@@ -180,6 +182,7 @@ GameObject* build_vehicle(const VehicleSpec& v) {
         auto* wrb = wheel->add_component<engine::Rigidbody2D>();
         wrb->set_mass(v.wheel_mass);
         wrb->set_angular_drag(0.05f);
+        wrb->set_gravity_scale(v.gravity_scale);
         auto* circle = wheel->add_component<engine::CircleCollider2D>();
         circle->set_radius(v.wheel_radius);
         circle->set_friction(v.wheel_friction);

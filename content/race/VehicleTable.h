@@ -7,25 +7,30 @@
 namespace content {
 
 // A vehicle as data: body shape and mass, wheels and suspension, motor, look and engine sound. The root of
-// every vehicle template sits where its wheels touch flat ground.
+// every vehicle template sits where its wheels touch flat ground. Rows name every field, so that two values
+// can never swap places unnoticed. Lengths in metres, masses in kilograms, in the body's frame.
 struct VehicleSpec {
     const char* name;                       // template "vesk/prefab/car/<name>"
     const char* engine_clip;                // sound asset under "vesk/sound/"
-    std::vector<engine::Vec2> body_shape;   // convex outline in the body's frame
+    std::vector<engine::Vec2> body_shape;   // convex collision outline of the body
     std::vector<engine::Vec2> cabin_shape;  // drawn only
     float body_mass;                        // before the doubling at start
-    engine::Vec2 center_of_mass;
+    engine::Vec2 center_of_mass;            // the body's own, without the wheels
+    // Angular damping of the body (1/s). In the air it caps the turn that the air-control torque gives:
+    // the turn settles where the damping eats the torque.
     float angular_drag;
-    float rear_x, front_x, wheel_y;  // wheel anchors in the body's frame
+    float linear_drag;    // linear damping of the body (1/s)
+    float gravity_scale;  // of every body of the vehicle: heavier falls make shorter, faster jumps
+    float rear_x, front_x, wheel_y;  // wheel anchors
     float wheel_radius;
-    float wheel_mass;
+    float wheel_mass;  // each; heavy wheels keep the vehicle low and on its wheels
     float wheel_friction;
-    float suspension_frequency;
-    float suspension_damping;
-    float motor_torque;
-    bool support;  // the support torque on slopes
+    float suspension_frequency;  // Hz
+    float suspension_damping;    // damping ratio, 0..1
+    float motor_torque;          // most torque of the driven (rear) wheel's motor, N·m
+    bool support;                // the support torque on slopes
     float support_percent;
-    engine::Vec2 head;  // the driver's head in the body's frame
+    engine::Vec2 head;  // the driver's head
     float head_radius;
     bool smoke;
     engine::Color paint;
