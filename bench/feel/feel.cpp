@@ -286,6 +286,20 @@ std::optional<bool> continue_trial(int map, int vehicle, float after, bool trace
     return std::fabs(signed_tilt(*car)) < 35.f;
 }
 
+std::string short_outcome(const Outcome& o) {
+    char buf[32];
+    switch (o.kind) {
+        case Outcome::Flag:
+            return "end";
+        case Outcome::Down:
+            std::snprintf(buf, sizeof buf, "down %.0f", o.x);
+            return buf;
+        default:
+            std::snprintf(buf, sizeof buf, "stuck %.0f", o.x);
+            return buf;
+    }
+}
+
 const char* policy_name(Policy p) { return p == Policy::Gas ? "gas" : "driver"; }
 
 }  // namespace
@@ -293,7 +307,7 @@ const char* policy_name(Policy p) { return p == Policy::Gas ? "gas" : "driver"; 
 int main(int argc, char** argv) {
     int only_map = -1, only_vehicle = -1;
     std::optional<Policy> only_policy;
-    bool trace = false;
+    bool trace = false, detailed = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -304,9 +318,12 @@ int main(int argc, char** argv) {
         else if (a == "--policy")
             only_policy = next() == "gas" ? Policy::Gas : Policy::Driver;
         else if (a == "--trace")
-            trace = true;
+            trace = detailed = true;
+        else if (a == "--summary")
+            detailed = false;
         else {
-            std::fprintf(stderr, "usage: feel [--map M] [--vehicle V] [--policy gas|driver] [--trace]\n");
+            std::fprintf(stderr,
+                         "usage: feel [--map M] [--vehicle V] [--policy gas|driver] [--summary] [--trace]\n");
             return 2;
         }
     }
@@ -332,16 +349,21 @@ int main(int argc, char** argv) {
     }
     std::printf("\n");
 
-    std::printf(
-        "| map | vehicle | gas alone: end | first flag | fastest turn | driver: end | first flag | fastest "
-        "turn "
-        "|\n|---|---|---|---|---|---|---|---|\n");
+    detailed |= only_map >= 0 || only_vehicle >= 0 || only_policy.has_value();
+    if (detailed)
+        std::printf(
+            "| map | vehicle | gas alone: end | first flag | fastest turn | driver: end | first flag | "
+            "fastest "
+            "turn |\n|---|---|---|---|---|---|---|---|\n");
+    std::vector<std::string> matrix;
     std::vector<std::vector<float>> reached(2, std::vector<float>(static_cast<size_t>(vehicles), 0.f));
     std::vector<std::string> map_rows;
     for (int m = 0; m < maps; ++m) {
         if (only_map >= 0 && m != only_map) continue;
         int finished[2] = {0, 0};
         float share[2] = {0, 0};
+        std::string line = "| " + std::to_string(m) + " " + content::map_table()[m].title + " |";
+        float first_flag = 0;  // vehicle 0, driven sensibly
         for (int v = 0; v < vehicles; ++v) {
             if (only_vehicle >= 0 && v != only_vehicle) continue;
             std::string row = "| " + std::to_string(m) + " " + content::map_table()[m].title + " | " +
@@ -354,6 +376,7 @@ int main(int argc, char** argv) {
                 if (trace) std::printf("%s, map %d, vehicle %d:\n", policy_name(p), m, v);
                 Outcome o = drive(m, v, p, trace);
                 const int pi = p == Policy::Gas ? 0 : 1;
+                if (v == 0 && pi == 1) first_flag = o.first_flag_at;
                 reached[pi][static_cast<size_t>(v)] += o.x / static_cast<float>(maps);
                 finished[pi] += o.kind == Outcome::Flag;
                 share[pi] +=
@@ -364,18 +387,35 @@ int main(int argc, char** argv) {
                 std::snprintf(cell, sizeof cell, " %s, %.0f s | %s | %.0f°/s |", describe(o).c_str(),
                               o.seconds, flag, o.fastest_turn);
                 row += cell;
+                line += (pi == 0 ? " " : " / ") + short_outcome(o);
+                if (pi == 1) line += " |";
             }
-            std::printf("%s\n", row.c_str());
+            if (detailed) std::printf("%s\n", row.c_str());
         }
-        char summary[160];
-        std::snprintf(summary, sizeof summary, "| %d %s | %d of %d, %.0f %% | %d of %d, %.0f %% |", m,
-                      content::map_table()[m].title, finished[0], vehicles, share[0] * 100.f, finished[1],
-                      vehicles, share[1] * 100.f);
+        matrix.push_back(line);
+        char summary[200];
+        char flag[32] = "not reached";
+        if (first_flag > 0) std::snprintf(flag, sizeof flag, "%.0f s", first_flag);
+        std::snprintf(summary, sizeof summary, "| %d %s | %s | %d of %d, %.0f %% | %d of %d, %.0f %% |", m,
+                      content::map_table()[m].title, flag, finished[0], vehicles, share[0] * 100.f,
+                      finished[1], vehicles, share[1] * 100.f);
         map_rows.push_back(summary);
+    }
+    if (!detailed) {
+        std::printf(
+            "Runs aimed at the third flag, gas alone / driver: \"end\" reached it, \"down N\" the "
+            "driver went down at N m, \"stuck N\" stopped at N m.\n\n| map |");
+        for (int v = 0; v < vehicles; ++v) std::printf(" vehicle %d |", v);
+        std::printf("\n|---|");
+        for (int v = 0; v < vehicles; ++v) std::printf("---|");
+        std::printf("\n");
+        for (const std::string& l : matrix) std::printf("%s\n", l.c_str());
     }
     if (only_vehicle < 0 && !only_policy) {
         std::printf(
-            "\n| map | to the third flag, gas alone; share of the map driven | driver |\n|---|---|---|\n");
+            "\n| map | vehicle 0 driven, first flag | to the third flag, gas alone; share of the map driven "
+            "| "
+            "driver |\n|---|---|---|---|\n");
         for (const std::string& r : map_rows) std::printf("%s\n", r.c_str());
     }
     if (only_map < 0 && !only_policy) {

@@ -6,6 +6,10 @@ namespace {
 using engine::Color;
 }
 
+// The common tuning: every vehicle falls at twice the standard gravity (short, quick jumps, and a nitro
+// that hops rather than launches), carries wheels of about four fifths of its body's mass (a low centre of
+// mass that keeps it on its wheels), and has the body's angular drag set so that the air-control torque
+// turns it at 80 to 160 degrees a second. The pricier the vehicle, the better its grip and pull.
 const std::vector<VehicleSpec>& vehicle_table() {
     static const std::vector<VehicleSpec> table = {
         // 0: the jeep. Balanced and forgiving, with the support torque on.
@@ -66,7 +70,7 @@ const std::vector<VehicleSpec>& vehicle_table() {
             .trim = Color::rgb(210, 220, 230),
             .tyre = Color::rgb(30, 30, 34),
         },
-        // 2: the buggy. Light, bouncy, quick to rotate in the air.
+        // 2: the buggy. Light and bouncy, with good grip for its weight.
         {
             .name = "car_2",
             .engine_clip = "engine-hotrod",
@@ -124,7 +128,7 @@ const std::vector<VehicleSpec>& vehicle_table() {
             .trim = Color::rgb(30, 30, 30),
             .tyre = Color::rgb(24, 24, 26),
         },
-        // 4: the racer. Low and stiff, light on its wheels.
+        // 4: the racer. Low and stiff, with the best grip of all.
         {
             .name = "car_4",
             .engine_clip = "engine-muscle",

@@ -19,8 +19,8 @@ struct VehicleSpec {
     // Angular damping of the body (1/s). In the air it caps the turn that the air-control torque gives:
     // the turn settles where the damping eats the torque.
     float angular_drag;
-    float linear_drag;    // linear damping of the body (1/s)
-    float gravity_scale;  // of every body of the vehicle: heavier falls make shorter, faster jumps
+    float linear_drag;               // linear damping of the body (1/s)
+    float gravity_scale;             // of every body of the vehicle: heavier falls make shorter, faster jumps
     float rear_x, front_x, wheel_y;  // wheel anchors
     float wheel_radius;
     float wheel_mass;  // each; heavy wheels keep the vehicle low and on its wheels

@@ -6,8 +6,13 @@
 namespace game {
 
 void hide_seconds::start() {
+    started_ = true;
     transform()->set_local_scale({0.f, 0.f, 0.f});
     start_routine(wait_and_show());
+}
+
+void hide_seconds::on_enable() {
+    if (started_) start_routine(wait_and_show());
 }
 
 engine::Routine hide_seconds::wait_and_show() {

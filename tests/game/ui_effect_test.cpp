@@ -344,6 +344,24 @@ TEST_F(EffectTest, HideSecondsHidesThenPopsInSilently) {
     EXPECT_EQ(sound->swipe->one_shot_count(), 1);
 }
 
+// The race HUD is put away between two runs while its nitro button may still be hidden: the button comes
+// back a full wait after the HUD is shown again, instead of staying hidden for good.
+TEST_F(EffectTest, HideSecondsCutShortByDeactivationWaitsAgainWhenActiveAgain) {
+    GameObject* hud = GameObject::create("hud");
+    GameObject* obj = GameObject::create("no2_button", hud->transform());
+    obj->add_component<engine::Image>();
+    obj->add_component<game::hide_seconds>()->seconds_wait = 0.5f;
+    advance(0.3);
+    hud->set_active(false);
+    advance(1.0);
+    hud->set_active(true);
+    advance(0.3);
+    EXPECT_EQ(obj->transform()->local_scale().x, 0.f) << "still waiting";
+    advance(1.0);
+    EXPECT_EQ(obj->get_component<game::hide_seconds>(), nullptr);
+    EXPECT_FLOAT_EQ(obj->transform()->local_scale().x, 1.f);
+}
+
 TEST_F(EffectTest, DestroyAfterSecondsWaitsGameTime) {
     struct Case {
         float time_scale;
