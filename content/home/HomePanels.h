@@ -9,8 +9,8 @@ class Transform;
 
 namespace content::home {
 
-// "MAP" (MapPanelContent.cpp): carries map_data; its child "LevelRoot" holds one cell per map, 600 units
-// apart, each with the map's card as child 0.
+// "MAP" (MapPanelContent.cpp): carries map_data, the scroll view and map_selector; its child "LevelRoot"
+// holds one cell per map, 600 units apart, each with the map's card (map_item_GUI) as child 0.
 engine::GameObject* build_map_panel(engine::Transform* panels);
 
 // "VehicleSelector" (VehiclePanelContent.cpp): carries vehicle_selector and garage_selector_GUI; its child

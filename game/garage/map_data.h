@@ -1,33 +1,61 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Ref.h"
+#include "game/garage/map_data_item.h"
 
 namespace game {
 
-// The map selector's data, on the home screen's map panel. Only the star total that the money counters
-// show and the list's entry points are here so far.
+class badge_sign;
+
+// The map panel's list of maps and their unlocking. A locked map opens for free once the player may play
+// it (by player level, or by stars collected under the stars rule); any other locked map can be bought
+// for gold after a question. Choosing an open map selects it for the next run and moves on to the
+// vehicles.
 class map_data : public engine::Component {
     ENGINE_COMPONENT(map_data)
 public:
+    // The list holds at most this many maps; the stars table and the star total cover exactly these.
+    static constexpr int kMaxMaps = 15;
+    // Stars needed to open each map under the stars rule.
+    static constexpr std::array<int, kMaxMaps> starsForUnlockMaps{0,  2,  4,  6,  10, 12, 14, 16,
+                                                                  18, 23, 25, 27, 29, 31, 37};
+    // First part of the unlock keys; also the source the shop is opened with when gold is short.
+    static inline const std::string prefix = "Level";
+
     static inline engine::Ref<map_data> Instance;
 
+    // The maps in map order (content); LoadItemInfor numbers them by position.
+    std::vector<map_data_item> list_data;
+
     void awake() override { Instance = this; }
-    // Numbers and redraws every entry (the entries come with the list).
-    void LoadItemInfor() {}
+    void start() override { LoadItemInfor(); }
 
-    // A locked map may be opened now (the map list decides; it has no entries yet, so none may).
-    static bool is_available_for_unlock() { return false; }
+    // Numbers every entry by its position and redraws its card.
+    void LoadItemInfor();
+    // A card's button: an open map is chosen, a map that may be opened now opens for free, any other asks
+    // whether to buy it for gold.
+    void ChooseItem(int index);
+    // Removes a badge from a card.
+    static void destroy_badge_sign(badge_sign* badge);
 
-    // Stars earned over maps 0 to 14 ("level_stars" followed by the map number).
-    static int collectedStars() {
-        int sum = 0;
-        for (int m = 0; m <= 14; ++m)
-            sum += engine::Preferences::get_int("level_stars" + std::to_string(m), 0);
-        return sum;
-    }
+    // Stars collected over maps 0 to 14, each counted as 0 to 3.
+    static int collectedStars();
+    // The first map of the home screen's map panel that may be opened now, or -1.
+    static int first_available_for_unlock();
+    static bool is_available_for_unlock() { return first_available_for_unlock() != -1; }
+    // Some map of the last woken list is locked and may be opened now.
+    static bool is_available_for_unlock2();
+
+private:
+    // Opens map `index` for free: stored, selected, every card redrawn, then the vehicles and the share
+    // popup of a new map.
+    void unlock_map(int index);
+    // The question's confirmation for map `index`: 12 gold, or the shop when the gold does not reach.
+    void pay_unlock(int index);
 };
 
 }  // namespace game

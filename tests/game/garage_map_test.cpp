@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/FacebookController.h"
+#include "game/core/economy_helper.h"
+#include "game/flow/HomeManager.h"
+#include "game/flow/badge_sign.h"
+#include "game/flow/home_GUI.h"
+#include "game/garage/map_data.h"
+#include "game/garage/map_item_GUI.h"
+#include "game/garage/map_selector.h"
+#include "game/ui/ask_popup_v0_1.h"
+#include "support/EngineFixture.h"
+#include "tests/game/services_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Log;
+using engine::Preferences;
+using engine::Vec2;
+using game::map_data;
+using game::map_item_GUI;
+
+// The home screen's map panel, driven by pointer drags over the cards and clicks on them.
+class MapPanelTest : public testsupport::ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        content::register_all();
+        // Past the first visits: no tutorial or welcome gift over the panel.
+        Preferences::set_int("tutorial show", 1);
+        Preferences::set_int("is_first_bonus aa", 1);
+    }
+
+    // Home with maps 0 to `open_until` open and `earned` dollars earned in total.
+    void open_home(int open_until, float earned) {
+        game::economy_helper::set_earned_usd(earned);
+        for (int m = 0; m <= open_until; ++m) Preferences::set_int("Level" + std::to_string(m), 1);
+        load_home();
+    }
+    void load_home() {
+        ASSERT_TRUE(eng->load_scene_now("Home"));
+        step(2);
+        ASSERT_NE(maps(), nullptr);
+    }
+
+    static map_data* maps() {
+        game::HomeManager* hm = game::HomeManager::Instance();
+        GameObject* p = hm ? hm->mapPanel.get() : nullptr;
+        return p ? p->get_component<map_data>() : nullptr;
+    }
+    static map_item_GUI& card(int i) { return *maps()->list_data.at(static_cast<size_t>(i)).view; }
+    static float card_x(int i) {
+        engine::EventSystem::layout_all();
+        return card(i).get_component<engine::RectTransform>()->screen_center().x;
+    }
+    static float root_x() {
+        return GameObject::find("Canvas/Home/Panel/MAP/LevelRoot")->transform()->local_position().x;
+    }
+    static bool shown(const engine::Component* c) { return c && c->game_object()->active_in_hierarchy(); }
+    static bool shown(GameObject* g) { return g && g->active_in_hierarchy(); }
+    static bool badged(int i) { return card(i).dark_img->get_component<game::badge_sign>() != nullptr; }
+
+    void pointer(int id, Vec2 p, engine::PointerPhase phase) {
+        eng->input().pointer_event(id, p, phase);
+        step();
+    }
+    // Drags over the cards in steps of at most 300 pixels until card i is in the middle of the screen, as
+    // a player places it.
+    void drag_to(int i) {
+        Vec2 p{640, 400};
+        pointer(7, p, engine::PointerPhase::Down);
+        for (float left = 640 - card_x(i); std::fabs(left) > 0.5f; left = 640 - card_x(i)) {
+            p.x += std::clamp(left, -300.f, 300.f);
+            pointer(7, p, engine::PointerPhase::Move);
+        }
+        // Held still for a second, the row loses its speed and stays where it was let go.
+        for (int k = 0; k < 60; ++k) pointer(7, p, engine::PointerPhase::Move);
+        pointer(7, p, engine::PointerPhase::Up);
+    }
+    // A press and a release on the middle of the active object at `path`.
+    void click(GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->active_in_hierarchy()) << target->name();
+        engine::EventSystem::layout_all();
+        const Vec2 p = target->get_component<engine::RectTransform>()->screen_center();
+        ASSERT_GE(p.x, 0);
+        ASSERT_LE(p.x, 1280) << "off the screen";
+        pointer(3, p, engine::PointerPhase::Down);
+        pointer(3, p, engine::PointerPhase::Up);
+    }
+    void click(const std::string& path) { click(GameObject::find(path)); }
+    // Brings card i into the middle and taps it.
+    void tap_map(int i) {
+        drag_to(i);
+        click(card(i).game_object());
+    }
+
+    // The price question, while it shows.
+    static game::ask_popup_v0_1* question() {
+        for (GameObject* o : engine::Engine::instance().all_objects())
+            if (auto* ask = o->get_component<game::ask_popup_v0_1>(); ask && o->active_in_hierarchy())
+                return ask;
+        return nullptr;
+    }
+    static bool panel_shown(const engine::Ref<GameObject>& p) { return p && p->active_self(); }
+    static game::HomeManager& manager() { return *game::HomeManager::Instance(); }
+    static int pref(const std::string& key) { return Preferences::get_int(key, -1); }
+    // Index of the first kept log line that starts with `prefix`, or -1.
+    static int log_index(const std::string& prefix) {
+        const auto& lines = Log::lines();
+        for (size_t k = 0; k < lines.size(); ++k)
+            if (lines[k].rfind(prefix, 0) == 0) return static_cast<int>(k);
+        return -1;
+    }
+};
+
+constexpr const char* kShareAsked = "social_share_GUI.load: is_map true, play_sound true";
+
+// ---- what a card shows ----
+
+TEST_F(MapPanelTest, EachCardShowsWhatItsStateAllows) {
+    // Level 2 with maps 0 and 1 open: map 1 open, map 2 may be opened, map 3 stays shut.
+    Preferences::set_int("level_stars1", 2);
+    Preferences::set_int("BestDistance1", 412);
+    open_home(1, 1.5f);
+    EXPECT_EQ(card(0).game_object()->name(), "map_item: MEADOW");
+    EXPECT_EQ(card(0).title_txt->text(), "MEADOW");
+    EXPECT_EQ(card(0).best_score_txt->text(), "0m") << "never driven";
+    EXPECT_EQ(card(1).best_score_txt->text(), "412m");
+    struct Case {
+        int map;
+        bool cover, lock, fresh, best, stars, cost;
+    } cases[] = {
+        {1, false, false, false, true, true, false},
+        {2, true, false, true, false, false, false},
+        {3, true, true, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        map_item_GUI& v = card(c.map);
+        EXPECT_EQ(shown(v.dark_img.get()), c.cover);
+        EXPECT_EQ(shown(v.lock_icon.get()), c.lock);
+        EXPECT_EQ(shown(v.new_txt.get()), c.fresh);
+        EXPECT_EQ(shown(v.best_score_txt.get()), c.best);
+        EXPECT_EQ(shown(v.stars.get()), c.stars);
+        EXPECT_EQ(shown(v.cost_txt.get()), c.cost);
+        EXPECT_FALSE(shown(v.stars_txt->transform()->parent()->game_object())) << "no stars rule";
+    }
+    EXPECT_EQ(card(3).cost_txt->text(), "LEVEL 3");
+}
+
+TEST_F(MapPanelTest, OnlyTheFirstMapThatMayBeOpenedCarriesTheBadge) {
+    struct Case {
+        float earned;
+        std::vector<int> fresh;
+    } cases[] = {{2.0f, {3}}, {3.0f, {3, 4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.earned);
+        open_home(2, c.earned);
+        for (int m = 0; m < static_cast<int>(maps()->list_data.size()); ++m) {
+            SCOPED_TRACE(m);
+            const bool fresh = std::count(c.fresh.begin(), c.fresh.end(), m) > 0;
+            EXPECT_EQ(shown(card(m).new_txt.get()), fresh);
+            EXPECT_EQ(badged(m), m == 3);
+        }
+        EXPECT_EQ(map_data::first_available_for_unlock(), 3);
+        EXPECT_TRUE(map_data::is_available_for_unlock());
+    }
+}
+
+TEST_F(MapPanelTest, UnderTheStarsRuleCollectedStarsOpenMaps) {
+    Preferences::set_int("level_stars0", 3);
+    Preferences::set_int("level_stars5", 3);
+    Preferences::set_int("level_stars6", 3);
+    open_home(0, 0.f);
+    Preferences::set_int("Level5", 1);
+    Preferences::set_int("Level6", 1);
+    game::FacebookController::userGroup2 = 1;
+    click("Canvas/Home/TabBar/item_garage");
+    click("Canvas/Home/TabBar/item_map");  // the panel redraws its cards as it opens
+    for (int m : {1, 2, 3}) EXPECT_TRUE(shown(card(m).new_txt.get())) << m;
+    map_item_GUI& shut = card(4);
+    EXPECT_FALSE(shown(shut.new_txt.get()));
+    EXPECT_TRUE(shown(shut.lock_icon.get()));
+    EXPECT_FALSE(shown(shut.cost_txt.get())) << "no level under the stars rule";
+    EXPECT_TRUE(shown(shut.stars_txt->transform()->parent()->game_object()));
+    EXPECT_EQ(shut.stars_txt->text(), "1");
+
+    // The question names the stars still missing.
+    tap_map(4);
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(question()->message_txt->text(), "1");
+}
+
+// ---- choosing and unlocking ----
+
+TEST_F(MapPanelTest, AMapThePlayerLevelAllowsOpensFreeAtTheFirstTap) {
+    open_home(2, 2.0f);
+    const float gold = game::economy_helper::get_hard();
+    tap_map(3);
+    EXPECT_EQ(pref("Level3"), 1);
+    EXPECT_EQ(pref("SelectedLevel"), 3);
+    EXPECT_EQ(pref("last_show_index_map"), 3);
+    EXPECT_EQ(game::economy_helper::get_hard(), gold);
+    EXPECT_TRUE(panel_shown(manager().vehiclePanel));
+    EXPECT_FALSE(panel_shown(manager().mapPanel));
+    EXPECT_TRUE(Log::contains(kShareAsked));
+    EXPECT_EQ(question(), nullptr);
+    EXPECT_EQ(messages("map").at(messages("map").size() - 1), "select_3");
+    // Its card is redrawn open, and the badge is gone with nothing left to open.
+    EXPECT_FALSE(shown(card(3).dark_img.get()));
+    EXPECT_FALSE(badged(3));
+}
+
+TEST_F(MapPanelTest, AMapAboveThePlayerLevelAsksForTwelveGold) {
+    open_home(2, 2.0f);
+    EXPECT_EQ(card(4).cost_txt->text(), "LEVEL 4");
+    EXPECT_TRUE(shown(card(4).lock_icon.get()));
+    tap_map(4);
+    game::ask_popup_v0_1* ask = question();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->message_txt->text(), "LEVEL 4");
+    EXPECT_EQ(ask->price_txt->text(), "12");
+    EXPECT_EQ(pref("Level4"), -1) << "nothing is opened by asking";
+}
+
+// Buying map 5 at level 2: the gold is enough or short, or the question is declined.
+TEST_F(MapPanelTest, BuyingAMapForGold) {
+    struct Case {
+        const char* name;
+        float gold;
+        const char* answer;  // the question's control
+        bool bought, shop;
+    } cases[] = {
+        {"exactly enough", 12.f, "accept_btn", true, false},
+        {"short", 11.5f, "accept_btn", false, true},
+        {"declined", 40.f, "no_btn", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        game::economy_helper::set_hard(c.gold);
+        open_home(1, 1.5f);
+        tap_map(5);
+        ASSERT_NE(question(), nullptr);
+        Log::clear();
+        fakes.social->app_events.clear();
+        const size_t unlocks = messages("map").size();
+        click(question()->transform()->find(std::string("panel/") + c.answer)->game_object());
+
+        EXPECT_EQ(question(), nullptr) << "the question closes";
+        EXPECT_FLOAT_EQ(game::economy_helper::get_hard(), c.bought ? 0.f : c.gold);
+        EXPECT_EQ(pref("Level5"), c.bought ? 1 : -1);
+        EXPECT_EQ(pref("SelectedLevel"), c.bought ? 5 : -1);
+        EXPECT_EQ(pref("last_show_index_map"), c.bought ? 5 : -1);
+        EXPECT_EQ(panel_shown(manager().vehiclePanel), c.bought);
+        EXPECT_EQ(Log::contains(kShareAsked), c.bought);
+        EXPECT_EQ(panel_shown(manager().shopPanel), c.shop);
+        EXPECT_EQ(panel_shown(manager().mapPanel), !c.bought && !c.shop);
+        if (c.shop) {
+            EXPECT_EQ(messages("shop").back(), "Level");
+            click("Canvas/Home/TopBar/back_btn");
+            EXPECT_TRUE(panel_shown(manager().mapPanel)) << "back from the shop leads to the maps";
+        }
+        if (!c.bought) {
+            EXPECT_EQ(messages("map").size(), unlocks);
+            EXPECT_TRUE(fakes.social->app_events.empty());
+            continue;
+        }
+        EXPECT_EQ(messages("map").back(), "unlock_5");
+        ASSERT_EQ(fakes.social->app_events.size(), 1u);
+        const auto& e = fakes.social->app_events[0];
+        EXPECT_EQ(e.name, "GoldSpend");
+        ASSERT_EQ(e.parameters.size(), 3u);
+        EXPECT_EQ(e.parameters[0].key, "Category");
+        EXPECT_EQ(e.parameters[0].value_text(), "Map");
+        EXPECT_EQ(e.parameters[1].key, "Item");
+        EXPECT_EQ(e.parameters[1].value_text(), "Map5");
+        EXPECT_EQ(e.parameters[2].key, "Count");
+        EXPECT_TRUE(e.parameters[2].is_number());
+        EXPECT_EQ(e.parameters[2].value_text(), "12");
+        const int unlock_line = log_index("_________________ map _ unlock _ 5");
+        ASSERT_GE(unlock_line, 0);
+        EXPECT_LT(unlock_line, log_index("____________GoldSpend")) << "the analytics event comes first";
+        EXPECT_LT(log_index(kShareAsked), unlock_line) << "the map opens before it is reported";
+    }
+}
+
+TEST_F(MapPanelTest, ChoosingAnOpenMapSelectsItAndGoesToTheGarageWithoutMovingTheCarousel) {
+    open_home(4, 0.f);
+    drag_to(2);
+    const float x = root_x();
+    click(card(2).game_object());
+    EXPECT_EQ(pref("SelectedLevel"), 2);
+    EXPECT_EQ(pref("last_show_index_map"), 2);
+    EXPECT_TRUE(panel_shown(manager().vehiclePanel));
+    EXPECT_FALSE(Log::contains(kShareAsked));
+    click("Canvas/Home/TopBar/back_btn");
+    EXPECT_TRUE(panel_shown(manager().mapPanel)) << "the back button leads to the maps";
+    EXPECT_EQ(root_x(), x);
+}
+
+// ---- the carousel ----
+
+TEST_F(MapPanelTest, TheCarouselStartsOnTheStoredMapOrTheNearestCard) {
+    const int last = 7;  // the last card
+    struct Case {
+        int stored;
+        int centred;
+        bool logged;
+    } cases[] = {{0, 0, false}, {3, 3, false}, {last, last, false}, {42, last, true}, {-3, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Log::clear();
+        Preferences::set_int("last_show_index_map", c.stored);
+        load_home();
+        ASSERT_EQ(static_cast<int>(maps()->list_data.size()), last + 1);
+        EXPECT_FLOAT_EQ(card_x(c.centred), 640.f);
+        EXPECT_EQ(root_x(), 1800.f - 600.f * static_cast<float>(c.centred));
+        EXPECT_EQ(Log::contains("map_selector: the last shown map " + std::to_string(c.stored) +
+                                " is not among the 8 maps; showing map " + std::to_string(c.centred)),
+                  c.logged);
+        EXPECT_EQ(pref("last_show_index_map"), c.stored) << "the stored value is kept";
+        // The scroll view's edges hold the centred card where it is.
+        step(30);
+        EXPECT_FLOAT_EQ(card_x(c.centred), 640.f);
+    }
+}
+
+TEST_F(MapPanelTest, DragsAreReportedAndChooseNothing) {
+    open_home(4, 0.f);
+    // A quick flick of 60 pixels to the left, then a slow drag of 300 pixels to the right.
+    pointer(7, {640, 400}, engine::PointerPhase::Down);
+    pointer(7, {580, 400}, engine::PointerPhase::Move);
+    pointer(7, {580, 400}, engine::PointerPhase::Up);
+    pointer(7, {640, 400}, engine::PointerPhase::Down);
+    for (int k = 1; k <= 30; ++k)
+        pointer(7, {640.f + 10.f * static_cast<float>(k), 400}, engine::PointerPhase::Move);
+    pointer(7, {940, 400}, engine::PointerPhase::Up);
+    EXPECT_EQ(messages("map"), (std::vector<std::string>{"short_drag_R_L", "drag_L_R"}));
+    EXPECT_EQ(pref("SelectedLevel"), -1);
+    EXPECT_TRUE(panel_shown(manager().mapPanel));
+}
+
+// The formula on its own: a row of 8 cells under "LevelRoot", and a row of 1.
+TEST_F(MapPanelTest, ScrollToCentresCellIWhateverTheRow) {
+    struct Case {
+        int cells, i;
+        float x;
+    } cases[] = {{8, 0, 1800}, {8, 7, -2400}, {8, 3, 0}, {1, 0, -300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cells) + "/" + std::to_string(c.i));
+        GameObject* carousel = GameObject::create("carousel");
+        GameObject* root = GameObject::create("LevelRoot", carousel->transform());
+        root->transform()->set_local_position({5, 7, 1});
+        for (int k = 0; k < c.cells; ++k) GameObject::create("cell", root->transform());
+        carousel->add_component<game::map_selector>()->scroll_to(c.i);
+        const engine::Vec3 p = root->transform()->local_position();
+        EXPECT_EQ(p.x, c.x);
+        EXPECT_EQ(p.y, 7.f);
+        EXPECT_EQ(p.z, 1.f);
+        engine::destroy(carousel);
+        step();
+    }
+}
+
+// ---- the star total ----
+
+TEST_F(MapPanelTest, CollectedStarsCountMapsZeroToFourteenEachAsZeroToThree) {
+    Preferences::set_int("level_stars0", 3);
+    Preferences::set_int("level_stars7", 2);
+    Preferences::set_int("level_stars14", 1);  // beyond the map list, still counted
+    Preferences::set_int("level_stars15", 3);  // beyond the stars table
+    Preferences::set_int("level_stars3", -2);  // damaged: counts as 0
+    Preferences::set_int("level_stars4", 9);   // damaged: counts as 3
+    EXPECT_EQ(map_data::collectedStars(), 9);
+}
+
+}  // namespace
