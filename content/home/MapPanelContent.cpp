@@ -98,10 +98,13 @@ game::map_item_GUI* map_card(GameObject* cell, const MapSpec& m) {
     view->new_txt = fresh;
 
     // Locked: the player level that opens the map, or under the stars rule the stars still missing.
-    view->cost_txt = line("cost_txt", c, {400, 44}, {0, -140}, "LEVEL 0", 34, kAccent);
-    GameObject* need = ui::placed("stars_need", c, ui::kCentre, {200, 56}, {0, -142});
+    engine::Text* cost = line("cost_txt", c, {400, 44}, {0, -134}, "LEVEL 0", 34, kAccent);
+    line("hint", cost->game_object(), {400, 28}, {0, -40}, "OR TAP TO BUY WITH GOLD", 20, ui::kTextDim);
+    view->cost_txt = cost;
+    GameObject* need = ui::placed("stars_need", c, ui::kCentre, {200, 56}, {0, -132});
     ui::add_image(need, kStarsPanel, Image::Shape::RoundedRect)->set_corner_radius(28);
     ui::shape("star", need, {40, 40}, {-40, 0}, Color::white())->set_sprite(star_icon());
+    line("hint", need, {400, 28}, {0, -44}, "STARS STILL NEEDED", 20, ui::kTextDim);
     view->stars_txt = line("stars_txt", need, {100, 44}, {28, 0}, "0", 30, ui::kTextLight, true,
                            engine::TextAnchor::MiddleLeft);
 
