@@ -289,4 +289,38 @@ std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v, bool sh
     return made[key] = r.image();
 }
 
+std::shared_ptr<engine::ImageData> tyre_picture(const VehicleSpec& v) {
+    static std::map<const VehicleSpec*, std::shared_ptr<engine::ImageData>> made;
+    if (auto it = made.find(&v); it != made.end()) return it->second;
+    const int size = 128;
+    const Vec2 c{size / 2.f, size / 2.f};
+    const float r = size / 2.f - 4;
+    Raster img(size, size);
+    // Tread blocks around the rim, then the tyre, the rim in the vehicle's trim and the hub with bolts.
+    const int blocks = 14;
+    for (int i = 0; i < blocks; ++i) {
+        const float a = static_cast<float>(i) * 6.2831853f / static_cast<float>(blocks);
+        const Vec2 d{std::cos(a), std::sin(a)}, t{-d.y, d.x};
+        const float w = 0.16f * r;
+        img.polygon({{c.x + d.x * (r * 0.86f) - t.x * w, c.y + d.y * (r * 0.86f) - t.y * w},
+                     {c.x + d.x * r - t.x * w, c.y + d.y * r - t.y * w},
+                     {c.x + d.x * r + t.x * w, c.y + d.y * r + t.y * w},
+                     {c.x + d.x * (r * 0.86f) + t.x * w, c.y + d.y * (r * 0.86f) + t.y * w}},
+                    v.tyre);
+    }
+    img.circle(c, r * 0.9f, v.tyre);
+    img.circle(c, r * 0.82f, mix(v.tyre, Color::rgb(255, 255, 255), 0.12f));
+    img.circle(c, r * 0.76f, v.tyre);
+    img.circle(c, r * 0.52f, Color::rgb(190, 190, 196));
+    img.circle(c, r * 0.44f, mix(v.trim, Color::rgb(190, 190, 196), 0.35f));
+    img.circle(c, r * 0.2f, Color::rgb(120, 120, 126));
+    for (int i = 0; i < 5; ++i) {
+        const float a = static_cast<float>(i) * 6.2831853f / 5 - 1.5707963f;
+        img.circle({c.x + std::cos(a) * r * 0.31f, c.y + std::sin(a) * r * 0.31f}, r * 0.05f,
+                   Color::rgb(90, 90, 96));
+    }
+    made[&v] = img.image();
+    return made[&v];
+}
+
 }  // namespace content

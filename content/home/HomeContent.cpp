@@ -24,7 +24,6 @@
 #include "game/flow/home_GUI.h"
 #include "game/flow/tab_manager.h"
 #include "game/garage/level_GUI.h"
-#include "game/garage/vehicle_selector.h"
 #include "game/ui/button_helper.h"
 
 namespace content {
@@ -232,8 +231,7 @@ void build_home() {
     GameObject* garage = home::build_vehicle_panel(panels->transform());
     manager->vehiclePanel = garage;
     manager->upgradeCarPanel = home::build_upgrade_panel(panels->transform());
-    if (auto* selector = garage->get_component<game::vehicle_selector>())
-        selector->upgrade_panel = manager->upgradeCarPanel;
+    home::wire_vehicle_panel(garage, manager->upgradeCarPanel.get());
     manager->rank_panel = home::build_rank_panel(panels->transform());
     build_nitro_row(garage, gui);
 

@@ -16,6 +16,9 @@ engine::GameObject* build_map_panel(engine::Transform* panels);
 // "VehicleSelector" (VehiclePanelContent.cpp): carries vehicle_selector and garage_selector_GUI; its child
 // "LevelRoot" holds a spacer cell, one cell per vehicle and a spacer cell, 800 units apart.
 engine::GameObject* build_vehicle_panel(engine::Transform* panels);
+// Gives the vehicle panel's carousel the upgrade panel it shows under an unlocked vehicle, and that
+// panel's tyre picture (an image named "tired"), if it has one.
+void wire_vehicle_panel(engine::GameObject* vehicle_panel, engine::GameObject* upgrade_panel);
 
 // "UpgradeCar" (UpgradePanelContent.cpp): carries UpgradeCar, with the play control "play_btn"; shown
 // below the vehicle carousel.

@@ -3,42 +3,72 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
-// The vehicle list of the garage, beside the vehicle carousel. Only its entry points, the entries' lock
-// and the pricing row of a vehicle are here so far.
+// The vehicle list of the garage, on the vehicle panel beside the carousel: one entry per vehicle with
+// its unlock flag ("Car" and the vehicle index), its coin price and the drawing of its lock.
 class garage_selector_GUI : public engine::Component {
     ENGINE_COMPONENT(garage_selector_GUI)
 public:
-    // One vehicle of the list; its index is its position in _item.
+    // One vehicle of the list. The pictures and the dollar price come with the content; the list writes
+    // `index_temp` before it asks an entry anything.
     struct Item {
+        // Not written by the list.
+        engine::Ref<engine::Text> bestScore;
+        // The price shown on a locked vehicle.
+        engine::Ref<engine::Text> mapPrice;
+        // The lock cover. Its first child holds "unit_img" and "level_img"; its parent holds "car" (shown
+        // while unlocked) and "car (1)" (shown while locked).
+        engine::Ref<engine::Image> lockMask;
+        // The vehicle's tyre, which the upgrade panel shows.
+        engine::Ref<engine::Image> tired;
+        // The price in dollars.
+        float price_usd = 0;
+        // The entry's own index in the list.
         int index_temp = 0;
+
+        // The row of the player level table that prices this vehicle and its upgrades.
+        int level_required() const { return get_vehicle_level_required(index_temp); }
+        // gain_percent of that row x (price_usd x coins per dollar), the inner product in single precision.
+        double price_coin() const;
         // "Car" and the index holds 0 (or nothing).
-        bool is_lock() const {
-            return engine::Preferences::get_int("Car" + std::to_string(index_temp), 0) == 0;
-        }
+        bool is_lock() const;
+        // Locked, and the coins reach the price.
+        bool is_available_for_unlock() const;
     };
 
+    // First part of the unlock keys.
+    static inline const std::string prefix = "Car";
+    // The list that woke last.
     static inline engine::Ref<garage_selector_GUI> Instance;
 
     // One entry per vehicle, in vehicle order (content).
     std::vector<Item> _item;
 
     void awake() override { Instance = this; }
-    // Redraws every entry (the entries come with the list).
-    void LoadItemInfor() {}
+    void start() override { LoadItemInfor(); }
 
-    // The row of the player level table that prices vehicle `index` and its upgrades: the index, skipping
-    // row 5 (index + 1 from index 5 on).
+    // Redraws every entry: a locked one shows its lock, its price and the dark picture, an unlocked one
+    // the painted picture alone.
+    void LoadItemInfor();
+
+    // The entry `index` of the vehicle list on the home screen can be unlocked now (false when there is
+    // no such list or entry).
+    static bool is_available_for_unlock(int index);
+    // Some entry of that list can be unlocked now.
+    static bool is_available_for_unlock_all();
+    // The level table row of vehicle `index`: index + 1 above 4, else the index (0, 1, 2, 3, 4, 6, 7 ...).
     static int get_vehicle_level_required(int index) { return index > 4 ? index + 1 : index; }
+    // Whether vehicle `index` is unlocked ("Car" and the index holds anything but 0).
+    static bool is_unlocked(int index);
 
-    // The vehicle at `index` is locked and affordable (the list decides; it has no entries yet).
-    static bool is_available_for_unlock(int /*index*/) { return false; }
-    // Some vehicle of the list is locked and affordable.
-    static bool is_available_for_unlock_all() { return false; }
+private:
+    // The list on the home screen's vehicle panel, if any.
+    static garage_selector_GUI* home_list();
 };
 
 }  // namespace game

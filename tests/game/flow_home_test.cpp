@@ -346,7 +346,10 @@ TEST_F(HomeScreenTest, NitroPurchaseAtTheFirstLevel) {
         EXPECT_EQ(Preferences::get_string("SOFT_CURRENCY_1144", ""),
                   std::to_string(static_cast<long long>(c.coins_after)));
         EXPECT_DOUBLE_EQ(shop->coins_shown - shown_before, c.coins_after - c.coins);
-        EXPECT_EQ(messages("garage"), c.garage_reports);
+        // The carousel reports the vehicle it centres when it shows and when it starts.
+        std::vector<std::string> reports{"select_car_0", "select_car_0"};
+        reports.insert(reports.end(), c.garage_reports.begin(), c.garage_reports.end());
+        EXPECT_EQ(messages("garage"), reports);
         EXPECT_EQ(shown_panels(), c.panels_after);
         if (c.panels_after == std::vector<std::string>{"ShopPanel"}) {
             EXPECT_TRUE(shop->list_tabs[0].tab->active_self()) << "the coin offers";
