@@ -24,7 +24,7 @@ namespace {
 constexpr float kCellSpacing = game::vehicle_selector::kCellSpacing;
 constexpr float kCellHeight = 300;
 // The carousel's band sits above the upgrade panel.
-constexpr float kBandY = 100;
+constexpr float kBandY = 110;
 
 // What each vehicle is called and what it costs, in garage order.
 struct GarageRow {

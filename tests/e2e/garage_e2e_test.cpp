@@ -12,7 +12,7 @@ TEST(E2EGarage, UnlockTheSecondVehicleAndRaceIt) {
     e2e::TempDir d("garage");
     d.write("buy.txt",
             "at 0.5 click item_garage\n"
-            "at 1.5 tap 1100 380\n"
+            "at 1.5 tap 1100 330\n"
             "at 3 click unlock_btn\n"
             "at 4.5 click play_btn\n");
     const std::string seeded =

@@ -259,7 +259,7 @@ TEST_F(BareCarouselTest, PreviewShowsTheSelectedVehiclesPicture) {
 
 // ---- the garage on the home screen, as a player uses it ----
 
-constexpr float kBandY = 262;  // screen y of the carousel's band
+constexpr float kBandY = 252;  // screen y of the carousel's band
 
 class GarageCarouselTest : public testsupport::ServicesFixture {
 protected:
@@ -301,8 +301,8 @@ protected:
         tap(g->get_component<engine::RectTransform>()->screen_center());
     }
     // The neighbour cells show their inner edges: a tap there centres them.
-    void tap_next() { tap({1100, 380}); }
-    void tap_previous() { tap({150, 380}); }
+    void tap_next() { tap({1100, 330}); }
+    void tap_previous() { tap({150, 330}); }
 
     // A finger drag across the band from the middle of the screen: down, a first move that starts the
     // drag, then `dx` pixels in all, released `seconds` after the drag began.
@@ -324,6 +324,9 @@ protected:
         step();
     }
 
+    static vehicle_selector* vehicle_selector_on_home() {
+        return manager().vehiclePanel->get_component<vehicle_selector>();
+    }
     static float root_x() { return garage("LevelRoot")->transform()->local_position().x; }
     static HomeManager& manager() { return *HomeManager::Instance(); }
     std::vector<std::string> messages(const std::string& category) const {
@@ -510,6 +513,11 @@ TEST_F(GarageCarouselTest, TheListDrawsLockedAndOwnedVehiclesAndCountsAnyMarkAsO
     EXPECT_EQ(vehicle_selector::selected_vehicle(), 2);
     EXPECT_TRUE(shows(manager().upgradeCarPanel.get()));
     EXPECT_FALSE(shows(garage("unlock_btn")));
+    // The upgrade panel's tyre is that vehicle's.
+    auto* tyre = vehicle_selector_on_home()->tired.get();
+    ASSERT_NE(tyre, nullptr);
+    EXPECT_EQ(tyre->sprite(), garage_selector_GUI::Instance->_item[2].tired->sprite());
+    EXPECT_NE(tyre->sprite(), garage_selector_GUI::Instance->_item[0].tired->sprite());
 }
 
 TEST_F(GarageCarouselTest, UnlockPaysSelectsAndOffersTheShareOrOpensTheShopWhenShort) {
