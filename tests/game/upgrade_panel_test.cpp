@@ -113,6 +113,7 @@ protected:
         ASSERT_TRUE(eng->load_scene_now("Home"));
         step(2);
         click("Canvas/Home/TabBar/item_garage");
+        settle();
         ASSERT_NE(UpgradeCar::Instance(), nullptr);
         ASSERT_TRUE(UpgradeCar::Instance()->game_object()->active_in_hierarchy());
     }
@@ -120,7 +121,10 @@ protected:
     void reopen_garage() {
         click("Canvas/Home/TabBar/item_map");
         click("Canvas/Home/TabBar/item_garage");
+        settle();
     }
+    // The slots card pops in with the vehicle it shows; a player taps once it stands still.
+    void settle() { step(40); }
 
     // A press and a release on the middle of the active object at `path`, one frame apart.
     void click(const std::string& path) {
