@@ -27,7 +27,7 @@ const Color kBadgeFace = Color::rgb(226, 40, 44);
 // corner.
 GameObject* build_badge_picture(const std::string& name, GameObject* parent) {
     GameObject* root = ui::ui_object(name, parent);
-    ui::rect(root)->place({1, 1}, {34, 34}, {-6, -6});
+    ui::rect(root)->place({1, 1}, {34, 34}, {-8, -8});
     ui::add_image(root, kBadgeRim, engine::Image::Shape::Circle, true);
     ui::shape("face", root, {28, 28}, {0, 0}, kBadgeFace, engine::Image::Shape::Circle);
     ui::label("mark", root, {28, 30}, {0, 1}, "!", 22, Color::white());
