@@ -503,6 +503,27 @@ TEST_F(HomeBadgeTest, TheGarageBadgeShowsAnAffordableUpgradeAfterTheFirstRaceExc
     EXPECT_FALSE(tab_badge("item_garage"));
 }
 
+TEST_F(HomeBadgeTest, TheMapBadgeShowsAMapToOpenAfterTheFirstRaceExceptOnTheMapTab) {
+    reach_level(1);  // the second map may be opened
+    open_home();
+    EXPECT_FALSE(badge_sign::is_needed(badge_type::MAP)) << "before the first race";
+    EXPECT_FALSE(badge_sign::is_needed(badge_type::MAP_ITEM));
+
+    game::UpgradeCar::set_is_fist_time_play(false);
+    open_home();
+    EXPECT_TRUE(game::tab_manager::is_map_active());
+    EXPECT_FALSE(tab_badge("item_map"));
+    EXPECT_TRUE(badge_sign::is_needed(badge_type::MAP_ITEM));
+    click_tab("item_garage");
+    EXPECT_TRUE(tab_badge("item_map"));
+    click_tab("item_map");
+    EXPECT_FALSE(tab_badge("item_map"));
+
+    reach_level(0);  // nothing left to open
+    click_tab("item_shop");
+    EXPECT_FALSE(tab_badge("item_map"));
+}
+
 // A bar whose tabs lack a plate: the others are still drawn.
 TEST_F(BadgeRuleTest, ATabWithoutItsPlatesIsSkippedWithALogLine) {
     GameObject* bar = GameObject::create("TabBar");
