@@ -309,6 +309,25 @@ TEST_F(FirstVisitTest, TheWelcomeGiftPaysOnceMostlyInGoldAndRaisesTheLevel) {
     EXPECT_FLOAT_EQ(game::economy_helper::get_hard(), 10.f) << "paid once";
 }
 
+TEST_F(FirstVisitTest, AGiftPutAsideIsOfferedAgainOnTheNextVisit) {
+    Preferences::set_int("tutorial show", 1);
+    for (const char* dismiss : {"close", "back key"}) {
+        SCOPED_TRACE(dismiss);
+        open_home();
+        ASSERT_NE(gift(), nullptr);
+        advance(1);  // the panel has popped in
+        if (std::string(dismiss) == "close")
+            click(path_of(gift()->game_object()) + "/panel/close_btn");
+        else
+            back_key();
+        EXPECT_EQ(gift(), nullptr);
+        EXPECT_EQ(Preferences::get_int("is_first_bonus aa", 0), 0);
+        EXPECT_EQ(game::economy_helper::get_hard(), 0.f) << "nothing is paid";
+    }
+    open_home();
+    EXPECT_NE(gift(), nullptr);
+}
+
 // ---- bad input ----
 
 TEST_F(FirstVisitTest, AMissingTemplateIsLoggedAndTheHomeVisitGoesOn) {
