@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/flow/BadgeContent.h"
 #include "content/home/HomeArt.h"
 #include "content/home/HomeKit.h"
 #include "content/home/HomePanels.h"
@@ -147,6 +148,8 @@ GameObject* build_vehicle_panel(engine::Transform* panels) {
 
     engine::Button* unlock = button("unlock_btn", p, ui::kCentre, {420, 120}, {0, -150}, kPlay, "UNLOCK", 46);
     selector->unlock_btn = unlock->game_object();
+    // Marked while the coins reach the centred vehicle's price.
+    add_badge(unlock->game_object(), game::badge_type::GARAGE_UNLOCK);
     unlock->game_object()->set_active(false);
     return p;
 }

@@ -8,6 +8,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/flow/HomeManager.h"
+#include "game/flow/badge_sign.h"
 
 namespace game {
 
@@ -67,6 +68,10 @@ void garage_selector_GUI::LoadItemInfor() {
         total_usd += item.price_usd;
     }
     helper::LOG_EDITOR(prefix + " COST: $" + engine::NumberFormat::general(total_usd));
+}
+
+void garage_selector_GUI::destroy_badge_sign(badge_sign* badge) {
+    if (badge) engine::destroy(badge);
 }
 
 garage_selector_GUI* garage_selector_GUI::home_list() {

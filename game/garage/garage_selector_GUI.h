@@ -9,6 +9,8 @@
 
 namespace game {
 
+class badge_sign;
+
 // The vehicle list of the garage, on the vehicle panel beside the carousel: one entry per vehicle with
 // its unlock flag ("Car" and the vehicle index), its coin price and the drawing of its lock.
 class garage_selector_GUI : public engine::Component {
@@ -63,6 +65,8 @@ public:
     static bool is_available_for_unlock_all();
     // The level table row of vehicle `index`: index + 1 above 4, else the index (0, 1, 2, 3, 4, 6, 7 ...).
     static int get_vehicle_level_required(int index) { return index > 4 ? index + 1 : index; }
+    // Removes a badge from the list's controls.
+    void destroy_badge_sign(badge_sign* badge);
     // Whether vehicle `index` is unlocked ("Car" and the index holds anything but 0).
     static bool is_unlocked(int index);
 

@@ -269,6 +269,7 @@ protected:
         // Past the first visits: no tutorial or welcome gift over the screen.
         Preferences::set_int("tutorial show", 1);
         Preferences::set_int("is_first_bonus aa", 1);
+        Preferences::set_int("is_fist_time_play", 1);
     }
 
     void open_garage(int shown = -1) {
@@ -324,6 +325,15 @@ protected:
         step();
     }
 
+    // Whether a badge picture shows on `g`.
+    static bool badge_on(GameObject* g) {
+        if (!g) return false;
+        for (engine::Transform* t : g->transform()->children())
+            if (t->game_object()->name().rfind("badge_sign", 0) == 0 &&
+                t->game_object()->active_in_hierarchy())
+                return true;
+        return false;
+    }
     static vehicle_selector* vehicle_selector_on_home() {
         return manager().vehiclePanel->get_component<vehicle_selector>();
     }
@@ -545,6 +555,7 @@ TEST_F(GarageCarouselTest, UnlockPaysSelectsAndOffersTheShareOrOpensTheShopWhenS
         fakes.analytics->events.clear();
         Log::clear();
         const double shown_before = game::shop_GUI::Instance->coins_shown;
+        EXPECT_EQ(badge_on(garage("unlock_btn")), c.bought) << "marked when the coins reach the price";
         click_at(garage("unlock_btn"));
         advance(2);  // the coin counter runs to its new value
         EXPECT_EQ(game::economy_helper::get_soft(), c.coins_after);
