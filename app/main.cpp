@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/sound/Sounds.h"
 #include "engine/EngineModules.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -235,6 +236,8 @@ int main(int argc, char** argv) {
     opts.in_memory_preferences = false;
     opts.seed = args.seed;
     opts.editor = args.editor;
+    // The sounds are synthesised while the first scenes load and play.
+    content::prepare_sounds_in_background();
     engine::Engine eng(opts);
     engine::ModuleHooks hooks = engine::install_modules(eng, args.headless);
 

@@ -39,39 +39,58 @@ public:
 
     void polygon(const std::vector<Vec2>& pts, Color c) {
         if (pts.size() < 3) return;
+        // Edges sorted by their top; each sub-row looks only at the edges that span it.
+        struct Edge {
+            Vec2 a, b;
+            float top, bottom;
+        };
+        std::vector<Edge> edges;
+        edges.reserve(pts.size());
         float ymin = pts[0].y, ymax = pts[0].y;
-        for (Vec2 p : pts) {
-            ymin = std::min(ymin, p.y);
-            ymax = std::max(ymax, p.y);
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+            ymin = std::min(ymin, a.y);
+            ymax = std::max(ymax, a.y);
+            if (a.y != b.y) edges.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y)});
         }
+        std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.top < r.top; });
         const int r0 = std::max(0, static_cast<int>(std::floor(ymin)));
         const int r1 = std::min(h_ - 1, static_cast<int>(std::ceil(ymax)));
         std::vector<float> cover(static_cast<size_t>(w_));
         std::vector<float> xs;
+        std::vector<const Edge*> active;
+        size_t next = 0;
         for (int row = r0; row <= r1; ++row) {
-            std::fill(cover.begin(), cover.end(), 0.f);
+            int lo = w_, hi = -1;  // the columns this row touched
             bool any = false;
             for (int s = 0; s < 4; ++s) {
                 const float y = static_cast<float>(row) + (static_cast<float>(s) + 0.5f) / 4;
+                while (next < edges.size() && edges[next].top <= y) active.push_back(&edges[next++]);
+                active.erase(std::remove_if(active.begin(), active.end(),
+                                            [y](const Edge* e) { return e->bottom <= y; }),
+                             active.end());
                 xs.clear();
-                for (size_t i = 0; i < pts.size(); ++i) {
-                    const Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
-                    if ((a.y <= y) != (b.y <= y)) xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
-                }
+                for (const Edge* e : active)
+                    if ((e->a.y <= y) != (e->b.y <= y))
+                        xs.push_back(e->a.x + (y - e->a.y) / (e->b.y - e->a.y) * (e->b.x - e->a.x));
                 std::sort(xs.begin(), xs.end());
                 for (size_t k = 0; k + 1 < xs.size(); k += 2) {
                     const float x0 = std::max(0.f, xs[k]), x1 = std::min(static_cast<float>(w_), xs[k + 1]);
                     for (int x = static_cast<int>(x0); x < w_ && static_cast<float>(x) < x1; ++x) {
                         const float fx = static_cast<float>(x);
                         cover[static_cast<size_t>(x)] += (std::min(fx + 1, x1) - std::max(fx, x0)) / 4;
+                        lo = std::min(lo, x);
+                        hi = std::max(hi, x);
                         any = true;
                     }
                 }
             }
             if (!any) continue;
-            for (int x = 0; x < w_; ++x)
-                if (cover[static_cast<size_t>(x)] > 0)
-                    blend(x, row, c, std::min(1.f, cover[static_cast<size_t>(x)]));
+            for (int x = lo; x <= hi; ++x) {
+                float& k = cover[static_cast<size_t>(x)];
+                if (k > 0) blend(x, row, c, std::min(1.f, k));
+                k = 0;
+            }
         }
     }
 
@@ -113,6 +132,10 @@ private:
     void blend(int x, int y, Color c, float coverage) {
         Color& d = px_[static_cast<size_t>(y * w_ + x)];
         const float a = c.a * coverage;
+        if (a >= 1.f) {  // an opaque pixel covers whatever is there
+            d = {c.r, c.g, c.b, 1.f};
+            return;
+        }
         const float out_a = a + d.a * (1 - a);
         if (out_a <= 0) return;
         d.r = (c.r * a + d.r * d.a * (1 - a)) / out_a;

@@ -1,9 +1,12 @@
 #include "content/sound/Sounds.h"
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "content/sound/Synth.h"
 #include "engine/core/Resources.h"
@@ -289,18 +292,54 @@ const std::vector<std::string>& sound_names() {
     return names;
 }
 
+// Every clip of the game, made on first use or by the background preparation below.
+std::vector<std::shared_ptr<engine::AudioClip>>& all_clips() {
+    static std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    return clips;
+}
+
 void register_sounds() {
     for (auto& [name, make] : makers()) {
         Maker m = make;
         std::string n = name;
         // A clip is synthesised once per process and shared: its samples never change, and each audio
-        // device keeps its own buffers for it.
-        auto made = std::make_shared<std::shared_ptr<engine::AudioClip>>();
-        engine::Resources::register_asset<engine::AudioClip>("vesk/sound/" + name, [m, n, made] {
-            if (!*made) *made = m(n);
-            return *made;
+        // device keeps its own buffers for it. Registering costs nothing: the samples are made when the
+        // clip is first read.
+        auto clip = engine::AudioClip::deferred(n, [m, n] { return m(n); });
+        all_clips().push_back(clip);
+        engine::Resources::register_asset<engine::AudioClip>("vesk/sound/" + name, [clip] { return clip; });
+    }
+}
+
+namespace {
+// Synthesises the clips on a worker, so the game starts at once and every sound is ready by the time it
+// plays; a clip played before the worker reaches it is made on the spot (once). The worker stops between
+// clips when the program ends.
+class SoundPreparer {
+public:
+    void start(std::vector<std::shared_ptr<engine::AudioClip>> clips) {
+        if (worker_.joinable()) return;
+        worker_ = std::thread([this, clips = std::move(clips)] {
+            for (const auto& c : clips) {
+                if (stop_) return;
+                c->prepare();
+            }
         });
     }
+    ~SoundPreparer() {
+        stop_ = true;
+        if (worker_.joinable()) worker_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread worker_;
+};
+}  // namespace
+
+void prepare_sounds_in_background() {
+    static SoundPreparer preparer;
+    preparer.start(all_clips());
 }
 
 }  // namespace content

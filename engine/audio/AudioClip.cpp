@@ -20,6 +20,27 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sample_ra
       samples_(std::move(samples)),
       sample_rate_(sample_rate > 0 ? sample_rate : 44100) {}
 
+std::shared_ptr<AudioClip> AudioClip::deferred(std::string name,
+                                               std::function<std::shared_ptr<AudioClip>()> make) {
+    auto c = std::make_shared<AudioClip>();
+    c->name_ = std::move(name);
+    c->make_ = std::move(make);
+    return c;
+}
+
+void AudioClip::prepare() const {
+    if (!make_) return;
+    std::call_once(made_, [this] {
+        if (std::shared_ptr<AudioClip> made = make_()) {
+            samples_ = made->samples();
+            sample_rate_ = made->sample_rate();
+        }
+        ready_ = true;
+    });
+}
+
+bool AudioClip::is_prepared() const { return !make_ || ready_.load(); }
+
 std::shared_ptr<AudioClip> AudioClip::from_samples(std::string name, std::vector<float> samples,
                                                    int sample_rate) {
     return std::make_shared<AudioClip>(std::move(name), std::move(samples), sample_rate);
@@ -33,10 +54,12 @@ std::shared_ptr<AudioClip> AudioClip::from_pcm16(std::string name, const std::ve
 }
 
 float AudioClip::length() const {
+    prepare();
     return sample_rate_ > 0 ? static_cast<float>(static_cast<double>(samples_.size()) / sample_rate_) : 0.f;
 }
 
 std::vector<std::int16_t> AudioClip::to_pcm16() const {
+    prepare();
     std::vector<std::int16_t> out(samples_.size());
     for (size_t i = 0; i < samples_.size(); ++i) {
         float v = samples_[i];

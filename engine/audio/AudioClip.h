@@ -1,16 +1,30 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 // A sound as mono samples in [-1, 1] at a sample rate; made by the synthesiser or read from a WAV file.
+// A deferred clip makes its samples the first time anything reads them (from any thread, once), so a
+// game can start before its sounds are synthesised and have them made in the background meanwhile.
 class AudioClip {
 public:
     AudioClip() = default;
     AudioClip(std::string name, std::vector<float> samples, int sample_rate);
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    // The clip that make returns, made on first use; make runs at most once.
+    static std::shared_ptr<AudioClip> deferred(std::string name,
+                                               std::function<std::shared_ptr<AudioClip>()> make);
+    // Makes a deferred clip's samples now (a no-op for any other clip or once made).
+    void prepare() const;
+    bool is_prepared() const;
 
     static std::shared_ptr<AudioClip> from_samples(std::string name, std::vector<float> samples,
                                                    int sample_rate);
@@ -25,10 +39,16 @@ public:
 
     const std::string& name() const { return name_; }
     void set_name(std::string n) { name_ = std::move(n); }
-    int sample_rate() const { return sample_rate_; }
+    int sample_rate() const {
+        prepare();
+        return sample_rate_;
+    }
     int channels() const { return 1; }
-    const std::vector<float>& samples() const { return samples_; }
-    std::size_t sample_count() const { return samples_.size(); }
+    const std::vector<float>& samples() const {
+        prepare();
+        return samples_;
+    }
+    std::size_t sample_count() const { return samples().size(); }
     // Duration in seconds at pitch 1.
     float length() const;
     std::vector<std::int16_t> to_pcm16() const;
@@ -37,8 +57,12 @@ public:
 
 private:
     std::string name_;
-    std::vector<float> samples_;
-    int sample_rate_ = 44100;
+    // Filled once by make_ for a deferred clip; const readers go through prepare().
+    mutable std::vector<float> samples_;
+    mutable int sample_rate_ = 44100;
+    std::function<std::shared_ptr<AudioClip>()> make_;
+    mutable std::once_flag made_;
+    mutable std::atomic<bool> ready_{false};
     std::uint64_t id_ = next_id();
     static std::uint64_t next_id();
 };

@@ -187,6 +187,7 @@ void collect_active(GameObject* g, std::vector<GameObject*>& out) {
 }  // namespace
 
 void Engine::activate_hierarchy(GameObject* root) {
+    ++activation_version_;
     std::vector<GameObject*> list;
     collect_becoming_active(root, list);
     for (GameObject* g : list) g->active_in_hierarchy_ = true;
@@ -209,6 +210,7 @@ void Engine::activate_hierarchy(GameObject* root) {
 }
 
 void Engine::deactivate_hierarchy(GameObject* root) {
+    ++activation_version_;
     std::vector<GameObject*> list;
     collect_active(root, list);
     for (GameObject* g : list) g->active_in_hierarchy_ = false;
@@ -225,6 +227,7 @@ void Engine::deactivate_hierarchy(GameObject* root) {
 }
 
 void Engine::component_enabled_changed(Component* c) {
+    ++activation_version_;
     GameObject* g = c->game_object_;
     if (!g || !g->active_in_hierarchy_ || c->destroy_pending_) return;
     if (c->enabled_ && !c->enable_called_) {

@@ -149,6 +149,9 @@ public:
     // Changes whenever the hierarchy or the set of components changes (for caches of look-ups).
     std::uint64_t structure_version() const { return structure_version_; }
     void bump_structure() { ++structure_version_; }
+    // Changes whenever an object becomes active or inactive in the hierarchy, or a component is enabled
+    // or disabled: look-ups of "the first active X" may cache their answer while it stays the same.
+    std::uint64_t activation_version() const { return activation_version_; }
     void move_root_to_end(GameObject* obj);
     GameObject* clone_object(const GameObject* original, Transform* parent);
     GameObject* clone_object(const GameObject* original, Transform* parent, Vec3 position, float rotation);
@@ -177,6 +180,7 @@ private:
     // not to override the phase, or disabled since, leaves its list (it comes back when enabled again).
     std::vector<Component*> phase_lists_[3];
     std::uint64_t structure_version_ = 1;
+    std::uint64_t activation_version_ = 1;
     std::vector<GameObject*> pending_destroy_objects_;
     std::vector<Component*> pending_destroy_components_;
     std::vector<std::shared_ptr<RoutineState>> routines_;

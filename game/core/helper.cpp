@@ -267,12 +267,27 @@ engine::GameObject* first_canvas_in(engine::GameObject* obj) {
 }  // namespace
 
 engine::GameObject* helper::GUI() {
+    // Every coin label asks each frame: the answer is kept while the scene's objects, their activation
+    // and their components' enabled flags stay as they were.
+    struct Cache {
+        const engine::Engine* engine = nullptr;
+        const void* scene = nullptr;
+        std::uint64_t structure = 0, activation = 0;
+        engine::Ref<engine::GameObject> found;
+    };
+    static Cache cache;
     engine::Engine& e = engine::Engine::instance();
+    if (cache.engine == &e && cache.scene == e.active_scene() && cache.structure == e.structure_version() &&
+        cache.activation == e.activation_version()) {
+        if (engine::GameObject* g = cache.found.get(); g && !g->is_destroy_pending()) return g;
+    }
+    engine::GameObject* result = nullptr;
     for (engine::GameObject* root : e.root_objects()) {
         if (root->scene() != e.active_scene()) continue;
-        if (auto* found = first_canvas_in(root)) return found;
+        if ((result = first_canvas_in(root))) break;
     }
-    return nullptr;
+    cache = {&e, e.active_scene(), e.structure_version(), e.activation_version(), result};
+    return result;
 }
 
 engine::GameObject* helper::GUI_top(engine::GameObject* obj) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -317,6 +318,8 @@ void CarController::attitude_correction() {
 }
 
 void CarController::write_developer_texts() {
+    // Only the editor's race overlay shows these lines: a player's run does not format them.
+    if (!engine::Application::is_editor()) return;
     std::string line1;
     if (gas())
         line1 = is_airborne ? "rotate +" : "speed +";

@@ -1,5 +1,6 @@
 #include "game/race/ground_trigger_v1.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -55,7 +56,9 @@ void ground_trigger_v1::update() {
             rb->set_body_type(engine::RigidbodyType2D::Dynamic);
     }
     flight_check();
-    test_str = is_in_air ? "FLY " + engine::NumberFormat::fixed(air_time(), 1) : "FLY 0";
+    // The flight line is read only by the editor's race overlay.
+    if (engine::Application::is_editor())
+        test_str = is_in_air ? "FLY " + engine::NumberFormat::fixed(air_time(), 1) : "FLY 0";
 }
 
 bool ground_trigger_v1::fit_bounds(engine::Transform* root, engine::Bounds2D& out) {
