@@ -299,6 +299,7 @@ std::vector<std::shared_ptr<engine::AudioClip>>& all_clips() {
 }
 
 void register_sounds() {
+    all_clips().clear();
     for (auto& [name, make] : makers()) {
         Maker m = make;
         std::string n = name;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "content/sound/Sounds.h"
 #include "engine/audio/AudioClip.h"
@@ -51,6 +54,42 @@ TEST_F(AudioState, PlayLastsTheClipsDurationInUnscaledTime) {
     EXPECT_NEAR(s->time(), 29.f / 60.f, 1e-4f);
     step(2);
     EXPECT_FALSE(s->is_playing());
+}
+
+// A deferred clip is made once, by whichever reader comes first (the worker or the first play), and
+// plays exactly as long as the clip its maker returns.
+TEST_F(AudioState, DeferredClipIsMadeOnceByItsFirstReader) {
+    std::atomic<int> made{0};
+    auto clip = AudioClip::deferred("later", [&made] {
+        ++made;
+        return silence("later", 0.5f);
+    });
+    EXPECT_FALSE(clip->is_prepared());
+    EXPECT_EQ(made, 0);  // registering and holding a clip costs nothing
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) readers.emplace_back([&clip] { clip->prepare(); });
+    AudioSource* s = source(clip);
+    s->play();
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clip->is_prepared());
+    EXPECT_EQ(clip->sample_rate(), 1000);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    step(29);
+    EXPECT_TRUE(s->is_playing());
+    step(2);
+    EXPECT_FALSE(s->is_playing());
+}
+
+// Every registered sound is deferred until read, and the background preparation makes them all.
+TEST_F(AudioState, RegisteredSoundsAreMadeInTheBackground) {
+    content::register_sounds();
+    content::prepare_sounds_in_background();
+    for (const std::string& name : content::sound_names()) {
+        auto clip = Resources::load_asset<AudioClip>("vesk/sound/" + name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_GT(clip->sample_count(), 0u) << name;  // waits for the worker, or makes it here
+    }
 }
 
 TEST_F(AudioState, PitchChangesHowLongItSoundsAndIsClamped) {
