@@ -26,6 +26,7 @@
 #include "game/flow/tab_manager.h"
 #include "game/garage/UpgradeCar.h"
 #include "game/garage/level_GUI.h"
+#include "game/garage/vehicle_selector.h"
 #include "game/race/GameManager.h"
 #include "game/ui/effect_zoom_v1.h"
 #include "game/ui/share_GUI.h"
@@ -522,6 +523,33 @@ TEST_F(HomeBadgeTest, TheMapBadgeShowsAMapToOpenAfterTheFirstRaceExceptOnTheMapT
     reach_level(0);  // nothing left to open
     click_tab("item_shop");
     EXPECT_FALSE(tab_badge("item_map"));
+}
+
+TEST_F(HomeBadgeTest, TheUnlockBadgeMarksTheChosenLockedVehicleOnceItIsAffordable) {
+    struct Case {
+        double coins;
+        bool needed;
+    } cases[] = {{300001, true}, {300000, false}};  // the second vehicle costs 300000.01953125
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        Preferences::delete_all();
+        Preferences::set_int("tutorial show", 1);
+        Preferences::set_int("is_first_bonus aa", 1);
+        game::UpgradeCar::set_is_fist_time_play(false);
+        game::vehicle_selector::set_selected_vehicle(1);
+        game::vehicle_selector::set_last_show_index(2);  // the carousel opens on it
+        game::economy_helper::set_soft(c.coins);
+        open_home();
+        EXPECT_EQ(badge_sign::is_needed(badge_type::GARAGE_UNLOCK), c.needed);
+        click_tab("item_garage");
+        GameObject* unlock = game::HomeManager::Instance()
+                                 ->vehiclePanel->get_component<game::vehicle_selector>()
+                                 ->unlock_btn.get();
+        ASSERT_TRUE(unlock->active_in_hierarchy()) << "the locked vehicle is on show";
+        EXPECT_EQ(unlock->transform()->find(kPicture) != nullptr, c.needed);
+    }
+    game::UpgradeCar::set_is_fist_time_play(true);
+    EXPECT_FALSE(badge_sign::is_needed(badge_type::GARAGE_UNLOCK)) << "before the first race";
 }
 
 // A bar whose tabs lack a plate: the others are still drawn.
