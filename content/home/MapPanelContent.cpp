@@ -30,7 +30,7 @@ constexpr float kCell = game::map_selector::kCellSpacing;
 constexpr Vec2 kCardSize{480, 420};
 constexpr Vec2 kPicture{448, 244};
 constexpr float kPictureY = 66;
-constexpr Color kCover = Color::rgb(8, 10, 14, 178);
+constexpr Color kCover = Color::rgb(8, 10, 14, 160);
 constexpr Color kNew = Color::rgb(120, 226, 96);
 constexpr Color kStarsPanel = Color::rgb(14, 16, 22, 220);
 
