@@ -35,7 +35,9 @@ TEST(E2EDeviceNumber, FirstStartStoresTheIssuedNumberAndTheNextStartSendsNothing
 
     e2e::TempDir d("device-number");
     d.write("settings.json", "{\"server_url\": \"" + srv.url() + "\"}");
-    const std::string args = "--headless --data-dir " + d.path.string() + " --scene Level0-1 --seconds 10";
+    // Headless runs race through simulated time while the reply arrives in real time: the first run is long
+    // enough in frames for a loaded machine to answer on loopback.
+    const std::string args = "--headless --data-dir " + d.path.string() + " --scene Level0-1 --seconds 120";
 
     e2e::RunResult r = e2e::run_game(args + " --state-out " + d.file("first.json"));
     ASSERT_EQ(r.exit_code, 0) << r.output;
