@@ -36,6 +36,9 @@ CairoPainter::CairoPainter(int width, int height) : width_(std::max(1, width)), 
 CairoPainter::~CairoPainter() {
     for (auto& [k, t] : images_) cairo_surface_destroy(t.surface);
     for (auto& [k, t] : texts_) cairo_surface_destroy(t.surface);
+    for (auto& [k, t] : stacks_) cairo_surface_destroy(t.picture.surface);
+    for (auto& [k, m] : masks_)
+        if (m.surface) cairo_surface_destroy(m.surface);
     if (sdl_surface_) SDL_FreeSurface(sdl_surface_);
     cairo_destroy(cr_);
     cairo_surface_destroy(target_);
@@ -80,37 +83,100 @@ void CairoPainter::fill_rect(Rect r, Color c) {
     cairo_fill(cr_);
 }
 
+namespace {
+void trace_polygon(cairo_t* cr, const std::vector<Vec2>& pts, Vec2 shift) {
+    cairo_move_to(cr, pts[0].x + shift.x, pts[0].y + shift.y);
+    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x + shift.x, pts[i].y + shift.y);
+    cairo_close_path(cr);
+}
+
+// Each triangle turned the same way: with the non-zero rule overlaps fill once and shared edges leave
+// no seam.
+void trace_triangles(cairo_t* cr, const std::vector<Vec2>& v, Vec2 shift) {
+    for (size_t i = 0; i + 2 < v.size(); i += 3) {
+        Vec2 a = v[i] + shift, b = v[i + 1] + shift, d = v[i + 2] + shift;
+        if ((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x) < 0) std::swap(b, d);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+        cairo_line_to(cr, d.x, d.y);
+        cairo_close_path(cr);
+    }
+}
+
+// A circle given as its centre and a point on its edge.
+void trace_circle(cairo_t* cr, const std::vector<Vec2>& v, Vec2 shift) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, v[0].x + shift.x, v[0].y + shift.y, v[1].x - v[0].x, 0, 2 * kPi);
+}
+
+// Shapes up to this many pixels are kept as masks: the HUD's buttons, dials and icons.
+constexpr float kMaskedShapeArea = 320.f * 320.f;
+}  // namespace
+
+bool CairoPainter::fill_cached(char kind, const std::vector<Vec2>& pts, Trace trace, Color c) {
+    float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
+    for (const Vec2& p : pts) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    if (kind == 'c') {  // the circle's extent
+        const float r = pts[1].x - pts[0].x;
+        x0 = pts[0].x - r, y0 = pts[0].y - r, x1 = pts[0].x + r, y1 = pts[0].y + r;
+    }
+    if ((x1 - x0) * (y1 - y0) > kMaskedShapeArea || !std::isfinite(x0 + y0 + x1 + y1)) return false;
+    const float ox = std::floor(x0), oy = std::floor(y0);
+    // The key: the points relative to the whole pixel, in sixteenths of a pixel.
+    std::string key(1, kind);
+    key.reserve(1 + pts.size() * 8);
+    for (const Vec2& p : pts) {
+        const std::int32_t q[2] = {static_cast<std::int32_t>(std::lround((p.x - ox) * 16)),
+                                   static_cast<std::int32_t>(std::lround((p.y - oy) * 16))};
+        key.append(reinterpret_cast<const char*>(q), sizeof q);
+    }
+    Mask& m = masks_[key];
+    if (!m.surface && !m.recurring) {
+        // Seen once: drawn directly, and kept as a mask if it comes back in a later frame.
+        m.last_used = frame_;
+        m.recurring = true;
+        return false;
+    }
+    if (!m.surface) {
+        const int w = static_cast<int>(std::ceil(x1 - ox)) + 1, h = static_cast<int>(std::ceil(y1 - oy)) + 1;
+        m.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+        cairo_t* cr = cairo_create(m.surface);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        trace(cr, pts, {-ox, -oy});
+        cairo_fill(cr);
+        cairo_destroy(cr);
+    }
+    m.last_used = frame_;
+    set_colour(c);
+    cairo_mask_surface(cr_, m.surface, ox, oy);
+    return true;
+}
+
 void CairoPainter::fill_polygon(const std::vector<Vec2>& pts, Color c) {
     if (clip_empty_ || c.a <= 0 || pts.size() < 3) return;
+    if (fill_cached('p', pts, trace_polygon, c)) return;
     set_colour(c);
     // Filled by the non-zero rule: no triangulation, and outlines that touch themselves fill whole.
-    cairo_move_to(cr_, pts[0].x, pts[0].y);
-    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr_, pts[i].x, pts[i].y);
-    cairo_close_path(cr_);
+    trace_polygon(cr_, pts, {0, 0});
     cairo_fill(cr_);
 }
 
 void CairoPainter::fill_triangles(const std::vector<Vec2>& v, Color c) {
     if (clip_empty_ || c.a <= 0 || v.size() < 3) return;
+    if (fill_cached('t', v, trace_triangles, c)) return;
     set_colour(c);
-    // One path for all triangles, each turned the same way: overlaps fill once and shared edges leave
-    // no seam.
-    for (size_t i = 0; i + 2 < v.size(); i += 3) {
-        Vec2 a = v[i], b = v[i + 1], d = v[i + 2];
-        if ((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x) < 0) std::swap(b, d);
-        cairo_move_to(cr_, a.x, a.y);
-        cairo_line_to(cr_, b.x, b.y);
-        cairo_line_to(cr_, d.x, d.y);
-        cairo_close_path(cr_);
-    }
+    trace_triangles(cr_, v, {0, 0});
     cairo_fill(cr_);
 }
 
 void CairoPainter::fill_circle(Vec2 center, float radius, Color c) {
     if (clip_empty_ || radius <= 0 || c.a <= 0) return;
+    const std::vector<Vec2> circle{center, {center.x + radius, center.y}};
+    if (fill_cached('c', circle, trace_circle, c)) return;
     set_colour(c);
-    cairo_new_sub_path(cr_);
-    cairo_arc(cr_, center.x, center.y, radius, 0, 2 * kPi);
+    trace_circle(cr_, circle, {0, 0});
     cairo_fill(cr_);
 }
 
@@ -227,6 +293,48 @@ void CairoPainter::draw_text(const std::string& utf8, int px, bool bold, Vec2 to
     cairo_mask_surface(cr_, t->surface, std::round(top_left.x), std::round(top_left.y));
 }
 
+void CairoPainter::draw_text_stack(const std::string& utf8, int px, bool bold, Vec2 top_left,
+                                   const std::vector<TextCopy>& copies) {
+    if (clip_empty_ || utf8.empty() || copies.empty()) return;
+    const float alpha = std::clamp(copies.back().color.a, 0.f, 1.f);
+    if (alpha <= 0) return;
+    StackKey key{utf8, px, bold, {}};
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const TextCopy& c : copies) {
+        const int ox = static_cast<int>(std::lround(c.offset.x)),
+                  oy = static_cast<int>(std::lround(c.offset.y));
+        x0 = std::min(x0, ox), y0 = std::min(y0, oy), x1 = std::max(x1, ox), y1 = std::max(y1, oy);
+        Color rel = c.color;
+        rel.a = std::min(1.f, std::clamp(rel.a, 0.f, 1.f) / alpha);
+        key.copies.insert(key.copies.end(), {ox, oy, static_cast<std::int64_t>(pack_rgb(rel)), to8(rel.a)});
+    }
+    auto it = stacks_.find(key);
+    if (it == stacks_.end()) {
+        Cached* mask = text_mask(utf8, px, bold);
+        if (!mask) return;
+        mask->last_used = frame_;
+        const int w = mask->w + x1 - x0, h = mask->h + y1 - y0;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(s);
+        for (const TextCopy& c : copies) {
+            const float a = std::min(1.f, std::clamp(c.color.a, 0.f, 1.f) / alpha);
+            cairo_set_source_rgba(cr, std::clamp(c.color.r, 0.f, 1.f), std::clamp(c.color.g, 0.f, 1.f),
+                                  std::clamp(c.color.b, 0.f, 1.f), a);
+            cairo_mask_surface(cr, mask->surface, std::lround(c.offset.x) - x0, std::lround(c.offset.y) - y0);
+        }
+        cairo_destroy(cr);
+        it = stacks_.emplace(std::move(key), Stack{Cached{s, w, h, frame_}, x0, y0}).first;
+    }
+    Stack& st = it->second;
+    st.picture.last_used = frame_;
+    cairo_set_source_surface(cr_, st.picture.surface, std::round(top_left.x) + st.dx,
+                             std::round(top_left.y) + st.dy);
+    if (alpha >= 1)
+        cairo_paint(cr_);
+    else
+        cairo_paint_with_alpha(cr_, alpha);
+}
+
 void CairoPainter::set_clip(const Rect* r) {
     clip_empty_ = false;
     cairo_reset_clip(cr_);
@@ -249,6 +357,23 @@ void CairoPainter::end_frame() {
         if (frame_ - it->second.last_used > 300) {
             cairo_surface_destroy(it->second.surface);
             it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Shapes that stopped recurring (a moving or fading piece) give their masks back soon.
+    for (auto it = masks_.begin(); it != masks_.end();) {
+        if (frame_ - it->second.last_used > 30) {
+            if (it->second.surface) cairo_surface_destroy(it->second.surface);
+            it = masks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = stacks_.begin(); it != stacks_.end();) {
+        if (frame_ - it->second.picture.last_used > 300) {
+            cairo_surface_destroy(it->second.picture.surface);
+            it = stacks_.erase(it);
         } else {
             ++it;
         }

@@ -37,6 +37,8 @@ public:
     void draw_image(const ImageData& img, Rect dst, float rotation_deg, Color tint, bool flip_x) override;
     Vec2 measure_text(const std::string& utf8, int px_size, bool bold) override;
     void draw_text(const std::string& utf8, int px_size, bool bold, Vec2 top_left, Color c) override;
+    void draw_text_stack(const std::string& utf8, int px_size, bool bold, Vec2 top_left,
+                         const std::vector<TextCopy>& copies) override;
     void set_clip(const Rect* r) override;
 
     // Finishes the frame's drawing and drops cached texts and images not used for a while.
@@ -61,6 +63,10 @@ private:
     void set_colour(Color c);
     Cached* image_surface(const ImageData& img, Color tint);
     Cached* text_mask(const std::string& utf8, int px, bool bold);
+    // Fills the path `trace` draws (in output pixels) through a cached coverage mask when the same shape
+    // at the same place within a pixel was filled in an earlier frame; true when it was drawn.
+    using Trace = void (*)(cairo_t*, const std::vector<Vec2>&, Vec2 shift);
+    bool fill_cached(char kind, const std::vector<Vec2>& points, Trace trace, Color c);
 
     int width_, height_;
     cairo_surface_t* target_ = nullptr;
@@ -72,6 +78,29 @@ private:
     // Images by id and tint (white for the image as it is).
     std::map<std::pair<std::uint64_t, std::uint32_t>, Cached> images_;
     std::map<std::tuple<std::string, int, bool>, Cached> texts_;
+    // Text stacks by text, size, weight and the copies' offsets and colours (alphas relative to the last).
+    struct StackKey {
+        std::string text;
+        int px;
+        bool bold;
+        std::vector<std::int64_t> copies;
+        bool operator<(const StackKey& o) const {
+            return std::tie(text, px, bold, copies) < std::tie(o.text, o.px, o.bold, o.copies);
+        }
+    };
+    struct Stack {
+        Cached picture;
+        int dx = 0, dy = 0;  // where the picture's corner sits from the text's corner
+    };
+    std::map<StackKey, Stack> stacks_;
+    // Coverage masks of shapes by their points relative to a whole pixel; an entry without a mask marks a
+    // shape seen once.
+    struct Mask {
+        cairo_surface_t* surface = nullptr;
+        std::uint64_t last_used = 0;
+        bool recurring = false;
+    };
+    std::unordered_map<std::string, Mask> masks_;
     FontSet fonts_;
 };
 

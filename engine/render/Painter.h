@@ -38,6 +38,18 @@ public:
     // Text in the DejaVu fonts; size in pixels.
     virtual Vec2 measure_text(const std::string& utf8, int px_size, bool bold) = 0;
     virtual void draw_text(const std::string& utf8, int px_size, bool bold, Vec2 top_left, Color c) = 0;
+    // One text drawn several times, back to front, each copy shifted by its offset in its colour (an
+    // outline and a shadow under the text itself, for instance). Painters may keep the stack as one
+    // picture, blended at the alpha of the last copy.
+    struct TextCopy {
+        Vec2 offset;
+        Color color;
+    };
+    virtual void draw_text_stack(const std::string& utf8, int px_size, bool bold, Vec2 top_left,
+                                 const std::vector<TextCopy>& copies) {
+        for (const TextCopy& c : copies)
+            draw_text(utf8, px_size, bold, {top_left.x + c.offset.x, top_left.y + c.offset.y}, c.color);
+    }
     // Restricts drawing to a rectangle; null lifts the restriction.
     virtual void set_clip(const Rect* r) = 0;
 };

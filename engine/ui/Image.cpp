@@ -177,7 +177,12 @@ void Image::draw_copy(UiDrawContext& ctx, Color c, Vec2 shift, bool effect) cons
     bool filled = type_ == Type::Filled;
     if (filled && fill_amount_ <= 0) return;
     bool full = !filled || fill_amount_ >= 1;
-    auto to_out = [&](Vec2 local) { return ctx.to_output(rt->local_to_screen(local)) + shift; };
+    // The object's local space maps to the output by one affine map: found from three points, it spares
+    // walking the hierarchy for every point of an outline.
+    const Vec2 origin = ctx.to_output(rt->local_to_screen({0, 0}));
+    const Vec2 ax = ctx.to_output(rt->local_to_screen({1, 0})) - origin;
+    const Vec2 ay = ctx.to_output(rt->local_to_screen({0, 1})) - origin;
+    auto to_out = [&](Vec2 local) { return origin + ax * local.x + ay * local.y + shift; };
     Canvas* canvas = rt->canvas();
     float rotation = transform()->rotation_raw() - (canvas ? canvas->transform()->rotation_raw() : 0.f);
     bool rotated = std::fabs(math::delta_angle(0, rotation)) > 1e-3f;

@@ -100,13 +100,17 @@ void Text::draw(UiDrawContext& ctx) const {
     int row = a / 3, col = a % 3;
     float y = row == 0 ? box.y : (row == 1 ? box.y + (box.h - total) / 2 : box.y + box.h - total);
 
-    const std::vector<EffectLayer> layers = effect_layers(ctx, c);
+    std::vector<Painter::TextCopy> copies;
+    for (const EffectLayer& l : effect_layers(ctx, c)) copies.push_back({l.offset, l.color});
     for (const std::string& line : lines) {
         if (!line.empty()) {
             float lw = p.measure_text(line, px, bold_).x;
             float x = col == 0 ? box.x : (col == 1 ? box.x + (box.w - lw) / 2 : box.x + box.w - lw);
-            for (const EffectLayer& l : layers)
-                p.draw_text(line, px, bold_, {x + l.offset.x, y + l.offset.y}, l.color);
+            if (copies.size() == 1)
+                p.draw_text(line, px, bold_, {x + copies[0].offset.x, y + copies[0].offset.y},
+                            copies[0].color);
+            else
+                p.draw_text_stack(line, px, bold_, {x, y}, copies);
         }
         y += step;
     }
