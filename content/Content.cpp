@@ -12,6 +12,7 @@
 #include "content/race/RaceContent.h"
 #include "content/rewards/RewardContent.h"
 #include "content/services/ServicesContent.h"
+#include "content/services/SharePopupContent.h"
 #include "content/settings/SettingsContent.h"
 #include "content/sound/Sounds.h"
 #include "content/tutorial/TutorialContent.h"
@@ -34,6 +35,7 @@ void register_all() {
     register_settings_template();
     register_game_over_template();
     register_tutorial_templates();
+    register_share_popup_template();
     register_race();
     register_services_scenes();
     register_template_menu();

@@ -70,3 +70,15 @@ std::string title_case(const std::string& utf8, const std::string& locale) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::string upper_case(const std::string& utf8, const std::string& locale) {
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
+    text.toUpper(icu::Locale(locale.c_str()));
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
+}  // namespace engine

@@ -10,4 +10,7 @@ namespace engine {
 // upper case). After an apostrophe the word goes on in lower case ("O'neil").
 std::string title_case(const std::string& utf8, const std::string& locale);
 
+// Upper case of a UTF-8 text by the casing rules of one language ("i" becomes a dotted capital in "tr").
+std::string upper_case(const std::string& utf8, const std::string& locale);
+
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/CairoPainter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer2D.h"
 
@@ -238,11 +239,38 @@ Color RenderSystem::offscreen_pixel(int x, int y) const {
     return surface_painter_ ? surface_painter_->pixel(x, y) : Color::clear();
 }
 
-bool RenderSystem::capture_screen(const std::string& path) {
+std::optional<ImageData> RenderSystem::capture_frame() {
+    if (window_painter_) {
+        // The state has not changed since the frame was drawn: drawing it again into the window's back
+        // buffer, without presenting, gives the very pixels on screen, at the window's size.
+        draw_frame(*window_painter_);
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(window_renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+            ImageData img;
+            img.width = w;
+            img.height = h;
+            img.id = ImageData::next_id();
+            img.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+            if (SDL_RenderReadPixels(window_renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
+                                     w * 4) == 0)
+                return img;
+        }
+        Log::warning(std::string("the window could not be read, capturing offscreen: ") + SDL_GetError());
+    }
     SDL_Surface* s = render_offscreen();
-    if (!s) return false;
-    if (IMG_SavePNG(s, path.c_str()) != 0) {
-        Log::warning("screen capture failed: " + path + ": " + IMG_GetError());
+    if (!s) return std::nullopt;
+    return image_of_surface(s);
+}
+
+bool RenderSystem::capture_screen(const std::string& path) {
+    std::optional<ImageData> frame = capture_frame();
+    if (!frame) {
+        Log::warning("screen capture failed: " + path + ": nothing could be drawn");
+        return false;
+    }
+    std::string error;
+    if (!write_png_file(*frame, path, &error)) {
+        Log::warning("screen capture failed: " + error);
         return false;
     }
     return true;

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/render/Painter.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -42,7 +44,10 @@ public:
     SDL_Surface* render_offscreen();
     // Colour of one pixel of the offscreen surface as last drawn.
     Color offscreen_pixel(int x, int y) const;
-    // Draws the current state offscreen and writes it as a PNG.
+    // The frame as drawn: with a window its pixels at the window's size, headless the offscreen surface
+    // drawn from the current state. Call it after the frame was rendered (an end-of-frame routine).
+    std::optional<ImageData> capture_frame();
+    // capture_frame written as a PNG; false (and a warning in the log) when either step fails.
     bool capture_screen(const std::string& path);
 
     // The screen mode asked for. With a window: the window takes that size, or the desktop's whole

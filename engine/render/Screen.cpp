@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderSystem.h"
 
@@ -17,6 +18,15 @@ bool Screen::full_screen() {
 
 void Screen::set_resolution(int width, int height, bool full_screen) {
     if (RenderSystem* r = RenderSystem::instance()) r->set_resolution(width, height, full_screen);
+}
+
+bool Screen::capture(const std::string& path) {
+    RenderSystem* r = RenderSystem::instance();
+    if (!r) {
+        Log::warning("screen capture failed: " + path + ": no renderer");
+        return false;
+    }
+    return r->capture_screen(path);
 }
 
 int QualitySettings::level_count() { return RenderSystem::quality_level_count(); }

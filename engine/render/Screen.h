@@ -11,6 +11,9 @@ struct Screen {
     static bool full_screen();
     // Asks for a resolution and full screen (see RenderSystem::set_resolution: headless keeps its size).
     static void set_resolution(int width, int height, bool full_screen);
+    // Writes the frame as drawn to a PNG file (see RenderSystem::capture_frame); false, with a warning in
+    // the log, when there is no renderer or the frame cannot be read or written.
+    static bool capture(const std::string& path);
 };
 
 // The engine's quality levels, 0 the lowest.

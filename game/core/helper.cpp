@@ -100,6 +100,10 @@ std::string helper::Capitalize(const std::string& text) {
     return engine::title_case(text, locale_of(language_text::current_language));
 }
 
+std::string helper::ToUpper(const std::string& text) {
+    return engine::upper_case(text, locale_of(language_text::current_language));
+}
+
 // ---- random draws ----
 
 int helper::random(int min, int max) {

@@ -31,6 +31,8 @@ public:
     static float round_1_decimal(float value);
     // Each word's first letter upper case and the rest lower case; a word all in upper case stays.
     static std::string Capitalize(const std::string& text);
+    // Upper case by the rules of the language in force.
+    static std::string ToUpper(const std::string& text);
 
     // ---- random draws on the engine's generator ----
     // A draw over [min - 1, max] clamped to [min, max]: min is twice as likely as each other value.

@@ -420,6 +420,11 @@ TEST_F(GameOverTest, FinishedShareShowsTheButtonsEvenBeforeTheChest) {
     game_over_GUI* s = open(false, 0);
     ASSERT_FALSE(shown(s->button_container));
     s->share_btn->click();
+    // Share mode: the search bar and its close mark instead of the backgrounds, until the share is over.
+    EXPECT_TRUE(shown(s->SearchBox));
+    EXPECT_TRUE(shown(s->close_btn));
+    EXPECT_FALSE(s->BgWin->active_self());
+    advance(2.2);
     EXPECT_TRUE(shown(s->button_container));
     EXPECT_TRUE(shown(s->button_container_vert));
     EXPECT_TRUE(s->BgWin->active_self());

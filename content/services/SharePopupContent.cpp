@@ -1,0 +1,148 @@
+#include "content/services/SharePopupContent.h"
+
+#include <string>
+
+#include "content/common/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/resources_controller_v1.h"
+#include "game/services/ShareScreenshot.h"
+#include "game/services/social_share_GUI.h"
+#include "game/ui/back_android.h"
+#include "game/ui/button_helper.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vec2;
+using ui::kCentre;
+using ui::label;
+using ui::placed;
+using ui::shape;
+
+const Color kRay = Color::rgb(255, 222, 120, 46);
+const Color kGlow = Color::rgb(255, 206, 90, 60);
+const Color kRibbon = Color::rgb(236, 132, 36);
+const Color kRibbonDark = Color::rgb(168, 82, 20);
+const Color kShare = Color::rgb(56, 128, 226);
+const Color kShareDark = Color::rgb(30, 78, 160);
+const Color kConfetti[] = {Color::rgb(255, 198, 46), Color::rgb(86, 196, 92), Color::rgb(70, 150, 240),
+                           Color::rgb(226, 64, 86), Color::rgb(200, 110, 230)};
+
+// The item copied from the home screen is drawn at half the container's scale: a map card and a vehicle
+// cell (placed 400 below the card's centre by the popup) then both fit between the ribbon and the button.
+constexpr float kContainerScale = 0.5f;
+
+// A light burst behind the item: long thin beams through one centre.
+void rays(Transform* parent, Vec2 pos) {
+    GameObject* burst = placed("rays", parent, kCentre, {10, 10}, pos);
+    shape("glow", burst, {420, 420}, {0, 0}, kGlow, Image::Shape::Circle);
+    for (int i = 0; i < 9; ++i) {
+        Image* beam = shape("ray_" + std::to_string(i), burst, {900, 54}, {0, 0}, kRay);
+        beam->transform()->set_local_rotation(static_cast<float>(i) * 20.f);
+    }
+}
+
+// Paper bits scattered over the upper corners, each turned its own way.
+void confetti(Transform* parent) {
+    struct Bit {
+        Vec2 pos;
+        float angle;
+    };
+    const Bit bits[] = {{{-520, 250}, 20}, {{-455, 180}, -35}, {{-585, 130}, 60},  {{-400, 280}, 75},
+                        {{-500, 40}, -15}, {{520, 250}, -20},  {{455, 170}, 35},   {{585, 120}, -60},
+                        {{400, 285}, -75}, {{505, 30}, 15},    {{-560, -120}, 40}, {{560, -110}, -40}};
+    int k = 0;
+    for (const Bit& b : bits) {
+        Image* bit =
+            shape("confetti_" + std::to_string(k), parent, {22, 12}, b.pos,
+                  kConfetti[static_cast<size_t>(k) % std::size(kConfetti)], Image::Shape::RoundedRect, 3);
+        bit->transform()->set_local_rotation(b.angle);
+        ++k;
+    }
+}
+
+// The share sign: a dot on the left joined to two on the right.
+void share_sign(Transform* parent, Vec2 pos) {
+    GameObject* sign = placed("share_icon", parent, kCentre, {40, 40}, pos);
+    Transform* s = sign->transform();
+    shape("link_up", s, {30, 5}, {0, 6}, Color::white())->transform()->set_local_rotation(28);
+    shape("link_down", s, {30, 5}, {0, -6}, Color::white())->transform()->set_local_rotation(-28);
+    shape("dot_left", s, {16, 16}, {-13, 0}, Color::white(), Image::Shape::Circle);
+    shape("dot_up", s, {16, 16}, {13, 13}, Color::white(), Image::Shape::Circle);
+    shape("dot_down", s, {16, 16}, {13, -13}, Color::white(), Image::Shape::Circle);
+}
+
+GameObject* build_share_popup() {
+    GameObject* root = ui::ui_object("social_share_GUI", nullptr);
+    ui::rect(root)->stretch();
+    GameObject* dim = ui::ui_object("dim", root);
+    ui::rect(dim)->stretch();
+    ui::add_image(dim, Color::rgb(0, 0, 0, 190), Image::Shape::Rect, true);
+    root->add_component<game::back_android>();
+
+    GameObject* panel = ui::ui_object("panel", root);
+    ui::rect(panel)->stretch();
+    Transform* p = panel->transform();
+    rays(p, {0, 60});
+    confetti(p);
+
+    // The item between the ribbon and the button.
+    GameObject* container = placed("content_container", p, kCentre, {10, 10}, {0, 70});
+    container->transform()->set_local_scale({kContainerScale, kContainerScale, 1});
+
+    // The congratulation on a ribbon across the top.
+    shape("ribbon_shadow", p, {700, 104}, {0, 283}, kRibbonDark, Image::Shape::RoundedRect, 30);
+    shape("ribbon", p, {692, 96}, {0, 288}, kRibbon, Image::Shape::RoundedRect, 28);
+    Text* message =
+        label("message_txt", p, {680, 92}, {0, 289}, "Congratulations!\nUnlocked successfully:", 30,
+              Color::white(), true, TextAnchor::MiddleCenter);
+    message->set_line_spacing(0.95f);
+
+    engine::Button* share = ui::caption_button("share_btn", p, {300, 86}, {0, -286}, kShare, "", 36);
+    share->game_object()->add_component<game::button_helper>();
+    Transform* sb = share->transform();
+    shape("edge", sb, {300, 8}, {0, -39}, kShareDark, Image::Shape::RoundedRect, 4);
+    share_sign(sb, {-78, 2});
+    label("caption", sb, {180, 60}, {28, 2}, "SHARE", 38, Color::white(), true, TextAnchor::MiddleCenter,
+          ui::TextLook{false});
+
+    engine::Button* close = ui::caption_button("close_btn", p, {64, 64}, {560, 300}, ui::kRed, "X", 32);
+    close->game_object()->add_component<game::button_helper>();
+
+    auto* sharer = root->add_component<game::ShareScreenshot>();
+    auto* popup = root->add_component<game::social_share_GUI>();
+    popup->panel = panel;
+    popup->message_txt = message;
+    popup->share_btn = share;
+    popup->content_container = container;
+    popup->close_btn = close->game_object();
+    popup->shareScreenShot = sharer;
+    // The handle is pointed at each copy's own popup when the template is copied.
+    engine::Ref<game::social_share_GUI> self(popup);
+    close->on_click().add_listener([self] {
+        if (auto* s = self.get()) s->close();
+    });
+    return root;
+}
+
+}  // namespace
+
+void register_share_popup_template() {
+    engine::Resources::register_template(
+        std::string(game::resources_controller_v1::PREFAB_ROOT) + game::social_share_GUI::kTemplatePath,
+        build_share_popup);
+}
+
+}  // namespace content

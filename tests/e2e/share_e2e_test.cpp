@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "E2E.h"
+
+namespace {
+
+int count_lines_containing(const nlohmann::json& state, const std::string& part) {
+    int n = 0;
+    for (const auto& line : state["log"]) n += line.get<std::string>().find(part) != std::string::npos;
+    return n;
+}
+
+// Width and height from a PNG file's header; zero when the file is no PNG.
+std::pair<std::uint32_t, std::uint32_t> png_size(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    if (!in || h[0] != 0x89 || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
+    auto be = [&](int at) {
+        return (std::uint32_t{h[at]} << 24) | (std::uint32_t{h[at + 1]} << 16) |
+               (std::uint32_t{h[at + 2]} << 8) | std::uint32_t{h[at + 3]};
+    };
+    return {be(16), be(20)};
+}
+
+// The first run to the first flag; on the result screen the player shares, and once the share is over
+// the result screen's buttons are back and the next run starts.
+TEST(E2EShare, ResultScreenShareWritesTheSquareAndHandsItToTheShareSheet) {
+    e2e::TempDir d("share");
+    d.write("script.txt",
+            "at 0 press Right\n"
+            "at 35 click share_btn\n"
+            "at 39 click next_btn\n");
+    auto r = e2e::run_game("--headless --data-dir " + d.path.string() +
+                           " --scene Level0-1 --seconds 42 --script " + d.file("script.txt") +
+                           " --state-out " + d.file("state.json"));
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    auto state = e2e::read_json(d.file("state.json"));
+    ASSERT_FALSE(state.is_discarded());
+    ASSERT_EQ(count_lines_containing(state, "_________________ game_over _ success"), 1) << r.output;
+
+    const std::string square = d.file("screenshotSquare.png");
+    EXPECT_EQ(count_lines_containing(
+                  state, "share sheet: file \"" + square + "\" subject \"Bracken Rush\" text \"\\n"),
+              1)
+        << r.output;
+    EXPECT_EQ(count_lines_containing(state, " #brackenrush\\n\" title \"Share via...\""), 1) << r.output;
+    EXPECT_EQ(png_size(square), (std::pair<std::uint32_t, std::uint32_t>{720, 720}));
+    EXPECT_EQ(png_size(d.file("screenshot.png")), (std::pair<std::uint32_t, std::uint32_t>{1280, 720}));
+    EXPECT_EQ(count_lines_containing(state, "nothing to click"), 0) << r.output;
+    EXPECT_EQ(count_lines_containing(state, "GameManager.init_play"), 2) << "the next run started";
+}
+
+}  // namespace
