@@ -22,6 +22,7 @@
 #include "game/garage/map_data.h"
 #include "game/garage/map_item_GUI.h"
 #include "game/garage/map_selector.h"
+#include "game/services/social_share_GUI.h"
 #include "game/ui/ask_popup_v0_1.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
@@ -117,6 +118,19 @@ protected:
                 return ask;
         return nullptr;
     }
+    // The share popup of a new unlock, while it shows.
+    static game::social_share_GUI* share_popup() {
+        for (GameObject* o : engine::Engine::instance().all_objects())
+            if (auto* s = o->get_component<game::social_share_GUI>(); s && o->active_in_hierarchy()) return s;
+        return nullptr;
+    }
+    // The analytics line of the share popup's showing.
+    static std::string share_popup_line() {
+        game::social_share_GUI* s = share_popup();
+        return s ? "_________________ popup _ show _ " +
+                       game::popup_core::make_label(s->game_object()->name())
+                 : "<no share popup>";
+    }
     static bool panel_shown(const engine::Ref<GameObject>& p) { return p && p->active_self(); }
     static game::HomeManager& manager() { return *game::HomeManager::Instance(); }
     static int pref(const std::string& key) { return Preferences::get_int(key, -1); }
@@ -128,8 +142,6 @@ protected:
         return -1;
     }
 };
-
-constexpr const char* kShareAsked = "social_share_GUI.load: is_map true, play_sound true";
 
 // ---- what a card shows ----
 
@@ -219,7 +231,7 @@ TEST_F(MapPanelTest, AMapThePlayerLevelAllowsOpensFreeAtTheFirstTap) {
     EXPECT_EQ(game::economy_helper::get_hard(), gold);
     EXPECT_TRUE(panel_shown(manager().vehiclePanel));
     EXPECT_FALSE(panel_shown(manager().mapPanel));
-    EXPECT_TRUE(Log::contains(kShareAsked));
+    EXPECT_NE(share_popup(), nullptr);
     EXPECT_EQ(question(), nullptr);
     EXPECT_EQ(messages("map").at(messages("map").size() - 1), "select_3");
     // Its card is redrawn open, and the badge is gone with nothing left to open.
@@ -270,7 +282,7 @@ TEST_F(MapPanelTest, BuyingAMapForGold) {
         EXPECT_EQ(pref("SelectedLevel"), c.bought ? 5 : -1);
         EXPECT_EQ(pref("last_show_index_map"), c.bought ? 5 : -1);
         EXPECT_EQ(panel_shown(manager().vehiclePanel), c.bought);
-        EXPECT_EQ(Log::contains(kShareAsked), c.bought);
+        EXPECT_EQ(share_popup() != nullptr, c.bought);
         EXPECT_EQ(panel_shown(manager().shopPanel), c.shop);
         EXPECT_EQ(panel_shown(manager().mapPanel), !c.bought && !c.shop);
         if (c.shop) {
@@ -298,7 +310,7 @@ TEST_F(MapPanelTest, BuyingAMapForGold) {
         const int unlock_line = log_index("_________________ map _ unlock _ 5");
         ASSERT_GE(unlock_line, 0);
         EXPECT_LT(unlock_line, log_index("____________GoldSpend")) << "the analytics event comes first";
-        EXPECT_LT(log_index(kShareAsked), unlock_line) << "the map opens before it is reported";
+        EXPECT_LT(log_index(share_popup_line()), unlock_line) << "the map opens before it is reported";
     }
 }
 
@@ -310,7 +322,7 @@ TEST_F(MapPanelTest, ChoosingAnOpenMapSelectsItAndGoesToTheGarageWithoutMovingTh
     EXPECT_EQ(pref("SelectedLevel"), 2);
     EXPECT_EQ(pref("last_show_index_map"), 2);
     EXPECT_TRUE(panel_shown(manager().vehiclePanel));
-    EXPECT_FALSE(Log::contains(kShareAsked));
+    EXPECT_EQ(share_popup(), nullptr);
     click("Canvas/Home/TopBar/back_btn");
     EXPECT_TRUE(panel_shown(manager().mapPanel)) << "the back button leads to the maps";
     EXPECT_EQ(root_x(), x);
