@@ -31,8 +31,8 @@ using ui::label;
 using ui::placed;
 using ui::shape;
 
-const Color kRay = Color::rgb(255, 222, 120, 46);
-const Color kGlow = Color::rgb(255, 206, 90, 60);
+const Color kRay = Color::rgb(255, 222, 120, 18);
+const Color kGlow = Color::rgb(255, 206, 90, 26);
 const Color kRibbon = Color::rgb(236, 132, 36);
 const Color kRibbonDark = Color::rgb(168, 82, 20);
 const Color kShare = Color::rgb(56, 128, 226);
@@ -47,10 +47,11 @@ constexpr float kContainerScale = 0.5f;
 // A light burst behind the item: long thin beams through one centre.
 void rays(Transform* parent, Vec2 pos) {
     GameObject* burst = placed("rays", parent, kCentre, {10, 10}, pos);
-    shape("glow", burst, {420, 420}, {0, 0}, kGlow, Image::Shape::Circle);
-    for (int i = 0; i < 9; ++i) {
-        Image* beam = shape("ray_" + std::to_string(i), burst, {900, 54}, {0, 0}, kRay);
-        beam->transform()->set_local_rotation(static_cast<float>(i) * 20.f);
+    shape("glow_outer", burst, {500, 500}, {0, 0}, kGlow, Image::Shape::Circle);
+    shape("glow_inner", burst, {300, 300}, {0, 0}, kGlow, Image::Shape::Circle);
+    for (int i = 0; i < 12; ++i) {
+        Image* beam = shape("ray_" + std::to_string(i), burst, {1000, 40}, {0, 0}, kRay);
+        beam->transform()->set_local_rotation(static_cast<float>(i) * 15.f);
     }
 }
 
@@ -89,17 +90,17 @@ GameObject* build_share_popup() {
     ui::rect(root)->stretch();
     GameObject* dim = ui::ui_object("dim", root);
     ui::rect(dim)->stretch();
-    ui::add_image(dim, Color::rgb(0, 0, 0, 190), Image::Shape::Rect, true);
+    ui::add_image(dim, Color::rgb(6, 8, 14, 236), Image::Shape::Rect, true);
     root->add_component<game::back_android>();
 
     GameObject* panel = ui::ui_object("panel", root);
     ui::rect(panel)->stretch();
     Transform* p = panel->transform();
-    rays(p, {0, 60});
+    rays(p, {0, 40});
     confetti(p);
 
     // The item between the ribbon and the button.
-    GameObject* container = placed("content_container", p, kCentre, {10, 10}, {0, 70});
+    GameObject* container = placed("content_container", p, kCentre, {10, 10}, {0, 75});
     container->transform()->set_local_scale({kContainerScale, kContainerScale, 1});
 
     // The congratulation on a ribbon across the top.

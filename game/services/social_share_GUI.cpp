@@ -23,6 +23,7 @@ namespace {
 constexpr float kItemScale = 1.5f;
 // A vehicle cell sits below the container's centre, where a map card's centre is.
 const engine::Vec3 kVehicleOffset{0, -400, 0};
+const engine::Color kPlayColour = engine::Color::rgb(120, 226, 110);
 
 // The object under the home screen at a path of direct children.
 engine::Transform* home_child(const std::string& path) {
@@ -103,8 +104,13 @@ void social_share_GUI::init(bool is_map) {
         if (is_map) {
             // The card's best distance becomes a play button that closes the popup.
             if (engine::GameObject* best = find_named(copy, "best_score_txt")) {
-                if (auto* t = best->get_component<engine::Text>())
+                if (auto* t = best->get_component<engine::Text>()) {
                     t->set_text(helper::ToUpper(language_text::text_play()));
+                    t->set_raycast_target(true);  // the label itself takes the click
+                    // Standing alone where the caption was, it reads as a call to play.
+                    t->set_font_size(t->font_size() * 5 / 4);
+                    t->set_color(kPlayColour);
+                }
                 if (best->transform()->child_count() > 0)
                     engine::destroy(best->transform()->get_child(0)->game_object());
                 engine::Button* play = best->get_component<engine::Button>();

@@ -21,6 +21,7 @@
 #include "game/garage/car_preview.h"
 #include "game/garage/garage_selector_GUI.h"
 #include "game/garage/vehicle_selector.h"
+#include "game/services/social_share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
 
@@ -287,6 +288,11 @@ protected:
         return at("Canvas/Home/Panel/VehicleSelector/" + path);
     }
     static bool shows(GameObject* g) { return g && g->active_in_hierarchy(); }
+    static bool share_popup_shown() {
+        for (GameObject* o : engine::Engine::instance().all_objects())
+            if (o->get_component<game::social_share_GUI>() && o->active_in_hierarchy()) return true;
+        return false;
+    }
 
     void tap(Vec2 p) {
         engine::EventSystem::layout_all();
@@ -561,7 +567,7 @@ TEST_F(GarageCarouselTest, UnlockPaysSelectsAndOffersTheShareOrOpensTheShopWhenS
         EXPECT_EQ(game::economy_helper::get_soft(), c.coins_after);
         EXPECT_EQ(Preferences::get_int(key, 0), c.bought ? 1 : 0);
         EXPECT_EQ(vehicle_selector::selected_vehicle(), car) << "the centred one either way";
-        EXPECT_EQ(Log::contains("social_share_GUI.load: is_map false, play_sound true"), c.bought);
+        EXPECT_EQ(share_popup_shown(), c.bought) << "the share popup of the new vehicle";
         if (!c.bought) {
             EXPECT_EQ(messages("garage"), std::vector<std::string>{"press_unlock_" + std::to_string(car)});
             EXPECT_EQ(messages("shop"), std::vector<std::string>{"Car"});
