@@ -8,7 +8,8 @@ namespace {
 
 // A player at level 1 with 12 gold and 10000 coins, no video to watch: drags the map cards to the
 // fourth map and buys it for the gold, goes back, drags to the second map, which the level opens for
-// free, and lands in the garage; buys an engine level and plays the second map.
+// free, and lands in the garage; buys an engine level and plays the second map. Each unlock opens the
+// share popup, which the player closes.
 TEST(E2EMaps, BuyAMapForGoldOpenOneFreeThenUpgradeAndPlayIt) {
     e2e::TempDir d("maps");
     d.write("settings.json", "{\"video_availability\": \"none\"}");
@@ -20,6 +21,7 @@ TEST(E2EMaps, BuyAMapForGoldOpenOneFreeThenUpgradeAndPlayIt) {
                 "at 1.4 " + next_card + "at 1.5 " + one_left +
                 "at 2.2 tap 640 400\n"
                 "at 3 click accept_btn\n"
+                "at 3.6 click panel/close_btn\n"
                 "at 4 click back_btn\n"
                 // Two cards back to the right: pressed on the middle card, released a card further right.
                 "at 4.5 pointer-down 640 400\n"
@@ -27,6 +29,7 @@ TEST(E2EMaps, BuyAMapForGoldOpenOneFreeThenUpgradeAndPlayIt) {
                 "at 4.7 pointer-down 640 400\n"
                 "at 4.8 pointer-up 1240 400\n"
                 "at 5 tap 640 400\n"
+                "at 5.5 click panel/close_btn\n"
                 "at 6 click Canvas/Home/Panel/UpgradeCar/slots/slot_engine/upgrade_btn\n"
                 "at 7 click play_btn\n");
     const std::string seeded =
