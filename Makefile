@@ -20,7 +20,9 @@ play: build
 		./$(BUILD)/brackenrush --headless --demo --data-dir "$${XDG_DATA_HOME:-$$HOME/.local/share}/brackenrush"; \
 	fi
 
+# check_headers: every header compiles on its own, and game and content reach no library beneath the engine.
 test: build
+	cmake --build $(BUILD) -j $(JOBS) --target check_headers
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
 

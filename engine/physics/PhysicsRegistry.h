@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -21,7 +22,7 @@ void add(std::vector<T*>& v, T* p, int& index) {
 }
 template <class T>
 void remove(std::vector<T*>& v, int& index) {
-    if (index >= 0 && index < static_cast<int>(v.size())) v[static_cast<size_t>(index)] = nullptr;
+    if (index >= 0 && index < static_cast<int>(v.size())) v[static_cast<std::size_t>(index)] = nullptr;
     index = -1;
 }
 }  // namespace physics_registry

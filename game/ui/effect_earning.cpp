@@ -207,6 +207,8 @@ float effect_earning::random_force_scale() { return static_cast<float>(helper::r
 // ---------------------------------------------------------------------------------------------------------
 // One particle
 
+bool effect_earning::has_finish_point() const { return finish_point.get() != nullptr; }
+
 void effect_earning::init_or_refresh(engine::Vec3 point, engine::GameObject* target, double value) {
     // A reused particle starts afresh: nothing of its previous use may fly it later.
     stop_own(wave_routine_, this);

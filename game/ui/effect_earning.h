@@ -79,7 +79,7 @@ public:
     static float random_force_scale();
 
     // ---- one particle ----
-    bool has_finish_point() const { return finish_point.get() != nullptr; }
+    bool has_finish_point() const;
     // Arms the particle: target, start point and share; starts its wave and schedules its flight.
     void init_or_refresh(engine::Vec3 point, engine::GameObject* target, double value);
     // Scatters the particle with a random force from the base force.
