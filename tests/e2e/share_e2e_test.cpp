@@ -55,4 +55,33 @@ TEST(E2EShare, ResultScreenShareWritesTheSquareAndHandsItToTheShareSheet) {
     EXPECT_EQ(count_lines_containing(state, "GameManager.init_play"), 2) << "the next run started";
 }
 
+// A vehicle bought in the garage opens the share popup over the home screen; its share writes the square
+// of the screen with the popup on it, the popup closes, and the new vehicle races.
+TEST(E2EShare, SharePopupOfANewVehicleSharesTheScreen) {
+    e2e::TempDir d("share-unlock");
+    d.write("script.txt",
+            "at 0.5 click item_garage\n"
+            "at 1.5 tap 1100 330\n"
+            "at 3 click unlock_btn\n"
+            "at 4 click panel/share_btn\n"
+            "at 7 click panel/close_btn\n"
+            "at 8 click play_btn\n");
+    const std::string seeded =
+        " --pref 'result_gdpr=int:1' --pref 'tutorial show=int:1' --pref 'is_first_bonus aa=int:1'"
+        " --pref 'SOFT_CURRENCY_1144=string:300001'";
+    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + seeded + " --seconds 9 --script " +
+                           d.file("script.txt") + " --state-out " + d.file("state.json"));
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    auto state = e2e::read_json(d.file("state.json"));
+    ASSERT_FALSE(state.is_discarded());
+    EXPECT_EQ(count_lines_containing(state, "_________________ share _ unlock_car _ "), 1) << r.output;
+    EXPECT_EQ(count_lines_containing(state, "share sheet: file \"" + d.file("screenshotSquare.png") + "\""),
+              1)
+        << r.output;
+    EXPECT_EQ(png_size(d.file("screenshotSquare.png")), (std::pair<std::uint32_t, std::uint32_t>{720, 720}));
+    EXPECT_EQ(count_lines_containing(state, "nothing to click"), 0) << r.output;
+    EXPECT_EQ(state["scene"], "Level0-1");
+    EXPECT_EQ(state["prefs"]["SelectedCar"]["value"], 1);
+}
+
 }  // namespace
