@@ -10,9 +10,12 @@
 #include "content/Content.h"
 #include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/CairoPainter.h"
 #include "engine/render/RenderSystem.h"
@@ -134,6 +137,63 @@ void BM_RaceOverBox2D(benchmark::State& state) {
 BENCHMARK(BM_RaceOverBox2D)
     ->Iterations(1)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// What a race frame costs per collider: the same ten seconds of driving with and without extra colliders
+// that never touch the vehicle, measured back to back in one run. Extra kind 0 is 1,000 static trigger
+// boxes high above the track; kind 1 is 800 coins cloned from the race's coin template far behind the
+// start, where they snap to the ground and wait (each one a trigger, a spinning picture and two updates).
+constexpr int kExtraTriggers = 1000;
+constexpr int kExtraCoins = 800;
+
+int add_extra_colliders(int kind) {
+    if (kind == 0) {
+        for (int i = 0; i < kExtraTriggers; ++i) {
+            auto* g = engine::GameObject::create("ExtraTrigger");
+            g->transform()->set_position(
+                {static_cast<float>(i % 100) * 3.f, 400.f + static_cast<float>(i / 100) * 3.f, 0});
+            auto* box = g->add_component<engine::BoxCollider2D>();
+            box->set_size({1, 1});
+            box->set_is_trigger(true);
+        }
+        return kExtraTriggers;
+    }
+    engine::GameObject* coin = engine::Resources::load("vesk/prefab/racing/spawn/coin");
+    if (!coin) return 0;
+    for (int i = 0; i < kExtraCoins; ++i)
+        engine::instantiate(coin, {-100.f - static_cast<float>(i) * 2.f, 20.f, 0}, 0, nullptr);
+    return kExtraCoins;
+}
+
+double race_frames_us(int extra_kind, int* extra_count) {
+    Race race(false);
+    if (extra_kind >= 0) *extra_count = add_extra_colliders(extra_kind);
+    // A few frames for the extras to wake, start and settle.
+    for (int i = 0; i < 10; ++i) race.eng->step_frame(kFrame);
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 600; ++i) race.eng->step_frame(kFrame);
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / 600;
+}
+
+void BM_RaceFrameExtraColliders(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    int count = 0;
+    for (auto _ : state) {
+        int unused = 0;
+        double base = race_frames_us(-1, &unused);
+        double loaded = race_frames_us(kind, &count);
+        state.counters["base_us_per_frame"] = base;
+        state.counters["extra_us_per_frame"] = loaded - base;
+        state.counters["ns_per_collider_per_frame"] = count > 0 ? (loaded - base) * 1000.0 / count : 0;
+    }
+    state.SetLabel(kind == 0 ? "1,000 static trigger colliders" : "800 coin clones");
+}
+BENCHMARK(BM_RaceFrameExtraColliders)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
