@@ -11,7 +11,9 @@ Transform::Transform(const Transform& o)
     : Component(o),
       local_position_(o.local_position_),
       local_rotation_(o.local_rotation_),
-      local_scale_(o.local_scale_) {}
+      local_scale_(o.local_scale_) {
+    mark_changed();
+}
 
 Transform::~Transform() = default;
 
@@ -43,7 +45,10 @@ Vec3 Transform::position() const {
     return parent_->transform_point(local_position_);
 }
 
-void Transform::set_position(Vec3 p) { local_position_ = parent_ ? parent_->inverse_transform_point(p) : p; }
+void Transform::set_position(Vec3 p) {
+    local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
+    mark_changed();
+}
 
 float Transform::rotation_raw() const {
     return parent_ ? parent_->rotation_raw() + local_rotation_ : local_rotation_;
@@ -51,7 +56,10 @@ float Transform::rotation_raw() const {
 
 float Transform::rotation() const { return math::wrap360(rotation_raw()); }
 
-void Transform::set_rotation(float deg) { local_rotation_ = parent_ ? deg - parent_->rotation_raw() : deg; }
+void Transform::set_rotation(float deg) {
+    local_rotation_ = parent_ ? deg - parent_->rotation_raw() : deg;
+    mark_changed();
+}
 
 Vec3 Transform::lossy_scale() const {
     if (!parent_) return local_scale_;
@@ -76,6 +84,7 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    mark_changed();
     Engine::instance().bump_structure();
     if (world_position_stays) {
         set_position(wp);
@@ -87,6 +96,7 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
         } else {
             local_scale_ = ws;
         }
+        mark_changed();
     }
     if (parent_) Engine::instance().move_to_scene(go, parent_->game_object()->scene());
     bool should_be_active = go->active_self() && (parent_ ? parent_->game_object()->active_in_hierarchy()

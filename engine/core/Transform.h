@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,16 +13,37 @@ namespace engine {
 class Transform : public Component {
     ENGINE_COMPONENT(Transform)
 public:
-    Transform() = default;
+    Transform() { mark_changed(); }
     Transform(const Transform& o);
     ~Transform() override;
 
     Vec3 local_position() const { return local_position_; }
-    void set_local_position(Vec3 p) { local_position_ = p; }
+    void set_local_position(Vec3 p) {
+        local_position_ = p;
+        mark_changed();
+    }
     float local_rotation() const { return local_rotation_; }
-    void set_local_rotation(float deg) { local_rotation_ = deg; }
+    void set_local_rotation(float deg) {
+        local_rotation_ = deg;
+        mark_changed();
+    }
     Vec3 local_scale() const { return local_scale_; }
-    void set_local_scale(Vec3 s) { local_scale_ = s; }
+    void set_local_scale(Vec3 s) {
+        local_scale_ = s;
+        mark_changed();
+    }
+
+    // Change stamps, for caches of where things are (the physics world's copy of the colliders): every
+    // change of a transform's position, rotation, scale or parent takes the next tick of one clock shared
+    // by all transforms. A cache made at tick T still holds while no transform on the chain up to the
+    // root changed after T, since a world pose depends on nothing else.
+    static std::uint64_t change_clock() { return change_clock_; }
+    std::uint64_t changed_at() const { return changed_at_; }
+    bool chain_changed_since(std::uint64_t tick) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changed_at_ > tick) return true;
+        return false;
+    }
 
     Vec3 position() const;
     void set_position(Vec3 p);
@@ -56,6 +78,9 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    void mark_changed() { changed_at_ = ++change_clock_; }
+    inline static std::uint64_t change_clock_ = 0;
+    std::uint64_t changed_at_ = 0;
     Vec3 local_position_{};
     float local_rotation_ = 0;
     Vec3 local_scale_{1, 1, 1};

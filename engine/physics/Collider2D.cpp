@@ -52,26 +52,29 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::set_is_trigger(bool t) {
-    if (t != is_trigger_) ++version_;
+    if (t != is_trigger_) settings_changed();
     is_trigger_ = t;
 }
 void Collider2D::set_offset(Vec2 o) {
-    if (!(o == offset_)) ++version_;
+    if (!(o == offset_)) settings_changed();
     offset_ = o;
 }
 void Collider2D::set_friction(float f) {
     friction_ = f;
-    ++version_;
+    settings_changed();
 }
 void Collider2D::set_bounciness(float b) {
     bounciness_ = b;
-    ++version_;
+    settings_changed();
 }
 void Collider2D::set_density(float d) {
     density_ = d;
-    ++version_;
+    settings_changed();
 }
-void Collider2D::geometry_changed() { ++version_; }
+void Collider2D::settings_changed() {
+    ++version_;
+    physics_registry::changed();
+}
 
 void Collider2D::awake() {}
 void Collider2D::on_enable() {}

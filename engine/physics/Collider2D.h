@@ -74,10 +74,11 @@ public:
 
 protected:
     // Marks the geometry as changed so the fixtures are rebuilt.
-    void geometry_changed();
+    void geometry_changed() { settings_changed(); }
 
 private:
     friend class Physics2D;
+    void settings_changed();
     // The body this collider attaches to, as found at a given hierarchy version; copies look again.
     struct BodyCache {
         Rigidbody2D* body = nullptr;
@@ -101,6 +102,7 @@ private:
     Vec3 built_scale_{1, 1, 1};
     unsigned version_ = 1;
     unsigned built_version_ = 0;
+    std::uint64_t synced_at_ = 0;  // transform clock when the world last matched this collider
     int registry_index_ = -1;
 };
 

@@ -30,6 +30,10 @@ std::vector<WheelJoint2D*>& joints() {
     static std::vector<WheelJoint2D*> v;
     return v;
 }
+std::uint64_t& changes() {
+    static std::uint64_t n = 0;
+    return n;
+}
 }  // namespace physics_registry
 
 namespace {
@@ -170,6 +174,7 @@ b2Body* Physics2D::create_body_for(Rigidbody2D& rb) {
     d.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&d);
     rb.written_pose_ = {p.x, p.y, rot};
+    physics_registry::changed();
     rb.mass_dirty_ = true;
     rb.apply_mass();
     return rb.body_;
@@ -191,6 +196,7 @@ void Physics2D::push_event(ContactEvent e) {
 }
 
 void Physics2D::joint_goodbye(b2Joint* j) {
+    physics_registry::changed();
     auto* wj = reinterpret_cast<WheelJoint2D*>(j->GetUserData().pointer);
     if (wj && wj->joint_ == j) {
         wj->joint_ = nullptr;
@@ -199,6 +205,7 @@ void Physics2D::joint_goodbye(b2Joint* j) {
 }
 
 void Physics2D::fixture_goodbye(b2Fixture* f) {
+    physics_registry::changed();
     Collider2D* c = collider_of(f);
     if (!c) return;
     auto& v = c->fixtures_;
@@ -210,6 +217,7 @@ void Physics2D::fixture_goodbye(b2Fixture* f) {
 }
 
 void Physics2D::destroy_fixtures(Collider2D& c) {
+    physics_registry::changed();
     if (c.fixture_body_) {
         auto fixtures = c.fixtures_;
         for (b2Fixture* f : fixtures) c.fixture_body_->DestroyFixture(f);
@@ -224,6 +232,7 @@ void Physics2D::destroy_fixtures(Collider2D& c) {
 
 void Physics2D::release(Rigidbody2D& rb) {
     if (!rb.body_) return;
+    physics_registry::changed();
     b2Body* b = rb.body_;
     // Colliders on this body lose their fixtures with it (the destruction listener clears them) and attach
     // elsewhere on the next sync.
@@ -240,6 +249,7 @@ void Physics2D::release(Rigidbody2D& rb) {
 }
 
 void Physics2D::release(Collider2D& c) {
+    physics_registry::changed();
     destroy_fixtures(c);
     if (c.own_body_) {
         world_->DestroyBody(c.own_body_);
@@ -257,6 +267,7 @@ void Physics2D::release(Collider2D& c) {
 }
 
 void Physics2D::release(WheelJoint2D& j) {
+    physics_registry::changed();
     if (j.joint_) {
         b2Joint* jj = j.joint_;
         j.joint_ = nullptr;
@@ -283,8 +294,16 @@ void Physics2D::on_object_destroyed(GameObject& obj) {
 
 // ---- sync ----
 
+Physics2D::SyncKey Physics2D::sync_key() {
+    const Engine& e = Engine::instance();
+    return {Transform::change_clock(), e.activation_version(), e.structure_version(),
+            physics_registry::changes()};
+}
+
 void Physics2D::sync() {
     if (world_->IsLocked()) return;
+    // Nothing the world copies from the components changed since the last sync: it is still in line.
+    if (synced_ && sync_key() == synced_key_) return;
     auto& bodies = physics_registry::bodies();
     auto& colliders = physics_registry::colliders();
     auto& joints = physics_registry::joints();
@@ -314,6 +333,7 @@ void Physics2D::sync() {
         if (b->IsEnabled() != on) b->SetEnabled(on);
         // A transform moved by the game teleports the body.
         Transform* t = rb->transform();
+        if (!t->chain_changed_since(rb->pose_synced_at_)) continue;
         Vec2 p = t->position().xy();
         float r = t->rotation_raw();
         if (!same_position(p, {rb->written_pose_.x, rb->written_pose_.y}) ||
@@ -321,6 +341,7 @@ void Physics2D::sync() {
             b->SetTransform(to_b2(p), r * math::deg2rad);
             rb->written_pose_ = {p.x, p.y, r};
         }
+        rb->pose_synced_at_ = Transform::change_clock();
     }
 
     for (Collider2D* c : colliders) sync_collider(*c);
@@ -329,6 +350,9 @@ void Physics2D::sync() {
         if (rb->body_ && rb->mass_dirty_) rb->apply_mass();
 
     for (WheelJoint2D* j : joints) sync_joint(*j);
+    // Taken after the pass, so that what the pass itself changed counts as seen.
+    synced_key_ = sync_key();
+    synced_ = true;
 }
 
 void Physics2D::sync_collider(Collider2D& c) {
@@ -350,6 +374,14 @@ void Physics2D::sync_collider(Collider2D& c) {
     }
     Rigidbody2D* rb = c.body_cache_.body;
     Transform* ct = c.transform();
+    // Unmoved since the fixtures were last checked, on the same body, with the same settings: the check
+    // would find them as they are.
+    if (!c.fixtures_.empty() && c.built_version_ == c.version_ && c.built_for_ == rb &&
+        (rb ? rb->body_ && !c.own_body_ && c.fixture_body_ == rb->body_
+            : c.own_body_ && c.fixture_body_ == c.own_body_) &&
+        !ct->chain_changed_since(c.synced_at_))
+        return;
+    c.synced_at_ = Transform::change_clock();
     Vec3 scale = ct->lossy_scale();
     b2Body* target = nullptr;
     Vec3 pose;  // collider pose in the target body's frame
@@ -554,6 +586,9 @@ void Physics2D::write_transforms() {
         t->set_position({p.x, p.y, cur.z});
         t->set_rotation(deg);
         rb->written_pose_ = {p.x, p.y, deg};
+        // A root transform now holds exactly the written pose; one under a parent is checked again, since
+        // its world pose is computed back with rounding (and a parent written later moves it).
+        if (!t->parent()) rb->pose_synced_at_ = Transform::change_clock();
     }
 }
 

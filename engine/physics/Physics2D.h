@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -98,6 +99,15 @@ private:
     void write_transforms();
     void dispatch_events();
     b2Body* ground_body();
+    // What the last sync saw: the transform clock, activation and hierarchy versions and the count of
+    // component changes.
+    struct SyncKey {
+        std::uint64_t transforms = 0, activation = 0, structure = 0, changes = 0;
+        bool operator==(const SyncKey&) const = default;
+    };
+    static SyncKey sync_key();
+    SyncKey synced_key_;
+    bool synced_ = false;
 
     struct Listener;
     std::unique_ptr<Listener> listener_;

@@ -70,6 +70,7 @@ void Rigidbody2D::on_disable() {
 void Rigidbody2D::set_body_type(RigidbodyType2D t) {
     if (t == body_type_) return;
     body_type_ = t;
+    physics_registry::changed();
     if (b2Body* b = ensure_body()) {
         b->SetType(to_b2(t));
         mass_dirty_ = true;
@@ -118,11 +119,13 @@ float Rigidbody2D::mass() const { return mass_; }
 
 void Rigidbody2D::set_mass(float m) {
     mass_ = std::max(m, 1e-4f);
+    physics_registry::changed();
     if (ensure_body()) apply_mass();
 }
 
 void Rigidbody2D::set_use_auto_mass(bool a) {
     use_auto_mass_ = a;
+    physics_registry::changed();
     if (ensure_body()) apply_mass();
 }
 
@@ -147,11 +150,13 @@ Vec2 Rigidbody2D::center_of_mass() const {
 void Rigidbody2D::set_center_of_mass(Vec2 local) {
     has_custom_com_ = true;
     custom_com_ = local;
+    physics_registry::changed();
     if (ensure_body()) apply_mass();
 }
 
 void Rigidbody2D::reset_center_of_mass() {
     has_custom_com_ = false;
+    physics_registry::changed();
     if (ensure_body()) apply_mass();
 }
 
@@ -185,6 +190,7 @@ void Rigidbody2D::set_gravity_scale(float s) {
 
 void Rigidbody2D::set_freeze_rotation(bool f) {
     freeze_rotation_ = f;
+    physics_registry::changed();
     if (b2Body* b = ensure_body()) {
         b->SetFixedRotation(f);
         apply_mass();
@@ -284,6 +290,7 @@ void Rigidbody2D::add_torque(float t, ForceMode2D mode) {
 
 void Rigidbody2D::set_simulated(bool s) {
     simulated_ = s;
+    physics_registry::changed();
     if (body_) body_->SetEnabled(s && is_active_and_enabled());
 }
 

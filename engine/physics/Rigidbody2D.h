@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -100,6 +102,8 @@ private:
     // Physics world state, never copied.
     mutable b2Body* body_ = nullptr;
     mutable Vec3 written_pose_;  // x, y, rotation last written to / read from the transform
+    // Transform clock when the transform was last seen at written_pose_ (0: look again).
+    mutable std::uint64_t pose_synced_at_ = 0;
     mutable bool mass_dirty_ = true;
     int registry_index_ = -1;
 };

@@ -34,33 +34,36 @@ WheelJoint2D::~WheelJoint2D() {
 void WheelJoint2D::set_connected_body(Rigidbody2D* rb) {
     connected_body_ = rb;
     connected_set_ = rb != nullptr;
-    ++version_;
+    settings_changed();
 }
 void WheelJoint2D::set_anchor(Vec2 a) {
     anchor_ = a;
-    ++version_;
+    settings_changed();
 }
 void WheelJoint2D::set_connected_anchor(Vec2 a) {
     connected_anchor_ = a;
     auto_configure_ = false;
-    ++version_;
+    settings_changed();
 }
 void WheelJoint2D::set_auto_configure_connected_anchor(bool a) {
     auto_configure_ = a;
-    ++version_;
+    settings_changed();
 }
 void WheelJoint2D::set_axis(Vec2 a) {
     axis_ = a;
-    ++version_;
+    settings_changed();
 }
 void WheelJoint2D::set_enable_collision(bool c) {
     enable_collision_ = c;
-    ++version_;
+    settings_changed();
 }
 // Motor and suspension are applied to the live joint at once; the next sync keeps them in line too.
 void WheelJoint2D::set_use_motor(bool m) {
     use_motor_ = m;
-    if (joint_) static_cast<b2WheelJoint*>(joint_)->EnableMotor(m);
+    if (joint_)
+        static_cast<b2WheelJoint*>(joint_)->EnableMotor(m);
+    else
+        physics_registry::changed();
 }
 void WheelJoint2D::set_motor(JointMotor2D m) {
     motor_ = m;
@@ -68,12 +71,20 @@ void WheelJoint2D::set_motor(JointMotor2D m) {
         auto* w = static_cast<b2WheelJoint*>(joint_);
         w->SetMotorSpeed(m.motor_speed * math::deg2rad);
         w->SetMaxMotorTorque(m.max_motor_torque);
+    } else {
+        physics_registry::changed();
     }
+}
+void WheelJoint2D::settings_changed() {
+    ++version_;
+    physics_registry::changed();
 }
 void WheelJoint2D::set_suspension(JointSuspension2D s) {
     bool rigid_changed = (s.frequency <= 0) != (suspension_.frequency <= 0);
     suspension_ = s;
     if (rigid_changed) ++version_;
+    // The spring is retuned by the next sync.
+    physics_registry::changed();
 }
 
 float WheelJoint2D::joint_speed() const {

@@ -65,6 +65,7 @@ public:
 
 private:
     friend class Physics2D;
+    void settings_changed();
     Ref<Rigidbody2D> connected_body_;
     Vec2 anchor_;
     Vec2 connected_anchor_;
