@@ -346,6 +346,87 @@ TEST_F(Physics, ColliderMovedByTheGameIsFoundAtItsNewPlace) {
     EXPECT_FALSE(Physics2D::raycast({10, 5}, {0, -1}).has_value());
 }
 
+// A change made between two ray casts, with no step between them, is seen by the second cast.
+struct ChangeCase {
+    const char* name;
+    void (*change)(GameObject* holder, GameObject* lump, GameObject* shelf);
+    const char* expect_hit;
+    float expect_distance;
+};
+
+class PhysicsChangeBetweenCasts : public Physics, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(PhysicsChangeBetweenCasts, SecondCastSeesTheChange) {
+    ground();
+    auto* holder = GameObject::create("Holder");
+    auto* lump = GameObject::create("Lump", holder->transform());
+    lump->transform()->set_local_position({0, 3, 0});
+    lump->add_component<BoxCollider2D>()->set_size({1, 1});
+    auto* shelf = GameObject::create("Shelf");
+    shelf->transform()->set_position({20, 0, 0});
+    auto cast = [] { return Physics2D::raycast({0, 10}, {0, -1}, 1000, Physics2D::kAllLayers, false); };
+    auto before = cast();
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(before->collider->name(), "Lump");
+    EXPECT_NEAR(before->distance, 6.5f, 1e-3f);
+    const ChangeCase& cc = GetParam();
+    cc.change(holder, lump, shelf);
+    auto after = cast();
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->collider->name(), cc.expect_hit);
+    EXPECT_NEAR(after->distance, cc.expect_distance, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsChangeBetweenCasts,
+    ::testing::Values(
+        ChangeCase{"ParentMoved",
+                   [](GameObject* h, GameObject*, GameObject*) {
+                       h->transform()->set_position({10, 0, 0});
+                   },
+                   "Ground", 10},
+        ChangeCase{"ParentScaled",
+                   [](GameObject* h, GameObject*, GameObject*) {
+                       h->transform()->set_local_scale({1, 2, 1});
+                   },
+                   "Lump", 3},
+        ChangeCase{"ParentTurned",
+                   [](GameObject* h, GameObject*, GameObject*) { h->transform()->set_local_rotation(90); },
+                   "Ground", 10},
+        ChangeCase{"OwnPlaceMoved",
+                   [](GameObject*, GameObject* l, GameObject*) {
+                       l->transform()->set_local_position({0, 1, 0});
+                   },
+                   "Lump", 8.5f},
+        ChangeCase{"MovedUnderAnotherParent",
+                   [](GameObject*, GameObject* l, GameObject* s) {
+                       l->transform()->set_parent(s->transform(), false);
+                   },
+                   "Ground", 10},
+        ChangeCase{"Resized",
+                   [](GameObject*, GameObject* l, GameObject*) {
+                       l->get_component<BoxCollider2D>()->set_size({1, 3});
+                   },
+                   "Lump", 5.5f},
+        ChangeCase{"Offset",
+                   [](GameObject*, GameObject* l, GameObject*) {
+                       l->get_component<BoxCollider2D>()->set_offset({0, 1});
+                   },
+                   "Lump", 5.5f},
+        ChangeCase{"MadeATrigger",
+                   [](GameObject*, GameObject* l, GameObject*) {
+                       l->get_component<BoxCollider2D>()->set_is_trigger(true);
+                   },
+                   "Ground", 10},
+        ChangeCase{"ParentDeactivated", [](GameObject* h, GameObject*, GameObject*) { h->set_active(false); },
+                   "Ground", 10},
+        ChangeCase{"ColliderRemoved",
+                   [](GameObject*, GameObject* l, GameObject*) {
+                       l->get_component<BoxCollider2D>()->set_enabled(false);
+                   },
+                   "Ground", 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Physics, ChildColliderAttachesToTheBodyAbove) {
     GameObject* b = box("Body", {0, 5}, {1, 1});
     auto* head = GameObject::create("Head", b->transform());
