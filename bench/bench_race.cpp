@@ -44,6 +44,14 @@ struct Race {
     }
 };
 
+// Seconds taken by n frames. Kept out of line so that a profiler can collect this function alone
+// (valgrind --tool=callgrind --toggle-collect='*drive_frames*').
+[[gnu::noinline]] double drive_frames(engine::Engine& eng, int n) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) eng.step_frame(kFrame);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 void BM_RaceFrame(benchmark::State& state) {
     Race race(state.range(0) != 0);
     for (auto _ : state) race.eng->step_frame(kFrame);
@@ -123,14 +131,11 @@ BENCHMARK(BM_RawBox2DFrame)
 void BM_RaceOverBox2D(benchmark::State& state) {
     for (auto _ : state) {
         Race race(false);
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < 600; ++i) race.eng->step_frame(kFrame);
-        auto t1 = std::chrono::steady_clock::now();
+        double game = drive_frames(*race.eng, 600);
         b2World* world = engine::Physics2D::instance()->world();
+        auto t1 = std::chrono::steady_clock::now();
         for (int i = 0; i < 500; ++i) world->Step(0.02f, 8, 3);
-        auto t2 = std::chrono::steady_clock::now();
-        double game = std::chrono::duration<double>(t1 - t0).count();
-        double raw = std::chrono::duration<double>(t2 - t1).count();
+        double raw = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
         state.counters["ratio"] = game / raw;
     }
 }
@@ -171,9 +176,7 @@ double race_frames_us(int extra_kind, int* extra_count) {
     if (extra_kind >= 0) *extra_count = add_extra_colliders(extra_kind);
     // A few frames for the extras to wake, start and settle.
     for (int i = 0; i < 10; ++i) race.eng->step_frame(kFrame);
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 600; ++i) race.eng->step_frame(kFrame);
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / 600;
+    return drive_frames(*race.eng, 600) * 1e6 / 600;
 }
 
 void BM_RaceFrameExtraColliders(benchmark::State& state) {

@@ -344,6 +344,15 @@ void Physics2D::sync() {
         rb->pose_synced_at_ = Transform::change_clock();
     }
 
+    if (body_owners_version_ != Engine::instance().structure_version()) {
+        body_owners_.clear();
+        for (Rigidbody2D* rb : bodies)
+            if (rb->game_object() && !rb->is_destroy_pending())
+                body_owners_.push_back({rb->game_object(), rb});
+        std::stable_sort(body_owners_.begin(), body_owners_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        body_owners_version_ = Engine::instance().structure_version();
+    }
     for (Collider2D* c : colliders) sync_collider(*c);
 
     for (Rigidbody2D* rb : bodies)
@@ -353,6 +362,15 @@ void Physics2D::sync() {
     // Taken after the pass, so that what the pass itself changed counts as seen.
     synced_key_ = sync_key();
     synced_ = true;
+}
+
+Rigidbody2D* Physics2D::body_on(const GameObject& g) const {
+    auto it = std::lower_bound(body_owners_.begin(), body_owners_.end(), &g,
+                               [](const auto& entry, const GameObject* key) { return entry.first < key; });
+    if (it == body_owners_.end() || it->first != &g) return nullptr;
+    // An object with two bodies: the first in its component order, as the object itself answers.
+    if (it + 1 != body_owners_.end() && (it + 1)->first == &g) return g.get_component<Rigidbody2D>();
+    return it->second;
 }
 
 void Physics2D::sync_collider(Collider2D& c) {
@@ -365,12 +383,11 @@ void Physics2D::sync_collider(Collider2D& c) {
         }
         return;
     }
-    std::uint64_t version = Engine::instance().structure_version();
-    if (c.body_cache_.version != version) {
+    if (c.body_cache_.version != body_owners_version_) {
         c.body_cache_.body = nullptr;
         for (Transform* t = c.transform(); t; t = t->parent())
-            if ((c.body_cache_.body = t->game_object()->get_component<Rigidbody2D>())) break;
-        c.body_cache_.version = version;
+            if ((c.body_cache_.body = body_on(*t->game_object()))) break;
+        c.body_cache_.version = body_owners_version_;
     }
     Rigidbody2D* rb = c.body_cache_.body;
     Transform* ct = c.transform();

@@ -108,6 +108,12 @@ private:
     static SyncKey sync_key();
     SyncKey synced_key_;
     bool synced_ = false;
+    // The rigid body of every object that carries one, sorted by object and taken again whenever the
+    // hierarchy changes: a collider finds its body by walking up its parents without looking through every
+    // component on the way.
+    std::vector<std::pair<const GameObject*, Rigidbody2D*>> body_owners_;
+    std::uint64_t body_owners_version_ = 0;
+    Rigidbody2D* body_on(const GameObject& g) const;
 
     struct Listener;
     std::unique_ptr<Listener> listener_;
