@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "game/flow/game_controller.h"
 #include "game/rewards/NotificationManager.h"
 #include "game/services/fb.h"
+#include "game/ui/draw_layer.h"
 
 namespace content {
 
@@ -56,11 +58,16 @@ engine::Button* add_button(GameObject* parent, const std::string& name, Vec2 siz
     return button;
 }
 
-// The floating free-coins video button: a round coin badge on the right edge of the screen, under the
-// money counters.
+// The floating free-coins video button: a round coin badge on the left edge of the screen, level with
+// the tops of the home screen's cards. The cards still to be opened come in from the right, so there it
+// would cover the padlock of the next one. It sorts on its own under every popup: it lives on the popup
+// root, where it would otherwise draw over the popups opened before it.
 GameObject* build_video_btn_sign() {
     GameObject* root = ui_object("video_btn_sign", nullptr);
-    rect(root)->place({1, 0.5f}, {112, 112}, {-24, 90}, {1, 0.5f});
+    rect(root)->place({0, 0.5f}, {112, 112}, {24, 90}, {0, 0.5f});
+    auto* canvas = root->add_component<engine::Canvas>();
+    canvas->set_override_sorting(true);
+    canvas->set_sort_order(game::draw_layer::VIDEO_BUTTON);
     add_image(root, kGold, engine::Image::Shape::Circle, true);
     auto* button = root->add_component<engine::Button>();
     button->set_transition(engine::Selectable::Transition::Scale);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
@@ -15,6 +16,7 @@
 #include "game/garage/level_GUI.h"
 #include "game/ui/back_android.h"
 #include "game/ui/button_helper.h"
+#include "game/ui/draw_layer.h"
 #include "game/ui/progress_bar.h"
 
 namespace content {
@@ -88,6 +90,10 @@ game::progress_bar* make_exp_bar(Transform* parent, Vec2 size, Vec2 pos) {
 GameObject* build_level_popup() {
     GameObject* root = ui::ui_object("level_popup", nullptr);
     rect(root)->stretch();
+    // Opened on the scene's canvas; sorting on its own keeps the floating video button under it.
+    auto* canvas = root->add_component<engine::Canvas>();
+    canvas->set_override_sorting(true);
+    canvas->set_sort_order(game::draw_layer::SCENE_POPUPS);
     // Dims and blocks the screen between the home screen's top bar (84 px) and tab bar (96 px): the popup
     // belongs to the level tab, so the other tabs and the back button stay in reach and close it.
     GameObject* dim = ui::ui_object("dim", root);

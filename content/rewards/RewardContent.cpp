@@ -266,37 +266,68 @@ GameObject* ask_shell(const std::string& name, GameObject** panel_out) {
     return root;
 }
 
+// The map question shows the map's picture over its panel. The picture is the popup's own image (set on
+// the root object by whoever asks), so the root is the picture's frame and sorts on its own above the
+// rest of the popup: the dimmed backdrop, the panel and its controls are a child that sorts just under
+// it. A root stretched over the screen would spread the picture under the backdrop, out of sight.
+constexpr float kAskPictureY = 164;    // the picture's centre above the screen's centre
+constexpr Vec2 kAskPicture{308, 168};  // the map cards' picture shape
+constexpr float kAskPanelY = -40;      // the panel's centre
+constexpr Vec2 kAskPanel{640, 400};
+
 GameObject* build_ask_popup() {
-    GameObject* panel = nullptr;
-    GameObject* root = ask_shell("ask_popup", &panel);
+    GameObject* root = placed("ask_popup", nullptr, kCentre, kAskPicture, {0, kAskPictureY});
+    auto* canvas = root->add_component<engine::Canvas>();
+    canvas->set_override_sorting(true);
+    canvas->set_sort_order(game::draw_layer::SCENE_POPUPS);
+    root->add_component<game::back_android>();
+
+    // Everything under the picture, laid over the whole screen.
+    GameObject* backdrop =
+        placed("backdrop", root->transform(), kCentre,
+               {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight}, {0, -kAskPictureY});
+    auto* under = backdrop->add_component<engine::Canvas>();
+    under->set_override_sorting(true);
+    under->set_sort_order(game::draw_layer::SCENE_POPUPS - 1);
+    add_image(backdrop, kDim, Image::Shape::Rect, true);
+
+    GameObject* panel = placed("panel", backdrop->transform(), kCentre, kAskPanel, {0, kAskPanelY});
+    add_image(panel, kPanelEdge, Image::Shape::RoundedRect)->set_corner_radius(28);
     Transform* p = panel->transform();
-    Text* title = label("title_txt", p, {580, 52}, {0, 150}, "UNLOCK", 38, kTitle, true,
+    shape("face", p, {kAskPanel.x - 8, kAskPanel.y - 8}, {0, 0}, kPanel, Image::Shape::RoundedRect, 24);
+    // The picture's frame, over the panel's top edge.
+    Image* frame = shape("picture_frame", backdrop->transform(), {kAskPicture.x + 12, kAskPicture.y + 12},
+                         {0, kAskPictureY}, kPanelEdge, Image::Shape::RoundedRect, 10);
+    shape("face", frame->transform(), {kAskPicture.x + 4, kAskPicture.y + 4}, {0, 0}, kRowColor,
+          Image::Shape::RoundedRect, 6);
+
+    Text* title = label("title_txt", p, {580, 48}, {0, 88}, "UNLOCK", 36, kTitle, true,
                         TextAnchor::MiddleCenter, kOneLine);
 
     // Layout 0: the question, then the price.
-    GameObject* group0 = placed("texts_group0", p, kCentre, {600, 200}, {0, 30});
-    Text* message = label("message_txt", group0->transform(), {560, 90}, {0, 40}, "", 28, kTextLight, false,
+    GameObject* group0 = placed("texts_group0", p, kCentre, {600, 180}, {0, 0});
+    Text* message = label("message_txt", group0->transform(), {560, 64}, {0, 36}, "", 28, kTextLight, false,
                           TextAnchor::MiddleCenter, kOneLine);
     message->set_wrap(true);
-    GameObject* price_row0 = placed("price_row", group0->transform(), kCentre, {220, 64}, {0, -50});
+    GameObject* price_row0 = placed("price_row", group0->transform(), kCentre, {220, 64}, {0, -40});
     add_image(price_row0, kRowColor, Image::Shape::RoundedRect)->set_corner_radius(32);
     nugget_picture(price_row0->transform(), "gold_icon", 50, {-66, 0});
     Text* price = label("price_txt", price_row0->transform(), {130, 56}, {24, 0}, "0", 36, kGoldFace, true,
                         TextAnchor::MiddleLeft, kOneLine);
 
     // Layout 1: the price first, then the question.
-    GameObject* group1 = placed("texts_group1", p, kCentre, {600, 200}, {0, 30});
-    GameObject* price_row1 = placed("price_row", group1->transform(), kCentre, {220, 64}, {0, 50});
+    GameObject* group1 = placed("texts_group1", p, kCentre, {600, 180}, {0, 0});
+    GameObject* price_row1 = placed("price_row", group1->transform(), kCentre, {220, 64}, {0, 40});
     add_image(price_row1, kRowColor, Image::Shape::RoundedRect)->set_corner_radius(32);
     nugget_picture(price_row1->transform(), "gold_icon", 50, {-66, 0});
     label("price_label", price_row1->transform(), {130, 56}, {24, 0}, "12", 36, kGoldFace, true,
           TextAnchor::MiddleLeft, kOneLine);
-    Text* message2 = label("message2_txt", group1->transform(), {560, 90}, {0, -40}, "", 28, kTextLight,
+    Text* message2 = label("message2_txt", group1->transform(), {560, 64}, {0, -36}, "", 28, kTextLight,
                            false, TextAnchor::MiddleCenter, kOneLine);
     message2->set_wrap(true);
     group1->set_active(false);
 
-    engine::Button* yes = button("accept_btn", p, {230, 74}, {132, -140}, kOkColor, "YES", 30);
+    engine::Button* yes = button("accept_btn", p, {230, 74}, {132, -130}, kOkColor, "YES", 30);
     auto* ask = root->add_component<game::ask_popup_v0_1>();
     ask->panel = panel;
     ask->accept_btn = yes;
@@ -306,7 +337,7 @@ GameObject* build_ask_popup() {
     ask->price_txt = price;
     ask->texts_group0 = group0;
     ask->texts_group1 = group1;
-    add_decline(p, engine::Ref<game::ask_popup_v0_1>(ask), "NO", {-132, -140});
+    add_decline(p, engine::Ref<game::ask_popup_v0_1>(ask), "NO", {-132, -130});
     return root;
 }
 

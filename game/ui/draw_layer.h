@@ -3,10 +3,16 @@
 namespace game {
 
 // Sort orders of the canvases that stack above the world, back to front: the scene's own canvas with the
-// HUD, rewards flying from the world (pickups, airtime bonuses), the popup root, popups that sort on
-// their own above it, and rewards that fly out of a popup (a receipt, the chest).
+// HUD, the floating free-coins video button, popups opened on the scene's canvas (the level popup, the
+// map question), rewards flying from the world (pickups, airtime bonuses), the popup root, popups that
+// sort on their own above it, and rewards that fly out of a popup (a receipt, the chest).
 struct draw_layer {
     static constexpr int HUD = 0;
+    // Above the screen's cards and controls, under every popup and its dimmed backdrop.
+    static constexpr int VIDEO_BUTTON = 4;
+    // Popups placed on the scene's own canvas: above the video button; a popup of the popup root opened
+    // from one (its receipt) still shows above it, and rewards flying from it fly over it.
+    static constexpr int SCENE_POPUPS = 6;
     static constexpr int WORLD_REWARDS = 10;
     static constexpr int POPUPS = 20;
     static constexpr int POPUPS_ON_TOP = 25;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,19 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/FakeAds.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign.h"
+#include "game/flow/badge_sign_UI.h"
+#include "game/flow/game_controller.h"
 #include "game/flow/home_GUI.h"
 #include "game/garage/map_data.h"
 #include "game/garage/map_item_GUI.h"
@@ -274,7 +281,7 @@ TEST_F(MapPanelTest, BuyingAMapForGold) {
         Log::clear();
         fakes.social->app_events.clear();
         const size_t unlocks = messages("map").size();
-        click(question()->transform()->find(std::string("panel/") + c.answer)->game_object());
+        click(question()->transform()->find(std::string("backdrop/panel/") + c.answer)->game_object());
 
         EXPECT_EQ(question(), nullptr) << "the question closes";
         EXPECT_FLOAT_EQ(game::economy_helper::get_hard(), c.bought ? 0.f : c.gold);
@@ -402,6 +409,122 @@ TEST_F(MapPanelTest, CollectedStarsCountMapsZeroToFourteenEachAsZeroToThree) {
     Preferences::set_int("level_stars3", -2);  // damaged: counts as 0
     Preferences::set_int("level_stars4", 9);   // damaged: counts as 3
     EXPECT_EQ(map_data::collectedStars(), 9);
+}
+
+// ---- what lies over what ----
+
+// The screen as drawn now: the colour at a reference-screen point (origin top left).
+engine::Color drawn_at(Vec2 p) {
+    engine::RenderSystem* r = engine::RenderSystem::instance();
+    r->render_offscreen();
+    return r->offscreen_pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+}
+float brightness(engine::Color c) { return c.r + c.g + c.b; }
+Vec2 centre_of(GameObject* g) {
+    engine::EventSystem::layout_all();
+    return g->get_component<engine::RectTransform>()->screen_center();
+}
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+// The topmost object under a point is `g` or one of its children.
+bool on_top_at(GameObject* g, Vec2 p) {
+    for (engine::Transform* t = engine::EventSystem::raycast(p) ? engine::EventSystem::raycast(p)->transform()
+                                                                : nullptr;
+         t; t = t->parent())
+        if (t->game_object() == g) return true;
+    return false;
+}
+
+class MapScreenLayersTest : public MapPanelTest {
+protected:
+    // Home at level 2 with a video ready, after the floating video button came up.
+    GameObject* home_with_video_button() {
+        fakes.ads->initialize("key");
+        open_home(2, 2.0f);
+        advance(2.5);
+        game::game_controller* gc = game::game_controller::instance();
+        GameObject* button = gc && gc->btn_video ? gc->btn_video->game_object() : nullptr;
+        return button && button->active_in_hierarchy() ? button : nullptr;
+    }
+    // The mark on the gift button (a fresh player's first daily gift is due).
+    static GameObject* gift_badge() {
+        GameObject* gift = GameObject::find("Canvas/Home/TopBar/gift_btn");
+        for (engine::Transform* t : gift ? gift->transform()->children() : std::vector<engine::Transform*>{})
+            if (t->game_object()->get_component<game::badge_sign_UI>()) return t->game_object();
+        return nullptr;
+    }
+};
+
+// Every popup of the map screen covers the floating video button, and the red marks under its dimmed
+// backdrop: both darken and take no taps while it is open.
+TEST_F(MapScreenLayersTest, PopupsCoverTheVideoButtonAndTheMarksUnderTheirBackdrop) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        bool covers_top_bar;  // the level popup leaves the top bar and the tabs in reach
+    } cases[] = {
+        {"level popup", [this] { click("Canvas/Home/TabBar/item_level"); }, false},
+        {"map question", [this] { tap_map(4); }, true},
+        {"daily gift", [this] { click("Canvas/Home/TopBar/gift_btn"); }, true},
+        {"settings", [this] { click("Canvas/Home/TopBar/settings_btn"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* button = home_with_video_button();
+        ASSERT_NE(button, nullptr);
+        GameObject* badge = gift_badge();
+        ASSERT_NE(badge, nullptr);
+        const Vec2 at_button = centre_of(button), at_badge = centre_of(badge);
+        ASSERT_TRUE(on_top_at(button, at_button));
+        const float button_lit = brightness(drawn_at(at_button)), badge_lit = brightness(drawn_at(at_badge));
+
+        c.open();
+        step(40);  // the popup's pop-in
+        EXPECT_FALSE(on_top_at(button, at_button));
+        EXPECT_LT(brightness(drawn_at(at_button)), 0.7f * button_lit);
+        if (!c.covers_top_bar) continue;
+        EXPECT_FALSE(on_top_at(badge, at_badge));
+        EXPECT_LT(brightness(drawn_at(at_badge)), 0.7f * badge_lit);
+    }
+}
+
+// The question to buy a map shows that map's picture, above its own backdrop and panel.
+TEST_F(MapScreenLayersTest, TheMapQuestionShowsTheMapsPicture) {
+    open_home(2, 2.0f);
+    tap_map(4);
+    game::ask_popup_v0_1* ask = question();
+    ASSERT_NE(ask, nullptr);
+    step(40);
+    const engine::ImageData& picture = *card(4).thumbnail_img->sprite();
+    const engine::Rect frame = ask->get_component<engine::RectTransform>()->screen_rect();
+    // Points in the sky and in the ground of the picture, as drawn on the question.
+    for (Vec2 f : {Vec2{0.5f, 0.1f}, Vec2{0.5f, 0.95f}, Vec2{0.1f, 0.9f}}) {
+        SCOPED_TRACE(std::to_string(f.x) + ", " + std::to_string(f.y));
+        const int px = static_cast<int>(f.x * (picture.width - 1)),
+                  py = static_cast<int>(f.y * (picture.height - 1));
+        const std::uint8_t* want = &picture.rgba[static_cast<size_t>((py * picture.width + px) * 4)];
+        const engine::Color got = drawn_at({frame.x + f.x * frame.w, frame.y + f.y * frame.h});
+        EXPECT_NEAR(got.r * 255, want[0], 16);
+        EXPECT_NEAR(got.g * 255, want[1], 16);
+        EXPECT_NEAR(got.b * 255, want[2], 16);
+    }
+}
+
+// Resting on any of the first maps, the video button covers neither the card in the middle nor the next
+// one coming in from the right, where the maps still to be opened show their padlocks.
+TEST_F(MapScreenLayersTest, TheVideoButtonLeavesTheMiddleCardAndTheNextOneClear) {
+    Preferences::set_int("last_show_index_map", 0);  // the first map in the middle, as for a new player
+    GameObject* button = home_with_video_button();
+    ASSERT_NE(button, nullptr);
+    for (int m : {0, 1, 2, 3}) {
+        SCOPED_TRACE(m);
+        if (m > 0) drag_to(m);
+        ASSERT_NEAR(card_x(m), 640, 1);
+        const engine::Rect b = button->get_component<engine::RectTransform>()->screen_rect();
+        for (int k : {m, m + 1})
+            EXPECT_FALSE(overlaps(b, card(k).get_component<engine::RectTransform>()->screen_rect())) << k;
+    }
 }
 
 }  // namespace
