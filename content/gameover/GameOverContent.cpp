@@ -280,8 +280,9 @@ GameObject* build_game_over_popup() {
     auto* gold_boost = add_button(boosts, "x2ExpGold", {220, 88}, {0, -50}, kOrange, "x2 EXP FOR\n24 HOURS",
                                   22, &gold_label);
     gold_label->game_object()->set_name("Text");
-    shape("factor_badge", boosts, {58, 58}, {100, 92}, kRed, Image::Shape::Circle);
-    Text* factor = label("exp_factor_txt", boosts, {58, 58}, {100, 92}, "2x", 22, Color::white());
+    // The factor sits on the video boost's corner, clear of its label's first line.
+    shape("factor_badge", boosts, {52, 52}, {114, 98}, kRed, Image::Shape::Circle);
+    Text* factor = label("exp_factor_txt", boosts, {52, 52}, {114, 98}, "2x", 20, Color::white());
     ads_boost->game_object()->add_component<game::TimerButton>()->expTxt = factor;
     gold_boost->game_object()->add_component<game::TimerButton>();
 

@@ -301,7 +301,7 @@ GameObject* build_ask_popup() {
     shape("face", frame->transform(), {kAskPicture.x + 4, kAskPicture.y + 4}, {0, 0}, kRowColor,
           Image::Shape::RoundedRect, 6);
 
-    Text* title = label("title_txt", p, {580, 48}, {0, 88}, "UNLOCK", 36, kTitle, true,
+    Text* title = label("title_txt", p, {580, 48}, {0, 82}, "UNLOCK", 36, kTitle, true,
                         TextAnchor::MiddleCenter, kOneLine);
 
     // Layout 0: the question, then the price.

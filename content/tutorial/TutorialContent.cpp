@@ -258,6 +258,7 @@ constexpr Vec2 kBrakeSize{150, 134};
 constexpr Vec2 kGasSize{130, 190};
 constexpr Vec2 kBrakePos{-440, -222};
 constexpr Vec2 kGasPos{450, -194};
+constexpr float kTextRoom = 680;  // the width between the pedals' glows, under the stage
 constexpr float kButtonsY = -262;
 
 struct Step {
@@ -275,9 +276,10 @@ Step step_group(const std::string& name, Transform* panel, int number, std::shar
           true, TextAnchor::MiddleCenter, kOneLine);
     GameObject* stage = placed("stage", t, kCentre, {kStageW, kStageH}, kStagePos);
     picture("scene", stage, {kStageW, kStageH}, {0, 0}, std::move(scene));
-    label("caption_txt", t, {900, 44}, {0, -130}, caption, 32, ui::kTextLight, true, TextAnchor::MiddleCenter,
-          kOneLine);
-    label("hint_txt", t, {700, 30}, {0, -172}, hint, 22, ui::kTextDim, false, TextAnchor::MiddleCenter,
+    // Both lines keep to the room between the two pedals and their glow.
+    label("caption_txt", t, {kTextRoom, 44}, {0, -130}, caption, 30, ui::kTextLight, true,
+          TextAnchor::MiddleCenter, kOneLine);
+    label("hint_txt", t, {kTextRoom, 30}, {0, -172}, hint, 22, ui::kTextDim, false, TextAnchor::MiddleCenter,
           kOneLine);
     return {g, stage->transform()};
 }
@@ -338,7 +340,7 @@ GameObject* build_tutorial() {
             step_group(name, p, number, air_scene(),
                        gas ? "In the air, GAS tips the nose UP." : "In the air, BRAKE tips the nose DOWN.",
                        gas ? "Too far and you flip over. Press BRAKE to see the other way."
-                           : "Land on your wheels, and keep the driver's head off the ground!");
+                           : "Land on your wheels and keep the driver's head up!");
         chip("air_chip", s.stage, {-262, 128}, 150, "IN THE AIR", ui::kTextLight);
         streaks(s.stage, in_air);
         GameObject* vehicle = car("car", s.stage, in_air, false);
