@@ -103,7 +103,7 @@ GameObject* day_card(Transform* parent, int index, float x) {
         GameObject* locked = placed("locked", w, kCentre, kPillSize, {0, kBottomY});
         add_image(locked, kPill, Image::Shape::RoundedRect)->set_corner_radius(kPillSize.y * 0.5f);
         padlock(locked->transform(), {0, 0}, 34);
-        countdown(w, kPillSize, {0, kBottomY}, 24, "NEXT GIFT IN")->set_active(false);
+        countdown(w, kPillSize, {0, kBottomY}, 20, "NEXT GIFT IN")->set_active(false);
     }
     {
         GameObject* available = placed("available_group", p, kCentre, kCardSize, {0, 0});
