@@ -5,6 +5,7 @@
 
 #include "content/flow/FlowContent.h"
 #include "content/ghost/GhostContent.h"
+#include "content/race/MapLook.h"
 #include "content/race/MapTable.h"
 #include "content/race/VehicleTable.h"
 #include "content/rewards/BoostContent.h"
@@ -272,7 +273,10 @@ void build_race_scene(const MapSpec& m) {
     camera->set_background_color(m.sky);
     cam->add_component<game::SmoothFollow2D>();
 
-    std::vector<Vec2> pts = terrain_points(m);
+    build_sky(m);
+    // Half-metre samples: the curves show no corner on screen, and the edge the wheels roll on is the
+    // same line the ground is drawn from.
+    std::vector<Vec2> pts = terrain_points(m, 0.5f);
     GameObject* ground = GameObject::create("Ground");
     ground->set_tag("Ground");
     auto* edge = ground->add_component<engine::EdgeCollider2D>();
@@ -286,6 +290,7 @@ void build_race_scene(const MapSpec& m) {
     fill->set_fill_color(m.ground);
     fill->set_stripe_color(m.stripe);
     fill->set_stripe_width(0.5f);
+    fill->set_texture(soil_texture(m), kSoilTexelsPerUnit);
 
     const char* flag_names[3] = {"finish_flag", "finish_flag (1)", "finish_flag (2)"};
     const Color cloth[3] = {Color::rgb(205, 127, 50), Color::rgb(200, 204, 210), Color::rgb(255, 200, 40)};

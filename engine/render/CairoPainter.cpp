@@ -190,6 +190,51 @@ void CairoPainter::draw_line(Vec2 a, Vec2 b, float w, Color c) {
     cairo_stroke(cr_);
 }
 
+void CairoPainter::fill_polygon_tiled(const std::vector<Vec2>& pts, const ImageData& tile, Vec2 origin,
+                                      float scale, Color flat) {
+    if (clip_empty_ || pts.size() < 3) return;
+    Cached* c =
+        scale > 0 && tile.width > 0 && tile.height > 0 &&
+                tile.rgba.size() >= static_cast<size_t>(tile.width) * static_cast<size_t>(tile.height) * 4
+            ? image_surface(tile, Color::white())
+            : nullptr;
+    if (!c) {
+        fill_polygon(pts, flat);
+        return;
+    }
+    c->last_used = frame_;
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(c->surface);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    // Near one texel per pixel the nearest texel is as good as a blend, and much cheaper.
+    cairo_pattern_set_filter(pattern, std::fabs(scale - 1.f) < 0.35f ? CAIRO_FILTER_FAST : CAIRO_FILTER_GOOD);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, 1.0 / scale, 1.0 / scale);
+    cairo_matrix_translate(&m, -origin.x, -origin.y);
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_set_source(cr_, pattern);
+    trace_polygon(cr_, pts, {0, 0});
+    cairo_fill(cr_);
+    cairo_pattern_destroy(pattern);
+}
+
+void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
+    if (clip_empty_ || r.w <= 0 || r.h <= 0) return;
+    // Bands of whole rows, each one solid colour: the cheapest fill there is, and at three rows a band
+    // no step shows.
+    const int y0 = static_cast<int>(std::floor(r.y)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    const double x0 = std::floor(r.x), x1 = std::ceil(r.x + r.w);
+    const bool opaque = top.a >= 1 && bottom.a >= 1;
+    if (opaque) cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    constexpr int kRows = 3;
+    for (int y = y0; y < y1; y += kRows) {
+        const float t = std::clamp((static_cast<float>(y) + kRows / 2.f - r.y) / r.h, 0.f, 1.f);
+        set_colour(Color::lerp(top, bottom, t));
+        cairo_rectangle(cr_, x0, y, x1 - x0, std::min(kRows, y1 - y));
+        cairo_fill(cr_);
+    }
+    if (opaque) cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+}
+
 CairoPainter::Cached* CairoPainter::image_surface(const ImageData& img, Color tint) {
     const std::uint32_t rgb = pack_rgb(tint);
     std::uint64_t id = img.id ? img.id : reinterpret_cast<std::uintptr_t>(&img);

@@ -34,6 +34,9 @@ public:
     void fill_triangles(const std::vector<Vec2>& vertices, Color c) override;
     void fill_circle(Vec2 center, float radius, Color c) override;
     void draw_line(Vec2 a, Vec2 b, float width, Color c) override;
+    void fill_polygon_tiled(const std::vector<Vec2>& points, const ImageData& tile, Vec2 origin, float scale,
+                            Color flat) override;
+    void fill_vertical_gradient(Rect r, Color top, Color bottom) override;
     void draw_image(const ImageData& img, Rect dst, float rotation_deg, Color tint, bool flip_x) override;
     Vec2 measure_text(const std::string& utf8, int px_size, bool bold) override;
     void draw_text(const std::string& utf8, int px_size, bool bold, Vec2 top_left, Color c) override;

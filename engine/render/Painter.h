@@ -32,6 +32,22 @@ public:
     // A list of triangles, three points each.
     virtual void fill_triangles(const std::vector<Vec2>& vertices, Color c) = 0;
     virtual void fill_circle(Vec2 center, float radius, Color c) = 0;
+    // A simple polygon filled with a repeating picture: texel (0, 0) at `origin`, each texel `scale`
+    // output pixels wide. Painters without pictured fills use the flat colour.
+    virtual void fill_polygon_tiled(const std::vector<Vec2>& points, const ImageData& tile, Vec2 origin,
+                                    float scale, Color flat) {
+        (void)tile, (void)origin, (void)scale;
+        fill_polygon(points, flat);
+    }
+    // A rectangle shading from `top` to `bottom`.
+    virtual void fill_vertical_gradient(Rect r, Color top, Color bottom) {
+        constexpr int kBands = 48;
+        for (int i = 0; i < kBands; ++i) {
+            const float t = (static_cast<float>(i) + 0.5f) / kBands;
+            fill_rect({r.x, r.y + r.h * static_cast<float>(i) / kBands, r.w, r.h / kBands + 1},
+                      Color::lerp(top, bottom, t));
+        }
+    }
     virtual void draw_line(Vec2 a, Vec2 b, float width, Color c) = 0;
     // An image stretched into dst, rotated by degrees (counter-clockwise on screen) about dst's centre.
     virtual void draw_image(const ImageData& img, Rect dst, float rotation_deg, Color tint, bool flip_x) = 0;

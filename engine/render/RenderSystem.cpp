@@ -192,17 +192,18 @@ void RenderSystem::on_after_update() {
 void RenderSystem::draw_frame(Painter& p) {
     Camera* cam = Camera::main();
     p.set_clip(nullptr);
-    p.clear(cam ? cam->background_color() : Color::black());
+    std::vector<Renderer2D*> list;
     if (cam) {
-        std::vector<Renderer2D*> list;
         for (Renderer2D* r : Renderer2D::all())
             if (r && !r->is_destroy_pending() && r->is_active_and_enabled()) list.push_back(r);
         std::stable_sort(list.begin(), list.end(), [](const Renderer2D* a, const Renderer2D* b) {
             if (a->sorting_order_ != b->sorting_order_) return a->sorting_order_ < b->sorting_order_;
             return a->serial_ < b->serial_;
         });
-        for (Renderer2D* r : list) r->draw(p, *cam);
     }
+    if (list.empty() || !list.front()->covers_screen())
+        p.clear(cam ? cam->background_color() : Color::black());
+    for (Renderer2D* r : list) r->draw(p, *cam);
     // Layers may add or remove layers while drawing: draw from a sorted copy.
     std::vector<OverlayLayer> layers = overlay_layers();
     std::stable_sort(layers.begin(), layers.end(), [](const OverlayLayer& a, const OverlayLayer& b) {

@@ -21,6 +21,8 @@ public:
 
     // Draws the renderer through the camera.
     virtual void draw(Painter& p, const Camera& cam) = 0;
+    // True for a renderer that paints every pixel opaquely (a sky): drawn first, it spares clearing.
+    virtual bool covers_screen() const { return false; }
 
     // Every live renderer, in creation order (null slots are skipped).
     static const std::vector<Renderer2D*>& all();

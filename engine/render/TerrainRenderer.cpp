@@ -1,42 +1,74 @@
 #include "engine/render/TerrainRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
 
+namespace {
+Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// The band of thickness `w` pixels under a screen polyline, offset along each point's normal (the mean
+// of its two segments' normals), as one outline: along the top, then back along the offset line.
+std::vector<Vec2> band_under(const std::vector<Vec2>& top, float w) {
+    std::vector<Vec2> out(top);
+    out.reserve(top.size() * 2);
+    for (size_t k = top.size(); k-- > 0;) {
+        Vec2 before = top[k > 0 ? k - 1 : k], after = top[k + 1 < top.size() ? k + 1 : k];
+        Vec2 d = (after - before).normalized();
+        // Screen y runs down: the normal pointing into the ground is (-d.y, d.x) turned down.
+        Vec2 n{-d.y, d.x};
+        if (n.y < 0) n = n * -1.f;
+        out.push_back(top[k] + n * w);
+    }
+    return out;
+}
+}  // namespace
+
 void TerrainRenderer::draw(Painter& p, const Camera& cam) {
     Transform* t = transform();
     if (!t || points_.size() < 2) return;
     Rect view = cam.world_view_rect();
     float margin = view.w * 0.05f + 1.f;
-    std::vector<Vec2> fill, stripe;
     auto scr = [&](Vec2 w) { return cam.world_to_screen_point(Vec3(w)).xy(); };
-    Vec2 prev = t->transform_point(Vec3(points_[0])).xy();
-    float bottom_prev = t->transform_point(Vec3(points_[0].x, bottom_y_)).y;
-    for (size_t i = 1; i < points_.size(); ++i) {
+    // The visible stretch of the surface, one point beyond each side.
+    std::vector<Vec2> top;
+    float bottom = 0;
+    for (size_t i = 0; i < points_.size(); ++i) {
         Vec2 cur = t->transform_point(Vec3(points_[i])).xy();
-        float bottom_cur = t->transform_point(Vec3(points_[i].x, bottom_y_)).y;
-        float lo = prev.x < cur.x ? prev.x : cur.x, hi = prev.x < cur.x ? cur.x : prev.x;
-        if (hi >= view.x - margin && lo <= view.x + view.w + margin) {
-            Vec2 a = scr(prev), b = scr(cur), c = scr({cur.x, bottom_cur}), d = scr({prev.x, bottom_prev});
-            // Neighbouring quads overlap by a pixel: the rasteriser leaves hairline seams on shared edges.
-            a.x -= 0.5f;
-            d.x -= 0.5f;
-            b.x += 0.5f;
-            c.x += 0.5f;
-            fill.insert(fill.end(), {a, b, c, a, c, d});
-            if (stripe_width_ > 0) {
-                Vec2 e = scr({cur.x, cur.y - stripe_width_}), f = scr({prev.x, prev.y - stripe_width_});
-                stripe.insert(stripe.end(), {a, b, e, a, e, f});
-            }
-        }
-        prev = cur;
-        bottom_prev = bottom_cur;
+        Vec2 next = i + 1 < points_.size() ? t->transform_point(Vec3(points_[i + 1])).xy() : cur;
+        Vec2 prev = i > 0 ? t->transform_point(Vec3(points_[i - 1])).xy() : cur;
+        if (next.x < view.x - margin || prev.x > view.x + view.w + margin) continue;
+        top.push_back(scr(cur));
+        bottom = std::max(bottom, scr({cur.x, t->transform_point(Vec3(points_[i].x, bottom_y_)).y}).y);
     }
-    if (!fill.empty()) p.fill_triangles(fill, fill_color_);
-    if (!stripe.empty()) p.fill_triangles(stripe, stripe_color_);
+    if (top.size() < 2) return;
+    bottom = std::min(bottom, static_cast<float>(p.height()) + 2.f);
+
+    std::vector<Vec2> ground(top);
+    ground.push_back({top.back().x, bottom});
+    ground.push_back({top.front().x, bottom});
+    if (texture_) {
+        const float ppu = cam.pixels_per_unit();
+        const float scale = ppu / std::max(1e-3f, texels_per_unit_);
+        // The picture is fixed to the world: texel (0, 0) sits at the world's origin.
+        p.fill_polygon_tiled(ground, *texture_, scr(t->transform_point(Vec3(0, 0, 0)).xy()), scale,
+                             fill_color_);
+    } else {
+        p.fill_polygon(ground, fill_color_);
+    }
+    if (stripe_width_ > 0) {
+        const float w = stripe_width_ * cam.pixels_per_unit();
+        p.fill_polygon(band_under(top, w * 1.45f), darker(fill_color_, 0.55f));
+        p.fill_polygon(band_under(top, w), stripe_color_);
+        // A lighter lip along the very top catches the light.
+        Color lip = Color::lerp(stripe_color_, Color::white(), 0.28f);
+        p.fill_polygon(band_under(top, std::max(1.5f, w * 0.22f)), lip);
+    }
 }
 
 }  // namespace engine

@@ -1,13 +1,16 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Renderer2D.h"
 
 namespace engine {
 
 // The ground of a map: the area under a polyline (local points, increasing x) filled down to bottom_y,
-// with a stripe of another colour along the top.
+// flat or with a repeating soil picture fixed to the world, and a stripe of another colour (grass, snow)
+// of one thickness along the surface's normal, over a darker rim.
 class TerrainRenderer : public Renderer2D {
     ENGINE_COMPONENT(TerrainRenderer)
 public:
@@ -22,6 +25,11 @@ public:
     // Thickness of the top stripe in world units (0: none).
     float stripe_width() const { return stripe_width_; }
     void set_stripe_width(float w) { stripe_width_ = w; }
+    // The soil picture and how many of its texels make one world unit (null: the flat fill colour).
+    void set_texture(std::shared_ptr<const ImageData> tile, float texels_per_unit) {
+        texture_ = std::move(tile);
+        texels_per_unit_ = texels_per_unit;
+    }
 
     void draw(Painter& p, const Camera& cam) override;
 
@@ -31,6 +39,8 @@ private:
     Color fill_color_ = Color::rgb(110, 76, 48);
     Color stripe_color_ = Color::rgb(86, 160, 60);
     float stripe_width_ = 0.4f;
+    std::shared_ptr<const ImageData> texture_;
+    float texels_per_unit_ = 32;
 };
 
 }  // namespace engine

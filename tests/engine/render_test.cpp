@@ -233,3 +233,30 @@ TEST_F(Render, ScreenSizeIsTheOffscreenSizeHeadless) {
 }
 
 }  // namespace
+
+// The grass along the top of the ground keeps one thickness measured along the surface's normal, on
+// the flat and on steep slopes alike; the soil starts below it.
+TEST_F(Render, GroundStripeKeepsItsThicknessOnSlopes) {
+    const Color soil = Color::rgb(120, 80, 40), grass = Color::rgb(40, 200, 40);
+    struct Case {
+        float degrees;
+    } cases[] = {{0}, {40}, {60}};
+    for (const Case& c : cases) {
+        const float rad = c.degrees * 3.14159265f / 180.f;
+        const Vec2 dir{std::cos(rad), std::sin(rad)};
+        auto* ground = GameObject::create("Ground");
+        auto* terrain = ground->add_component<TerrainRenderer>();
+        terrain->set_points({dir * -30.f, {0, 0}, dir * 30.f});
+        terrain->set_bottom_y(-60);
+        terrain->set_fill_color(soil);
+        terrain->set_stripe_color(grass);
+        terrain->set_stripe_width(0.8f);
+        RenderSystem::instance()->render_offscreen();
+        const Vec2 down{dir.y, -dir.x};  // the normal into the ground
+        expect_color(pixel_at_world(down * (0.8f * 0.6f)), grass, "inside the stripe");
+        expect_color(pixel_at_world(down * (0.8f * 0.9f)), grass, "near the stripe's lower edge");
+        expect_color(pixel_at_world(down * (0.8f * 2.5f)), soil, "under the stripe");
+        engine::destroy(ground);
+        step();
+    }
+}
