@@ -424,7 +424,8 @@ GameObject* build_first_bonus() {
 // One line of help with a coloured mark in front of it.
 void help_line(Transform* panel, float y, Color mark, const std::string& text) {
     shape("mark", panel, {18, 18}, {-312, y}, mark, Image::Shape::Circle);
-    label("line", panel, {620, 40}, {22, y}, text, 24, ui::kTextLight, false, TextAnchor::MiddleLeft,
+    // From just after the mark to the panel's inner edge: the longest line fits.
+    label("line", panel, {660, 40}, {42, y}, text, 24, ui::kTextLight, false, TextAnchor::MiddleLeft,
           kOneLine);
 }
 
