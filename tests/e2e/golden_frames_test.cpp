@@ -1,0 +1,96 @@
+// A few frames of the game compared with stored pictures, so that a change in what draws over what (or a
+// drawing fault) fails. After a deliberate change of the look, write the pictures again with
+//   BR_UPDATE_GOLDEN=1 build/test_e2e --gtest_filter='GoldenFrames.*'
+// and look at them before committing.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/e2e/E2E.h"
+
+namespace {
+
+// A pixel differs when one channel is off by more than this; a frame matches when few pixels differ.
+constexpr int kChannelTolerance = 40;
+constexpr double kDifferingShare = 0.004;
+
+struct Frame {
+    const char* name;   // the stored picture: tests/golden/<name>.png
+    const char* scene;  // started with --scene
+    const char* script;
+    const char* seconds;
+};
+
+// Differing pixels of two pictures as a share of all pixels; 1 when they cannot be compared.
+double differing_share(const std::string& a_path, const std::string& b_path) {
+    SDL_Surface* a0 = IMG_Load(a_path.c_str());
+    SDL_Surface* b0 = IMG_Load(b_path.c_str());
+    double share = 1;
+    if (a0 && b0 && a0->w == b0->w && a0->h == b0->h) {
+        SDL_Surface* a = SDL_ConvertSurfaceFormat(a0, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* b = SDL_ConvertSurfaceFormat(b0, SDL_PIXELFORMAT_RGBA32, 0);
+        long differing = 0;
+        for (int y = 0; y < a->h; ++y) {
+            const auto* pa = static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch;
+            const auto* pb = static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch;
+            for (int x = 0; x < a->w * 4; x += 4) {
+                bool off = false;
+                for (int k = 0; k < 3; ++k) off = off || std::abs(pa[x + k] - pb[x + k]) > kChannelTolerance;
+                differing += off;
+            }
+        }
+        share = static_cast<double>(differing) / (static_cast<double>(a->w) * a->h);
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+    }
+    if (a0) SDL_FreeSurface(a0);
+    if (b0) SDL_FreeSurface(b0);
+    return share;
+}
+
+TEST(GoldenFrames, FramesMatchTheirStoredPictures) {
+    const Frame frames[] = {
+        {"race_start", "Level0-1", "at 0.5 screenshot SHOT\n", "0.6"},
+        // Coins and XP fly from the pickups to the counters, under the popups and over the world.
+        {"race_rewards_flying", "Level0-1", "at 1 press Right\nat 8 screenshot SHOT\n", "8.1"},
+        {"continue_offer", "CrashTest0-1", "at 2.3 screenshot SHOT\n", "2.4"},
+        {"result_screen", "CrashTest0-1", "at 14 screenshot SHOT\n", "14.1"},
+    };
+    const bool update = std::getenv("BR_UPDATE_GOLDEN") != nullptr;
+    const std::filesystem::path golden = std::filesystem::path(BR_SOURCE_DIR) / "tests" / "golden";
+    for (const Frame& f : frames) {
+        e2e::TempDir d(std::string("golden-") + f.name);
+        const std::string shot = d.file("shot.png");
+        std::string script = f.script;
+        script.replace(script.find("SHOT"), 4, shot);
+        std::ofstream(d.file("script.txt")) << script;
+        const auto r =
+            e2e::run_game("--headless --seed 1 --data-dir " + d.file("data") + " --scene " + f.scene +
+                          " --script " + d.file("script.txt") + " --seconds " + f.seconds);
+        ASSERT_TRUE(std::filesystem::exists(shot)) << f.name << ": no picture\n" << r.output;
+        const std::filesystem::path stored = golden / (std::string(f.name) + ".png");
+        if (update) {
+            std::filesystem::create_directories(golden);
+            std::filesystem::copy_file(shot, stored, std::filesystem::copy_options::overwrite_existing);
+            continue;
+        }
+        ASSERT_TRUE(std::filesystem::exists(stored))
+            << stored << " is missing: write it with BR_UPDATE_GOLDEN=1";
+        const double share = differing_share(shot, stored.string());
+        if (share > kDifferingShare) {
+            // The picture as drawn now, kept to compare with the stored one by eye.
+            const auto actual =
+                std::filesystem::temp_directory_path() / (std::string(f.name) + ".actual.png");
+            std::filesystem::copy_file(shot, actual, std::filesystem::copy_options::overwrite_existing);
+            ADD_FAILURE() << f.name << ": " << share * 100 << "% of the pixels differ from " << stored
+                          << "; drawn now: " << actual;
+        }
+    }
+}
+
+}  // namespace
