@@ -83,6 +83,30 @@ engine::SpriteRenderer* shape_sprite(GameObject* g, engine::SpriteShape shape, V
 }
 
 Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color lighter(Color c, float t) { return Color::lerp(c, Color::white(), t); }
+
+// A shape grown by `by` world units away from its centre: drawn dark under the shape, an outline.
+std::vector<Vec2> grown(const std::vector<Vec2>& pts, float by) {
+    Vec2 c{0, 0};
+    for (Vec2 p : pts) c = c + p;
+    c = c * (1.f / static_cast<float>(pts.size()));
+    std::vector<Vec2> out;
+    for (Vec2 p : pts) {
+        Vec2 d = p - c;
+        const float len = std::sqrt(d.sqr_length());
+        out.push_back(len > 0 ? p + d * (by / len) : p);
+    }
+    return out;
+}
+
+// The upper part of a shape squeezed towards its top edge: a lit band along the body's upper side.
+std::vector<Vec2> top_light(const std::vector<Vec2>& pts) {
+    float top = pts[0].y;
+    for (Vec2 p : pts) top = std::max(top, p.y);
+    std::vector<Vec2> out;
+    for (Vec2 p : pts) out.push_back({p.x * 0.94f, top - (top - p.y) * 0.38f - 0.02f});
+    return out;
+}
 
 // ---- vehicles ----
 
@@ -111,8 +135,14 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     engine_sound->set_volume(0.3f);
 
     GameObject* sprite = child("VehicleSprite", body);
+    // Under the body: its dark outline; over it: a lit band along the top and a shadowed sill.
+    GameObject* outline = child("Outline", body);
+    polygon_sprite(outline, grown(v.body_shape, 0.06f), darker(v.paint, 0.35f), 1);
     polygon_sprite(sprite, v.body_shape, v.paint, 5);
+    GameObject* lit = child("Light", sprite);
+    polygon_sprite(lit, top_light(v.body_shape), lighter(v.paint, 0.3f), 5);
     GameObject* cabin = child("Cabin", sprite);
+    polygon_sprite(child("CabinFrame", sprite), grown(v.cabin_shape, 0.05f), darker(v.paint, 0.45f), 1);
     polygon_sprite(cabin, v.cabin_shape, Color{0.75f, 0.88f, 0.95f, 0.85f}, 4);
     GameObject* stripe = child("Stripe", sprite, {0, 0.05f});
     float len = 0;
@@ -131,9 +161,28 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     head->add_component<game::DeadTrigger>();
     shape_sprite(head, engine::SpriteShape::Circle, {v.head_radius * 2, v.head_radius * 2},
                  Color::rgb(244, 200, 160), 3);
-    GameObject* helmet = child("Helmet", head, {0, v.head_radius * 0.35f});
-    shape_sprite(helmet, engine::SpriteShape::RoundedRectangle, {v.head_radius * 2.1f, v.head_radius * 1.1f},
+    // The driver's body under the head, in the vehicle's trim, seen through the cabin's glass.
+    GameObject* torso =
+        child("Driver", body, {v.head.x - v.head_radius * 0.2f, v.head.y - v.head_radius * 1.7f});
+    auto* torso_sprite = shape_sprite(torso, engine::SpriteShape::RoundedRectangle,
+                                      {v.head_radius * 1.9f, v.head_radius * 2.2f}, darker(v.trim, 0.85f), 2);
+    torso_sprite->set_corner_radius(v.head_radius * 0.6f);
+    GameObject* arm = child("Arm", torso, {v.head_radius * 0.9f, v.head_radius * 0.2f});
+    arm->transform()->set_local_rotation(-25);
+    shape_sprite(arm, engine::SpriteShape::RoundedRectangle, {v.head_radius * 1.6f, v.head_radius * 0.5f},
+                 darker(v.trim, 0.65f), 2);
+    // A helmet over the head: a shell, a visor and a lit streak.
+    GameObject* helmet = child("Helmet", head, {0, v.head_radius * 0.25f});
+    shape_sprite(helmet, engine::SpriteShape::Circle, {v.head_radius * 2.3f, v.head_radius * 2.3f},
                  darker(v.trim, 0.8f), 4);
+    GameObject* visor = child("Visor", head, {v.head_radius * 0.45f, 0});
+    auto* visor_sprite =
+        shape_sprite(visor, engine::SpriteShape::RoundedRectangle,
+                     {v.head_radius * 1.3f, v.head_radius * 0.7f}, Color::rgb(40, 50, 70), 4);
+    visor_sprite->set_corner_radius(v.head_radius * 0.3f);
+    GameObject* shine = child("Shine", head, {-v.head_radius * 0.3f, v.head_radius * 0.8f});
+    shape_sprite(shine, engine::SpriteShape::Circle, {v.head_radius * 0.6f, v.head_radius * 0.45f},
+                 lighter(v.trim, 0.55f), 4);
 
     // The pickup trigger.
     GameObject* coins = child("CoinTrigger", body, {0, 0.2f});
@@ -187,13 +236,26 @@ GameObject* build_vehicle(const VehicleSpec& v) {
         auto* circle = wheel->add_component<engine::CircleCollider2D>();
         circle->set_radius(v.wheel_radius);
         circle->set_friction(v.wheel_friction);
+        // Tyre, a darker tread line, the rim, three spokes that turn with the wheel, and the hub.
         shape_sprite(wheel, engine::SpriteShape::Circle, {v.wheel_radius * 2, v.wheel_radius * 2}, v.tyre, 7);
+        GameObject* tread = child("Tread", wheel);
+        shape_sprite(tread, engine::SpriteShape::Circle, {v.wheel_radius * 1.72f, v.wheel_radius * 1.72f},
+                     lighter(v.tyre, 0.12f), 7);
+        GameObject* rim = child("Rim", wheel);
+        shape_sprite(rim, engine::SpriteShape::Circle, {v.wheel_radius * 1.25f, v.wheel_radius * 1.25f},
+                     Color::rgb(170, 172, 180), 8);
+        GameObject* well = child("RimWell", wheel);
+        shape_sprite(well, engine::SpriteShape::Circle, {v.wheel_radius * 1.05f, v.wheel_radius * 1.05f},
+                     Color::rgb(96, 98, 106), 8);
+        for (int k = 0; k < 3; ++k) {
+            GameObject* spoke = child(k == 0 ? "Spoke" : "Spoke (" + std::to_string(k) + ")", wheel);
+            spoke->transform()->set_local_rotation(60.f * static_cast<float>(k));
+            shape_sprite(spoke, engine::SpriteShape::Rectangle,
+                         {v.wheel_radius * 1.1f, v.wheel_radius * 0.16f}, Color::rgb(200, 202, 210), 9);
+        }
         GameObject* hub = child("Hub", wheel);
-        shape_sprite(hub, engine::SpriteShape::Circle, {v.wheel_radius, v.wheel_radius},
-                     Color::rgb(190, 190, 196), 8);
-        GameObject* spoke = child("Spoke", wheel);
-        shape_sprite(spoke, engine::SpriteShape::Rectangle, {v.wheel_radius * 1.6f, v.wheel_radius * 0.18f},
-                     Color::rgb(120, 120, 126), 9);
+        shape_sprite(hub, engine::SpriteShape::Circle, {v.wheel_radius * 0.4f, v.wheel_radius * 0.4f},
+                     lighter(v.trim, 0.2f), 9);
 
         auto* joint = body->add_component<engine::WheelJoint2D>();
         joint->set_connected_body(wrb);
