@@ -17,7 +17,7 @@ namespace {
 
 // A pixel differs when one channel is off by more than this; a frame matches when few pixels differ.
 constexpr int kChannelTolerance = 40;
-constexpr double kDifferingShare = 0.004;
+constexpr double kDifferingShare = 0.0005;
 
 struct Frame {
     const char* name;   // the stored picture: tests/golden/<name>.png
