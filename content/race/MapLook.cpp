@@ -48,8 +48,8 @@ std::vector<float> silhouette(int map, int layer, int n, float height) {
 float noise(int map, int octave, float x, float y, int cells) {
     auto lattice = [&](int i, int j) {
         i = ((i % cells) + cells) % cells, j = ((j % cells) + cells) % cells;
-        return unit(
-            static_cast<std::uint32_t>((map * 7919 + octave * 104729) ^ (i * 73856093) ^ (j * 19349663)));
+        const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
+        return unit((u(map) * 7919u + u(octave) * 104729u) ^ (u(i) * 73856093u) ^ (u(j) * 19349663u));
     };
     const float fx = x * static_cast<float>(cells), fy = y * static_cast<float>(cells);
     const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
