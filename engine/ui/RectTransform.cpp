@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -21,12 +22,22 @@ constexpr Rect kCanvasRect{-Canvas::kReferenceWidth / 2, -Canvas::kReferenceHeig
 
 void RectTransform::awake() { absorb_external_move(); }
 
-Rect RectTransform::parent_rect() const {
+const RectTransform::Links& RectTransform::links() const {
+    const std::uint64_t version = Engine::exists() ? Engine::instance().structure_version() : 0;
+    if (version != 0 && links_.version == version) return links_;
+    links_.root_canvas = is_root_canvas(game_object());
     Transform* p = transform()->parent();
-    if (!p) return {};
-    GameObject* pg = p->game_object();
-    if (auto* prt = pg->get_component<RectTransform>()) return prt->rect();
-    if (is_root_canvas(pg)) return kCanvasRect;
+    GameObject* pg = p ? p->game_object() : nullptr;
+    links_.parent = pg ? pg->get_component<RectTransform>() : nullptr;
+    links_.parent_root_canvas = pg && !links_.parent && is_root_canvas(pg);
+    links_.version = version;
+    return links_;
+}
+
+Rect RectTransform::parent_rect() const {
+    const Links& l = links();
+    if (l.parent) return l.parent->rect();
+    if (l.parent_root_canvas) return kCanvasRect;
     return {};
 }
 
@@ -63,7 +74,7 @@ void RectTransform::absorb_external_move() const {
 void RectTransform::sync() const {
     Transform* t = transform();
     if (!t) return;
-    if (is_root_canvas(game_object())) {
+    if (links().root_canvas) {
         if (!t->parent())
             t->set_local_position(
                 {Canvas::kReferenceWidth / 2, Canvas::kReferenceHeight / 2, t->local_position().z});
@@ -138,14 +149,14 @@ void RectTransform::stretch(float left, float bottom, float right, float top) {
 }
 
 Vec2 RectTransform::size() const {
-    if (is_root_canvas(game_object())) return {kCanvasRect.w, kCanvasRect.h};
+    if (links().root_canvas) return {kCanvasRect.w, kCanvasRect.h};
     Vec2 ps = parent_size();
     return {(anchor_max_.x - anchor_min_.x) * ps.x + size_delta_.x,
             (anchor_max_.y - anchor_min_.y) * ps.y + size_delta_.y};
 }
 
 Rect RectTransform::rect() const {
-    if (is_root_canvas(game_object())) return kCanvasRect;
+    if (links().root_canvas) return kCanvasRect;
     Vec2 s = size();
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }

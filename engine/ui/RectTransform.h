@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -74,6 +75,22 @@ private:
     mutable Vec3 written_{};  // local position as last written by the layout
     mutable Ref<Transform> written_parent_;
     mutable bool has_written_ = false;
+
+    // Where this rectangle hangs, as found at a hierarchy version (a copy looks again): whether the object
+    // is a root canvas, its parent's RectTransform and whether the parent is a root canvas. Every layout
+    // asks for them up the whole chain, which otherwise means looking through each object's components
+    // at every level.
+    struct Links {
+        std::uint64_t version = 0;
+        bool root_canvas = false;
+        const RectTransform* parent = nullptr;
+        bool parent_root_canvas = false;
+        Links() = default;
+        Links(const Links&) {}
+        Links& operator=(const Links&) { return *this; }
+    };
+    mutable Links links_;
+    const Links& links() const;
 };
 
 }  // namespace engine
