@@ -23,6 +23,8 @@ draw_cairo = get("BM_RaceFrameDraw/1")["real_time"]
 raw = get("BM_RawBox2DFrame")["real_time"] / 6  # one iteration is five steps: six frames of simulated time
 speed = get("BM_HeadlessSpeed")["sim_seconds_per_wall_second"]
 ratio = get("BM_RaceOverBox2D")["ratio"]
+extra_triggers = get("BM_RaceFrameExtraColliders/0")
+extra_coins = get("BM_RaceFrameExtraColliders/1")
 prefs_w = get("BM_PrefsFrameTenWrites")["real_time"]
 prefs_r = get("BM_Prefs10000Reads")["real_time"]
 proc = dict(l.split() for l in open(sys.argv[2]) if l.strip())
@@ -33,6 +35,8 @@ rows = [
     ("race frame drawn with the game's painter, same run", f"{draw_cairo:.1f} us", f"< 4000 us, {draw_sdl / draw_cairo:.1f}x faster"),
     ("raw Box2D, same world, one frame of steps", f"{raw:.1f} us", ""),
     ("ratio race frames / Box2D, same run (median)", f"{ratio:.2f}x", "< 3x"),
+    ("1,000 extra static trigger colliders, per frame", f"+{extra_triggers['extra_us_per_frame']:.1f} us", f"{extra_triggers['ns_per_collider_per_frame']:.0f} ns per collider"),
+    ("800 coin clones, per frame", f"+{extra_coins['extra_us_per_frame']:.1f} us", f"{extra_coins['ns_per_collider_per_frame']:.0f} ns per coin"),
     ("headless speed, 60 s drive", f"{speed:.0f}x real time", "> 300x"),
     ("start-up to first frame, start scene", f"{float(proc['startup_to_first_frame_start_scene_ms']):.1f} ms", "< 150 ms"),
     ("start-up to first frame, Level0-1", f"{float(proc['startup_to_first_frame_Level0-1_ms']):.1f} ms", "< 150 ms"),

@@ -44,6 +44,14 @@ public:
             if (t->changed_at_ > tick) return true;
         return false;
     }
+    // A cache may watch the transforms it depends on: a change of a watched transform also ticks the
+    // watched clock, so while that clock stands still none of them moved, whatever else did. Watching
+    // lasts as long as the transform.
+    static std::uint64_t watched_change_clock() { return watched_change_clock_; }
+    // Watches this transform and every one above it.
+    void watch_chain() {
+        for (Transform* t = this; t; t = t->parent_) t->watched_ = true;
+    }
 
     Vec3 position() const;
     void set_position(Vec3 p);
@@ -78,9 +86,14 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-    void mark_changed() { changed_at_ = ++change_clock_; }
+    void mark_changed() {
+        changed_at_ = ++change_clock_;
+        if (watched_) ++watched_change_clock_;
+    }
     inline static std::uint64_t change_clock_ = 0;
+    inline static std::uint64_t watched_change_clock_ = 0;
     std::uint64_t changed_at_ = 0;
+    bool watched_ = false;
     Vec3 local_position_{};
     float local_rotation_ = 0;
     Vec3 local_scale_{1, 1, 1};

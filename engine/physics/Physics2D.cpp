@@ -303,7 +303,12 @@ Physics2D::SyncKey Physics2D::sync_key() {
 void Physics2D::sync() {
     if (world_->IsLocked()) return;
     // Nothing the world copies from the components changed since the last sync: it is still in line.
-    if (synced_ && sync_key() == synced_key_) return;
+    const SyncKey key = sync_key();
+    if (synced_ && key == synced_key_) return;
+    // Only transforms that no settled collider depends on moved: the settled ones stay as they are.
+    const bool quiet = synced_ && key.activation == synced_key_.activation &&
+                       key.structure == synced_key_.structure && key.changes == synced_key_.changes &&
+                       Transform::watched_change_clock() == synced_watched_;
     auto& bodies = physics_registry::bodies();
     auto& colliders = physics_registry::colliders();
     auto& joints = physics_registry::joints();
@@ -317,9 +322,11 @@ void Physics2D::sync() {
         }
         v.resize(w);
     };
-    compact(bodies);
-    compact(colliders);
-    compact(joints);
+    if (!quiet) {
+        compact(bodies);
+        compact(colliders);
+        compact(joints);
+    }
 
     for (Rigidbody2D* rb : bodies) {
         if (!rb->game_object()) continue;
@@ -353,7 +360,18 @@ void Physics2D::sync() {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         body_owners_version_ = Engine::instance().structure_version();
     }
-    for (Collider2D* c : colliders) sync_collider(*c);
+    if (quiet) {
+        for (Collider2D* c : unsettled_) sync_collider(*c);
+    } else {
+        unsettled_.clear();
+        for (Collider2D* c : colliders) {
+            sync_collider(*c);
+            if (!settled(*c))
+                unsettled_.push_back(c);
+            else if (c->game_object())
+                c->transform()->watch_chain();
+        }
+    }
 
     for (Rigidbody2D* rb : bodies)
         if (rb->body_ && rb->mass_dirty_) rb->apply_mass();
@@ -361,7 +379,14 @@ void Physics2D::sync() {
     for (WheelJoint2D* j : joints) sync_joint(*j);
     // Taken after the pass, so that what the pass itself changed counts as seen.
     synced_key_ = sync_key();
+    synced_watched_ = Transform::watched_change_clock();
     synced_ = true;
+}
+
+bool Physics2D::settled(const Collider2D& c) {
+    if (!c.game_object() || !live(&c) || !c.enabled()) return true;
+    return !c.body_cache_.body && !c.built_for_ && c.own_body_ && c.fixture_body_ == c.own_body_ &&
+           !c.fixtures_.empty() && c.built_version_ == c.version_;
 }
 
 Rigidbody2D* Physics2D::body_on(const GameObject& g) const {

@@ -108,6 +108,13 @@ private:
     static SyncKey sync_key();
     SyncKey synced_key_;
     bool synced_ = false;
+    // Colliders the last full pass left needing a look at every sync: those on a rigid body (it moves)
+    // and any not settled. The others are static and built, or not in the world; a transform of theirs
+    // is watched, so while no watched transform, activation, hierarchy or component changed, a sync
+    // looks only at this list.
+    std::vector<Collider2D*> unsettled_;
+    std::uint64_t synced_watched_ = 0;
+    static bool settled(const Collider2D& c);
     // The rigid body of every object that carries one, sorted by object and taken again whenever the
     // hierarchy changes: a collider finds its body by walking up its parents without looking through every
     // component on the way.

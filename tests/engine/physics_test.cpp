@@ -427,6 +427,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "Ground", 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Physics, StaticColliderMovedWhileABodyFallsIsFoundAtItsNewPlace) {
+    ground();
+    box("Falling", {50, 20}, {1, 1});
+    auto* holder = GameObject::create("Holder");
+    auto* lump = GameObject::create("Lump", holder->transform());
+    lump->transform()->set_local_position({0, 3, 0});
+    lump->add_component<BoxCollider2D>();
+    for (int i = 0; i < 3; ++i) {
+        step();
+        auto hit = Physics2D::raycast({0, 10}, {0, -1});
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->collider->name(), "Lump");
+    }
+    holder->transform()->set_position({10, 0, 0});
+    step();
+    auto hit = Physics2D::raycast({10, 10}, {0, -1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->name(), "Lump");
+    auto falling = Physics2D::raycast({50, 30}, {0, -1});
+    ASSERT_TRUE(falling.has_value());
+    EXPECT_EQ(falling->collider->name(), "Falling");
+    EXPECT_LT(falling->point.y, 20.5f - 0.01f);  // its top has come down
+}
+
 TEST_F(Physics, ChildColliderAttachesToTheBodyAbove) {
     GameObject* b = box("Body", {0, 5}, {1, 1});
     auto* head = GameObject::create("Head", b->transform());
