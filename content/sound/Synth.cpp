@@ -1,9 +1,8 @@
 #include "content/sound/Synth.h"
 
-#include <vector>
-
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace content {
 
@@ -16,7 +15,8 @@ float table_sine(double p) {
     constexpr int kSize = 4096;
     static const std::vector<float> table = [] {
         std::vector<float> t(kSize + 1);
-        for (int i = 0; i <= kSize; ++i) t[static_cast<size_t>(i)] = static_cast<float>(std::sin(kTau * i / kSize));
+        for (int i = 0; i <= kSize; ++i)
+            t[static_cast<size_t>(i)] = static_cast<float>(std::sin(kTau * i / kSize));
         return t;
     }();
     double x = p * kSize;
@@ -32,7 +32,7 @@ float wave_at(Wave w, double phase, float duty, float noise) {
         case Wave::Sine:
             return table_sine(p);
         case Wave::Square:
-            return p < duty ? 1.f : -1.f;
+            return p < static_cast<double>(duty) ? 1.f : -1.f;
         case Wave::Saw:
             return static_cast<float>(2 * p - 1);
         case Wave::Triangle:
@@ -82,11 +82,11 @@ void Synth::note(Wave w, float t, float dur, float f0, float f1, float amp, Enve
     std::size_t start = static_cast<std::size_t>(std::max(0.f, t) * static_cast<float>(rate_));
     std::size_t len = static_cast<std::size_t>((dur + env.release) * static_cast<float>(rate_));
     double phase = 0;
-    double ratio = (f0 > 0 && f1 > 0) ? std::log(static_cast<double>(f1) / f0) : 0;
+    double ratio = (f0 > 0 && f1 > 0) ? std::log(static_cast<double>(f1) / static_cast<double>(f0)) : 0;
     for (std::size_t i = 0; i < len && start + i < buf_.size(); ++i) {
         float lt = static_cast<float>(i) / static_cast<float>(rate_);
-        double k = std::min(1.0, static_cast<double>(lt) / std::max(dur, 1e-4f));
-        double f = ratio != 0 ? f0 * std::exp(ratio * k) : f0;
+        double k = std::min(1.0, static_cast<double>(lt) / static_cast<double>(std::max(dur, 1e-4f)));
+        double f = ratio != 0 ? static_cast<double>(f0) * std::exp(ratio * k) : static_cast<double>(f0);
         phase += f / rate_;
         float n = w == Wave::Noise ? next_noise() : 0.f;
         buf_[start + i] += amp * envelope_at(env, lt, dur) * wave_at(w, phase, duty, n);
@@ -123,7 +123,7 @@ void Synth::periodic(Wave w, int period_samples, int harmonic, float amp, float 
         if (w == Wave::Noise) {
             buf_[i] += amp * table[k];
         } else {
-            double p = static_cast<double>(k) * harmonic / period_samples + phase;
+            double p = static_cast<double>(k) * harmonic / period_samples + static_cast<double>(phase);
             buf_[i] += amp * wave_at(w, p, 0.5f, 0);
         }
     }

@@ -129,7 +129,7 @@ void AudioSource::advance(double dt, std::uint64_t frame) {
     if (paused_) return;
     double step = dt * static_cast<double>(pitch_);
     if (playing_ && main_.started_frame != frame) {
-        double len = clip_ ? clip_->length() : 0.0;
+        double len = clip_ ? static_cast<double>(clip_->length()) : 0.0;
         position_ += step;
         if (position_ >= len) {
             if (loop_ && len > 0) {

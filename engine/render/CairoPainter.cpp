@@ -276,8 +276,9 @@ void CairoPainter::draw_image(const ImageData& img, Rect dst, float rotation_deg
     cairo_save(cr_);
     cairo_translate(cr_, dst.x + dst.w / 2, dst.y + dst.h / 2);
     // Counter-clockwise on screen is a negative angle with y running down.
-    if (rotation_deg != 0) cairo_rotate(cr_, -rotation_deg * kPi / 180.0);
-    cairo_scale(cr_, (flip_x ? -1.0 : 1.0) * dst.w / img.width, static_cast<double>(dst.h) / img.height);
+    if (rotation_deg != 0) cairo_rotate(cr_, -static_cast<double>(rotation_deg) * kPi / 180.0);
+    cairo_scale(cr_, (flip_x ? -1.0 : 1.0) * static_cast<double>(dst.w) / img.width,
+                static_cast<double>(dst.h) / img.height);
     cairo_translate(cr_, -img.width / 2.0, -img.height / 2.0);
     cairo_set_source_surface(cr_, c->surface, 0, 0);
     cairo_pattern_t* source = cairo_get_source(cr_);

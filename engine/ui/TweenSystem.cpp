@@ -112,7 +112,7 @@ void TweenSystem::on_after_update() {
             begin(e);
         }
         e.elapsed += dt;
-        double t = e.duration > 0 ? std::min(e.elapsed / e.duration, 1.0) : 1.0;
+        double t = e.duration > 0 ? std::min(e.elapsed / static_cast<double>(e.duration), 1.0) : 1.0;
         // Frame times add up with rounding: within a microsecond of the end counts as the end.
         if (t > 1 - 1e-6) t = 1;
         float k = t >= 1 ? 1.f : ease::evaluate(e.ease, static_cast<float>(t));

@@ -246,7 +246,7 @@ void game_controller::effect_wing_work(bool level_2) {
     if (play_GUI* hud = play_GUI::Instance.get()) {
         hud->show_wing_effect(level_2);
         const float usd = level_2 ? 0.002f : 0.0004f;
-        const double coins = usd * economy_helper::get_soft_per_usd();
+        const double coins = static_cast<double>(usd) * economy_helper::get_soft_per_usd();
         economy_helper::set_soft(economy_helper::get_soft() + coins);
         shop_GUI* shop = shop_GUI::Instance.get();
         engine::GameObject* port = hud->earning_effect_port.get();

@@ -116,7 +116,8 @@ void home_GUI::daily_bonus_user(float usd, const std::string& label, bool gold, 
         economy_helper::set_hard(economy_helper::get_hard() + gold_amount);
         gold_image = gold_amount == 1.f ? 0 : 1;
     } else {
-        coin_amount = static_cast<double>(usd) * economy_helper::get_soft_per_usd() * multiplier;
+        coin_amount =
+            static_cast<double>(usd) * economy_helper::get_soft_per_usd() * static_cast<double>(multiplier);
         economy_helper::set_soft(economy_helper::get_soft() + coin_amount);
         coin_image = n == 2 ? 1 : 2;
     }

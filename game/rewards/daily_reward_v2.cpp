@@ -186,7 +186,8 @@ gift_claim_closure daily_reward_v2::make_claim(int i, bool available) {
         claim.amount = usd / economy_helper::get_usd_per_hard() * HARD_MULTIPLIER;
     } else {
         claim.info.multiplier = SOFT_MULTIPLIER;
-        claim.amount = static_cast<double>(usd) * economy_helper::get_soft_per_usd() * SOFT_MULTIPLIER;
+        claim.amount = static_cast<double>(usd) * economy_helper::get_soft_per_usd() *
+                       static_cast<double>(SOFT_MULTIPLIER);
     }
     return claim;
 }

@@ -225,7 +225,7 @@ TEST_F(GameControllerTest, AirtimeWithHudPaysCoinsAndDollarsByLevel) {
         economy_helper::set_soft(100);
         const float earned = economy_helper::get_earned_usd();
         gc->effect_wing_work(c.level_2);
-        EXPECT_DOUBLE_EQ(economy_helper::get_soft(), std::round(100 + c.usd * per_usd));
+        EXPECT_DOUBLE_EQ(economy_helper::get_soft(), std::round(100 + static_cast<double>(c.usd) * per_usd));
         EXPECT_FLOAT_EQ(economy_helper::get_earned_usd(), earned + c.usd);
     }
     EXPECT_EQ(messages("play"), (std::vector<std::string>{"effect_wing_True", "effect_wing_False"}));

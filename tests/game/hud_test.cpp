@@ -204,11 +204,13 @@ TEST_F(HudTest, NoticesReplaceEachOtherAndFadeAway) {
     for (auto* g : {&h->fuel_img, &h->full_txt, &h->ray_img}) EXPECT_TRUE((*g)->active_self());
     EXPECT_FALSE(h->low_txt->active_self());
     EXPECT_EQ(analytics_count("play", "fuel_full"), 1);
-    advance(h->notice_fade_seconds * 2 + 0.5);  // one fade step every other frame at 60 fps
+    advance(static_cast<double>(h->notice_fade_seconds * 2) +
+            0.5);  // one fade step every other frame at 60 fps
     EXPECT_FALSE(h->fuel_container->active_self());
 
     h->show_wing_effect(true);
-    advance(h->notice_fade_seconds * 2 + 0.5);  // one fade step every other frame at 60 fps
+    advance(static_cast<double>(h->notice_fade_seconds * 2) +
+            0.5);  // one fade step every other frame at 60 fps
     EXPECT_FALSE(h->wing_level_2->active_self());
     // Shown again at full alpha after a fade ran to its end.
     h->show_wing_effect(true);

@@ -191,21 +191,21 @@ TEST_F(RaceCar, NitroTimelineAndOverlappingBoosts) {
     // 7500 x m for one 0.02 s step on a body of mass 20 (m = 2): 15 m/s upwards.
     EXPECT_NEAR(rb->velocity().y, 15.f, 0.05f);
     EXPECT_NEAR(rb->velocity().x, 0.f, 1e-3f);
-    while (engine::Time::time() < t0 + 0.24) step(1);
+    while (static_cast<double>(engine::Time::time()) < t0 + 0.24) step(1);
     EXPECT_NEAR(rb->velocity().x, 0.f, 1e-3f);
-    while (engine::Time::time() < t0 + 0.3) step(1);
+    while (static_cast<double>(engine::Time::time()) < t0 + 0.3) step(1);
     // The push 0.25 s in: 11250 x m for one step, 22.5 m/s forwards.
     EXPECT_NEAR(rb->velocity().x, 22.5f, 0.05f);
     EXPECT_TRUE(car->is_boosting);
 
     // A second boost 1 s in; the first one's end clears the flag while the second still runs.
-    while (engine::Time::time() < t0 + 1.0) step(1);
+    while (static_cast<double>(engine::Time::time()) < t0 + 1.0) step(1);
     car->NO2_boot();
-    while (engine::Time::time() < t0 + 2.2) step(1);
+    while (static_cast<double>(engine::Time::time()) < t0 + 2.2) step(1);
     EXPECT_TRUE(car->is_boosting);
-    while (engine::Time::time() < t0 + 2.35) step(1);
+    while (static_cast<double>(engine::Time::time()) < t0 + 2.35) step(1);
     EXPECT_FALSE(car->is_boosting);
-    while (engine::Time::time() < t0 + 3.4) step(1);
+    while (static_cast<double>(engine::Time::time()) < t0 + 3.4) step(1);
     EXPECT_FALSE(car->is_boosting);
 }
 

@@ -61,7 +61,7 @@ TEST_F(RaceTriggers, SettleHoldsTheBodyForSixTenthsThenReleasesItOnce) {
     ASSERT_NE(trigger, nullptr);
     const engine::Vec2 com = rb->center_of_mass();
     const engine::Vec3 start = body->transform()->position();
-    while (engine::Time::time() - trigger->settle_start_time < 0.59) {
+    while (static_cast<double>(engine::Time::time() - trigger->settle_start_time) < 0.59) {
         EXPECT_EQ(rb->body_type(), engine::RigidbodyType2D::Static);
         EXPECT_FALSE(trigger->is_settled);
         step(1);
@@ -151,14 +151,16 @@ protected:
         float l1 = gc->wing_level_1_time, l2 = gc->wing_level_2_time;
         const double t0 = engine::Time::time();
         ground_trigger_v1::is_in_air = true;  // take-off
-        while (engine::Time::time() < t0 + seconds) {
+        while (static_cast<double>(engine::Time::time()) < t0 + seconds) {
             step(1);
             if (ground_trigger_v1::is_fly() && !out.ever_fly) {
                 out.ever_fly = true;
-                out.first_fly = engine::Time::time() - t0;
+                out.first_fly = static_cast<double>(engine::Time::time()) - t0;
             }
-            if (gc->wing_level_1_time != l1) out.level1.push_back(engine::Time::time() - t0);
-            if (gc->wing_level_2_time != l2) out.level2.push_back(engine::Time::time() - t0);
+            if (gc->wing_level_1_time != l1)
+                out.level1.push_back(static_cast<double>(engine::Time::time()) - t0);
+            if (gc->wing_level_2_time != l2)
+                out.level2.push_back(static_cast<double>(engine::Time::time()) - t0);
             l1 = gc->wing_level_1_time;
             l2 = gc->wing_level_2_time;
         }
