@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/FramePhase.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -94,7 +95,8 @@ private:
     bool skip_update_ = false;
     bool skip_late_update_ = false;
     bool start_queued_ = false;
-    bool in_phase_[3] = {false, false, false};  // listed for fixed update, update, late update
+    bool in_phase_[frame_phase::kCount] = {false, false,
+                                           false};  // listed for fixed update, update, late update
 };
 
 }  // namespace engine

@@ -495,11 +495,11 @@ void Engine::cleanup_routines() {
 // ---- the frame ----
 
 // The flag that tells, per phase (fixed update, update, late update), that a component does not override it.
-bool Component::*const Engine::kPhaseSkip[3] = {&Component::skip_fixed_update_, &Component::skip_update_,
-                                                &Component::skip_late_update_};
+bool Component::*const Engine::kPhaseSkip[frame_phase::kCount] = {
+    &Component::skip_fixed_update_, &Component::skip_update_, &Component::skip_late_update_};
 
 void Engine::component_enabled(Component* c) {
-    for (int p = 0; p < 3; ++p)
+    for (int p = 0; p < frame_phase::kCount; ++p)
         if (!c->in_phase_[p] && !(c->*kPhaseSkip[p])) {
             c->in_phase_[p] = true;
             phase_lists_[p].push_back(c);
@@ -560,22 +560,22 @@ void Engine::step_frame(double unscaled_dt) {
     run_starts();
     t.fixed_accumulator += t.delta_time;
     int steps = 0;
-    while (t.fixed_accumulator + 1e-9 >= t.fixed_delta_time && steps < 20) {
+    while (t.fixed_accumulator + 1e-9 >= t.fixed_delta_time && steps < kMaxFixedStepsPerFrame) {
         t.in_fixed_step = true;
         t.fixed_time += t.fixed_delta_time;
-        for_each_live([](Component* c) { c->fixed_update(); }, 0);
+        for_each_live([](Component* c) { c->fixed_update(); }, frame_phase::kFixedUpdate);
         for (auto& s : subsystems_) s->on_fixed_step(t.fixed_delta_time);
         t.in_fixed_step = false;
         t.fixed_accumulator -= t.fixed_delta_time;
         ++steps;
     }
-    if (steps == 20) t.fixed_accumulator = 0;
+    if (steps == kMaxFixedStepsPerFrame) t.fixed_accumulator = 0;
     run_starts();
 
-    for_each_live([](Component* c) { c->update(); }, 1);
+    for_each_live([](Component* c) { c->update(); }, frame_phase::kUpdate);
     run_routines(false);
     for (auto& s : subsystems_) s->on_after_update();
-    for_each_live([](Component* c) { c->late_update(); }, 2);
+    for_each_live([](Component* c) { c->late_update(); }, frame_phase::kLateUpdate);
     for (auto& s : subsystems_) s->on_render();
     run_routines(true);
     for (auto& s : subsystems_) s->on_end_frame();

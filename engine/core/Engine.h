@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FramePhase.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,9 @@ class Input;
 class Application;
 class Resources;
 class Random;
+
+// At most this many fixed steps run in one frame; a frame longer than that drops the rest of its time.
+inline constexpr int kMaxFixedStepsPerFrame = 20;
 
 struct TimeState {
     double time = 0;
@@ -160,7 +164,7 @@ private:
     void run_starts();
     template <class F>
     void for_each_live(F&& f, int phase);
-    static bool Component::*const kPhaseSkip[3];
+    static bool Component::*const kPhaseSkip[frame_phase::kCount];
     // Drops every component marked for destruction from the engine's lists (before it is deleted).
     void drop_doomed();
     void run_routines(bool end_of_frame);
@@ -178,7 +182,7 @@ private:
     std::vector<Component*> start_queue_;  // enabled since their last start check, start not yet run
     // Per phase (fixed update, update, late update) the enabled components that may still need it; one found
     // not to override the phase, or disabled since, leaves its list (it comes back when enabled again).
-    std::vector<Component*> phase_lists_[3];
+    std::vector<Component*> phase_lists_[frame_phase::kCount];
     std::uint64_t structure_version_ = 1;
     std::uint64_t activation_version_ = 1;
     std::vector<GameObject*> pending_destroy_objects_;

@@ -293,8 +293,8 @@ void GameManager::progress_display() {
     if (engine::Image* bar = progressbarImage.get()) bar->set_fill_amount(f / T);
     set_child_text(g, "Finish/DistanceText", whole(std::floor(T - x)) + "m");
 
-    const float b = static_cast<float>(B) / T * 327.f;
-    bool best_ahead = f / T * 327.f < b;
+    const float b = static_cast<float>(B) / T * play_GUI::kProgressLength;
+    bool best_ahead = f / T * play_GUI::kProgressLength < b;
     if (engine::Transform* m = highscoreProgressbar.get()) {
         m->game_object()->set_active(best_ahead);
         if (best_ahead) m->set_local_position({b, 21, 0});
@@ -302,7 +302,7 @@ void GameManager::progress_display() {
     set_child_active(g, "HighScore", best_ahead);
     if (best_ahead) set_child_text(g, "HighScore/DistanceText", whole(static_cast<float>(B) - f) + "m");
 
-    const float l = static_cast<float>(L) / T * 327.f;
+    const float l = static_cast<float>(L) / T * play_GUI::kProgressLength;
     if (engine::Transform* m = lastTryProgressbar.get()) {
         m->game_object()->set_active(l > 0.f);
         if (l > 0.f) m->set_local_position({l, 21, 0});
@@ -323,12 +323,13 @@ void GameManager::progress_display() {
     bool show_fuel = can && gx > 0.f && gx < T;
     if (engine::Transform* m = fuelProgressbar.get()) {
         m->game_object()->set_active(show_fuel);
-        if (show_fuel) m->set_local_position({gx / T * 327.f, 21, 0});
+        if (show_fuel) m->set_local_position({gx / T * play_GUI::kProgressLength, 21, 0});
     }
     set_child_active(g, "Fuel", show_fuel);
     if (show_fuel) set_child_text(g, "Fuel/DistanceText", whole(std::floor(gx - x)) + "m");
 
-    if (engine::Transform* m = carProgressbar.get()) m->set_local_position({f / T * 327.f, -38, 0});
+    if (engine::Transform* m = carProgressbar.get())
+        m->set_local_position({f / T * play_GUI::kProgressLength, -38, 0});
 }
 
 // ---- pickups ----
