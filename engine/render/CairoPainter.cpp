@@ -208,7 +208,7 @@ void CairoPainter::fill_polygon_tiled(const std::vector<Vec2>& pts, const ImageD
     // Near one texel per pixel the nearest texel is as good as a blend, and much cheaper.
     cairo_pattern_set_filter(pattern, std::fabs(scale - 1.f) < 0.35f ? CAIRO_FILTER_FAST : CAIRO_FILTER_GOOD);
     cairo_matrix_t m;
-    cairo_matrix_init_scale(&m, 1.0 / scale, 1.0 / scale);
+    cairo_matrix_init_scale(&m, 1.0 / static_cast<double>(scale), 1.0 / static_cast<double>(scale));
     cairo_matrix_translate(&m, -origin.x, -origin.y);
     cairo_pattern_set_matrix(pattern, &m);
     cairo_set_source(cr_, pattern);
