@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -87,5 +89,15 @@ engine::Button* caption_button(const std::string& name, Parent parent, engine::V
 void style_label(engine::Text* text, bool half_effect = false, bool keep_colour = false);
 // The same outline and shadow under an icon, which keeps its own colour.
 void style_icon(engine::Image* image, bool half_effect = false);
+
+// Makes the button close the popup. The handle is pointed at each copy's own popup when the template is
+// copied, so a copy's button closes its own popup.
+template <class Popup>
+void close_on_click(engine::Button* button, Popup* popup) {
+    engine::Ref<Popup> self(popup);
+    button->on_click().add_listener([self] {
+        if (Popup* p = self.get()) p->close();
+    });
+}
 
 }  // namespace content::ui

@@ -176,11 +176,7 @@ GameObject* build_level_popup() {
     popup->collect_container = bonus;
     popup->amount_bonus_txt = amount;
     popup->collect_btn = collect;
-    // The handle is pointed at each copy's own popup when the template is copied.
-    engine::Ref<game::level_GUI> self(popup);
-    close->on_click().add_listener([self] {
-        if (auto* l = self.get()) l->close();
-    });
+    ui::close_on_click(close, popup);
     return root;
 }
 

@@ -168,10 +168,7 @@ GameObject* build_gift_gui() {
     popup->panel = panel;
     popup->item_container = container;
     popup->tomorrow_txt = next;
-    engine::Ref<game::daily_reward_v2> self(popup);
-    close_button->on_click().add_listener([self] {
-        if (auto* g = self.get()) g->close();
-    });
+    ui::close_on_click(close_button, popup);
     return root;
 }
 

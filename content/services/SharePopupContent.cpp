@@ -130,11 +130,7 @@ GameObject* build_share_popup() {
     popup->content_container = container;
     popup->close_btn = close->game_object();
     popup->shareScreenShot = sharer;
-    // The handle is pointed at each copy's own popup when the template is copied.
-    engine::Ref<game::social_share_GUI> self(popup);
-    close->on_click().add_listener([self] {
-        if (auto* s = self.get()) s->close();
-    });
+    ui::close_on_click(close, popup);
     return root;
 }
 

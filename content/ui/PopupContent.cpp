@@ -84,11 +84,7 @@ GameObject* build_loading_gui() {
     overlay->empty_txt = empty_txt;
     overlay->long_txt = long_txt;
     overlay->close_btn = close;
-    // The handle is re-pointed at each copy's own overlay when the template is copied.
-    engine::Ref<game::loading_GUI_v1> self(overlay);
-    button->on_click().add_listener([self] {
-        if (auto* o = self.get()) o->close();
-    });
+    ui::close_on_click(button, overlay);
     return root;
 }
 
