@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string exe = argv[1];
-    auto dir = std::filesystem::temp_directory_path() / "br-bench-process";
+    auto dir = std::filesystem::temp_directory_path() / ("br-bench-process-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::string d = dir.string();

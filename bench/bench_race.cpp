@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -215,7 +216,7 @@ BENCHMARK(BM_HeadlessSpeed)->Iterations(1)->Unit(benchmark::kMillisecond);
 // One frame that changes ten keys: the per-frame SQLite transaction.
 void BM_PrefsFrameTenWrites(benchmark::State& state) {
     engine::Log::set_echo(false);
-    auto dir = std::filesystem::temp_directory_path() / "br-bench-prefs";
+    auto dir = std::filesystem::temp_directory_path() / ("br-bench-prefs-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     engine::EngineOptions o;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -84,8 +85,8 @@ TEST(GoldenFrames, FramesMatchTheirStoredPictures) {
         const double share = differing_share(shot, stored.string());
         if (share > kDifferingShare) {
             // The picture as drawn now, kept to compare with the stored one by eye.
-            const auto actual =
-                std::filesystem::temp_directory_path() / (std::string(f.name) + ".actual.png");
+            const auto actual = std::filesystem::temp_directory_path() /
+                                (std::string(f.name) + "." + std::to_string(::getpid()) + ".actual.png");
             std::filesystem::copy_file(shot, actual, std::filesystem::copy_options::overwrite_existing);
             ADD_FAILURE() << f.name << ": " << share * 100 << "% of the pixels differ from " << stored
                           << "; drawn now: " << actual;

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -265,7 +266,7 @@ TEST(AudioDevice, TheNullDriverPlaysThroughOpenAl) {
 }
 
 TEST(AudioClipFile, WavRoundTripAndBadFiles) {
-    auto dir = std::filesystem::temp_directory_path() / "br_audio_test";
+    auto dir = std::filesystem::temp_directory_path() / ("br_audio_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::vector<float> s{0, 0.5f, -0.5f, 1, -1, 0.25f};
     auto clip = AudioClip::from_samples("x", s, 8000);

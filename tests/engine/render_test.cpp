@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -189,7 +190,8 @@ TEST_F(Render, EmptyClipDrawsNothing) {
 TEST_F(Render, CaptureWritesAPngOfTheFrame) {
     sprite("Box", {0, 0}, SpriteShape::Rectangle, {2, 2}, Color::rgb(255, 0, 0));
     step();
-    auto path = std::filesystem::temp_directory_path() / "br_render_capture_test.png";
+    auto path = std::filesystem::temp_directory_path() /
+                ("br_render_capture_test_" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(path);
     ASSERT_TRUE(RenderSystem::instance()->capture_screen(path.string()));
     SDL_Surface* s = IMG_Load(path.string().c_str());

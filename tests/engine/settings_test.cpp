@@ -1,6 +1,7 @@
 #include "engine/core/Settings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,8 @@ protected:
     void SetUp() override {
         Log::clear();
         dir = std::filesystem::temp_directory_path() /
-              ("br_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("br_settings_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
