@@ -1,0 +1,2 @@
+// A helper beneath everything.
+int helper_value() { return 1; }

@@ -1,0 +1,2 @@
+#include "game/core/helper.h"
+  #  include "game/ui/popup.h"
