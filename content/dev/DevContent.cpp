@@ -7,7 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/dev_screen_log.h"
+#include "game/race/dev_screen_log.h"
 
 namespace content {
 

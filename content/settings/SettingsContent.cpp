@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/settings_GUI.h"
+#include "game/flow/settings_GUI.h"
 #include "game/ui/back_android.h"
 #include "game/ui/btn_switch.h"
 #include "game/ui/button_helper.h"

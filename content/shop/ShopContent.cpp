@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/shop_GUI.h"
+#include "game/ui/shop_GUI.h"
 
 namespace content {
 

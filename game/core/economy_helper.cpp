@@ -8,7 +8,6 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Preferences.h"
 #include "game/core/helper.h"
-#include "game/core/shop_GUI.h"
 
 namespace game {
 
@@ -96,8 +95,7 @@ void economy_helper::set_earned_usd(float value) { Preferences::set_float(EARNED
 
 void economy_helper::add_earned_usd(float usd) {
     set_earned_usd(get_earned_usd() + usd);
-    // The shop's coin prices follow the level; outside the home scene and a run there is no shop screen.
-    if (shop_GUI* shop = shop_GUI::Instance.get()) shop->init_or_update_shop(true, "");
+    if (on_earned_usd_added) on_earned_usd_added();
 }
 
 // ---- conversions ----

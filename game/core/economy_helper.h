@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,11 @@ public:
     static void set_hard(float value);
     static float get_earned_usd();
     static void set_earned_usd(float value);
-    // Adds to the lifetime earned dollars and lets the shop screen, when there is one, follow a new level.
+    // Adds to the lifetime earned dollars, then calls on_earned_usd_added so the shop screen, when there
+    // is one, can follow a new level.
     static void add_earned_usd(float usd);
+    // Set by the shop screen when it wakes; empty until then.
+    static inline std::function<void()> on_earned_usd_added;
 
     // ---- conversions ----
     static float get_exp();

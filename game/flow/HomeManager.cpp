@@ -7,15 +7,15 @@
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
-#include "game/core/settings_GUI.h"
-#include "game/core/shop_GUI.h"
-#include "game/core/ui_helper.h"
 #include "game/flow/first_bonus_GUI.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/settings_GUI.h"
 #include "game/flow/tab_manager.h"
 #include "game/flow/tutorial_GUI.h"
+#include "game/flow/ui_helper.h"
 #include "game/garage/map_data.h"
 #include "game/ui/loading_GUI_v1.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

@@ -20,7 +20,6 @@
 #include "game/core/helper.h"
 #include "game/core/language_text.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/core/shop_GUI.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign_manager.h"
 #include "game/flow/game_over_GUI.h"
@@ -38,6 +37,7 @@
 #include "game/ui/effect_earning.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "game/ui/share_GUI.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

@@ -11,7 +11,6 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/core/shop_GUI.h"
 #include "game/flow/bonus_video_kind.h"
 #include "game/flow/game_controller.h"
 #include "game/race/Ghost.h"
@@ -24,6 +23,7 @@
 #include "game/ui/effect_popup_show.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "game/ui/share_GUI.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

@@ -9,17 +9,17 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/language_text.h"
-#include "game/core/shop_GUI.h"
-#include "game/core/ui_helper.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign_manager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/tab_manager.h"
+#include "game/flow/ui_helper.h"
 #include "game/garage/garage_selector_GUI.h"
 #include "game/garage/map_data.h"
 #include "game/rewards/daily_reward_v2.h"
 #include "game/ui/loading_GUI_v1.h"
 #include "game/ui/receive_GUI_popup.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/back_target.h"
 #include "game/core/helper.h"
-#include "game/core/ui_helper.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign_manager.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/ui_helper.h"
 #include "game/garage/level_GUI.h"
 
 namespace game {

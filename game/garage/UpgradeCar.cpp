@@ -18,7 +18,6 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/core/shop_GUI.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/badge_sign_manager.h"
@@ -28,6 +27,7 @@
 #include "game/race/upgrade_config.h"
 #include "game/services/AdsHandler.h"
 #include "game/ui/loading_GUI_v1.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

@@ -12,14 +12,14 @@
 #include "game/core/back_target.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/core/shop_GUI.h"
-#include "game/core/ui_helper.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/ui_helper.h"
 #include "game/garage/map_selector.h"
 #include "game/race/GameManager.h"
 #include "game/services/social_share_GUI.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

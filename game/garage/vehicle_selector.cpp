@@ -15,7 +15,6 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/core/shop_GUI.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign_manager.h"
 #include "game/flow/home_GUI.h"
@@ -23,6 +22,7 @@
 #include "game/garage/UpgradeCar.h"
 #include "game/services/social_share_GUI.h"
 #include "game/ui/effect_popup_show.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

@@ -17,17 +17,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
-#include "game/core/dev_screen_log.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/core/shop_GUI.h"
 #include "game/flow/continue_GUI_popup.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_over_GUI.h"
 #include "game/race/CarController.h"
 #include "game/race/Ghost.h"
 #include "game/race/coin_item.h"
+#include "game/race/dev_screen_log.h"
 #include "game/race/fuel_item.h"
 #include "game/race/gauge.h"
 #include "game/race/goal_remaining_obj.h"
@@ -38,6 +37,7 @@
 #include "game/ui/goals_obj.h"
 #include "game/ui/loading_GUI_v1.h"
 #include "game/ui/share_GUI.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/core/shop_GUI.h"
 #include "game/race/GameManager.h"
 #include "game/ui/effect_earning.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

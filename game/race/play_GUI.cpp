@@ -14,7 +14,6 @@
 #include "game/core/helper.h"
 #include "game/core/level_info.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/core/shop_GUI.h"
 #include "game/flow/game_controller.h"
 #include "game/race/CarController.h"
 #include "game/race/pause_GUI.h"
@@ -22,6 +21,7 @@
 #include "game/ui/hide_seconds.h"
 #include "game/ui/loading_GUI_v1.h"
 #include "game/ui/share_GUI.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

@@ -9,12 +9,12 @@
 #include "engine/ui/Tween.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/core/shop_GUI.h"
 #include "game/race/GameManager.h"
 #include "game/ui/effect_coins_text.h"
 #include "game/ui/effect_earning_body.h"
 #include "game/ui/effect_earning_controller.h"
 #include "game/ui/effect_zoom_v1.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

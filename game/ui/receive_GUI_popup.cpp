@@ -12,12 +12,12 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/core/shop_GUI.h"
 #include "game/rewards/daily_reward_v2.h"
 #include "game/services/AdsHandler.h"
 #include "game/ui/effect_earning.h"
 #include "game/ui/effect_popup_show.h"
 #include "game/ui/share_GUI.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

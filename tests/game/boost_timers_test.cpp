@@ -23,12 +23,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
-#include "game/core/shop_GUI.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_over_GUI.h"
 #include "game/race/race_distance_record.h"
 #include "game/rewards/TimerButton.h"
 #include "game/rewards/TimerManager.h"
+#include "game/ui/shop_GUI.h"
 #include "tests/game/services_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
-#include "game/core/shop_GUI.h"
+#include "game/ui/shop_GUI.h"
 #include "support/EngineFixture.h"
 
 using engine::Preferences;

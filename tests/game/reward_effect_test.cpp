@@ -26,7 +26,6 @@
 #include "engine/ui/Tween.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
-#include "game/core/shop_GUI.h"
 #include "game/race/GameManager.h"
 #include "game/ui/effect_coins_text.h"
 #include "game/ui/effect_earning.h"
@@ -34,6 +33,7 @@
 #include "game/ui/effect_earning_controller.h"
 #include "game/ui/effect_zoom_v1.h"
 #include "game/ui/share_GUI.h"
+#include "game/ui/shop_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
 

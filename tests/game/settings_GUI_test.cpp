@@ -1,4 +1,4 @@
-#include "game/core/settings_GUI.h"
+#include "game/flow/settings_GUI.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/shop_GUI.h"
+#include "game/ui/shop_GUI.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
-#include "game/core/shop_item.h"
-#include "game/flow/tab_item.h"
+#include "game/ui/shop_item.h"
+#include "game/ui/tab_item.h"
 
 namespace game {
 

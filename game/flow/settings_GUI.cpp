@@ -1,4 +1,4 @@
-#include "game/core/settings_GUI.h"
+#include "game/flow/settings_GUI.h"
 
 #include <memory>
 #include <optional>
@@ -13,14 +13,14 @@
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
-#include "game/core/fb_reward_action.h"
 #include "game/core/helper.h"
-#include "game/core/more_game_reward_action.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/core/youtube_reward_action.h"
 #include "game/flow/badge_sign_manager.h"
+#include "game/flow/fb_reward_action.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/help_GUI.h"
+#include "game/flow/more_game_reward_action.h"
+#include "game/flow/youtube_reward_action.h"
 #include "game/ui/ask_popup_v0_1.h"
 #include "game/ui/btn_switch.h"
 #include "game/ui/effect_popup_show.h"

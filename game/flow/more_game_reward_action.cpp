@@ -1,7 +1,7 @@
-#include "game/core/more_game_reward_action.h"
+#include "game/flow/more_game_reward_action.h"
 
-#include "game/core/settings_GUI.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/settings_GUI.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/core/exchange_offer.h"
 #include "game/core/helper.h"
 #include "game/core/language_text.h"
-#include "game/core/shop_GUI.h"
+#include "game/ui/shop_GUI.h"
 #include "game/flow/home_GUI.h"
 #include "game/ui/receive_GUI_popup.h"
 

@@ -1,3 +1,3 @@
-#include "game/core/shop_item.h"
+#include "game/ui/shop_item.h"
 
 // A plain holder of widgets; nothing to define.

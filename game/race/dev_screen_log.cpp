@@ -1,4 +1,4 @@
-#include "game/core/dev_screen_log.h"
+#include "game/race/dev_screen_log.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

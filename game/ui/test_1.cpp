@@ -1,8 +1,8 @@
-#include "game/core/test_1.h"
+#include "game/ui/test_1.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/core/shop_GUI.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/ui_helper.h"
+#include "game/flow/ui_helper.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"

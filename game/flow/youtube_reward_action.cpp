@@ -1,7 +1,7 @@
-#include "game/core/youtube_reward_action.h"
+#include "game/flow/youtube_reward_action.h"
 
-#include "game/core/settings_GUI.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/settings_GUI.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/core/test_2.h"
+#include "game/ui/test_2.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/shop_GUI.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/core/fb_reward_action.h"
+#include "game/flow/fb_reward_action.h"
 
-#include "game/core/settings_GUI.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/settings_GUI.h"
 
 namespace game {
 
