@@ -21,6 +21,7 @@
 #include "game/core/economy_helper.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
+#include "game/race/gauge.h"
 #include "game/race/ground_trigger_v1.h"
 #include "game/race/play_GUI.h"
 #include "support/EngineFixture.h"
@@ -271,6 +272,50 @@ TEST_F(RaceFeel, TheFirstVehicleDrivenSensiblyReachesTheFirstFlagOfEveryMap) {
         EXPECT_TRUE(gm->is_finished) << "stopped at x " << CarController::Instance->transform()->position().x;
         EXPECT_FALSE(gm->isDead);
         step();
+    }
+}
+
+// The speed needle follows the vehicle through a run on the gas: standing, and as the speed passes each
+// mark, it points clearly further round the dial the faster the vehicle goes. The monster with a tuned
+// engine is the vehicle that passes 19 units a second on flat ground.
+TEST_F(RaceFeel, SpeedNeedleTurnsFurtherTheFasterTheVehicleGoes) {
+    struct Case {
+        int vehicle;
+        int engine_level;
+        float speeds[3];  // units a second; 0 is read standing, before the gas
+    } cases[] = {
+        {.vehicle = 3, .engine_level = 3, .speeds = {0.f, 10.f, 19.f}},
+        {.vehicle = 0, .engine_level = 0, .speeds = {0.f, 5.f, 10.f}},
+    };
+    constexpr float kApart = 25.f;  // degrees between two marks' readings, at least
+    for (const Case& c : cases) {
+        SCOPED_TRACE("vehicle " + std::to_string(c.vehicle));
+        engine::Preferences::delete_all();
+        engine::Preferences::set_int("SelectedCar", c.vehicle);
+        engine::Preferences::set_int("Engine" + std::to_string(c.vehicle), c.engine_level);
+        ASSERT_TRUE(eng->load_scene_now("FeelFlat"));
+        advance(1.5);
+        CarController* car = CarController::Instance.get();
+        ASSERT_NE(car, nullptr);
+        game::gauge* needle_gauge = game::play_GUI::Instance->gauge_speed.get();
+        ASSERT_TRUE(needle_gauge && needle_gauge->needle);
+        auto reading = [&] { return -needle_gauge->needle->local_rotation(); };
+
+        float read[3] = {reading(), 0.f, 0.f};
+        hold(engine::Key::Right);
+        for (int k = 1; k < 3; ++k) {
+            for (int i = 0; i < 20 * 60 && car->body()->velocity().length() < c.speeds[k]; ++i) step();
+            ASSERT_GE(car->body()->velocity().length(), c.speeds[k]) << "never reached " << c.speeds[k];
+            step();  // the needle shows the frame's reading after the frame
+            read[k] = reading();
+        }
+        release_all();
+        advance(0.5);  // the key's axis has fallen back to rest before the next case loads
+        EXPECT_NEAR(read[0], 0.f, 1.f) << "standing";
+        for (int k = 1; k < 3; ++k)
+            EXPECT_GE(read[k] - read[k - 1], kApart) << c.speeds[k - 1] << " reads " << read[k - 1] << "°, "
+                                                     << c.speeds[k] << " reads " << read[k];
+        EXPECT_LE(read[2], 180.f) << "past the end of the dial";
     }
 }
 
