@@ -6,11 +6,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/services/Services.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 
 namespace game {
 
@@ -142,17 +142,17 @@ void FacebookController::awake() {
 }
 
 void FacebookController::draw_cohorts() {
-    static const std::pair<const char*, int> kCohorts[] = {
-        {"Test1Cohort", 4}, {"Test2Cohort", 2}, {"Test3Cohort", 2}};
+    static const std::pair<prefs::key<int>, int> kCohorts[] = {
+        {prefs::test1_cohort, 4}, {prefs::test2_cohort, 2}, {prefs::test3_cohort, 2}};
     for (const auto& [key, n] : kCohorts) {
-        if (engine::Preferences::has_key(key)) continue;
+        if (prefs::has(key)) continue;
         const int value = engine::Random::range(0, n);
-        engine::Preferences::set_int(key, value);
-        sendEvent(std::string(key) + std::to_string(value));
+        prefs::set(key, value);
+        sendEvent(std::string(key.name) + std::to_string(value));
     }
-    userGroup1 = engine::Preferences::get_int("Test1Cohort", 0);
-    userGroup2 = engine::Preferences::get_int("Test2Cohort", 0);
-    userGroup3 = engine::Preferences::get_int("Test3Cohort", 0);
+    userGroup1 = prefs::get(prefs::test1_cohort);
+    userGroup2 = prefs::get(prefs::test2_cohort);
+    userGroup3 = prefs::get(prefs::test3_cohort);
     // The groups in force; the draws above are only reported.
     userGroup1 = 1;
     userGroup2 = 0;

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Transform.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/core/stop_sound_scheduled.h"
 
@@ -86,15 +86,13 @@ SoundManager::Source* SoundManager::source_by_name(const std::string& name) {
 
 // ---- switches ----
 
-bool SoundManager::is_sound_on() { return engine::Preferences::get_float(kEngineVolumeKey, 0.f) > 0.f; }
+bool SoundManager::is_sound_on() { return prefs::get(prefs::engine_volume) > 0.f; }
 
-bool SoundManager::is_music_on() { return engine::Preferences::get_float(kMusicVolumeKey, 0.f) > 0.f; }
+bool SoundManager::is_music_on() { return prefs::get(prefs::music_volume) > 0.f; }
 
 namespace {
 // The menu music sounds only at a full music switch.
-bool menu_music_unmuted() {
-    return engine::Preferences::get_float(SoundManager::kMusicVolumeKey, 0.f) >= 1.f;
-}
+bool menu_music_unmuted() { return prefs::get(prefs::music_volume) >= 1.f; }
 }  // namespace
 
 // ---- plays ----
@@ -169,14 +167,13 @@ void SoundManager::stop_level_music() {
 
 void SoundManager::LoadMusicAndSound() {
     if (mainMusic && !mainMusic->is_playing()) mainMusic->play();
-    if (engine::Preferences::has_key(kMusicVolumeKey)) {
+    if (prefs::has(prefs::music_volume)) {
         if (mainMusic) mainMusic->set_mute(!menu_music_unmuted());
     } else {
-        engine::Preferences::set_float(kMusicVolumeKey, 1.f);
+        prefs::set(prefs::music_volume, 1.f);
         if (mainMusic) mainMusic->set_mute(false);
     }
-    if (!engine::Preferences::has_key(kEngineVolumeKey))
-        engine::Preferences::set_float(kEngineVolumeKey, 1.f);
+    if (!prefs::has(prefs::engine_volume)) prefs::set(prefs::engine_volume, 1.f);
 }
 
 void SoundManager::Mute() {

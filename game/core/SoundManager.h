@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/pref_keys.h"
 
 namespace engine {
 class GameObject;
@@ -24,8 +25,8 @@ public:
     using Source = engine::Ref<engine::AudioSource>;
 
     // Preference keys of the two switches (floats, 1 on and 0 off; missing reads as off).
-    static constexpr const char* kEngineVolumeKey = "EngineVolume";  // sound effects, despite the name
-    static constexpr const char* kMusicVolumeKey = "MusicVolume";
+    static constexpr const char* kEngineVolumeKey = prefs::engine_volume.name;  // sound effects
+    static constexpr const char* kMusicVolumeKey = prefs::music_volume.name;
 
     // The first manager that woke.
     static engine::Ref<SoundManager> Instance;

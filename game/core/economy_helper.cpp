@@ -6,13 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/core/Preferences.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 
 namespace game {
 
 using engine::NumberFormat;
-using engine::Preferences;
 
 const exchange_offer economy_helper::EXCHANGE_OFFER_1{10.f, 0.f};
 const exchange_offer economy_helper::EXCHANGE_OFFER_2{50.f, 0.05f};
@@ -21,20 +20,15 @@ const float economy_helper::DAILY_GIFT_USD_1 = 1.f / economy_helper::HARD_PER_US
 const float economy_helper::DAILY_GIFT_USD_2 = 1.f / economy_helper::HARD_PER_USD * 1.1f;
 const float economy_helper::DAILY_GIFT_USD_3 = 1.f / economy_helper::HARD_PER_USD * 1.2f;
 const float economy_helper::DAILY_GIFT_USD_4 = 1.f / economy_helper::HARD_PER_USD * 1.3f;
-const std::string economy_helper::EARNED_USD_KEY = "TAG_USD_SPEND_11234";
+const std::string economy_helper::EARNED_USD_KEY = prefs::earned_usd.name;
 
 namespace {
 
-const char* const kSoftKey = "SOFT_CURRENCY_1144";
-const char* const kHardKey = "HARD_CURRENCY_1155";
-const char* const kLegacyCoinsKey = "Coins";
-const char* const kLastViewGainKey = "last_view_gain_percent_179";
-const char* const kLastLevelBonusKey = "last_level_bonus_815";
-
 // Reads a double kept as whole-number text. A text that is not a number reads as the default; the stored
 // text is left as it is until the next write, and each such text is reported once rather than on every read.
-double read_whole_number(const std::string& key, const std::string& default_text, double default_value) {
-    const std::string text = Preferences::get_string(key, default_text);
+double read_whole_number(const prefs::key<const char*>& k, double default_value) {
+    const std::string key = k.name;
+    const std::string text = prefs::get(k);
     if (auto v = NumberFormat::parse_double(text)) return *v;
     static std::map<std::string, std::string> reported;
     auto it = reported.find(key);
@@ -46,8 +40,8 @@ double read_whole_number(const std::string& key, const std::string& default_text
     return default_value;
 }
 
-void write_whole_number(const std::string& key, double value) {
-    Preferences::set_string(key, NumberFormat::whole(value));
+void write_whole_number(const prefs::key<const char*>& k, double value) {
+    prefs::set(k, NumberFormat::whole(value));
 }
 
 std::vector<level_info> build_level_table() {
@@ -77,21 +71,21 @@ std::vector<level_info> build_level_table() {
 
 double economy_helper::get_soft() {
     migrate_legacy_coins();
-    return read_whole_number(kSoftKey, "0", 0.0);
+    return read_whole_number(prefs::soft_currency, 0.0);
 }
 
-void economy_helper::set_soft(double value) { write_whole_number(kSoftKey, value); }
+void economy_helper::set_soft(double value) { write_whole_number(prefs::soft_currency, value); }
 
 void economy_helper::migrate_legacy_coins() {
-    if (!Preferences::has_key(kLegacyCoinsKey)) return;
-    set_soft(Preferences::get_int(kLegacyCoinsKey));
-    Preferences::delete_key(kLegacyCoinsKey);
+    if (!prefs::has(prefs::legacy_coins)) return;
+    set_soft(prefs::get(prefs::legacy_coins));
+    prefs::erase(prefs::legacy_coins);
 }
 
-float economy_helper::get_hard() { return Preferences::get_float(kHardKey, 0.f); }
-void economy_helper::set_hard(float value) { Preferences::set_float(kHardKey, value); }
-float economy_helper::get_earned_usd() { return Preferences::get_float(EARNED_USD_KEY, 0.f); }
-void economy_helper::set_earned_usd(float value) { Preferences::set_float(EARNED_USD_KEY, value); }
+float economy_helper::get_hard() { return prefs::get(prefs::hard_currency); }
+void economy_helper::set_hard(float value) { prefs::set(prefs::hard_currency, value); }
+float economy_helper::get_earned_usd() { return prefs::get(prefs::earned_usd); }
+void economy_helper::set_earned_usd(float value) { prefs::set(prefs::earned_usd, value); }
 
 void economy_helper::add_earned_usd(float usd) {
     set_earned_usd(get_earned_usd() + usd);
@@ -173,9 +167,9 @@ float economy_helper::get_level_progress() {
 
 // ---- level markers ----
 
-double economy_helper::get_last_view_gain() { return read_whole_number(kLastViewGainKey, "1", 1.0); }
+double economy_helper::get_last_view_gain() { return read_whole_number(prefs::last_view_gain, 1.0); }
 
-void economy_helper::set_last_view_gain(double gain) { write_whole_number(kLastViewGainKey, gain); }
+void economy_helper::set_last_view_gain(double gain) { write_whole_number(prefs::last_view_gain, gain); }
 
 bool economy_helper::compare_last_view_gain() {
     const double seen = get_last_view_gain();
@@ -194,7 +188,7 @@ int economy_helper::get_pending_level_bonus() {
     return sum;
 }
 
-int economy_helper::get_last_level_bonus() { return Preferences::get_int(kLastLevelBonusKey, 0); }
-void economy_helper::set_last_level_bonus(int level) { Preferences::set_int(kLastLevelBonusKey, level); }
+int economy_helper::get_last_level_bonus() { return prefs::get(prefs::last_level_bonus); }
+void economy_helper::set_last_level_bonus(int level) { prefs::set(prefs::last_level_bonus, level); }
 
 }  // namespace game

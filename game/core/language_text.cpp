@@ -3,12 +3,12 @@
 #include <initializer_list>
 #include <map>
 
-#include "engine/core/Preferences.h"
+#include "game/core/pref_keys.h"
 
 namespace game {
 
 std::string language_text::current_language = "English";
-const std::string language_text::LANGUAGE_KEY = "SETTING_LANGUAGE";
+const std::string language_text::LANGUAGE_KEY = prefs::language.name;
 
 const std::vector<language_obj>& language_text::languages() {
     static const std::vector<language_obj> list = {
@@ -30,9 +30,7 @@ const std::vector<language_obj>& language_text::languages() {
     return list;
 }
 
-void language_text::load_language() {
-    current_language = engine::Preferences::get_string(LANGUAGE_KEY, "English");
-}
+void language_text::load_language() { current_language = prefs::get(prefs::language); }
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/first_bonus_GUI.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/settings_GUI.h"
@@ -110,7 +110,7 @@ std::string HomeManager::level_scene_name(int map, int group) {
 
 void HomeManager::loadLevel() {
     const std::string scene =
-        level_scene_name(engine::Preferences::get_int("SelectedLevel", 0), FacebookController::userGroup1);
+        level_scene_name(prefs::get(prefs::selected_level), FacebookController::userGroup1);
     if (!engine::Engine::has_scene(scene)) {
         engine::Log::warning("HomeManager.loadLevel: there is no race scene '" + scene + "'; staying home");
         if (loading_GUI_v1* overlay = loading_GUI_v1::Instance.get()) overlay->close();

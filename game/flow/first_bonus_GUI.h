@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Preferences.h"
 #include "engine/core/Ref.h"
+#include "game/core/pref_keys.h"
 #include "game/core/reward_split.h"
 #include "game/ui/popup_core.h"
 
@@ -15,7 +15,6 @@ namespace game {
 class first_bonus_GUI : public popup_core {
     ENGINE_COMPONENT(first_bonus_GUI)
 public:
-    static constexpr const char* kKey = "is_first_bonus aa";
     static constexpr const char* kTemplatePath = "popup/first_bonus_GUI";
     static constexpr const char* kMessage = "Welcome gift from Durnick Game.";
     static constexpr float kRewardUsd = 0.9f;
@@ -26,8 +25,8 @@ public:
     engine::Ref<engine::Text> reward_txt;
 
     // The gift was taken ("is_first_bonus aa" = 1; any other value counts as not yet).
-    static bool is_first_bonus() { return engine::Preferences::get_int(kKey, 0) == 1; }
-    static void set_is_first_bonus(bool v) { engine::Preferences::set_int(kKey, v ? 1 : 0); }
+    static bool is_first_bonus() { return prefs::get(prefs::is_first_bonus) == 1; }
+    static void set_is_first_bonus(bool v) { prefs::set(prefs::is_first_bonus, v ? 1 : 0); }
 
     // What the gift pays at the player's current level.
     static reward_split reward();

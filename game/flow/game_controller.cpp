@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/core/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/FacebookController.h"
@@ -19,6 +18,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/language_text.h"
+#include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign_manager.h"
@@ -123,10 +123,10 @@ void game_controller::on_video_button_click() {
 // stored count can neither overflow a purchase or a use nor make a refill run for ever.
 int game_controller::NO2_amount() {
     constexpr int kLimit = 1'000'000;
-    return std::clamp(engine::Preferences::get_int(kNO2Key, kNO2Default), -kLimit, kLimit);
+    return std::clamp(prefs::get(prefs::NO2_amount), -kLimit, kLimit);
 }
 
-void game_controller::set_NO2_amount(int v) { engine::Preferences::set_int(kNO2Key, v); }
+void game_controller::set_NO2_amount(int v) { prefs::set(prefs::NO2_amount, v); }
 
 int game_controller::NO2_MAX_AMOUNT() { return std::min(player_level() + 2, 10); }
 

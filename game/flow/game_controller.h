@@ -36,8 +36,6 @@ public:
     // The slots of the upgrade panel enabled last; the panel writes them, its badge queries read them.
     static std::vector<UpgradeItem> _item;
 
-    static constexpr const char* kNO2Key = "NO2_amount_444";
-    static constexpr int kNO2Default = 3;
     // How long an airtime bonus keeps its level from paying again, in game seconds.
     static constexpr float kWingWindow = 2.f;
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/core/Preferences.h"
 #include "engine/ui/Button.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/language_text.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign_manager.h"
 #include "game/flow/game_controller.h"
@@ -25,8 +25,8 @@ namespace game {
 
 void home_GUI::awake() {
     Instance = this;
-    engine::Preferences::set_int("Level0", 1);
-    engine::Preferences::set_int("Car0", 1);
+    prefs::set(prefs::level_unlocked(0), 1);
+    prefs::set(prefs::car_unlocked(0), 1);
     if (loading_GUI_v1* overlay = loading_GUI_v1::Instance.get())
         if (overlay->game_object()->active_self()) overlay->close();
 }

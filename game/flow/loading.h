@@ -9,7 +9,6 @@ namespace game {
 class loading : public engine::Component {
     ENGINE_COMPONENT(loading)
 public:
-    static constexpr const char* kConsentKey = "result_gdpr";
     static constexpr const char* kConsentScene = "GDPR";
 
     // The scene that leads on to the home screen (content).

@@ -14,6 +14,7 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/flow/badge_sign_manager.h"
 #include "game/flow/fb_reward_action.h"
@@ -33,19 +34,18 @@ using engine::Preferences;
 
 namespace {
 
-const char* const kSoundKey = SoundManager::kEngineVolumeKey;
-const char* const kMusicKey = SoundManager::kMusicVolumeKey;
+using switch_key = prefs::key<float>;
 
 // The social tasks name their maker in their questions.
 const std::string kMaker = "Durnick Game";
 
 // A switch reads as on when it is stored and at least 1.
-bool stored_on(const char* key) { return Preferences::has_key(key) && Preferences::get_float(key) >= 1.f; }
+bool stored_on(const switch_key& key) { return prefs::has(key) && prefs::get(key) >= 1.f; }
 
 // Flips a switch in the store and reports its new state.
-bool flip_stored(const char* key) {
+bool flip_stored(const switch_key& key) {
     const bool on = !stored_on(key);
-    Preferences::set_float(key, on ? 1.f : 0.f);
+    prefs::set(key, on ? 1.f : 0.f);
     return on;
 }
 
@@ -100,21 +100,21 @@ void settings_GUI::show_music(bool on) {
 }
 
 void settings_GUI::LoadMusicAndSound() {
-    for (const char* key : {kMusicKey, kSoundKey})
-        if (!Preferences::has_key(key)) Preferences::set_float(key, 1.f);
-    show_music(stored_on(kMusicKey));
-    show_sound(stored_on(kSoundKey));
+    for (const switch_key& key : {prefs::music_volume, prefs::engine_volume})
+        if (!prefs::has(key)) prefs::set(key, 1.f);
+    show_music(stored_on(prefs::music_volume));
+    show_sound(stored_on(prefs::engine_volume));
 }
 
 void settings_GUI::ToggleSound() {
-    const bool on = flip_stored(kSoundKey);
+    const bool on = flip_stored(prefs::engine_volume);
     show_sound(on);
     // Nothing is muted here: every effect reads the switch when it plays.
     analytics_v3::log("sound", true_false(on), "");
 }
 
 void settings_GUI::ToggleMusic() {
-    const bool on = flip_stored(kMusicKey);
+    const bool on = flip_stored(prefs::music_volume);
     // The race music is left alone; it reads the switch when it next starts.
     show_music(on);
     analytics_v3::log("music", true_false(on), "");

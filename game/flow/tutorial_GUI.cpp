@@ -7,6 +7,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/settings_GUI.h"
@@ -40,7 +41,7 @@ void start_without_panel() {
     loading_GUI_v1::load("", false);
     HomeManager::loadLevel();
     analytics_v3::log("play", "level", std::to_string(GameManager::selected_level()));
-    analytics_v3::log("play", "vehicle", std::to_string(engine::Preferences::get_int("SelectedCar", 0)));
+    analytics_v3::log("play", "vehicle", std::to_string(prefs::get(prefs::selected_car)));
     if (UpgradeCar::is_fist_time_play()) UpgradeCar::set_is_fist_time_play(false);
 }
 
@@ -108,7 +109,7 @@ void tutorial_GUI::close_and_start_game() {
     GameManager::set_selected_level(0);
     // The map the race-end events and the ghost report follows the race, as every map choice does.
     map_selector::set_last_show_index(0);
-    engine::Preferences::set_int("SelectedCar", 0);
+    prefs::set(prefs::selected_car, 0);
     close();
     if (settings_GUI* settings = settings_GUI::Instance.get()) settings->close();
     if (UpgradeCar* panel = UpgradeCar::Instance())

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Preferences.h"
 #include "engine/core/Ref.h"
+#include "game/core/pref_keys.h"
 #include "game/ui/popup_core.h"
 
 namespace engine {
@@ -15,7 +15,6 @@ namespace game {
 class tutorial_GUI : public popup_core {
     ENGINE_COMPONENT(tutorial_GUI)
 public:
-    static constexpr const char* kKey = "tutorial show";
     static constexpr const char* kTemplatePath = "racing/tutorial";
 
     // ---- template ----
@@ -31,8 +30,8 @@ public:
     bool is_step_2_shown = false;
 
     // The tutorial's play control was used ("tutorial show" = 1; any other value counts as not yet).
-    static bool is_show() { return engine::Preferences::get_int(kKey, 0) == 1; }
-    static void set_is_show(bool v) { engine::Preferences::set_int(kKey, v ? 1 : 0); }
+    static bool is_show() { return prefs::get(prefs::tutorial_show) == 1; }
+    static void set_is_show(bool v) { prefs::set(prefs::tutorial_show, v ? 1 : 0); }
 
     // Opens the tutorial on the scene's UI canvas (the same copy while the scene lasts). A missing
     // template is logged and nothing opens.

@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -19,6 +18,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/flow/continue_GUI_popup.h"
 #include "game/flow/game_controller.h"
@@ -82,21 +82,17 @@ void set_child_active(engine::Transform* goals, const std::string& name, bool ac
 
 // ---- preference accessors ----
 
-int GameManager::selected_level() { return engine::Preferences::get_int("SelectedLevel", 0); }
-void GameManager::set_selected_level(int level) { engine::Preferences::set_int("SelectedLevel", level); }
+int GameManager::selected_level() { return prefs::get(prefs::selected_level); }
+void GameManager::set_selected_level(int level) { prefs::set(prefs::selected_level, level); }
 int GameManager::get_level_stars(int level) {
     // A map has 0 to 3 stars; a damaged stored count reads as the nearest of those.
-    return std::clamp(engine::Preferences::get_int("level_stars" + std::to_string(level), 0), 0, 3);
+    return std::clamp(prefs::get(prefs::level_stars(level)), 0, 3);
 }
-void GameManager::set_level_stars(int level, int stars) {
-    engine::Preferences::set_int("level_stars" + std::to_string(level), stars);
-}
-int GameManager::count_play_finish() { return engine::Preferences::get_int("count_play_finish PLAY", 0); }
-void GameManager::set_count_play_finish(int n) { engine::Preferences::set_int("count_play_finish PLAY", n); }
-bool GameManager::is_fist_time_win() { return engine::Preferences::get_int("is_fist_time_win WIN", 0) != 0; }
-void GameManager::set_is_fist_time_win(bool win) {
-    engine::Preferences::set_int("is_fist_time_win WIN", win ? 1 : 0);
-}
+void GameManager::set_level_stars(int level, int stars) { prefs::set(prefs::level_stars(level), stars); }
+int GameManager::count_play_finish() { return prefs::get(prefs::count_play_finish); }
+void GameManager::set_count_play_finish(int n) { prefs::set(prefs::count_play_finish, n); }
+bool GameManager::is_fist_time_win() { return prefs::get(prefs::is_fist_time_win) != 0; }
+void GameManager::set_is_fist_time_win(bool win) { prefs::set(prefs::is_fist_time_win, win ? 1 : 0); }
 
 // ---- small rules ----
 
@@ -285,9 +281,9 @@ void GameManager::progress_display() {
     const float x = car_x();
     const float f = std::floor(x);
     const float T = target->transform()->position().x;
-    const std::string n = std::to_string(selected_level());
-    const int B = engine::Preferences::get_int("BestDistance" + n, 0);
-    const int L = engine::Preferences::get_int("LastDistance" + n, 0);
+    const int map = selected_level();
+    const int B = prefs::get(prefs::best_distance(map));
+    const int L = prefs::get(prefs::last_distance(map));
     engine::Transform* g = goals.get();
 
     if (engine::Image* bar = progressbarImage.get()) bar->set_fill_amount(f / T);

@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
 #include "game/race/StartPoint.h"
@@ -90,11 +90,9 @@ void Ghost::awake() {
 
 int Ghost::map() const { return map_ >= 0 ? map_ : GameManager::selected_level(); }
 
-std::string Ghost::channel_key(int map, int channel) {
-    return "Ghost_" + std::to_string(map) + "_" + std::to_string(channel);
-}
+std::string Ghost::channel_key(int map, int channel) { return prefs::ghost_channel(map, channel).name; }
 
-std::string Ghost::skin_key(int map) { return "Ghost_" + std::to_string(map) + "_Skin"; }
+std::string Ghost::skin_key(int map) { return prefs::ghost_skin(map).name; }
 
 std::string Ghost::join_channel(const std::vector<float>& samples) {
     std::string out;
@@ -129,8 +127,7 @@ std::optional<Ghost::Channels> Ghost::load_record(int m, int& skin) const {
     Channels record;
     std::size_t samples = 0;
     for (int i = 0; i < kChannels; ++i) {
-        std::optional<std::vector<float>> channel =
-            parse_channel(engine::Preferences::get_string(channel_key(m, i), ""));
+        std::optional<std::vector<float>> channel = parse_channel(prefs::get(prefs::ghost_channel(m, i)));
         if (!channel) {
             engine::Log::warning("Ghost: the stored run of map " + std::to_string(m) +
                                  " has an unreadable channel " + std::to_string(i) + "; no ghost");
@@ -146,7 +143,7 @@ std::optional<Ghost::Channels> Ghost::load_record(int m, int& skin) const {
         record[static_cast<std::size_t>(i)] = std::move(*channel);
     }
 
-    skin = engine::Preferences::get_int(skin_key(m), 0);
+    skin = prefs::get(prefs::ghost_skin(m));
     GameManager* gm = GameManager::Instance.get();
     engine::GameObject* sp_obj = gm ? gm->startPoint.get() : nullptr;
     StartPoint* sp = sp_obj ? sp_obj->get_component<StartPoint>() : nullptr;
@@ -166,7 +163,7 @@ int Ghost::driven_vehicle() {
     engine::GameObject* sp_obj = gm ? gm->startPoint.get() : nullptr;
     if (StartPoint* sp = sp_obj ? sp_obj->get_component<StartPoint>() : nullptr)
         if (sp->car_index >= 0) return sp->car_index;
-    return engine::Preferences::get_int("SelectedCar", 0);
+    return prefs::get(prefs::selected_car);
 }
 
 void Ghost::take_look(const engine::GameObject* vehicle) {
@@ -180,7 +177,7 @@ void Ghost::init() {
     // The record of the map actually raced, so that a run of one map never replaces another map's ghost.
     const int m = GameManager::selected_level();
     map_ = m;
-    const bool exists = engine::Preferences::has_key(channel_key(m, 0));
+    const bool exists = prefs::has(prefs::ghost_channel(m, 0));
     engine::Log::info("Ghost init");
     engine::Log::info("map: " + std::to_string(m));
     engine::Log::info(exists ? "True" : "False");
@@ -277,11 +274,10 @@ void Ghost::stop() {
         }
     }
     for (int i = 0; i < kChannels; ++i) {
-        engine::Preferences::set_string(channel_key(m, i),
-                                        join_channel(recording[static_cast<std::size_t>(i)]));
+        prefs::set(prefs::ghost_channel(m, i), join_channel(recording[static_cast<std::size_t>(i)]));
         engine::Log::info("Ghost set map: " + std::to_string(m));
     }
-    engine::Preferences::set_int(skin_key(m), driven_vehicle());
+    prefs::set(prefs::ghost_skin(m), driven_vehicle());
     is_recording = false;
 }
 

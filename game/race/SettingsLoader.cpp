@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Preferences.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
 
@@ -19,7 +19,7 @@ void SettingsLoader::start() { start_routine(apply_settings()); }
 
 engine::Routine SettingsLoader::apply_settings() {
     co_await engine::end_of_frame();
-    bool on = engine::Preferences::get_float("EngineVolume", 0.f) > 0.f;
+    bool on = prefs::get(prefs::engine_volume) > 0.f;
     if (CarController* car = engine::find_object_of_type<CarController>()) {
         if (engine::AudioSource* s = car->EngineSoundS.get()) s->set_enabled(on);
         if (engine::AudioSource* s = car->get_component<engine::AudioSource>()) {

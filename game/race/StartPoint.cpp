@@ -4,12 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
+#include "game/core/pref_keys.h"
 
 namespace game {
 
 void StartPoint::start() {
-    int i = engine::Preferences::get_int("SelectedCar", 0);
+    int i = prefs::get(prefs::selected_car);
     if (i < 0 || i >= static_cast<int>(cars.size()) || !cars[static_cast<size_t>(i)]) {
         // A stored index the list does not hold: the run goes on with the first vehicle.
         engine::Log::warning("StartPoint: no vehicle " + std::to_string(i) + ", using vehicle 0");

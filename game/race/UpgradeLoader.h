@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/pref_keys.h"
 
 namespace game {
 
@@ -27,9 +28,9 @@ public:
 
     void awake() override;
 
-    // The stored level of an upgrade key ("Engine", "Speed", "Suspension", "Fuel") for a car, kept within
-    // the tables' levels 0 to 9.
-    static int stored_level(const std::string& key, int car);
+    // The stored level of an upgrade (the keys "Engine", "Speed", "Suspension", "Fuel" and the vehicle
+    // index) for a car, kept within the tables' levels 0 to 9.
+    static int stored_level(const prefs::numbered<int>& key, int car);
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Preferences.h"
+#include "game/core/pref_keys.h"
 #include "game/race/GameManager.h"
 
 namespace game {
@@ -18,11 +18,11 @@ void race_distance_record::begin_run(float length) {
 }
 
 void race_distance_record::commit_distances() {
-    const std::string n = std::to_string(GameManager::selected_level());
-    int best = engine::Preferences::get_int("BestDistance" + n, 0);
+    const int map = GameManager::selected_level();
+    int best = prefs::get(prefs::best_distance(map));
     is_new_best = best < distance;
-    if (is_new_best) engine::Preferences::set_int("BestDistance" + n, distance);
-    engine::Preferences::set_int("LastDistance" + n, distance);
+    if (is_new_best) prefs::set(prefs::best_distance(map), distance);
+    prefs::set(prefs::last_distance(map), distance);
 }
 
 float race_distance_record::get_progress() { return static_cast<float>(distance) / level_length; }

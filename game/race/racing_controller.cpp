@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/continue_GUI_popup.h"
 #include "game/race/Ghost.h"
 #include "game/ui/loading_GUI_v1.h"
@@ -26,7 +26,7 @@ void racing_controller::Replay() {
         s->stop_effect_music();
         s->car_start();
     }
-    engine::Preferences::set_string("NextScene", "Current");
+    prefs::set(prefs::next_scene, "Current");
     stop_ghost();
     engine::Time::set_time_scale(1);
     LoadNextScene();
@@ -41,14 +41,14 @@ void racing_controller::Home() {
     else
         engine::Log::warning("racing_controller: no home scene to go to; staying here");
     if (SoundManager* s = SoundManager::Instance.get()) s->stop_effect_music();
-    engine::Preferences::set_string("NextScene", "Home");
+    prefs::set(prefs::next_scene, "Home");
     stop_ghost();
     engine::Time::set_time_scale(1);
     LoadNextScene();
 }
 
 void racing_controller::LoadNextScene() {
-    const std::string next = engine::Preferences::get_string("NextScene", "");
+    const std::string next = prefs::get(prefs::next_scene);
     if (next == "Home") {
         analytics_v3::log("home", "", "");
         engine::SceneManager::load_scene("Home");

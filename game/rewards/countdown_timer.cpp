@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
+#include "game/core/pref_keys.h"
 
 namespace game {
 
@@ -14,12 +14,12 @@ countdown_timer::countdown_timer(std::string name, int duration, std::function<v
 
 void countdown_timer::init(bool start_now) {
     engine::Log::info("Timer init: " + timer_name + " " + (start_now ? "True" : "False"));
-    const std::string stored = engine::Preferences::get_string(key(), "");
+    const std::string stored = prefs::get(prefs::timer_start(timer_name));
     is_running = true;
     const engine::DateTime now = engine::Clock::now_utc();
     if (start_now) {
         start_time = now;
-        engine::Preferences::set_string(key(), start_time.to_general_string());
+        prefs::set(prefs::timer_start(timer_name), start_time.to_general_string());
         update_remaining(now);
         return;
     }
@@ -59,7 +59,7 @@ void countdown_timer::pull_back_start(const engine::DateTime& now) {
     if (start_time <= now) return;
     engine::Log::warning(key() + ": the stored start time is ahead of the clock; the boost counts from now");
     start_time = now;
-    engine::Preferences::set_string(key(), start_time.to_general_string());
+    prefs::set(prefs::timer_start(timer_name), start_time.to_general_string());
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "game/core/pref_keys.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ public:
     bool is_running = false;
 
     // The preference key of the start time: the name followed by "Timer".
-    std::string key() const { return timer_name + "Timer"; }
+    std::string key() const { return prefs::timer_start(timer_name).name; }
 
     // start_now: starts the boost from the clock's current UTC time and stores that time. Otherwise it
     // restores the stored start: an empty or missing text means the boost is not running.

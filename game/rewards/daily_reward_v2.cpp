@@ -9,10 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/core/Preferences.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/language_text.h"
+#include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/rewards/gift_claim_closure.h"
 #include "game/rewards/gift_item.h"
@@ -86,7 +86,7 @@ std::string join(const std::vector<std::string>& parts, const std::string& sep) 
 std::string daily_reward_v2::get_today_string() { return server_time.to_dd_MM_yyyy(); }
 
 std::vector<std::string> daily_reward_v2::get_claim_dates() {
-    const std::string stored = engine::Preferences::get_string(DATA_KEY, "");
+    const std::string stored = prefs::get(prefs::daily_reward_data);
     std::vector<std::string> dates;
     if (stored.empty()) return dates;
     std::size_t from = 0;
@@ -115,15 +115,15 @@ int daily_reward_v2::current_slot() {
     return is_available() ? std::min(count + 1, kSlots) : std::max(count, 1);
 }
 
-int daily_reward_v2::total_days() { return engine::Preferences::get_int(TOTAL_DAYS_KEY, 0); }
+int daily_reward_v2::total_days() { return prefs::get(prefs::daily_reward_total_days); }
 
 void daily_reward_v2::save_reward() {
     std::vector<std::string> dates = get_claim_dates();
     const std::size_t keep = std::min<std::size_t>(dates.size(), kSlots - 1);
     std::vector<std::string> next(dates.end() - static_cast<std::ptrdiff_t>(keep), dates.end());
     next.push_back(get_today_string());
-    engine::Preferences::set_string(DATA_KEY, join(next, "|"));
-    engine::Preferences::set_int(TOTAL_DAYS_KEY, engine::math::saturating_add(total_days(), 1));
+    prefs::set(prefs::daily_reward_data, join(next, "|"));
+    prefs::set(prefs::daily_reward_total_days, engine::math::saturating_add(total_days(), 1));
 }
 
 float daily_reward_v2::gift_usd(int slot) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
+#include "game/core/pref_keys.h"
 #include "game/ui/popup_core.h"
 
 namespace engine {
@@ -22,9 +23,9 @@ class daily_reward_v2 : public popup_core {
 public:
     static constexpr const char* kTemplatePath = "popup/gift_GUI";
     // The dates of the last claims, oldest first, joined by "|" (four at most).
-    static constexpr const char* DATA_KEY = "DAILY_REWARD_DATA";
+    static constexpr const char* DATA_KEY = prefs::daily_reward_data.name;
     // Claims made so far, never capped.
-    static constexpr const char* TOTAL_DAYS_KEY = "daily_reward_total_days";
+    static constexpr const char* TOTAL_DAYS_KEY = prefs::daily_reward_total_days.name;
     // A gold gift is paid twice its worth, a coin gift five times.
     static constexpr float HARD_MULTIPLIER = 2.f;
     static constexpr float SOFT_MULTIPLIER = 5.f;

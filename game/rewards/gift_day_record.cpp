@@ -4,17 +4,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/core/Preferences.h"
+#include "game/core/pref_keys.h"
 
 namespace game {
 
-std::string gift_day_record::data_key(int day) { return std::to_string(day) + "gift_day_data data"; }
+std::string gift_day_record::data_key(int day) { return prefs::gift_day_data(day).name; }
 
-std::string gift_day_record::kind_key(int day) { return std::to_string(day) + "gift_day_data is_hard"; }
+std::string gift_day_record::kind_key(int day) { return prefs::gift_day_is_hard(day).name; }
 
 void gift_day_record::load() {
     const std::string key = data_key(day);
-    const std::string text = engine::Preferences::get_string(key, "0");
+    const std::string text = prefs::get(prefs::gift_day_data(day));
     const std::optional<double> parsed = engine::NumberFormat::parse_double(text);
     if (parsed && std::isfinite(*parsed)) {
         amount = *parsed;
@@ -22,12 +22,12 @@ void gift_day_record::load() {
         engine::Log::warning("daily gift: stored amount under '" + key + "' is not a number; read as 0");
         amount = 0;
     }
-    is_hard = engine::Preferences::get_int(kind_key(day), 0) == 1;
+    is_hard = prefs::get(prefs::gift_day_is_hard(day)) == 1;
 }
 
 void gift_day_record::save() const {
-    engine::Preferences::set_string(data_key(day), engine::NumberFormat::fixed(amount, 0));
-    engine::Preferences::set_int(kind_key(day), is_hard ? 1 : 0);
+    prefs::set(prefs::gift_day_data(day), engine::NumberFormat::fixed(amount, 0));
+    prefs::set(prefs::gift_day_is_hard(day), is_hard ? 1 : 0);
 }
 
 }  // namespace game

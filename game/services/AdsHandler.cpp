@@ -10,6 +10,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/continue_GUI_popup.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_over_GUI.h"
@@ -67,7 +68,7 @@ void AdsHandler::start() {
 
 void AdsHandler::ShowRewarded(VideoPurpose purpose) {
     // The purpose is stored before anything else, also when no video is there to be shown.
-    engine::Preferences::set_int(kPurposeKey, static_cast<int>(purpose));
+    prefs::set(prefs::video_purpose, static_cast<int>(purpose));
     engine::AdService& ads = engine::Services::ads();
     if (!ads.is_rewarded_video_available()) return;
 
@@ -120,7 +121,7 @@ void AdsHandler::onRewardedVideoClosed(bool finished) {
 
 engine::Routine AdsHandler::give_video_reward(bool finished) {
     set_ad_pause(false);
-    const int value = engine::Preferences::get_int(kPurposeKey, 0);
+    const int value = prefs::get(prefs::video_purpose);
     if (finished)
         engine::Log::info("!!! Rewarded video watched: " + purpose_name(value));
     else

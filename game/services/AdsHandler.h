@@ -21,7 +21,6 @@ public:
     static constexpr const char* kNetworkName = "Vidlane";
     // Its analytics category: the name in lower case.
     static constexpr const char* kAnalyticsCategory = "vidlane";
-    static constexpr const char* kPurposeKey = "VideoPurpose";
 
     // The kept manager.
     static inline engine::Ref<AdsHandler> instance;

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Ref.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/game_controller.h"
 #include "game/services/api_result.h"
 #include "game/services/server_v1.h"
@@ -23,9 +23,9 @@ void reject_reply(const std::string& problem) {
 
 }  // namespace
 
-int device::ID() { return engine::Preferences::get_int(kIdKey, 0); }
+int device::ID() { return prefs::get(prefs::device_id); }
 
-void device::set_ID(int value) { engine::Preferences::set_int(kIdKey, value); }
+void device::set_ID(int value) { prefs::set(prefs::device_id, value); }
 
 void device::begin_async() {
     if (!is_device_id_missing()) {

@@ -14,7 +14,6 @@ namespace game {
 class device : public engine::Component {
     ENGINE_COMPONENT(device)
 public:
-    static constexpr const char* kIdKey = "DEVICE_ID";
     // The highest number the service can issue; 0 means none.
     static constexpr long long kMaxId = 2147483647;
 

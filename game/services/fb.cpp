@@ -5,10 +5,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/services/Services.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 
 namespace game {
 
@@ -65,9 +65,9 @@ void fb::on_login(const engine::SocialLoginResult& /*result*/) {
     for (const std::string& permission : social.granted_permissions()) engine::Log::info(permission);
 }
 
-std::string fb::user_id() { return engine::Preferences::get_string(kUserIdKey, ""); }
+std::string fb::user_id() { return prefs::get(prefs::fb_user_id); }
 
-void fb::set_user_id(const std::string& id) { engine::Preferences::set_string(kUserIdKey, id); }
+void fb::set_user_id(const std::string& id) { prefs::set(prefs::fb_user_id, id); }
 
 // ---- link share ----
 

@@ -14,8 +14,6 @@ namespace game {
 class fb : public engine::Component {
     ENGINE_COMPONENT(fb)
 public:
-    static constexpr const char* kUserIdKey = "FB_USER_ID";
-
     // The product's page on the social network, a number written as text (the setting
     // "social_page_id").
     std::string page_id;

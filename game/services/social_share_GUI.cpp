@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -11,6 +10,7 @@
 #include "game/core/constants.h"
 #include "game/core/helper.h"
 #include "game/core/language_text.h"
+#include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/flow/home_GUI.h"
 #include "game/services/ShareScreenshot.h"
@@ -89,7 +89,7 @@ void social_share_GUI::init(bool is_map) {
 
     // The map's card is the cell of its number; a missing choice is the first map.
     const std::vector<engine::GameObject*> items = is_map ? map_items() : vehicle_items();
-    const int index = engine::Preferences::get_int(is_map ? "SelectedLevel" : "SelectedCar", 0);
+    const int index = prefs::get(is_map ? prefs::selected_level : prefs::selected_car);
     if (index < 0 || index >= static_cast<int>(items.size())) {
         engine::Log::warning(std::string("social_share_GUI: no ") + (is_map ? "map" : "vehicle") + " item " +
                              std::to_string(index) + " on the home screen (" + std::to_string(items.size()) +
