@@ -75,14 +75,26 @@ engine::Button* add_button(GameObject* parent, const std::string& name, Vec2 siz
 
 // ---- pictures ----
 
-bool inside(const std::vector<Vec2>& poly, float x, float y) {
-    bool in = false;
+// Where the edges of a polygon cross the row at height y, in increasing x: a point (x, y) lies inside
+// when an odd number of them lie to its right (x < crossing), the even-odd rule.
+void row_crossings(const std::vector<Vec2>& poly, float y, std::vector<float>& out) {
+    out.clear();
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         const Vec2 a = poly[i], b = poly[j];
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+        if ((a.y > y) != (b.y > y)) out.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
     }
-    return in;
+    std::sort(out.begin(), out.end());
 }
+
+// Walks the crossings of one row from left to right, for sample points of increasing x.
+struct RowWalk {
+    const std::vector<float>& crossings;
+    size_t passed = 0;  // crossings at or left of the last point
+    bool inside(float x) {
+        while (passed < crossings.size() && crossings[passed] <= x) ++passed;
+        return (crossings.size() - passed) % 2 == 1;
+    }
+};
 
 std::vector<Vec2> star_points(float cx, float cy, float outer, float inner) {
     std::vector<Vec2> pts;
@@ -109,34 +121,49 @@ std::shared_ptr<engine::ImageData> star_sprite() {
     img->height = n;
     img->id = engine::ImageData::next_id();
     img->rgba.assign(static_cast<size_t>(n * n * 4), 0);
+    // One pixel row at a time, its sample rows in turn: each pixel sums its samples in the order row by
+    // row, left to right, as a per-pixel loop would.
+    std::vector<float> r(n), g(n), b(n), a(n), fill_x, rim_x;
     for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < 4; ++sy) {
+        std::fill(r.begin(), r.end(), 0.f);
+        std::fill(g.begin(), g.end(), 0.f);
+        std::fill(b.begin(), b.end(), 0.f);
+        std::fill(a.begin(), a.end(), 0.f);
+        for (int sy = 0; sy < 4; ++sy) {
+            const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4;
+            const float t = std::clamp(py / static_cast<float>(n), 0.f, 1.f);
+            row_crossings(fill, py, fill_x);
+            row_crossings(rim, py, rim_x);
+            RowWalk in_fill{fill_x}, in_rim{rim_x};
+            for (int x = 0; x < n; ++x) {
+                const size_t k = static_cast<size_t>(x);
                 for (int sx = 0; sx < 4; ++sx) {
                     const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4;
-                    const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4;
-                    if (inside(fill, px, py)) {
-                        const float t = std::clamp(py / static_cast<float>(n), 0.f, 1.f);
-                        r += 255;
-                        g += 232 - 70 * t;
-                        b += 120 - 110 * t;
-                        a += 1;
-                    } else if (inside(rim, px, py)) {
-                        r += 176;
-                        g += 96;
-                        b += 12;
-                        a += 1;
+                    const bool on_fill = in_fill.inside(px);
+                    const bool on_rim = in_rim.inside(px);
+                    if (on_fill) {
+                        r[k] += 255;
+                        g[k] += 232 - 70 * t;
+                        b[k] += 120 - 110 * t;
+                        a[k] += 1;
+                    } else if (on_rim) {
+                        r[k] += 176;
+                        g[k] += 96;
+                        b[k] += 12;
+                        a[k] += 1;
                     }
                 }
             }
+        }
+        for (int x = 0; x < n; ++x) {
+            const size_t k = static_cast<size_t>(x);
             const size_t i = static_cast<size_t>((y * n + x) * 4);
-            if (a > 0) {
-                img->rgba[i] = static_cast<std::uint8_t>(r / a);
-                img->rgba[i + 1] = static_cast<std::uint8_t>(g / a);
-                img->rgba[i + 2] = static_cast<std::uint8_t>(b / a);
+            if (a[k] > 0) {
+                img->rgba[i] = static_cast<std::uint8_t>(r[k] / a[k]);
+                img->rgba[i + 1] = static_cast<std::uint8_t>(g[k] / a[k]);
+                img->rgba[i + 2] = static_cast<std::uint8_t>(b[k] / a[k]);
             }
-            img->rgba[i + 3] = static_cast<std::uint8_t>(a / 16 * 255);
+            img->rgba[i + 3] = static_cast<std::uint8_t>(a[k] / 16 * 255);
         }
     }
     made = img;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace engine {
@@ -59,7 +58,8 @@ void exact_fixed(double v, int decimals, std::string& int_part, std::string& fra
     auto print = [&](int precision) {
         thread_local std::vector<char> buf;
         buf.resize(330 + static_cast<size_t>(precision) + 8);
-        auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::fixed, precision);
+        auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::fixed,
+                               precision);
         return std::string(buf.data(), r.ptr);
     };
     std::string text = print(decimals + kGuardDigits);
@@ -78,15 +78,30 @@ void exact_fixed(double v, int decimals, std::string& int_part, std::string& fra
 }
 
 // Significant digits of |v| (at least `significant` + 1 of them) and the decimal exponent of the first.
+// std::to_chars prints correctly rounded digits (ties to even) of the exact binary value. With one digit
+// past the rounding place, every digit but 5 there says on which side of the half the exact value lies;
+// a 5 may come from a value just below the half, so the guard digits (or the exact expansion) decide.
 void exact_scientific(double v, int significant, std::string& digits, int& exponent) {
     auto print = [&](int precision) {
-        std::vector<char> buf(static_cast<size_t>(precision) + 16);
-        std::snprintf(buf.data(), buf.size(), "%.*e", precision, std::fabs(v));
-        const std::string text(buf.data());
+        // Short texts, the common case, stay on the stack.
+        char small[64];
+        thread_local std::vector<char> large;
+        char* buf = small;
+        size_t size = sizeof small;
+        if (static_cast<size_t>(precision) + 16 > size) {
+            large.resize(static_cast<size_t>(precision) + 16);
+            buf = large.data();
+            size = large.size();
+        }
+        auto r = std::to_chars(buf, buf + size, std::fabs(v), std::chars_format::scientific, precision);
+        const std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
         const size_t e = text.find('e');
-        exponent = std::stoi(text.substr(e + 1));
-        digits = text.substr(0, 1) + text.substr(2, e - 2);
+        std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+        digits.assign(1, text[0]);
+        if (e > 2) digits.append(text.data() + 2, e - 2);
     };
+    print(significant);
+    if (digits[static_cast<size_t>(significant)] != '5') return;
     print(significant + kGuardDigits);
     if (tail_ambiguous(digits, static_cast<size_t>(significant))) print(kExactSignificant);
 }
@@ -143,23 +158,34 @@ std::string NumberFormat::general(double value, int significant) {
     size_t last = digits.find_last_not_of('0');
     digits.resize(last + 1);
 
-    std::string out = value < 0 ? "-" : "";
+    std::string out;
+    out.reserve(digits.size() + 8);
+    if (value < 0) out += '-';
     if (exponent < -4 || exponent >= significant) {
         out += digits[0];
-        if (digits.size() > 1) out += '.' + digits.substr(1);
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
         out += exponent < 0 ? "E-" : "E+";
-        std::string ex = std::to_string(std::abs(exponent));
-        if (ex.size() < 2) ex.insert(ex.begin(), '0');
-        out += ex;
+        const int ex = std::abs(exponent);
+        if (ex < 10) out += '0';
+        char ex_text[8];
+        out.append(ex_text, std::to_chars(ex_text, ex_text + sizeof ex_text, ex).ptr);
     } else if (exponent >= 0) {
-        size_t int_len = static_cast<size_t>(exponent) + 1;
+        const size_t int_len = static_cast<size_t>(exponent) + 1;
         if (digits.size() <= int_len) {
-            out += digits + std::string(int_len - digits.size(), '0');
+            out += digits;
+            out.append(int_len - digits.size(), '0');
         } else {
-            out += digits.substr(0, int_len) + '.' + digits.substr(int_len);
+            out.append(digits, 0, int_len);
+            out += '.';
+            out.append(digits, int_len);
         }
     } else {
-        out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += digits;
     }
     return out;
 }

@@ -106,6 +106,37 @@ TEST(NumberFormat, GeneralTextOfAFloatKeepsSevenSignificantDigits) {
     EXPECT_EQ(NumberFormat::general(std::nanf("")), "NaN");
 }
 
+// Floats whose digit after the seventh reads 5 (or whose rounding carries): the text follows the exact
+// binary value, half away from zero, never a rounded print of it. Ghost records are stored in this text.
+TEST(NumberFormat, GeneralTextOfAFloatRoundsTheExactValueAtTheSeventhDigit) {
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        {1234562.5f, "1234563"},           // an exact half: away from zero, where ties-to-even gives ...2
+        {-1234562.5f, "-1234563"},         //
+        {12345.625f, "12345.63"},          //
+        {0.00048828125f, "0.0004882813"},  // 2^-11, an exact half after seven digits
+        {-0.00048828125f, "-0.0004882813"},
+        {1.0000005f, "1"},            // exactly 1.00000047683...: a print to eight digits reads 1.0000005
+        {-4.0000005f, "-4"},          //
+        {2.4999999e-05f, "2.5E-05"},  // 2.49999993684...E-05
+        {8.5e-05f, "8.5E-05"},        // 8.49999996717...E-05
+        {0.01f, "0.01"},              // 0.00999999977648...: the rounding carries to a new first digit
+        {100000.01f, "100000"},       // 100000.0078125
+        {-999999.94f, "-999999.9"},   // -999999.9375
+        {0.099999994f, "0.09999999"},
+        {16777215.f, "1.677722E+07"},
+        {1.4e-45f, "1.401298E-45"},  // the smallest float
+        {3.4028235e38f, "3.402823E+38"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NumberFormat::general(c.value), c.text) << c.text;
+    // The same at any number of digits.
+    EXPECT_EQ(NumberFormat::general(0.125, 2), "0.13");
+    EXPECT_EQ(NumberFormat::general(-2.5, 1), "-3");
+    EXPECT_EQ(NumberFormat::general(0.15, 1), "0.1");  // 0.1499999999999999944...
+}
+
 TEST(NumberFormat, GeneralTextOfADoubleKeepsFifteenSignificantDigits) {
     struct Case {
         double value;
