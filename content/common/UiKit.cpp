@@ -1,10 +1,13 @@
 #include "content/common/UiKit.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/image_helper.h"
 #include "game/core/text_helper.h"
+#include "game/ui/button_helper.h"
 
 namespace content::ui {
 
@@ -68,16 +71,58 @@ Text* label(const std::string& name, Parent parent, Vec2 size, Vec2 pos, const s
     return add_text(placed(name, parent, kCentre, size, pos), text, font, c, bold, align, look);
 }
 
+engine::Button* button(const std::string& name, Parent parent, Vec2 size, Vec2 pos,
+                       const std::string& caption, const ButtonStyle& style, std::function<void()> on_click) {
+    GameObject* g = placed(name, parent, style.anchor, size, pos, style.pivot);
+    const float corner = style.corner >= 0 ? style.corner : std::min(size.x, size.y) * 0.3f;
+    Image* face = nullptr;
+    Vec2 face_size = size;
+    Vec2 centre{0, 0};
+    if (style.raised) {
+        // The lip shows as a darker band under the face.
+        const Color c = style.face;
+        add_image(g, Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}, Image::Shape::RoundedRect, true)
+            ->set_corner_radius(corner);
+        face_size.y -= 6;
+        centre.y = 3;
+        face = shape("face", g, face_size, centre, c, Image::Shape::RoundedRect, corner);
+        shape("shine", g, {face_size.x - 24, face_size.y * 0.36f}, {0, face_size.y * 0.22f + centre.y},
+              Color{1, 1, 1, 0.12f}, Image::Shape::RoundedRect, corner * 0.66f);
+    } else {
+        face = add_image(g, style.face, Image::Shape::RoundedRect, true);
+        face->set_corner_radius(corner);
+    }
+    auto* b = g->add_component<engine::Button>();
+    b->set_target_graphic(face);
+    if (style.press == Press::Shrink) b->set_transition(engine::Selectable::Transition::Scale);
+    if (style.press == Press::Click) g->add_component<game::button_helper>();
+    if (on_click) b->on_click().add_listener(std::move(on_click));
+
+    Text* t =
+        label("label", g, face_size, {style.caption_offset.x, style.caption_offset.y + centre.y}, caption,
+              style.font, style.caption_colour, true, TextAnchor::MiddleCenter, TextLook{false});
+    if (style.game_label) style_label(t, style.font < kFullEffectFont, /*keep_colour=*/true);
+    return b;
+}
+
+engine::Text* button_label(const engine::Button* b) {
+    engine::Transform* t = b ? b->transform()->find("label") : nullptr;
+    return t ? t->game_object()->get_component<Text>() : nullptr;
+}
+
+engine::Button* close_button(Parent panel, Press press) {
+    return button("close_btn", panel, {62, 62}, {-14, -14}, "X",
+                  {.face = kRed,
+                   .anchor = {1, 1},
+                   .pivot = {1, 1},
+                   .corner = 31,
+                   .caption_offset = {0, 1},
+                   .press = press});
+}
+
 engine::Button* caption_button(const std::string& name, Parent parent, Vec2 size, Vec2 pos, Color c,
                                const std::string& caption, int font) {
-    GameObject* g = placed(name, parent, kCentre, size, pos);
-    Image* img = add_image(g, c, Image::Shape::RoundedRect, true);
-    img->set_corner_radius(size.y * 0.3f);
-    auto* b = g->add_component<engine::Button>();
-    b->set_target_graphic(img);
-    label("label", g, size, {0, 2}, caption, font, Color::white(), true, TextAnchor::MiddleCenter,
-          TextLook{false});
-    return b;
+    return button(name, parent, size, pos, caption, {.face = c, .font = font});
 }
 
 void style_label(engine::Text* text, bool half_effect, bool keep_colour) {

@@ -4,6 +4,7 @@
 // screen stay in that screen's file.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -22,18 +23,34 @@ class Transform;
 namespace content::ui {
 
 // ---- shared palette ----
-inline constexpr engine::Color kDim = engine::Color::rgb(0, 0, 0, 160);  // the screen behind a popup
+// Every screen takes its common colours from here, so a colour that means the same thing looks the same
+// everywhere. Colours that belong to one picture or one screen stay in that screen's file.
+inline constexpr engine::Color kDim = engine::Color::rgb(0, 0, 0, 160);     // the screen behind a popup
+inline constexpr engine::Color kAccent = engine::Color::rgb(242, 160, 40);  // dialog edges, active tabs
+inline constexpr engine::Color kTitle = engine::Color::rgb(255, 206, 64);   // dialog titles
 inline constexpr engine::Color kGold = engine::Color::rgb(255, 198, 46);
+// Button faces: green goes on (play, buy, collect), orange pays with a video or gold, red closes or
+// warns, plain is a neutral step (back, later, a tab not shown).
 inline constexpr engine::Color kGreen = engine::Color::rgb(64, 178, 84);
 inline constexpr engine::Color kOrange = engine::Color::rgb(236, 132, 36);
 inline constexpr engine::Color kRed = engine::Color::rgb(206, 62, 58);
+inline constexpr engine::Color kBlue = engine::Color::rgb(52, 120, 220);
+inline constexpr engine::Color kPurple = engine::Color::rgb(118, 84, 220);
+inline constexpr engine::Color kPlain = engine::Color::rgb(66, 74, 92);
 inline constexpr engine::Color kTextLight = engine::Color::rgb(236, 240, 246);
 inline constexpr engine::Color kTextDim = engine::Color::rgb(170, 178, 190);
 inline constexpr engine::Color kTextShadow{0, 0, 0, 0.6f};
-// The dialogs' panel: a dark face inside an orange edge.
+// The dialogs' panel: a dark face inside an orange edge, with darker rows and cards set into it.
 inline constexpr engine::Color kPopupFace =
     engine::Color::rgb(24, 28, 38);  // opaque: the race must not read through
-inline constexpr engine::Color kPopupEdge = engine::Color::rgb(242, 160, 40);
+inline constexpr engine::Color kPopupEdge = kAccent;
+inline constexpr engine::Color kInset = engine::Color::rgb(12, 14, 20, 200);
+// The money and experience pictures: a coin in its rim, a gold nugget on its darker back, the XP disc.
+inline constexpr engine::Color kCoinFace = engine::Color::rgb(255, 222, 90);
+inline constexpr engine::Color kCoinRim = engine::Color::rgb(214, 160, 30);
+inline constexpr engine::Color kNuggetFace = engine::Color::rgb(250, 196, 40);
+inline constexpr engine::Color kNuggetBack = engine::Color::rgb(196, 120, 20);
+inline constexpr engine::Color kExp = engine::Color::rgb(70, 150, 240);
 
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
@@ -78,8 +95,39 @@ engine::Text* label(const std::string& name, Parent parent, engine::Vec2 size, e
                     const std::string& text, int font, engine::Color c, bool bold = true,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter, const TextLook& look = {});
 
-// A centred rounded button of `size` at `pos` in colour c, with a one-line white caption; its image takes
-// the clicks and is the button's press target.
+// How a button answers a press: the engine's tint (it also greys the face while the button cannot be
+// used), the engine's shrink while held, or the game's click sound with a shrink (button_helper).
+enum class Press { Tint, Shrink, Click };
+
+// Below this size a label in the game's label style takes the half outline and shadow.
+inline constexpr int kFullEffectFont = 30;
+
+// How a button looks. Its face is a rounded rectangle (with `raised`, over a darker lip, with a shine)
+// carrying a one-line caption named "label"; the face takes the clicks and is the press target.
+struct ButtonStyle {
+    engine::Color face = kGreen;
+    int font = 30;
+    engine::Color caption_colour = engine::Color::white();
+    engine::Vec2 anchor = kCentre;
+    engine::Vec2 pivot = kCentre;
+    float corner = -1;                  // below 0: 0.3 of the shorter side
+    engine::Vec2 caption_offset{0, 2};  // from the face's centre
+    Press press = Press::Tint;
+    bool raised = false;
+    bool game_label = false;  // the caption in the game's label style (style_label) in its own colour
+};
+
+// A button of `size` at `pos` (from style.anchor) under parent; a click runs on_click (none when empty).
+engine::Button* button(const std::string& name, Parent parent, engine::Vec2 size, engine::Vec2 pos,
+                       const std::string& caption, const ButtonStyle& style = {},
+                       std::function<void()> on_click = {});
+// The caption of a button made by button().
+engine::Text* button_label(const engine::Button* b);
+
+// The red "X" button "close_btn" in the top right corner of a panel; the caller wires its click.
+engine::Button* close_button(Parent panel, Press press = Press::Tint);
+
+// A centred button in colour c with the standard look and the engine's tint.
 engine::Button* caption_button(const std::string& name, Parent parent, engine::Vec2 size, engine::Vec2 pos,
                                engine::Color c, const std::string& caption, int font);
 

@@ -42,22 +42,6 @@ using ui::kTextLight;
 using ui::rect;
 using ui::ui_object;
 
-const Color kPanel = Color::rgb(20, 24, 32);  // opaque: the race must not read through
-
-// A rounded button with a centred label; returns the button, the label through `label`.
-engine::Button* add_button(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, Color c,
-                           const std::string& text, int font_size, engine::Text** label = nullptr) {
-    GameObject* b = ui::placed(name, parent, ui::kCentre, size, pos);
-    auto* img = add_image(b, c, engine::Image::Shape::RoundedRect, true);
-    img->set_corner_radius(16);
-    auto* button = b->add_component<engine::Button>();
-    GameObject* txt = ui_object("txt", b);
-    rect(txt)->stretch();
-    engine::Text* t = add_text(txt, text, font_size, Color::white(), true);
-    if (label) *label = t;
-    return button;
-}
-
 // The floating free-coins video button: a round coin badge on the left edge of the screen, level with
 // the tops of the home screen's cards. The cards still to be opened come in from the right, so there it
 // would cover the padlock of the next one. It sorts on its own under every popup: it lives on the popup
@@ -92,7 +76,7 @@ GameObject* build_continue_popup() {
 
     GameObject* panel = ui_object("panel", root);
     rect(panel)->place({0.5f, 0.5f}, {560, 560}, {0, 0});
-    add_image(panel, kPanel, engine::Image::Shape::RoundedRect, true)->set_corner_radius(24);
+    add_image(panel, ui::kPopupFace, engine::Image::Shape::RoundedRect, true)->set_corner_radius(24);
 
     GameObject* title = ui_object("title", panel);
     rect(title)->place({0.5f, 1}, {520, 60}, {0, -20}, {0.5f, 1});
@@ -125,13 +109,12 @@ GameObject* build_continue_popup() {
     rect(gold_label)->place({0.5f, 0.5f}, {180, 40}, {24, 0});
     auto* gold_txt = add_text(gold_label, "0", 30, kGold, true);
 
-    auto* video_btn =
-        add_button(panel, "continue_btn", {420, 76}, {0, -80}, kGreen, "\xE2\x96\xB6  FREE CONTINUE", 30);
+    auto* video_btn = ui::button("continue_btn", panel, {420, 76}, {0, -80}, "\xE2\x96\xB6  FREE CONTINUE",
+                                 {.face = kGreen});
     video_btn->set_disabled_color(Color{0.6f, 0.6f, 0.6f, 0.5f});
 
-    engine::Text* price_txt = nullptr;
     auto* gold_btn =
-        add_button(panel, "gold_continue_btn", {420, 76}, {0, -170}, kOrange, "CONTINUE 1", 30, &price_txt);
+        ui::button("gold_continue_btn", panel, {420, 76}, {0, -170}, "CONTINUE 1", {.face = kOrange});
 
     GameObject* no_thanks = ui_object("no_thanks_btn", panel);
     rect(no_thanks)->place({0.5f, 0}, {260, 50}, {0, 20}, {0.5f, 0});
@@ -147,7 +130,7 @@ GameObject* build_continue_popup() {
     offer->countdownImage = ring_img;
     offer->countdownText = seconds_txt;
     offer->goldText = gold_txt;
-    offer->priceGoldText = price_txt;
+    offer->priceGoldText = ui::button_label(gold_btn);
     // The gold continue is bound here; the handle follows each copy to its own offer.
     engine::Ref<game::continue_GUI_popup> self(offer);
     gold_btn->on_click().add_listener([self] {

@@ -49,28 +49,13 @@ using ui::ui_object;
 const Color kClear{0, 0, 0, 0};
 const Color kWinBg = Color::rgb(10, 26, 46, 238);
 const Color kFailBg = Color::rgb(44, 12, 18, 238);
-const Color kPanel = Color::rgb(20, 24, 32);
 const Color kPanelEdge = Color::rgb(255, 255, 255, 22);
 const Color kGoldDark = Color::rgb(150, 88, 10);
 const Color kRedDark = Color::rgb(120, 26, 30);
-const Color kBlue = Color::rgb(52, 120, 220);
-const Color kPurple = Color::rgb(118, 84, 220);
 
-// A rounded button with a darker lip under it and a centred label (returned through `label_out`).
-engine::Button* add_button(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, Color c,
-                           const std::string& text, int font_size, Text** label_out = nullptr) {
-    GameObject* b = placed(name, parent, kCentre, size, pos);
-    Image* lip = add_image(b, Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1}, Image::Shape::RoundedRect, true);
-    lip->set_corner_radius(18);
-    Image* face = shape("face", b, {size.x, size.y - 6}, {0, 3}, c, Image::Shape::RoundedRect, 18);
-    shape("shine", b, {size.x - 24, (size.y - 6) * 0.36f}, {0, (size.y - 6) * 0.22f + 3},
-          Color{1, 1, 1, 0.12f}, Image::Shape::RoundedRect, 12);
-    auto* button = b->add_component<engine::Button>();
-    button->set_transition(engine::Selectable::Transition::Scale);
-    button->set_target_graphic(face);
-    Text* t = label("txt", b, {size.x - 16, size.y - 6}, {0, 3}, text, font_size, Color::white());
-    if (label_out) *label_out = t;
-    return button;
+// The result screen's buttons stand on a darker lip and shrink while held.
+ui::ButtonStyle raised(Color face, int font) {
+    return {.face = face, .font = font, .press = ui::Press::Shrink, .raised = true};
 }
 
 // ---- pictures ----
@@ -273,7 +258,7 @@ GameObject* build_game_over_popup() {
     // ---- distance card with the run's counters ----
     GameObject* card = placed("result_panel", root, kCentre, {560, 214}, {0, 26});
     add_image(card, kPanelEdge, Image::Shape::RoundedRect)->set_corner_radius(26);
-    shape("face", card, {552, 206}, {0, 0}, kPanel, Image::Shape::RoundedRect, 22);
+    shape("face", card, {552, 206}, {0, 0}, ui::kPopupFace, Image::Shape::RoundedRect, 22);
     label("distance_title", card, {400, 28}, {0, 80}, "DISTANCE", 20, kTextDim);
     Text* distance = label("distance_txt", card, {400, 60}, {0, 44}, "0m", 52, Color::white());
     Text* record = label("record_txt", card, {400, 34}, {0, 4}, "\xE2\x98\x85 NEW RECORD! \xE2\x98\x85", 26,
@@ -299,14 +284,12 @@ GameObject* build_game_over_popup() {
 
     GameObject* boosts = placed("x2Exp", root, kCentre, {220, 200}, {440, 26});
     boosts->add_component<game::TimerButton>();  // the standing doubling of every result
-    engine::Text* ads_label = nullptr;
     auto* ads_boost =
-        add_button(boosts, "x2ExpAds", {220, 88}, {0, 50}, kPurple, "x2 EXP FOR\n10 MIN", 22, &ads_label);
-    ads_label->game_object()->set_name("Text");
-    engine::Text* gold_label = nullptr;
-    auto* gold_boost = add_button(boosts, "x2ExpGold", {220, 88}, {0, -50}, kOrange, "x2 EXP FOR\n24 HOURS",
-                                  22, &gold_label);
-    gold_label->game_object()->set_name("Text");
+        ui::button("x2ExpAds", boosts, {220, 88}, {0, 50}, "x2 EXP FOR\n10 MIN", raised(ui::kPurple, 22));
+    ui::button_label(ads_boost)->game_object()->set_name("Text");
+    auto* gold_boost =
+        ui::button("x2ExpGold", boosts, {220, 88}, {0, -50}, "x2 EXP FOR\n24 HOURS", raised(kOrange, 22));
+    ui::button_label(gold_boost)->game_object()->set_name("Text");
     // The factor sits on the video boost's corner, clear of its label's first line.
     shape("factor_badge", boosts, {52, 52}, {114, 98}, kRed, Image::Shape::Circle);
     Text* factor = label("exp_factor_txt", boosts, {52, 52}, {114, 98}, "2x", 20, Color::white());
@@ -322,20 +305,21 @@ GameObject* build_game_over_popup() {
               i == 1 ? 30 : 24, Color::rgb(255, 236, 150), false);
     GameObject* chest_failed = build_chest(chest_group, "chest_img_failed", Color::rgb(118, 80, 50),
                                            Color::rgb(150, 156, 166), Color::rgb(186, 190, 198));
-    auto* open_chest = add_button(chest_group, "open_chest_btn", {220, 62}, {0, -100}, kGreen, "OPEN", 30);
+    auto* open_chest =
+        ui::button("open_chest_btn", chest_group, {220, 62}, {0, -100}, "OPEN", raised(kGreen, 30));
 
     // ---- the button rows ----
     GameObject* row = placed("button_container", root, kCentre, {560, 96}, {0, -250});
-    auto* home = add_button(row, "home_btn", {220, 84}, {-125, 0}, kBlue, "\xE2\x8C\x82 HOME", 32);  // U+2302
+    auto* home = ui::button("home_btn", row, {220, 84}, {-125, 0}, "\xE2\x8C\x82 HOME",
+                            raised(ui::kBlue, 32));  // U+2302
     // Something in the garage to upgrade with the coins in hand: the way home is marked.
     add_toggled_badge(home->game_object(), game::badge_type::GARAGE_LEVEL_UPGRADE);
-    engine::Text* replay_label = nullptr;
-    auto* replay = add_button(row, "replay_btn", {220, 84}, {125, 0}, kOrange, "AGAIN", 32, &replay_label);
-    auto* next = add_button(row, "next_btn", {220, 84}, {125, 0}, kGreen, "NEXT \xE2\x96\xB6", 32);
+    auto* replay = ui::button("replay_btn", row, {220, 84}, {125, 0}, "AGAIN", raised(kOrange, 32));
+    auto* next = ui::button("next_btn", row, {220, 84}, {125, 0}, "NEXT \xE2\x96\xB6", raised(kGreen, 32));
     GameObject* column = placed("button_container_vert", root, kCentre, {260, 96}, {0, -250});
-    auto* ok = add_button(column, "ok_btn", {240, 84}, {0, 0}, kGreen, "OK", 34);
+    auto* ok = ui::button("ok_btn", column, {240, 84}, {0, 0}, "OK", raised(kGreen, 34));
 
-    auto* share = add_button(root, "share_btn", {150, 58}, {-28, -28}, kBlue, "SHARE", 24);
+    auto* share = ui::button("share_btn", root, {150, 58}, {-28, -28}, "SHARE", raised(ui::kBlue, 24));
     rect(share->game_object())->place({1, 1}, {150, 58}, {-28, -28}, {1, 1});
 
     // ---- share mode: a search bar instead of the buttons, and a close mark ----
@@ -366,7 +350,7 @@ GameObject* build_game_over_popup() {
     screen->soft_txt = counters.coin_txt;
     screen->message_failed_txt = failed_title;
     screen->message_win_txt = win_title;
-    screen->replay_btn_txt = replay_label;
+    screen->replay_btn_txt = ui::button_label(replay);
     screen->distance_txt = distance;
     screen->record_txt = record;
     screen->home_btn = home;

@@ -15,7 +15,6 @@
 #include "game/core/resources_controller_v1.h"
 #include "game/garage/level_GUI.h"
 #include "game/ui/back_android.h"
-#include "game/ui/button_helper.h"
 #include "game/ui/draw_layer.h"
 #include "game/ui/progress_bar.h"
 
@@ -38,8 +37,8 @@ using ui::placed;
 using ui::rect;
 using ui::shape;
 
-const Color kPanelEdge = Color::rgb(70, 150, 240);
-const Color kPanel = Color::rgb(22, 28, 42, 244);
+// The panel's edge is in the colour of experience.
+const Color kPanelEdge = ui::kExp;
 const Color kRibbon = Color::rgb(46, 112, 206);
 const Color kRibbonDark = Color::rgb(28, 74, 146);
 const Color kGainColor = Color::rgb(120, 226, 110);
@@ -50,19 +49,8 @@ const Color kFill = Color::rgb(86, 196, 92);
 const Color kFillShine = Color::rgb(150, 232, 140, 150);
 const Color kBonusRow = Color::rgb(44, 38, 20);
 const Color kBonusEdge = Color::rgb(196, 140, 30);
-const Color kBadge = Color::rgb(242, 130, 30);
-const Color kCollect = Color::rgb(76, 175, 80);
-const Color kClose = Color::rgb(206, 62, 58);
 
 const ui::TextLook kOneLine{false};
-
-// A rounded button with a caption; its press feedback is the click sound and a slight shrink.
-engine::Button* make_button(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, Color c,
-                            const std::string& caption, int font) {
-    engine::Button* b = ui::caption_button(name, parent, size, pos, c, caption, font);
-    b->game_object()->add_component<game::button_helper>();
-    return b;
-}
 
 // The bar: a dark track whose scroll-bar handle is the filled part.
 game::progress_bar* make_exp_bar(Transform* parent, Vec2 size, Vec2 pos) {
@@ -104,7 +92,7 @@ GameObject* build_level_popup() {
     GameObject* panel = placed("panel", root, kCentre, {720, 490}, {0, -14});
     add_image(panel, kPanelEdge, Image::Shape::RoundedRect, true)->set_corner_radius(28);
     Transform* p = panel->transform();
-    shape("face", p, {712, 482}, {0, 0}, kPanel, Image::Shape::RoundedRect, 24);
+    shape("face", p, {712, 482}, {0, 0}, ui::kPopupFace, Image::Shape::RoundedRect, 24);
 
     // The level on a ribbon across the top edge.
     shape("ribbon_shadow", p, {392, 84}, {0, 239}, kRibbonDark, Image::Shape::RoundedRect, 22);
@@ -114,7 +102,7 @@ GameObject* build_level_popup() {
 
     // "LEVEL UP!" tag, shown while a new gain is announced.
     GameObject* level_up = placed("level_up_img", p, kCentre, {190, 52}, {-290, 196});
-    add_image(level_up, kBadge, Image::Shape::RoundedRect)->set_corner_radius(16);
+    add_image(level_up, ui::kOrange, Image::Shape::RoundedRect)->set_corner_radius(16);
     level_up->transform()->set_local_rotation(12);
     label("txt", level_up, {190, 52}, {0, 1}, "LEVEL UP!", 28, Color::white(), true, TextAnchor::MiddleCenter,
           kOneLine);
@@ -159,9 +147,12 @@ GameObject* build_level_popup() {
     gold_picture(b, "gold_icon", 46, {-196, -16});
     Text* amount = label("amount_bonus_txt", b, {160, 44}, {-86, -16}, "0", 36, ui::kGold, true,
                          TextAnchor::MiddleLeft, kOneLine);
-    engine::Button* collect = make_button("collect_btn", b, {230, 72}, {160, 0}, kCollect, "COLLECT", 30);
+    // The popup's buttons answer a press with the click sound and a slight shrink.
+    engine::Button* collect = ui::button("collect_btn", b, {230, 72}, {160, 0}, "COLLECT",
+                                         {.face = ui::kGreen, .press = ui::Press::Click});
 
-    engine::Button* close = make_button("close_btn", p, {62, 62}, {336, 221}, kClose, "X", 30);
+    engine::Button* close =
+        ui::button("close_btn", p, {62, 62}, {336, 221}, "X", {.face = ui::kRed, .press = ui::Press::Click});
 
     auto* popup = root->add_component<game::level_GUI>();
     popup->panel = panel;

@@ -14,12 +14,9 @@ using engine::Vec2;
 
 namespace {
 const ui::TextLook kLine{false};
-// Labels below this size take the half outline and shadow.
-constexpr int kFullEffectFont = 30;
-
 // The game's label style in the label's own colour.
 engine::Text* styled(engine::Text* t) {
-    ui::style_label(t, t->font_size() < kFullEffectFont, /*keep_colour=*/true);
+    ui::style_label(t, t->font_size() < ui::kFullEffectFont, /*keep_colour=*/true);
     return t;
 }
 }  // namespace
@@ -27,16 +24,16 @@ engine::Text* styled(engine::Text* t) {
 engine::Button* button(const std::string& name, ui::Parent parent, Vec2 anchor, Vec2 size, Vec2 pos, Color c,
                        const std::string& text, int font, std::function<void()> on_click,
                        engine::Text** label) {
-    GameObject* g = ui::placed(name, parent, anchor, size, pos);
-    Image* img = ui::add_image(g, c, Image::Shape::RoundedRect, true);
-    img->set_corner_radius(std::min(size.x, size.y) * 0.3f);
-    auto* b = g->add_component<engine::Button>();
-    b->set_target_graphic(img);
-    b->set_transition(engine::Selectable::Transition::Scale);
-    if (on_click) b->on_click().add_listener(std::move(on_click));
-    engine::Text* t = styled(ui::add_text(ui::placed("label", g, ui::kCentre, size, {0, 0}), text, font,
-                                          ui::kTextLight, true, engine::TextAnchor::MiddleCenter, kLine));
-    if (label) *label = t;
+    engine::Button* b = ui::button(name, parent, size, pos, text,
+                                   {.face = c,
+                                    .font = font,
+                                    .caption_colour = ui::kTextLight,
+                                    .anchor = anchor,
+                                    .caption_offset = {0, 0},
+                                    .press = ui::Press::Shrink,
+                                    .game_label = true},
+                                   std::move(on_click));
+    if (label) *label = ui::button_label(b);
     return b;
 }
 

@@ -18,12 +18,14 @@ namespace content::home {
 inline constexpr engine::Color kBar = engine::Color::rgb(22, 26, 34, 220);         // top and tab bars
 inline constexpr engine::Color kCard = engine::Color::rgb(30, 34, 44, 232);        // panel cards
 inline constexpr engine::Color kCardEdge = engine::Color::rgb(255, 255, 255, 28);  // their rims
-inline constexpr engine::Color kAccent = engine::Color::rgb(242, 160, 40);         // active tab, titles
-inline constexpr engine::Color kPlay = engine::Color::rgb(64, 178, 84);            // play and buy controls
-inline constexpr engine::Color kButton = engine::Color::rgb(62, 70, 86);           // plain controls
+// The home screen's names for colours of the shared palette.
+inline constexpr const engine::Color& kAccent = ui::kAccent;  // active tab, titles
+inline constexpr const engine::Color& kPlay = ui::kGreen;     // play and buy controls
+inline constexpr const engine::Color& kButton = ui::kPlain;   // plain controls
 
-// A rounded button of `size` at `pos` from `anchor`, with a centred one-line label in the label style; the
-// click runs `on_click` (none when empty). The label comes back through `label` when asked for.
+// The home screen's buttons: the shared button (ui::button) with the engine's shrink and the caption in
+// the game's label style, placed from `anchor`; the click runs `on_click` (none when empty). The label
+// comes back through `label` when asked for.
 engine::Button* button(const std::string& name, ui::Parent parent, engine::Vec2 anchor, engine::Vec2 size,
                        engine::Vec2 pos, engine::Color c, const std::string& text, int font,
                        std::function<void()> on_click = {}, engine::Text** label = nullptr);
