@@ -36,20 +36,13 @@ using ui::rect;
 using ui::shape;
 using ui::ui_object;
 
-const Color kPanel = Color::rgb(24, 28, 38);
-const Color kPanelEdge = Color::rgb(242, 160, 40);
-const Color kTitle = Color::rgb(255, 206, 64);
 const Color kCard = Color::rgb(44, 52, 70);
-const Color kCardTitle = Color::rgb(236, 240, 246);
 const Color kGlow = Color::rgb(64, 78, 110);
 const Color kGlowCore = Color::rgb(88, 106, 148);
-const Color kClaim = Color::rgb(76, 175, 80);
 const Color kPill = Color::rgb(14, 16, 22);
 const Color kLock = Color::rgb(150, 158, 172);
-const Color kReceivedTint = Color::rgb(64, 178, 84, 46);
-const Color kCheck = Color::rgb(64, 178, 84);
+const Color kReceivedTint{ui::kGreen.r, ui::kGreen.g, ui::kGreen.b, 0.18f};  // a green wash
 const Color kCountdown = Color::rgb(255, 222, 120);
-const Color kCaption = Color::rgb(170, 178, 190);
 
 const ui::TextLook kOneLine{false};
 
@@ -77,7 +70,7 @@ GameObject* countdown(Transform* parent, Vec2 size, Vec2 pos, int font, const st
     add_image(g, kPill, Image::Shape::RoundedRect)->set_corner_radius(size.y * 0.5f);
     add_text(g, "0h 0m 0s", font, kCountdown, true, TextAnchor::MiddleCenter, kOneLine);
     g->add_component<game::tomorrow_wait>();
-    label("caption", g, {size.x + 80, 26}, {0, size.y * 0.5f + 16}, caption, 16, kCaption, true,
+    label("caption", g, {size.x + 80, 26}, {0, size.y * 0.5f + 16}, caption, 16, ui::kTextDim, true,
           TextAnchor::MiddleCenter, kOneLine);
     return g;
 }
@@ -91,7 +84,7 @@ GameObject* day_card(Transform* parent, int index, float x) {
     Transform* c = card->transform();
 
     // 0: the title.
-    label("title_txt", c, {kCardSize.x - 16, 44}, {0, 118}, "DAY " + std::to_string(day), 28, kCardTitle,
+    label("title_txt", c, {kCardSize.x - 16, 44}, {0, 118}, "DAY " + std::to_string(day), 28, ui::kTextLight,
           true, TextAnchor::MiddleCenter, kOneLine);
 
     // 1: not received yet.
@@ -110,7 +103,7 @@ GameObject* day_card(Transform* parent, int index, float x) {
         Transform* a = available->transform();
         shape("glow", a, {172, 172}, {0, kBoxY}, kGlow, Image::Shape::Circle);
         shape("glow_core", a, {124, 124}, {0, kBoxY}, kGlowCore, Image::Shape::Circle);
-        ui::caption_button("get_btn", a, kPillSize, {0, kBottomY}, kClaim, "CLAIM", 28);
+        ui::button("get_btn", a, kPillSize, {0, kBottomY}, "CLAIM", {.face = ui::kGreen, .font = 28});
         available->set_active(false);
     }
     gift_box_picture(p, {0, kBoxY}, 112);
@@ -119,12 +112,12 @@ GameObject* day_card(Transform* parent, int index, float x) {
     GameObject* received = placed("received_group", c, kCentre, kCardSize, {0, 0});
     Transform* r = received->transform();
     shape("tint", r, kCardSize, {0, 0}, kReceivedTint, Image::Shape::RoundedRect, 20);
-    Image* check = shape("check", r, {96, 96}, {0, kBoxY}, kCheck, Image::Shape::Circle);
+    Image* check = shape("check", r, {96, 96}, {0, kBoxY}, ui::kGreen, Image::Shape::Circle);
     label("mark", check->game_object(), {96, 96}, {0, 2}, "\xE2\x9C\x94", 56, Color::white(), false,
           TextAnchor::MiddleCenter, kOneLine);  // U+2714 heavy check mark
     shape("unit_pill", r, kPillSize, {0, kBottomY}, kPill, Image::Shape::RoundedRect, kPillSize.y * 0.5f);
     // The amount starts right of its icon.
-    Text* unit = label("unit_txt", r, {104, 50}, {24, kBottomY}, "0", 28, kCardTitle, true,
+    Text* unit = label("unit_txt", r, {104, 50}, {24, kBottomY}, "0", 28, ui::kTextLight, true,
                        TextAnchor::MiddleLeft, kOneLine);
     // The amount's icons: 0 coin, 1 gold. The fourth card picks one from its record; the others keep
     // their own kind.
@@ -146,13 +139,13 @@ GameObject* build_gift_gui() {
     add_image(root, kDim, Image::Shape::Rect, true);  // takes the clicks meant for what lies below
 
     GameObject* panel = placed("panel", root->transform(), kCentre, {940, 524}, {0, -4});
-    add_image(panel, kPanelEdge, Image::Shape::RoundedRect)->set_corner_radius(30);
+    add_image(panel, ui::kPopupEdge, Image::Shape::RoundedRect)->set_corner_radius(30);
     Transform* p = panel->transform();
-    shape("face", p, {932, 516}, {0, 0}, kPanel, Image::Shape::RoundedRect, 26);
-    label("title", p, {700, 58}, {0, 214}, "DAILY GIFT", 44, kTitle, true, TextAnchor::MiddleCenter,
+    shape("face", p, {932, 516}, {0, 0}, ui::kPopupFace, Image::Shape::RoundedRect, 26);
+    label("title", p, {700, 58}, {0, 214}, "DAILY GIFT", 44, ui::kTitle, true, TextAnchor::MiddleCenter,
           kOneLine);
     label("subtitle", p, {800, 30}, {0, 174}, "Come back every day for a new gift. Missed days cost nothing.",
-          20, kCaption, false, TextAnchor::MiddleCenter, kOneLine);
+          20, ui::kTextDim, false, TextAnchor::MiddleCenter, kOneLine);
 
     GameObject* container = placed("item_container", p, kCentre, {4 * kCardGap, kCardSize.y}, {0, -12});
     for (int i = 0; i < 4; ++i)
@@ -161,7 +154,7 @@ GameObject* build_gift_gui() {
     GameObject* next = countdown(p, {260, 50}, {0, -222}, 26, "NEXT GIFT IN");
     next->set_active(false);
 
-    engine::Button* close_button = corner_close_button(p);
+    engine::Button* close_button = ui::close_button(p);
 
     root->add_component<game::back_android>();
     auto* popup = root->add_component<game::daily_reward_v2>();

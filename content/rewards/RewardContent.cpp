@@ -44,37 +44,18 @@ using ui::ui_object;
 
 const std::string kRoot = "vesk/prefab/";
 
-const Color kPanel = ui::kPopupFace;
-const Color kPanelEdge = ui::kPopupEdge;
-const Color kRowColor = Color::rgb(12, 14, 20, 200);
-const Color kTextLight = Color::rgb(238, 241, 246);
-const Color kTitle = Color::rgb(255, 206, 64);
-const Color kCoinRing = Color::rgb(214, 160, 30);
-const Color kCoinFace = Color::rgb(255, 222, 90);
 const Color kCoinShine = Color::rgb(255, 246, 200);
-const Color kGoldBack = Color::rgb(196, 120, 20);
-const Color kGoldFace = Color::rgb(250, 196, 40);
 const Color kGoldShine = Color::rgb(255, 240, 170);
-const Color kExpColor = Color::rgb(70, 150, 240);
 const Color kExpInner = Color::rgb(120, 190, 255);
 const Color kFuelColor = Color::rgb(214, 48, 40);
 const Color kFuelDark = Color::rgb(140, 26, 22);
 const Color kFuelCap = Color::rgb(250, 204, 60);
-const Color kOkColor = Color::rgb(76, 175, 80);
-const Color kVideoColor = Color::rgb(242, 130, 30);
-const Color kNoColor = Color::rgb(96, 100, 110);
-const Color kCloseColor = Color::rgb(206, 62, 58);
 
 // The reward screens' labels keep to one line.
 const ui::TextLook kOneLine{false};
 
-engine::Button* button(const std::string& name, Transform* parent, Vec2 size, Vec2 pos, Color c,
-                       const std::string& caption, int font) {
-    return ui::caption_button(name, parent, size, pos, c, caption, font);
-}
-
 GameObject* exp_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
-    Image* disc = shape(name, parent, {size, size}, pos, kExpColor, Image::Shape::Circle);
+    Image* disc = shape(name, parent, {size, size}, pos, ui::kExp, Image::Shape::Circle);
     Transform* t = disc->transform();
     shape("inner", t, {size * 0.74f, size * 0.74f}, {0, 0}, kExpInner, Image::Shape::Circle);
     label("label", t, {size, size}, {0, 0}, "XP", static_cast<int>(size * 0.4f), Color::white(), true,
@@ -114,7 +95,7 @@ GameObject* build_container() {
 
 GameObject* build_coins_text() {
     GameObject* root = placed("text(0)", nullptr, kCentre, {300, 60}, {0, 0});
-    Text* t = add_text(root, "+0", 38, kCoinFace, true, TextAnchor::MiddleCenter, kOneLine);
+    Text* t = add_text(root, "+0", 38, ui::kCoinFace, true, TextAnchor::MiddleCenter, kOneLine);
     t->clear_effects();
     t->add_outline(Color::rgb(110, 66, 0), {2, -2});
     t->add_shadow(ui::kTextShadow, {3, -3});
@@ -140,15 +121,16 @@ GameObject* build_receive_gui() {
     add_image(root, kDim, Image::Shape::Rect, true);  // takes the clicks meant for what lies below
 
     GameObject* panel = placed("panel", root->transform(), kCentre, {680, 480}, {0, -10});
-    Image* edge = add_image(panel, kPanelEdge, Image::Shape::RoundedRect);
+    Image* edge = add_image(panel, ui::kPopupEdge, Image::Shape::RoundedRect);
     edge->set_corner_radius(28);
     Transform* p = panel->transform();
-    shape("face", p, {672, 472}, {0, 0}, kPanel, Image::Shape::RoundedRect, 24);
+    shape("face", p, {672, 472}, {0, 0}, ui::kPopupFace, Image::Shape::RoundedRect, 24);
     // A soft glow behind the pack pictures.
     shape("glow", p, {260, 170}, {0, 52}, Color::rgb(255, 214, 110, 34), Image::Shape::Circle);
 
-    label("title", p, {600, 56}, {0, 196}, "REWARD", 42, kTitle, true, TextAnchor::MiddleCenter, kOneLine);
-    Text* message = label("message_txt", p, {620, 44}, {0, 146}, "", 26, kTextLight, false,
+    label("title", p, {600, 56}, {0, 196}, "REWARD", 42, ui::kTitle, true, TextAnchor::MiddleCenter,
+          kOneLine);
+    Text* message = label("message_txt", p, {620, 44}, {0, 146}, "", 26, ui::kTextLight, false,
                           TextAnchor::MiddleCenter, kOneLine);
 
     // Pack pictures: one of each list shows at a time.
@@ -193,11 +175,11 @@ GameObject* build_receive_gui() {
     // Amount rows: laid out side by side by the receipt, only the rows with an amount shown.
     auto make_row = [&](const std::string& name, PictureMaker icon, GameObject** icon_out) {
         GameObject* row = placed(name, p, kCentre, {200, 58}, {0, -58});
-        Image* pill = add_image(row, kRowColor, Image::Shape::RoundedRect);
+        Image* pill = add_image(row, ui::kInset, Image::Shape::RoundedRect);
         pill->set_corner_radius(29);
         GameObject* made = icon(row->transform(), "icon", 50, {-70, 0});
         if (icon_out) *icon_out = made;
-        return label("amount_txt", row->transform(), {130, 50}, {26, 0}, "0", 30, kTextLight, true,
+        return label("amount_txt", row->transform(), {130, 50}, {26, 0}, "0", 30, ui::kTextLight, true,
                      TextAnchor::MiddleLeft, kOneLine);
     };
     GameObject* exp_icon = nullptr;
@@ -206,17 +188,18 @@ GameObject* build_receive_gui() {
     Text* exp_txt = make_row("exp_row", exp_picture, &exp_icon);
 
     // Collect, for every receipt but the daily gift's.
-    engine::Button* ok = button("ok_btn", p, {270, 78}, {0, -166}, kOkColor, "COLLECT", 32);
+    engine::Button* ok =
+        ui::button("ok_btn", p, {270, 78}, {0, -166}, "COLLECT", {.face = ui::kGreen, .font = 32});
 
     // The daily gift's controls: double by video (first child) and collect.
     GameObject* daily = placed("buttonsForDaily", p, kCentre, {600, 80}, {0, -166});
-    engine::Button* x2 = button("x2_video_btn", daily->transform(), {270, 78}, {142, 0}, kVideoColor,
-                                "\xE2\x96\xB6  x2 REWARD", 28);  // U+25B6 play sign
+    engine::Button* x2 = ui::button("x2_video_btn", daily, {270, 78}, {142, 0}, "\xE2\x96\xB6  x2 REWARD",
+                                    {.face = ui::kOrange, .font = 28});  // U+25B6 play sign
     engine::Button* collect =
-        button("collect_btn", daily->transform(), {240, 78}, {-146, 0}, kOkColor, "COLLECT", 30);
+        ui::button("collect_btn", daily, {240, 78}, {-146, 0}, "COLLECT", {.face = ui::kGreen});
     daily->set_active(false);
 
-    engine::Button* close_button = corner_close_button(p);
+    engine::Button* close_button = ui::close_button(p);
 
     auto* popup = root->add_component<game::receive_GUI_popup>();
     popup->panel = panel;
@@ -246,7 +229,7 @@ GameObject* build_receive_gui() {
 
 engine::Button* add_decline(Transform* panel, const engine::Ref<game::ask_popup_v0_1>& self,
                             const std::string& label, Vec2 pos) {
-    engine::Button* no = button("no_btn", panel, {230, 74}, pos, kNoColor, label, 28);
+    engine::Button* no = ui::button("no_btn", panel, {230, 74}, pos, label, {.face = ui::kPlain, .font = 28});
     no->on_click().add_listener([self] {
         if (auto* a = self.get()) a->close();
     });
@@ -258,9 +241,9 @@ GameObject* ask_shell(const std::string& name, GameObject** panel_out) {
     rect(root)->stretch();
     add_image(root, kDim, Image::Shape::Rect, true);
     GameObject* panel = placed("panel", root->transform(), kCentre, {640, 390}, {0, 0});
-    Image* edge = add_image(panel, kPanelEdge, Image::Shape::RoundedRect);
+    Image* edge = add_image(panel, ui::kPopupEdge, Image::Shape::RoundedRect);
     edge->set_corner_radius(28);
-    shape("face", panel->transform(), {632, 382}, {0, 0}, kPanel, Image::Shape::RoundedRect, 24);
+    shape("face", panel->transform(), {632, 382}, {0, 0}, ui::kPopupFace, Image::Shape::RoundedRect, 24);
     root->add_component<game::back_android>();
     *panel_out = panel;
     return root;
@@ -292,42 +275,43 @@ GameObject* build_ask_popup() {
     add_image(backdrop, kDim, Image::Shape::Rect, true);
 
     GameObject* panel = placed("panel", backdrop->transform(), kCentre, kAskPanel, {0, kAskPanelY});
-    add_image(panel, kPanelEdge, Image::Shape::RoundedRect)->set_corner_radius(28);
+    add_image(panel, ui::kPopupEdge, Image::Shape::RoundedRect)->set_corner_radius(28);
     Transform* p = panel->transform();
-    shape("face", p, {kAskPanel.x - 8, kAskPanel.y - 8}, {0, 0}, kPanel, Image::Shape::RoundedRect, 24);
+    shape("face", p, {kAskPanel.x - 8, kAskPanel.y - 8}, {0, 0}, ui::kPopupFace, Image::Shape::RoundedRect,
+          24);
     // The picture's frame, over the panel's top edge.
     Image* frame = shape("picture_frame", backdrop->transform(), {kAskPicture.x + 12, kAskPicture.y + 12},
-                         {0, kAskPictureY}, kPanelEdge, Image::Shape::RoundedRect, 10);
-    shape("face", frame->transform(), {kAskPicture.x + 4, kAskPicture.y + 4}, {0, 0}, kRowColor,
+                         {0, kAskPictureY}, ui::kPopupEdge, Image::Shape::RoundedRect, 10);
+    shape("face", frame->transform(), {kAskPicture.x + 4, kAskPicture.y + 4}, {0, 0}, ui::kInset,
           Image::Shape::RoundedRect, 6);
 
-    Text* title = label("title_txt", p, {580, 48}, {0, 82}, "UNLOCK", 36, kTitle, true,
+    Text* title = label("title_txt", p, {580, 48}, {0, 82}, "UNLOCK", 36, ui::kTitle, true,
                         TextAnchor::MiddleCenter, kOneLine);
 
     // Layout 0: the question, then the price.
     GameObject* group0 = placed("texts_group0", p, kCentre, {600, 180}, {0, 0});
-    Text* message = label("message_txt", group0->transform(), {560, 64}, {0, 36}, "", 28, kTextLight, false,
-                          TextAnchor::MiddleCenter, kOneLine);
+    Text* message = label("message_txt", group0->transform(), {560, 64}, {0, 36}, "", 28, ui::kTextLight,
+                          false, TextAnchor::MiddleCenter, kOneLine);
     message->set_wrap(true);
     GameObject* price_row0 = placed("price_row", group0->transform(), kCentre, {220, 64}, {0, -40});
-    add_image(price_row0, kRowColor, Image::Shape::RoundedRect)->set_corner_radius(32);
+    add_image(price_row0, ui::kInset, Image::Shape::RoundedRect)->set_corner_radius(32);
     nugget_picture(price_row0->transform(), "gold_icon", 50, {-66, 0});
-    Text* price = label("price_txt", price_row0->transform(), {130, 56}, {24, 0}, "0", 36, kGoldFace, true,
-                        TextAnchor::MiddleLeft, kOneLine);
+    Text* price = label("price_txt", price_row0->transform(), {130, 56}, {24, 0}, "0", 36, ui::kNuggetFace,
+                        true, TextAnchor::MiddleLeft, kOneLine);
 
     // Layout 1: the price first, then the question.
     GameObject* group1 = placed("texts_group1", p, kCentre, {600, 180}, {0, 0});
     GameObject* price_row1 = placed("price_row", group1->transform(), kCentre, {220, 64}, {0, 40});
-    add_image(price_row1, kRowColor, Image::Shape::RoundedRect)->set_corner_radius(32);
+    add_image(price_row1, ui::kInset, Image::Shape::RoundedRect)->set_corner_radius(32);
     nugget_picture(price_row1->transform(), "gold_icon", 50, {-66, 0});
-    label("price_label", price_row1->transform(), {130, 56}, {24, 0}, "12", 36, kGoldFace, true,
+    label("price_label", price_row1->transform(), {130, 56}, {24, 0}, "12", 36, ui::kNuggetFace, true,
           TextAnchor::MiddleLeft, kOneLine);
-    Text* message2 = label("message2_txt", group1->transform(), {560, 64}, {0, -36}, "", 28, kTextLight,
+    Text* message2 = label("message2_txt", group1->transform(), {560, 64}, {0, -36}, "", 28, ui::kTextLight,
                            false, TextAnchor::MiddleCenter, kOneLine);
     message2->set_wrap(true);
     group1->set_active(false);
 
-    engine::Button* yes = button("accept_btn", p, {230, 74}, {132, -130}, kOkColor, "YES", 30);
+    engine::Button* yes = ui::button("accept_btn", p, {230, 74}, {132, -130}, "YES", {.face = ui::kGreen});
     auto* ask = root->add_component<game::ask_popup_v0_1>();
     ask->panel = panel;
     ask->accept_btn = yes;
@@ -352,18 +336,18 @@ GameObject* build_social_ask_popup() {
     canvas->set_sort_order(game::draw_layer::POPUPS_ON_TOP);
     Transform* p = panel->transform();
     // The tasks' titles are long (the maker's name and the page): they wrap onto a second line.
-    Text* title =
-        label("title_txt", p, {580, 84}, {0, 134}, "", 32, kTitle, true, TextAnchor::MiddleCenter, kOneLine);
+    Text* title = label("title_txt", p, {580, 84}, {0, 134}, "", 32, ui::kTitle, true,
+                        TextAnchor::MiddleCenter, kOneLine);
     title->set_wrap(true);
-    Text* message = label("message_txt", p, {560, 84}, {0, 34}, "", 28, kTextLight, false,
+    Text* message = label("message_txt", p, {560, 84}, {0, 34}, "", 28, ui::kTextLight, false,
                           TextAnchor::MiddleCenter, kOneLine);
     message->set_wrap(true);
-    Text* reward = label("reward_txt", p, {560, 56}, {0, -52}, "", 34, kCoinFace, true,
+    Text* reward = label("reward_txt", p, {560, 56}, {0, -52}, "", 34, ui::kCoinFace, true,
                          TextAnchor::MiddleCenter, kOneLine);
     reward->clear_effects();
     reward->add_outline(Color::rgb(110, 66, 0), {2, -2});
 
-    engine::Button* yes = button("accept_btn", p, {230, 74}, {132, -140}, kOkColor, "OK", 30);
+    engine::Button* yes = ui::button("accept_btn", p, {230, 74}, {132, -140}, "OK", {.face = ui::kGreen});
     auto* ask = root->add_component<game::ask_popup_v0_1>();
     ask->panel = panel;
     ask->accept_btn = yes;
@@ -379,20 +363,20 @@ GameObject* build_social_ask_popup() {
 // ---- pictures and buttons shared by the particles and the reward popups ----
 
 GameObject* coin_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
-    Image* ring = shape(name, parent, {size, size}, pos, kCoinRing, Image::Shape::Circle);
+    Image* ring = shape(name, parent, {size, size}, pos, ui::kCoinRim, Image::Shape::Circle);
     Transform* t = ring->transform();
-    shape("face", t, {size * 0.76f, size * 0.76f}, {0, 0}, kCoinFace, Image::Shape::Circle);
+    shape("face", t, {size * 0.76f, size * 0.76f}, {0, 0}, ui::kCoinFace, Image::Shape::Circle);
     shape("shine", t, {size * 0.22f, size * 0.22f}, {-size * 0.16f, size * 0.16f}, kCoinShine,
           Image::Shape::Circle);
     return ring->game_object();
 }
 
 GameObject* nugget_picture(Transform* parent, const std::string& name, float size, Vec2 pos) {
-    Image* back = shape(name, parent, {size * 0.8f, size * 0.8f}, pos, kGoldBack, Image::Shape::RoundedRect,
-                        size * 0.12f);
+    Image* back = shape(name, parent, {size * 0.8f, size * 0.8f}, pos, ui::kNuggetBack,
+                        Image::Shape::RoundedRect, size * 0.12f);
     back->transform()->set_local_rotation(45);
     Transform* t = back->transform();
-    shape("face", t, {size * 0.56f, size * 0.56f}, {0, 0}, kGoldFace, Image::Shape::RoundedRect,
+    shape("face", t, {size * 0.56f, size * 0.56f}, {0, 0}, ui::kNuggetFace, Image::Shape::RoundedRect,
           size * 0.08f);
     shape("shine", t, {size * 0.18f, size * 0.18f}, {-size * 0.12f, size * 0.12f}, kGoldShine,
           Image::Shape::RoundedRect, size * 0.04f);
@@ -412,18 +396,6 @@ GameObject* gift_box_picture(Transform* parent, Vec2 pos, float size) {
     shape("ribbon", t, {s * 0.14f, s * 0.76f}, {0, -s * 0.06f}, ribbon, Image::Shape::Rect);
     shape("knot", t, {s * 0.16f, s * 0.16f}, {0, s * 0.3f}, ribbon, Image::Shape::Circle);
     return root;
-}
-
-engine::Button* corner_close_button(Transform* panel) {
-    GameObject* close = placed("close_btn", panel, {1, 1}, {62, 62}, {-14, -14}, {1, 1});
-    Image* close_img = add_image(close, kCloseColor, Image::Shape::RoundedRect, true);
-    close_img->set_corner_radius(31);
-    auto* close_button = close->add_component<engine::Button>();
-    close_button->set_target_graphic(close_img);
-    label("x", close->transform(), {62, 62}, {0, 1}, "X", 30, Color::white(), true, TextAnchor::MiddleCenter,
-          kOneLine)
-        ->clear_effects();
-    return close_button;
 }
 
 void register_reward_templates() {

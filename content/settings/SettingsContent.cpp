@@ -45,23 +45,12 @@ using ui::placed;
 using ui::rect;
 using ui::shape;
 
-const Color kPanel = ui::kPopupFace;
-const Color kPanelEdge = ui::kPopupEdge;
-const Color kCard = Color::rgb(12, 14, 20, 200);
-const Color kTitle = Color::rgb(255, 206, 64);
 const Color kIconOn = Color::rgb(246, 248, 252);
 const Color kIconOff = Color::rgb(120, 126, 138);
 const Color kCross = Color::rgb(226, 70, 62);
-const Color kSwitchOn = Color::rgb(76, 175, 80);
 const Color kSwitchOff = Color::rgb(74, 78, 90);
 const Color kKnob = Color::rgb(246, 248, 252);
-const Color kRate = Color::rgb(236, 150, 30);
-const Color kMoreGames = Color::rgb(132, 84, 200);
-const Color kVideo = Color::rgb(214, 52, 48);
-const Color kPage = Color::rgb(52, 104, 200);
-const Color kHelp = Color::rgb(40, 132, 200);
-const Color kReset = Color::rgb(168, 46, 42);
-const Color kClose = Color::rgb(206, 62, 58);
+const Color kReset = Color::rgb(168, 46, 42);  // darker than the other reds: it throws progress away
 
 const ui::TextLook kOneLine{false};
 constexpr int kIconSize = 96;
@@ -172,7 +161,7 @@ Image* sprite_image(const std::string& name, Transform* parent, Vec2 size, Vec2 
 // One face of a switch: a pill with its knob at the side it points to and the state written on the other.
 GameObject* switch_face(const std::string& name, Transform* parent, bool on) {
     Image* pill =
-        shape(name, parent, {124, 56}, {0, 0}, on ? kSwitchOn : kSwitchOff, Image::Shape::RoundedRect, 28);
+        shape(name, parent, {124, 56}, {0, 0}, on ? ui::kGreen : kSwitchOff, Image::Shape::RoundedRect, 28);
     Transform* t = pill->transform();
     shape("knob", t, {44, 44}, {on ? 34.f : -34.f, 0}, kKnob, Image::Shape::Circle);
     label("state", t, {70, 40}, {on ? -20.f : 20.f, 1}, on ? "ON" : "OFF", 22, Color::white(), true,
@@ -188,7 +177,7 @@ struct SwitchRow {
 SwitchRow switch_row(const std::string& name, Transform* panel, float x, const std::string& caption,
                      const engine::Ref<game::settings_GUI>& self, void (game::settings_GUI::*handler)()) {
     GameObject* card = placed(name + "_btn", panel, kCentre, {372, 112}, {x, 118});
-    Image* bg = add_image(card, kCard, Image::Shape::RoundedRect, true);
+    Image* bg = add_image(card, ui::kInset, Image::Shape::RoundedRect, true);
     bg->set_corner_radius(24);
     popup_button(card, bg, self, handler);
     SwitchRow row;
@@ -221,13 +210,11 @@ engine::Button* wide_button(const std::string& name, Transform* panel, float x, 
                             const std::string& caption, float caption_x,
                             const engine::Ref<game::settings_GUI>& self,
                             void (game::settings_GUI::*handler)()) {
-    GameObject* g = placed(name, panel, kCentre, {330, 76}, {x, -196});
-    Image* bg = add_image(g, c, Image::Shape::RoundedRect, true);
-    bg->set_corner_radius(24);
-    engine::Button* b = popup_button(g, bg, self, handler);
-    label("caption", g->transform(), {260, 60}, {caption_x, 1}, caption, 26, Color::white(), true,
-          TextAnchor::MiddleCenter, kOneLine);
-    return b;
+    return ui::button(name, panel, {330, 76}, {x, -196}, caption,
+                      {.face = c, .font = 26, .caption_offset = {caption_x, 1}, .press = ui::Press::Click},
+                      [self, handler] {
+                          if (game::settings_GUI* s = self.get()) (s->*handler)();
+                      });
 }
 
 GameObject* build_settings_gui() {
@@ -237,10 +224,11 @@ GameObject* build_settings_gui() {
     root->add_component<game::back_android>();
 
     GameObject* panel = placed("panel", root->transform(), kCentre, {840, 560}, {0, 0});
-    add_image(panel, kPanelEdge, Image::Shape::RoundedRect)->set_corner_radius(30);
+    add_image(panel, ui::kPopupEdge, Image::Shape::RoundedRect)->set_corner_radius(30);
     Transform* p = panel->transform();
-    shape("face", p, {832, 552}, {0, 0}, kPanel, Image::Shape::RoundedRect, 26);
-    label("title", p, {600, 60}, {0, 228}, "SETTINGS", 44, kTitle, true, TextAnchor::MiddleCenter, kOneLine);
+    shape("face", p, {832, 552}, {0, 0}, ui::kPopupFace, Image::Shape::RoundedRect, 26);
+    label("title", p, {600, 60}, {0, 228}, "SETTINGS", 44, ui::kTitle, true, TextAnchor::MiddleCenter,
+          kOneLine);
 
     auto* popup = root->add_component<game::settings_GUI>();
     popup->panel = panel;
@@ -263,35 +251,25 @@ GameObject* build_settings_gui() {
           TextAnchor::MiddleCenter, kOneLine);
     shape("rule_left", p, {250, 3}, {-255, 40}, Color{1, 1, 1, 0.18f});
     shape("rule_right", p, {250, 3}, {255, 40}, Color{1, 1, 1, 0.18f});
-    task_button("rate_btn", p, -297, kRate, star_sprite(), "RATE US", self, &game::settings_GUI::rate);
+    task_button("rate_btn", p, -297, ui::kOrange, star_sprite(), "RATE US", self, &game::settings_GUI::rate);
     if (Transform* rate = p->find("rate_btn")) add_badge(rate->game_object(), game::badge_type::RATE);
-    task_button("more_game_btn", p, -99, kMoreGames, grid_sprite(), "MORE GAMES", self,
+    task_button("more_game_btn", p, -99, ui::kPurple, grid_sprite(), "MORE GAMES", self,
                 &game::settings_GUI::more_game);
-    task_button("youtube_btn", p, 99, kVideo, video_sprite(), "VIDEOS", self, &game::settings_GUI::youtube);
-    task_button("fb_btn", p, 297, kPage, heart_sprite(), "LIKE PAGE", self, &game::settings_GUI::fb);
+    task_button("youtube_btn", p, 99, ui::kRed, video_sprite(), "VIDEOS", self, &game::settings_GUI::youtube);
+    task_button("fb_btn", p, 297, ui::kBlue, heart_sprite(), "LIKE PAGE", self, &game::settings_GUI::fb);
 
     engine::Button* help =
-        wide_button("help_btn", p, -184, kHelp, "HELP", 30, self, &game::settings_GUI::help);
+        wide_button("help_btn", p, -184, ui::kBlue, "HELP", 30, self, &game::settings_GUI::help);
     shape("badge", help->transform(), {46, 46}, {-42, 0}, Color::white(), Image::Shape::Circle);
-    label("mark", help->transform(), {46, 46}, {-42, 1}, "?", 30, kHelp, true, TextAnchor::MiddleCenter,
+    label("mark", help->transform(), {46, 46}, {-42, 1}, "?", 30, ui::kBlue, true, TextAnchor::MiddleCenter,
           kOneLine)
         ->clear_effects();
     engine::Button* reset = wide_button("reset_btn", p, 184, kReset, "RESET PROGRESS", 22, self,
                                         &game::settings_GUI::resetProgress);
     sprite_image("icon", reset->transform(), {42, 42}, {-138, 0}, reset_sprite());
 
-    GameObject* close = placed("close_btn", p, {1, 1}, {62, 62}, {-14, -14}, {1, 1});
-    Image* close_img = add_image(close, kClose, Image::Shape::RoundedRect, true);
-    close_img->set_corner_radius(31);
-    auto* close_button = close->add_component<engine::Button>();
-    close_button->set_target_graphic(close_img);
-    close->add_component<game::button_helper>();
-    close_button->on_click().add_listener([self] {
-        if (game::settings_GUI* s = self.get()) s->close();
-    });
-    label("x", close->transform(), {62, 62}, {0, 1}, "X", 30, Color::white(), true, TextAnchor::MiddleCenter,
-          kOneLine)
-        ->clear_effects();
+    engine::Button* close = ui::close_button(p, ui::Press::Click);
+    ui::close_on_click(close, popup);
     return root;
 }
 

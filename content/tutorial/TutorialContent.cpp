@@ -369,7 +369,7 @@ GameObject* build_tutorial() {
     bind(pedal("brake_btn", p, kBrakeSize, kBrakePos, "BRAKE", kBrake, 4), self, &T::brake);
     bind(pedal("gas_btn", p, kGasSize, kGasPos, "GAS", kGas, 6), self, &T::gas);
 
-    engine::Button* close = corner_close_button(p);
+    engine::Button* close = ui::close_button(p);
     bind(close, self, &game::popup_core::close);
     popup->close_btn = close->game_object();
     return shell.root;
@@ -415,7 +415,7 @@ GameObject* build_first_bonus() {
           ui::kTextDim, false, TextAnchor::MiddleCenter, kOneLine);
     bind(ui::caption_button("get_btn", p, {280, 72}, {0, -196}, kGas, "TAKE", 34), self,
          &game::first_bonus_GUI::get_bonus);
-    bind(corner_close_button(p), self, &game::popup_core::close);
+    bind(ui::close_button(p), self, &game::popup_core::close);
     return shell.root;
 }
 
@@ -445,7 +445,7 @@ GameObject* build_help() {
           TextAnchor::MiddleCenter, kOneLine);
     bind(ui::caption_button("tutorial_btn", p, {340, 72}, {0, -150}, kHelp, "PLAY TUTORIAL", 30), self,
          &game::help_GUI::tutorial_event);
-    bind(corner_close_button(p), self, &game::popup_core::close);
+    bind(ui::close_button(p), self, &game::popup_core::close);
     return shell.root;
 }
 
