@@ -26,9 +26,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/services/Services.h"
 #include "game/core/economy_helper.h"
-#include "game/flow/continue_GUI_popup.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
+#include "game/race/continue_GUI_popup.h"
 #include "game/race/ground_trigger_v1.h"
 
 namespace {

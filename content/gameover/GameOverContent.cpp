@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/flow/game_over_GUI.h"
+#include "game/race/game_over_GUI.h"
 #include "game/rewards/TimerButton.h"
 #include "game/services/ShareScreenshot.h"
 #include "game/ui/stars_3.h"

@@ -17,12 +17,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/version_txt_obj.h"
 #include "game/flow/HomeManager.h"
-#include "game/flow/bonus_video_kind.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/home_GUI.h"
 #include "game/flow/tab_manager.h"
 #include "game/flow/ui_helper.h"
 #include "game/garage/level_GUI.h"
+#include "game/race/bonus_video_kind.h"
 #include "game/ui/button_helper.h"
 #include "game/ui/shop_GUI.h"
 

@@ -1,9 +1,9 @@
 #include "game/race/DeadTrigger.h"
 
 #include "engine/physics/Collider2D.h"
-#include "game/flow/continue_GUI_popup.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
+#include "game/race/continue_GUI_popup.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/pref_keys.h"
-#include "game/flow/continue_GUI_popup.h"
 #include "game/race/Ghost.h"
+#include "game/race/continue_GUI_popup.h"
 #include "game/ui/loading_GUI_v1.h"
 
 namespace game {

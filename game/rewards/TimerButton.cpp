@@ -9,7 +9,7 @@
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/flow/game_over_GUI.h"
+#include "game/race/game_over_GUI.h"
 #include "game/rewards/TimerManager.h"
 #include "game/services/AdsHandler.h"
 #include "game/services/VideoPurpose.h"

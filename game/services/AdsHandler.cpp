@@ -11,11 +11,11 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/pref_keys.h"
-#include "game/flow/continue_GUI_popup.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_over_GUI.h"
 #include "game/garage/UpgradeCar.h"
 #include "game/race/CarController.h"
+#include "game/race/continue_GUI_popup.h"
+#include "game/race/game_over_GUI.h"
 #include "game/rewards/TimerButton.h"
 #include "game/ui/receive_GUI_popup.h"
 

@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_over_GUI.h"
+#include "game/race/game_over_GUI.h"
 #include "game/race/race_distance_record.h"
 #include "game/rewards/TimerButton.h"
 #include "game/rewards/TimerManager.h"

@@ -21,7 +21,7 @@
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/game_over_GUI.h"
+#include "game/race/game_over_GUI.h"
 #include "game/race/race_distance_record.h"
 #include "game/services/AdsHandler.h"
 #include "game/ui/receive_GUI_popup.h"

@@ -1,4 +1,4 @@
-#include "game/flow/game_over_GUI.h"
+#include "game/race/game_over_GUI.h"
 
 #include <optional>
 
@@ -11,9 +11,9 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/flow/bonus_video_kind.h"
 #include "game/flow/game_controller.h"
 #include "game/race/Ghost.h"
+#include "game/race/bonus_video_kind.h"
 #include "game/race/race_distance_record.h"
 #include "game/race/racing_controller.h"
 #include "game/services/AdsHandler.h"

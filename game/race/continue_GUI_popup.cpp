@@ -1,4 +1,4 @@
-#include "game/flow/continue_GUI_popup.h"
+#include "game/race/continue_GUI_popup.h"
 
 #include <string>
 
