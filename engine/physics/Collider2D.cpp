@@ -34,7 +34,7 @@ bool Bounds2D::intersects(const Bounds2D& b) const {
     return a0.x <= b1.x && b0.x <= a1.x && a0.y <= b1.y && b0.y <= a1.y;
 }
 
-Collider2D::Collider2D() { physics_registry::add(physics_registry::colliders(), this, registry_index_); }
+Collider2D::Collider2D() { world_ = Physics2D::join(*this, registry_index_); }
 
 Collider2D::Collider2D(const Collider2D& o)
     : Component(o),
@@ -43,12 +43,11 @@ Collider2D::Collider2D(const Collider2D& o)
       friction_(o.friction_),
       bounciness_(o.bounciness_),
       density_(o.density_) {
-    physics_registry::add(physics_registry::colliders(), this, registry_index_);
+    world_ = Physics2D::join(*this, registry_index_);
 }
 
 Collider2D::~Collider2D() {
-    if (Physics2D* p = Physics2D::instance()) p->release(*this);
-    physics_registry::remove(physics_registry::colliders(), registry_index_);
+    if (world_) world_->leave(*this, registry_index_);
 }
 
 void Collider2D::set_is_trigger(bool t) {
@@ -73,7 +72,7 @@ void Collider2D::set_density(float d) {
 }
 void Collider2D::settings_changed() {
     ++version_;
-    physics_registry::changed();
+    if (world_) world_->registry().changed();
 }
 
 void Collider2D::awake() {}

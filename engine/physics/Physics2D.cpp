@@ -17,28 +17,10 @@
 
 namespace engine {
 
-namespace physics_registry {
-std::vector<Rigidbody2D*>& bodies() {
-    static std::vector<Rigidbody2D*> v;
-    return v;
-}
-std::vector<Collider2D*>& colliders() {
-    static std::vector<Collider2D*> v;
-    return v;
-}
-std::vector<WheelJoint2D*>& joints() {
-    static std::vector<WheelJoint2D*> v;
-    return v;
-}
-std::uint64_t& changes() {
-    static std::uint64_t n = 0;
-    return n;
-}
-}  // namespace physics_registry
-
 namespace {
 
-Physics2D* g_physics = nullptr;
+// The worlds alive, oldest first; the last one is the instance.
+std::vector<Physics2D*> g_worlds;
 
 b2Vec2 to_b2(Vec2 v) { return {v.x, v.y}; }
 Vec2 from_b2(b2Vec2 v) { return {v.x, v.y}; }
@@ -103,33 +85,38 @@ Physics2D::Physics2D()
     world_->SetContactListener(listener_.get());
     world_->SetDestructionListener(listener_.get());
     world_->SetAllowSleeping(false);
-    g_physics = this;
+    g_worlds.push_back(this);
 }
 
 Physics2D::~Physics2D() {
     // Components that outlive the world must not touch it.
-    for (Rigidbody2D* rb : physics_registry::bodies())
-        if (rb) rb->body_ = nullptr;
-    for (Collider2D* c : physics_registry::colliders())
+    for (Rigidbody2D* rb : registry_.bodies)
+        if (rb) {
+            rb->body_ = nullptr;
+            rb->world_ = nullptr;
+        }
+    for (Collider2D* c : registry_.colliders)
         if (c) {
+            c->world_ = nullptr;
             c->fixtures_.clear();
             c->fixture_body_ = nullptr;
             c->own_body_ = nullptr;
             c->built_for_ = nullptr;
             c->built_version_ = 0;
         }
-    for (WheelJoint2D* j : physics_registry::joints())
+    for (WheelJoint2D* j : registry_.joints)
         if (j) {
+            j->world_ = nullptr;
             j->joint_ = nullptr;
             j->joint_body_a_ = j->joint_body_b_ = nullptr;
         }
     world_->SetContactListener(nullptr);
     world_->SetDestructionListener(nullptr);
     world_.reset();
-    if (g_physics == this) g_physics = nullptr;
+    g_worlds.erase(std::remove(g_worlds.begin(), g_worlds.end(), this), g_worlds.end());
 }
 
-Physics2D* Physics2D::instance() { return g_physics; }
+Physics2D* Physics2D::instance() { return g_worlds.empty() ? nullptr : g_worlds.back(); }
 
 Vec2 Physics2D::gravity() const { return from_b2(world_->GetGravity()); }
 void Physics2D::set_gravity(Vec2 g) { world_->SetGravity(to_b2(g)); }
@@ -174,7 +161,7 @@ b2Body* Physics2D::create_body_for(Rigidbody2D& rb) {
     d.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&d);
     rb.written_pose_ = {p.x, p.y, rot};
-    physics_registry::changed();
+    registry_.changed();
     rb.mass_dirty_ = true;
     rb.apply_mass();
     return rb.body_;
@@ -196,7 +183,7 @@ void Physics2D::push_event(ContactEvent e) {
 }
 
 void Physics2D::joint_goodbye(b2Joint* j) {
-    physics_registry::changed();
+    registry_.changed();
     auto* wj = reinterpret_cast<WheelJoint2D*>(j->GetUserData().pointer);
     if (wj && wj->joint_ == j) {
         wj->joint_ = nullptr;
@@ -205,7 +192,7 @@ void Physics2D::joint_goodbye(b2Joint* j) {
 }
 
 void Physics2D::fixture_goodbye(b2Fixture* f) {
-    physics_registry::changed();
+    registry_.changed();
     Collider2D* c = collider_of(f);
     if (!c) return;
     auto& v = c->fixtures_;
@@ -217,7 +204,7 @@ void Physics2D::fixture_goodbye(b2Fixture* f) {
 }
 
 void Physics2D::destroy_fixtures(Collider2D& c) {
-    physics_registry::changed();
+    registry_.changed();
     if (c.fixture_body_) {
         auto fixtures = c.fixtures_;
         for (b2Fixture* f : fixtures) c.fixture_body_->DestroyFixture(f);
@@ -232,12 +219,12 @@ void Physics2D::destroy_fixtures(Collider2D& c) {
 
 void Physics2D::release(Rigidbody2D& rb) {
     if (!rb.body_) return;
-    physics_registry::changed();
+    registry_.changed();
     b2Body* b = rb.body_;
     // Colliders on this body lose their fixtures with it (the destruction listener clears them) and attach
     // elsewhere on the next sync.
     world_->DestroyBody(b);
-    for (Collider2D* c : physics_registry::colliders())
+    for (Collider2D* c : registry_.colliders)
         if (c && c->fixture_body_ == b) {
             c->fixtures_.clear();
             c->fixture_body_ = nullptr;
@@ -249,7 +236,7 @@ void Physics2D::release(Rigidbody2D& rb) {
 }
 
 void Physics2D::release(Collider2D& c) {
-    physics_registry::changed();
+    registry_.changed();
     destroy_fixtures(c);
     if (c.own_body_) {
         world_->DestroyBody(c.own_body_);
@@ -267,7 +254,7 @@ void Physics2D::release(Collider2D& c) {
 }
 
 void Physics2D::release(WheelJoint2D& j) {
-    physics_registry::changed();
+    registry_.changed();
     if (j.joint_) {
         b2Joint* jj = j.joint_;
         j.joint_ = nullptr;
@@ -294,10 +281,9 @@ void Physics2D::on_object_destroyed(GameObject& obj) {
 
 // ---- sync ----
 
-Physics2D::SyncKey Physics2D::sync_key() {
+Physics2D::SyncKey Physics2D::sync_key() const {
     const Engine& e = Engine::instance();
-    return {Transform::change_clock(), e.activation_version(), e.structure_version(),
-            physics_registry::changes()};
+    return {Transform::change_clock(), e.activation_version(), e.structure_version(), registry_.changes};
 }
 
 void Physics2D::sync() {
@@ -309,9 +295,9 @@ void Physics2D::sync() {
     const bool quiet = synced_ && key.activation == synced_key_.activation &&
                        key.structure == synced_key_.structure && key.changes == synced_key_.changes &&
                        Transform::watched_change_clock() == synced_watched_;
-    auto& bodies = physics_registry::bodies();
-    auto& colliders = physics_registry::colliders();
-    auto& joints = physics_registry::joints();
+    auto& bodies = registry_.bodies;
+    auto& colliders = registry_.colliders;
+    auto& joints = registry_.joints;
     auto compact = [](auto& v) {
         size_t w = 0;
         for (size_t r = 0; r < v.size(); ++r) {
@@ -617,7 +603,7 @@ void Physics2D::step(double dt) {
 }
 
 void Physics2D::write_transforms() {
-    for (Rigidbody2D* rb : physics_registry::bodies()) {
+    for (Rigidbody2D* rb : registry_.bodies) {
         if (!rb || !rb->body_ || !rb->body_->IsEnabled() || rb->is_destroy_pending()) continue;
         if (rb->body_->GetType() == b2_staticBody) continue;
         Transform* t = rb->transform();

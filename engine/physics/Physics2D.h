@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/PhysicsRegistry.h"
 
 class b2World;
 class b2Body;
@@ -45,7 +46,8 @@ public:
     ~Physics2D() override;
     const char* name() const override { return "physics"; }
 
-    // The physics world of the running engine, or null.
+    // The physics world made last of those still alive (the running engine's), or null. A physics
+    // component joins the world that is the instance when the component is made.
     static Physics2D* instance();
 
     // Closest hit along the ray within distance; colliders on layers outside the mask are skipped, and
@@ -77,6 +79,20 @@ public:
     b2World* world() { return world_.get(); }
 
     // Internal: called by the components.
+    PhysicsRegistry& registry() { return registry_; }
+    // A new component joins the instance, if any, at the end of its list: the world it joined, or null.
+    template <class T>
+    static Physics2D* join(T& c, int& index) {
+        Physics2D* w = instance();
+        if (w) w->registry_.add(&c, index);
+        return w;
+    }
+    // A component going away leaves the world it joined, taking its Box2D objects with it.
+    template <class T>
+    void leave(T& c, int& index) {
+        release(c);
+        registry_.remove(&c, index);
+    }
     b2Body* create_body_for(Rigidbody2D& rb);
     void release(Rigidbody2D& rb);
     void release(Collider2D& c);
@@ -105,7 +121,7 @@ private:
         std::uint64_t transforms = 0, activation = 0, structure = 0, changes = 0;
         bool operator==(const SyncKey&) const = default;
     };
-    static SyncKey sync_key();
+    SyncKey sync_key() const;
     SyncKey synced_key_;
     bool synced_ = false;
     // Colliders the last full pass left needing a look at every sync: those on a rigid body (it moves)
@@ -122,6 +138,7 @@ private:
     std::uint64_t body_owners_version_ = 0;
     Rigidbody2D* body_on(const GameObject& g) const;
 
+    PhysicsRegistry registry_;
     struct Listener;
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<b2World> world_;

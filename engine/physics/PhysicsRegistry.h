@@ -9,31 +9,40 @@ class Rigidbody2D;
 class Collider2D;
 class WheelJoint2D;
 
-// Every live physics component in creation order; a destroyed component leaves a null slot that the
-// world compacts away before its next pass. Creation order keeps the world's set-up deterministic.
-namespace physics_registry {
-std::vector<Rigidbody2D*>& bodies();
-std::vector<Collider2D*>& colliders();
-std::vector<WheelJoint2D*>& joints();
+// The live physics components of one world, in creation order; a destroyed component leaves a null slot
+// that the world compacts away before its next full pass. Creation order keeps the world's set-up
+// deterministic. Every world keeps its own: a second world, or an engine started again in the same
+// process, never sees the components of another.
+struct PhysicsRegistry {
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    std::vector<WheelJoint2D*> joints;
 
-// Counts every change the world's sync reads from the components, apart from transforms, activation and
-// hierarchy (which have counters of their own): a component made or gone, a shape, a body setting, a
-// joint setting. While none of them moved, the world is still in line with the components.
-std::uint64_t& changes();
-inline void changed() { ++changes(); }
+    // Counts every change the world's sync reads from the components, apart from transforms, activation
+    // and hierarchy (which have counters of their own): a component made or gone, a shape, a body setting,
+    // a joint setting. While none of them moved, the world is still in line with the components.
+    std::uint64_t changes = 0;
+    void changed() { ++changes; }
 
-template <class T>
-void add(std::vector<T*>& v, T* p, int& index) {
-    index = static_cast<int>(v.size());
-    v.push_back(p);
-    changed();
-}
-template <class T>
-void remove(std::vector<T*>& v, int& index) {
-    if (index >= 0 && index < static_cast<int>(v.size())) v[static_cast<std::size_t>(index)] = nullptr;
-    index = -1;
-    changed();
-}
-}  // namespace physics_registry
+    std::vector<Rigidbody2D*>& list_of(const Rigidbody2D*) { return bodies; }
+    std::vector<Collider2D*>& list_of(const Collider2D*) { return colliders; }
+    std::vector<WheelJoint2D*>& list_of(const WheelJoint2D*) { return joints; }
+
+    // Puts the component in the last slot of its list; index is its slot.
+    template <class T>
+    void add(T* p, int& index) {
+        auto& v = list_of(p);
+        index = static_cast<int>(v.size());
+        v.push_back(p);
+        changed();
+    }
+    template <class T>
+    void remove(T* p, int& index) {
+        auto& v = list_of(p);
+        if (index >= 0 && index < static_cast<int>(v.size())) v[static_cast<std::size_t>(index)] = nullptr;
+        index = -1;
+        changed();
+    }
+};
 
 }  // namespace engine

@@ -26,7 +26,7 @@ b2Vec2 to_b2(Vec2 v) { return {v.x, v.y}; }
 Vec2 from_b2(b2Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
-Rigidbody2D::Rigidbody2D() { physics_registry::add(physics_registry::bodies(), this, registry_index_); }
+Rigidbody2D::Rigidbody2D() { world_ = Physics2D::join(*this, registry_index_); }
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
     : Component(o),
@@ -42,17 +42,20 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
       simulated_(o.simulated_),
       pending_velocity_(o.velocity()),
       pending_angular_velocity_(o.angular_velocity()) {
-    physics_registry::add(physics_registry::bodies(), this, registry_index_);
+    world_ = Physics2D::join(*this, registry_index_);
 }
 
 Rigidbody2D::~Rigidbody2D() {
-    if (Physics2D* p = Physics2D::instance()) p->release(*this);
-    physics_registry::remove(physics_registry::bodies(), registry_index_);
+    if (world_) world_->leave(*this, registry_index_);
+}
+
+void Rigidbody2D::changed() {
+    if (world_) world_->registry().changed();
 }
 
 b2Body* Rigidbody2D::ensure_body() const {
     if (body_) return body_;
-    Physics2D* p = Physics2D::instance();
+    Physics2D* p = world_;
     if (!p || !game_object() || !game_object()->active_in_hierarchy() || is_destroy_pending()) return nullptr;
     return p->create_body_for(const_cast<Rigidbody2D&>(*this));
 }
@@ -70,7 +73,7 @@ void Rigidbody2D::on_disable() {
 void Rigidbody2D::set_body_type(RigidbodyType2D t) {
     if (t == body_type_) return;
     body_type_ = t;
-    physics_registry::changed();
+    changed();
     if (b2Body* b = ensure_body()) {
         b->SetType(to_b2(t));
         mass_dirty_ = true;
@@ -119,13 +122,13 @@ float Rigidbody2D::mass() const { return mass_; }
 
 void Rigidbody2D::set_mass(float m) {
     mass_ = std::max(m, 1e-4f);
-    physics_registry::changed();
+    changed();
     if (ensure_body()) apply_mass();
 }
 
 void Rigidbody2D::set_use_auto_mass(bool a) {
     use_auto_mass_ = a;
-    physics_registry::changed();
+    changed();
     if (ensure_body()) apply_mass();
 }
 
@@ -150,13 +153,13 @@ Vec2 Rigidbody2D::center_of_mass() const {
 void Rigidbody2D::set_center_of_mass(Vec2 local) {
     has_custom_com_ = true;
     custom_com_ = local;
-    physics_registry::changed();
+    changed();
     if (ensure_body()) apply_mass();
 }
 
 void Rigidbody2D::reset_center_of_mass() {
     has_custom_com_ = false;
-    physics_registry::changed();
+    changed();
     if (ensure_body()) apply_mass();
 }
 
@@ -190,7 +193,7 @@ void Rigidbody2D::set_gravity_scale(float s) {
 
 void Rigidbody2D::set_freeze_rotation(bool f) {
     freeze_rotation_ = f;
-    physics_registry::changed();
+    changed();
     if (b2Body* b = ensure_body()) {
         b->SetFixedRotation(f);
         apply_mass();
@@ -290,7 +293,7 @@ void Rigidbody2D::add_torque(float t, ForceMode2D mode) {
 
 void Rigidbody2D::set_simulated(bool s) {
     simulated_ = s;
-    physics_registry::changed();
+    changed();
     if (body_) body_->SetEnabled(s && is_active_and_enabled());
 }
 

@@ -8,6 +8,8 @@ class b2Body;
 
 namespace engine {
 
+class Physics2D;
+
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 // Force: acts during the next physics step. Impulse: changes the velocity at once.
 enum class ForceMode2D { Force, Impulse };
@@ -105,7 +107,12 @@ private:
     // Transform clock when the transform was last seen at written_pose_ (0: look again).
     mutable std::uint64_t pose_synced_at_ = 0;
     mutable bool mass_dirty_ = true;
+    // The world this component joined when it was made (null when none was running, or once it is gone)
+    // and its slot in that world's registry.
+    Physics2D* world_ = nullptr;
     int registry_index_ = -1;
+    // Tells the world that a setting its sync reads has changed.
+    void changed();
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-WheelJoint2D::WheelJoint2D() { physics_registry::add(physics_registry::joints(), this, registry_index_); }
+WheelJoint2D::WheelJoint2D() { world_ = Physics2D::join(*this, registry_index_); }
 
 WheelJoint2D::WheelJoint2D(const WheelJoint2D& o)
     : Component(o),
@@ -23,12 +23,15 @@ WheelJoint2D::WheelJoint2D(const WheelJoint2D& o)
       use_motor_(o.use_motor_),
       motor_(o.motor_),
       suspension_(o.suspension_) {
-    physics_registry::add(physics_registry::joints(), this, registry_index_);
+    world_ = Physics2D::join(*this, registry_index_);
 }
 
 WheelJoint2D::~WheelJoint2D() {
-    if (Physics2D* p = Physics2D::instance()) p->release(*this);
-    physics_registry::remove(physics_registry::joints(), registry_index_);
+    if (world_) world_->leave(*this, registry_index_);
+}
+
+void WheelJoint2D::changed() {
+    if (world_) world_->registry().changed();
 }
 
 void WheelJoint2D::set_connected_body(Rigidbody2D* rb) {
@@ -63,7 +66,7 @@ void WheelJoint2D::set_use_motor(bool m) {
     if (joint_)
         static_cast<b2WheelJoint*>(joint_)->EnableMotor(m);
     else
-        physics_registry::changed();
+        changed();
 }
 void WheelJoint2D::set_motor(JointMotor2D m) {
     motor_ = m;
@@ -72,19 +75,19 @@ void WheelJoint2D::set_motor(JointMotor2D m) {
         w->SetMotorSpeed(m.motor_speed * math::deg2rad);
         w->SetMaxMotorTorque(m.max_motor_torque);
     } else {
-        physics_registry::changed();
+        changed();
     }
 }
 void WheelJoint2D::settings_changed() {
     ++version_;
-    physics_registry::changed();
+    changed();
 }
 void WheelJoint2D::set_suspension(JointSuspension2D s) {
     bool rigid_changed = (s.frequency <= 0) != (suspension_.frequency <= 0);
     suspension_ = s;
     if (rigid_changed) ++version_;
     // The spring is retuned by the next sync.
-    physics_registry::changed();
+    changed();
 }
 
 float WheelJoint2D::joint_speed() const {

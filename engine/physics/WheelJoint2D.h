@@ -83,7 +83,12 @@ private:
     void* joint_body_b_ = nullptr;
     unsigned version_ = 1;
     unsigned built_version_ = 0;
+    // The world this component joined when it was made (null when none was running, or once it is gone)
+    // and its slot in that world's registry.
+    Physics2D* world_ = nullptr;
     int registry_index_ = -1;
+    // Tells the world that a setting its sync reads has changed.
+    void changed();
 };
 
 }  // namespace engine

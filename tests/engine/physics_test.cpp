@@ -41,6 +41,13 @@ public:
 
 class Physics : public testsupport::EngineFixture {
 protected:
+    // The first solid collider a ray straight down from (0, 10) meets, and how far down.
+    static void expect_solid_below(const std::string& name, float distance) {
+        auto hit = Physics2D::raycast({0, 10}, {0, -1}, 1000, Physics2D::kAllLayers, false);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->collider->name(), name);
+        EXPECT_NEAR(hit->distance, distance, 1e-3f);
+    }
     GameObject* ground(float x0 = -50, float x1 = 300) {
         auto* g = GameObject::create("Ground");
         g->set_tag("Ground");
@@ -364,17 +371,10 @@ TEST_P(PhysicsChangeBetweenCasts, SecondCastSeesTheChange) {
     lump->add_component<BoxCollider2D>()->set_size({1, 1});
     auto* shelf = GameObject::create("Shelf");
     shelf->transform()->set_position({20, 0, 0});
-    auto cast = [] { return Physics2D::raycast({0, 10}, {0, -1}, 1000, Physics2D::kAllLayers, false); };
-    auto before = cast();
-    ASSERT_TRUE(before.has_value());
-    EXPECT_EQ(before->collider->name(), "Lump");
-    EXPECT_NEAR(before->distance, 6.5f, 1e-3f);
+    expect_solid_below("Lump", 6.5f);
     const ChangeCase& cc = GetParam();
     cc.change(holder, lump, shelf);
-    auto after = cast();
-    ASSERT_TRUE(after.has_value());
-    EXPECT_EQ(after->collider->name(), cc.expect_hit);
-    EXPECT_NEAR(after->distance, cc.expect_distance, 1e-3f);
+    expect_solid_below(cc.expect_hit, cc.expect_distance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -425,6 +425,146 @@ INSTANTIATE_TEST_SUITE_P(
                        l->get_component<BoxCollider2D>()->set_enabled(false);
                    },
                    "Ground", 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A collider on a rigid body changed after the body was built, with no step between: the next cast sees
+// the change. The body hangs still (no gravity), so only the change can move what the cast finds.
+struct BodyColliderChange {
+    const char* name;
+    void (*change)(BoxCollider2D& box);
+    const char* expect_hit;
+    float expect_distance;
+};
+
+class PhysicsBodyColliderChange : public Physics, public ::testing::WithParamInterface<BodyColliderChange> {};
+
+TEST_P(PhysicsBodyColliderChange, NextCastSeesTheChange) {
+    ground();
+    GameObject* b = box("Crate", {0, 3}, {1, 1});
+    b->get_component<Rigidbody2D>()->set_gravity_scale(0);
+    step();
+    expect_solid_below("Crate", 6.5f);
+    const BodyColliderChange& cc = GetParam();
+    cc.change(*b->get_component<BoxCollider2D>());
+    expect_solid_below(cc.expect_hit, cc.expect_distance);
+    // And the steps that follow keep it.
+    step(2);
+    expect_solid_below(cc.expect_hit, cc.expect_distance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsBodyColliderChange,
+    ::testing::Values(
+        BodyColliderChange{"Resized",
+                           [](BoxCollider2D& c) {
+                               c.set_size({1, 3});
+                           },
+                           "Crate", 5.5f},
+        BodyColliderChange{"Offset",
+                           [](BoxCollider2D& c) {
+                               c.set_offset({0, 2});
+                           },
+                           "Crate", 4.5f},
+        BodyColliderChange{"OffsetAside",
+                           [](BoxCollider2D& c) {
+                               c.set_offset({5, 0});
+                           },
+                           "Ground", 10},
+        BodyColliderChange{"RoundedEdges", [](BoxCollider2D& c) { c.set_edge_radius(0.5f); }, "Crate", 6},
+        BodyColliderChange{"MadeATrigger", [](BoxCollider2D& c) { c.set_is_trigger(true); }, "Ground", 10},
+        BodyColliderChange{"Disabled", [](BoxCollider2D& c) { c.set_enabled(false); }, "Ground", 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A collider's density, changed after its body was built, reaches the body's mass when the body takes
+// its mass from its colliders.
+TEST_F(Physics, DensityChangedAfterTheBodyWasBuiltReachesAnAutoMass) {
+    GameObject* b = box("Crate", {0, 3}, {2, 1});
+    auto* rb = b->get_component<Rigidbody2D>();
+    rb->set_use_auto_mass(true);
+    step(2);  // one physics step
+    EXPECT_NEAR(rb->mass(), 2.f, 1e-4f);
+    b->get_component<BoxCollider2D>()->set_density(3);
+    step(2);
+    EXPECT_NEAR(rb->mass(), 6.f, 1e-4f);
+}
+
+// Each world keeps its own components: a drive in the engine's world comes out the same to the last bit
+// whatever other world came and went before it or during it.
+class PhysicsWorlds;
+struct WorldCase {
+    const char* name;
+    void (*before)(PhysicsWorlds& t);  // before the drive starts
+    void (*midway)(PhysicsWorlds& t);  // half a second into it
+};
+
+class PhysicsWorlds : public Physics, public ::testing::WithParamInterface<WorldCase> {
+public:
+    using Physics::advance;
+    using Physics::box;
+    void restart() {
+        eng.reset();
+        SetUp();
+    }
+    // Ground and a car, driven for half a second, the midway call, then a second more; the body's pose.
+    Vec3 drive(void (*midway)(PhysicsWorlds&)) {
+        ground();
+        GameObject* c = car({0, 0}, -360);
+        advance(0.5);
+        if (midway) midway(*this);
+        advance(1.0);
+        Transform* body = c->transform()->find("Body");
+        return {body->position().x, body->position().y, body->rotation()};
+    }
+};
+
+TEST_P(PhysicsWorlds, ADriveComesOutTheSame) {
+    const Vec3 expected = drive(nullptr);
+    restart();
+    if (GetParam().before) GetParam().before(*this);
+    const Vec3 got = drive(GetParam().midway);
+    EXPECT_EQ(got.x, expected.x);
+    EXPECT_EQ(got.y, expected.y);
+    EXPECT_EQ(got.z, expected.z);
+    EXPECT_EQ(Physics2D::instance(), eng->subsystem<Physics2D>());
+}
+
+// A second world with a crate of its own: the crate falls there, and once that world is gone it is in
+// neither world.
+void second_world_comes_and_goes(PhysicsWorlds&) {
+    Physics2D* engine_world = Physics2D::instance();
+    {
+        Physics2D other;
+        EXPECT_EQ(Physics2D::instance(), &other);
+        auto* g = GameObject::create("Stray");
+        g->transform()->set_position({100, 5, 0});
+        g->add_component<Rigidbody2D>();
+        g->add_component<BoxCollider2D>();
+        for (int i = 0; i < 10; ++i) other.step(0.02);
+        EXPECT_LT(g->transform()->position().y, 5.f);
+        auto hit = Physics2D::raycast({100, 10}, {0, -1});
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->collider->name(), "Stray");
+    }
+    EXPECT_EQ(Physics2D::instance(), engine_world);
+    auto hit = Physics2D::raycast({100, 10}, {0, -1});
+    EXPECT_TRUE(!hit.has_value() || hit->collider->name() != "Stray");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsWorlds,
+    ::testing::Values(WorldCase{"EngineStartedAgain",
+                                [](PhysicsWorlds& t) {
+                                    // A busier world first, with bodies, joints and colliders left in it at
+                                    // the end.
+                                    t.drive(nullptr);
+                                    for (int i = 0; i < 20; ++i)
+                                        t.box("Crate", {10.f + static_cast<float>(i), 2}, {1, 1});
+                                    t.advance(0.2);
+                                    t.restart();
+                                },
+                                nullptr},
+                      WorldCase{"SecondWorldCameAndWent", nullptr, second_world_comes_and_goes},
+                      WorldCase{"SecondWorldBeforeTheDrive", second_world_comes_and_goes, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Physics, StaticColliderMovedWhileABodyFallsIsFoundAtItsNewPlace) {
