@@ -9,12 +9,12 @@
 #include "content/rewards/BoostContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/GUI_manager.h"
 #include "game/flow/loading.h"
 
@@ -39,20 +39,20 @@ public:
     void start() override { draw(); }
 
     void answer(bool personalised) {
-        engine::Preferences::set_int("result_gdpr", 1);
-        engine::Preferences::set_int("result_gdpr_sdk", personalised ? 1 : 0);
+        game::prefs::set(game::prefs::result_gdpr, 1);
+        game::prefs::set(game::prefs::result_gdpr_sdk, personalised ? 1 : 0);
         draw();
     }
 
     void proceed() {
-        if (engine::Preferences::get_int("result_gdpr", 0) != 0) engine::SceneManager::load_scene(kMainScene);
+        if (game::prefs::get(game::prefs::result_gdpr) != 0) engine::SceneManager::load_scene(kMainScene);
     }
 
 private:
     // The chosen answer framed, and the continue control usable once there is one.
     void draw() {
-        const bool answered = engine::Preferences::get_int("result_gdpr", 0) != 0;
-        const int choice = engine::Preferences::get_int("result_gdpr_sdk", -1);
+        const bool answered = game::prefs::get(game::prefs::result_gdpr) != 0;
+        const int choice = game::prefs::get(game::prefs::result_gdpr_sdk);
         if (Image* f = yes_frame.get()) f->game_object()->set_active(answered && choice == 1);
         if (Image* f = no_frame.get()) f->game_object()->set_active(answered && choice == 0);
         if (engine::Button* b = continue_btn.get()) b->set_interactable(answered);

@@ -4,7 +4,7 @@
 #include "content/home/HomePanels.h"
 #include "content/race/MapTable.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Preferences.h"
+#include "game/core/pref_keys.h"
 
 namespace content::home {
 
@@ -21,8 +21,8 @@ GameObject* build_rank_panel(engine::Transform* panels) {
         const MapSpec& m = maps[i];
         const float y = top - row_h * static_cast<float>(i);
         GameObject* row = ui::placed("row_" + std::to_string(m.number), c, ui::kCentre, {680, row_h}, {0, y});
-        const int best = engine::Preferences::get_int("BestDistance" + std::to_string(m.number), 0);
-        const int stars = engine::Preferences::get_int("level_stars" + std::to_string(m.number), 0);
+        const int best = game::prefs::get(game::prefs::best_distance(m.number));
+        const int stars = game::prefs::get(game::prefs::level_stars(m.number));
         line("map_txt", row, {300, row_h}, {-170, 0}, m.title, 26, ui::kTextLight, true,
              engine::TextAnchor::MiddleLeft);
         std::string lit;

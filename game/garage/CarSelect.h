@@ -7,7 +7,7 @@ namespace game {
 class CarSelect : public unlock_list {
     ENGINE_COMPONENT(CarSelect)
 public:
-    CarSelect() : unlock_list("Car", "SelectedCar") {}
+    CarSelect() : unlock_list(prefs::car_unlocked, prefs::selected_car) {}
     CarSelect(const CarSelect&) = default;
 
     void SetCarID(int k) { id = k; }

@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,21 +12,23 @@
 
 namespace game {
 
-std::string ItemSelect::index_key() const { return itemType == item_type::Car ? "CarID" : "LevelID"; }
+const prefs::key<int>& ItemSelect::index_key() const {
+    return itemType == item_type::Car ? prefs::car_id : prefs::level_id;
+}
 
-std::string ItemSelect::item_key(int index) const {
-    return menu_store::item_key(itemType == item_type::Car ? "Car" : "Level", index);
+prefs::made_key<int> ItemSelect::item_key(int index) const {
+    return (itemType == item_type::Car ? prefs::car_unlocked : prefs::level_unlocked)(index);
 }
 
 void ItemSelect::start() {
     menu_store::show_coins(coinsTXT.get());
     const int count = static_cast<int>(itemIcons.size());
-    current_index = engine::Preferences::get_int(index_key(), 0);
+    current_index = prefs::get(index_key());
     if (current_index < 0 || current_index >= std::max(count, 1)) {
         const int clamped = std::clamp(current_index, 0, std::max(count - 1, 0));
-        engine::Log::warning("ItemSelect: stored " + index_key() + " " + std::to_string(current_index) +
-                             " is outside the " + std::to_string(count) + " items; showing " +
-                             std::to_string(clamped));
+        engine::Log::warning("ItemSelect: stored " + std::string(index_key().name) + " " +
+                             std::to_string(current_index) + " is outside the " + std::to_string(count) +
+                             " items; showing " + std::to_string(clamped));
         current_index = clamped;
     }
     show_icon(currentItemImage.get(), current_index);
@@ -71,7 +72,7 @@ void ItemSelect::draw_after_next() {
         hide_icon(nextItemImage.get());
     }
     show_icon(prevItemImage.get(), current_index - 1);
-    engine::Preferences::set_int(index_key(), current_index);
+    prefs::set(index_key(), current_index);
     show_item_state();
 }
 
@@ -84,7 +85,7 @@ void ItemSelect::draw_after_prev() {
         show_icon(prevItemImage.get(), current_index - 1);
     }
     show_icon(nextItemImage.get(), current_index + 1);
-    engine::Preferences::set_int(index_key(), current_index);
+    prefs::set(index_key(), current_index);
     show_item_state();
 }
 
@@ -95,12 +96,11 @@ void ItemSelect::SelectCurrent() {
     }
     game_object()->set_active(false);
     if (engine::GameObject* next = nextMen.get()) next->set_active(true);
-    engine::Preferences::set_int(itemType == item_type::Level ? "SelectedLevel" : "SelectedCar",
-                                 current_index);
+    prefs::set(itemType == item_type::Level ? prefs::selected_level : prefs::selected_car, current_index);
 }
 
 void ItemSelect::Buy() {
-    const std::string key = item_key(current_index);
+    const prefs::made_key<int> key = item_key(current_index);
     if (menu_store::is_unlocked(key)) return;
     if (current_index < 0 || current_index >= static_cast<int>(itemsPrice.size())) {
         engine::Log::warning("ItemSelect: item " + std::to_string(current_index) + " has no price");

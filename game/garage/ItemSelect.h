@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/pref_keys.h"
 #include "game/garage/item_type.h"
 
 namespace engine {
@@ -59,9 +60,9 @@ public:
     void Buy();
 
     // "CarID" or "LevelID".
-    std::string index_key() const;
+    const prefs::key<int>& index_key() const;
     // "Car" or "Level" followed by the index.
-    std::string item_key(int index) const;
+    prefs::made_key<int> item_key(int index) const;
 
 private:
     void play_move();

@@ -8,7 +8,7 @@ namespace game {
 class LevelSelect : public unlock_list {
     ENGINE_COMPONENT(LevelSelect)
 public:
-    LevelSelect() : unlock_list("Level", "SelectedLevel") {}
+    LevelSelect() : unlock_list(prefs::level_unlocked, prefs::selected_level) {}
     LevelSelect(const LevelSelect&) = default;
 
     void start() override;

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/garage/menu_store.h"
 
 namespace game {
@@ -23,16 +24,16 @@ void MenuTools::start_menu_music() {
 }
 
 void MenuTools::write_first_run_defaults() {
-    if (Preferences::get_string("FirstRun", "") == "True") return;
-    Preferences::set_string("FirstRun", "True");
+    if (prefs::get(prefs::first_run) == "True") return;
+    prefs::set(prefs::first_run, "True");
     economy_helper::set_soft(economy_helper::get_soft() + startScore);
-    Preferences::set_int("Resolution", 2);
-    Preferences::set_float("EngineVolume", 0.74f);
-    Preferences::set_float("MusicVolume", 1);
-    Preferences::set_int("ShowDistance", menu_store::kOn);
-    Preferences::set_int("CoinAudio", menu_store::kOn);
-    menu_store::unlock(menu_store::item_key("Car", 0));
-    menu_store::unlock(menu_store::item_key("Level", 0));
+    prefs::set(prefs::resolution, 2);
+    prefs::set(prefs::engine_volume, 0.74f);
+    prefs::set(prefs::music_volume, 1);
+    prefs::set(prefs::show_distance, menu_store::kOn);
+    prefs::set(prefs::coin_audio, menu_store::kOn);
+    menu_store::unlock(prefs::car_unlocked(0));
+    menu_store::unlock(prefs::level_unlocked(0));
 }
 
 void MenuTools::start() {
@@ -42,11 +43,11 @@ void MenuTools::start() {
     if (engine::Camera* cam = engine::Camera::main()) cam->set_aspect(kAspect);
     // Entered with "Loaded" other than 3, the scene loads itself once more; that second start marks 7,
     // so the next entry reloads again.
-    if (Preferences::get_int("Loaded", 0) != 3) {
+    if (prefs::get(prefs::loaded) != 3) {
         engine::SceneManager::load_scene(engine::SceneManager::active_scene_name());
-        Preferences::set_int("Loaded", 3);
+        prefs::set(prefs::loaded, 3);
     } else {
-        Preferences::set_int("Loaded", 7);
+        prefs::set(prefs::loaded, 7);
     }
     menu_store::show_coins(CoinsTXT.get());
 }

@@ -1,15 +1,13 @@
 #include "game/garage/SettingsMenu.h"
 
-#include "engine/core/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/pref_keys.h"
 #include "game/garage/menu_store.h"
 
 namespace game {
-
-using engine::Preferences;
 
 std::optional<std::string> SettingsMenu::resolution_label(int n) {
     switch (n) {
@@ -48,41 +46,39 @@ void SettingsMenu::show_quality(int n) {
 void SettingsMenu::start() {
     // The controls take the stored state without calling their listeners: starting writes nothing.
     if (engine::Toggle* t = showDistance.get())
-        t->set_is_on_without_notify(Preferences::get_int("ShowDistance", 0) == menu_store::kOn);
+        t->set_is_on_without_notify(prefs::get(prefs::show_distance) == menu_store::kOn);
     if (engine::Toggle* t = coinAudio.get())
-        t->set_is_on_without_notify(Preferences::get_int("CoinAudio", 0) == menu_store::kOn);
-    show_resolution(Preferences::get_int("Resolution", 0));
-    show_quality(Preferences::get_int("Quality", 0));
-    if (engine::Slider* s = engineVolume.get())
-        s->set_value_without_notify(Preferences::get_float("EngineVolume", 0));
-    if (engine::Slider* s = musicVolume.get())
-        s->set_value_without_notify(Preferences::get_float("MusicVolume", 0));
+        t->set_is_on_without_notify(prefs::get(prefs::coin_audio) == menu_store::kOn);
+    show_resolution(prefs::get(prefs::resolution));
+    show_quality(prefs::get(prefs::quality));
+    if (engine::Slider* s = engineVolume.get()) s->set_value_without_notify(prefs::get(prefs::engine_volume));
+    if (engine::Slider* s = musicVolume.get()) s->set_value_without_notify(prefs::get(prefs::music_volume));
 }
 
 void SettingsMenu::SetEngineVolume() {
-    if (engine::Slider* s = engineVolume.get()) Preferences::set_float("EngineVolume", s->value());
+    if (engine::Slider* s = engineVolume.get()) prefs::set(prefs::engine_volume, s->value());
 }
 
 void SettingsMenu::SetMusicVolume() {
-    if (engine::Slider* s = musicVolume.get()) Preferences::set_float("MusicVolume", s->value());
+    if (engine::Slider* s = musicVolume.get()) prefs::set(prefs::music_volume, s->value());
 }
 
-engine::Routine SettingsMenu::store_switch(std::string key, engine::Ref<engine::Toggle> toggle) {
+engine::Routine SettingsMenu::store_switch(prefs::key<int> key, engine::Ref<engine::Toggle> toggle) {
     co_await engine::end_of_frame();
     const engine::Toggle* t = toggle.get();
-    Preferences::set_int(key, t && t->is_on() ? menu_store::kOn : menu_store::kOff);
+    prefs::set(key, t && t->is_on() ? menu_store::kOn : menu_store::kOff);
 }
 
-void SettingsMenu::SetShowDistance() { start_routine(store_switch("ShowDistance", showDistance)); }
-void SettingsMenu::SetCoinAudio() { start_routine(store_switch("CoinAudio", coinAudio)); }
+void SettingsMenu::SetShowDistance() { start_routine(store_switch(prefs::show_distance, showDistance)); }
+void SettingsMenu::SetCoinAudio() { start_routine(store_switch(prefs::coin_audio, coinAudio)); }
 
 void SettingsMenu::SetResolution(int n) {
-    Preferences::set_int("Resolution", n);
+    prefs::set(prefs::resolution, n);
     show_resolution(n);
 }
 
 void SettingsMenu::SetQualityLevel(int n) {
-    Preferences::set_int("Quality", n);
+    prefs::set(prefs::quality, n);
     show_quality(n);
     engine::QualitySettings::set_quality_level(n);
 }

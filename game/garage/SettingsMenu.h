@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/pref_keys.h"
 
 namespace engine {
 class GameObject;
@@ -50,7 +51,7 @@ public:
 private:
     void show_resolution(int n);
     void show_quality(int n);
-    engine::Routine store_switch(std::string key, engine::Ref<engine::Toggle> toggle);
+    engine::Routine store_switch(prefs::key<int> key, engine::Ref<engine::Toggle> toggle);
 };
 
 }  // namespace game

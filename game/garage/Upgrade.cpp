@@ -3,9 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/garage/menu_store.h"
 
@@ -22,23 +22,25 @@ std::string level_text(const char* prefix, int level, size_t count) {
 Upgrade::Slot Upgrade::slot(int which) {
     switch (which) {
         case kEngine:
-            return {"Engine", enginePrice, TorqueTXT.get(), priceTorqueTXT.get()};
+            return {prefs::upgrade_engine, enginePrice, TorqueTXT.get(), priceTorqueTXT.get()};
         case kSpeed:
-            return {"Speed", speedPrice, SpeedTXT.get(), priceSpeedTXT.get()};
+            return {prefs::upgrade_speed, speedPrice, SpeedTXT.get(), priceSpeedTXT.get()};
         case kSuspension:
-            return {"Suspension", suspensionPrice, SuspensionTXT.get(), priceSuspensionTXT.get()};
+            return {prefs::upgrade_suspension, suspensionPrice, SuspensionTXT.get(),
+                    priceSuspensionTXT.get()};
         default:
-            return {"Fuel", fuelPrice, FuelTXT.get(), priceFuelTXT.get()};
+            return {prefs::upgrade_fuel, fuelPrice, FuelTXT.get(), priceFuelTXT.get()};
     }
 }
 
 void Upgrade::start() { LoadUpgrade(); }
 
 int Upgrade::stored_level(const Slot& s) const {
-    const std::string key = s.key + std::to_string(car_index);
-    const int level = engine::Preferences::get_int(key, 0);
+    const prefs::made_key<int> key = s.key(car_index);
+    const int level = prefs::get(key);
     if (level >= 0) return level;
-    engine::Log::warning("Upgrade: stored " + key + " " + std::to_string(level) + " is negative; reading 0");
+    engine::Log::warning("Upgrade: stored " + key.name + " " + std::to_string(level) +
+                         " is negative; reading 0");
     return 0;
 }
 
@@ -51,7 +53,7 @@ void Upgrade::show_price(const Slot& s, int level) {
 }
 
 void Upgrade::LoadUpgrade() {
-    car_index = engine::Preferences::get_int("SelectedCar", 0);
+    car_index = prefs::get(prefs::selected_car);
     for (int which = kEngine; which <= kFuel; ++which) {
         const Slot s = slot(which);
         const int level = stored_level(s);
@@ -70,7 +72,7 @@ void Upgrade::buy(const Slot& s) {
     }
     play(Buy);
     const int next = level + 1;
-    engine::Preferences::set_int(s.key + std::to_string(car_index), next);
+    prefs::set(s.key(car_index), next);
     menu_store::show_coins(CoinsTXT.get());
     // The label after a purchase has a space before the colon.
     if (s.level_label) s.level_label->set_text(level_text("Level : ", next, s.prices.size()));
@@ -89,7 +91,7 @@ void Upgrade::play(const std::shared_ptr<engine::AudioClip>& clip) {
 engine::Routine Upgrade::store_assistance() {
     co_await engine::end_of_frame();
     const engine::Toggle* t = ControllAsist.get();
-    engine::Preferences::set_int("Assistance", t && t->is_on() ? menu_store::kOn : menu_store::kOff);
+    prefs::set(prefs::assistance, t && t->is_on() ? menu_store::kOn : menu_store::kOff);
 }
 
 void Upgrade::SetControll() { start_routine(store_assistance()); }

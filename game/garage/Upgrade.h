@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/pref_keys.h"
 
 namespace engine {
 class AudioClip;
@@ -60,7 +61,7 @@ public:
 
 private:
     struct Slot {
-        const char* key;
+        const prefs::numbered<int>& key;  // the level per vehicle index
         const std::vector<int>& prices;
         engine::Text* level_label;
         engine::Text* price_label;

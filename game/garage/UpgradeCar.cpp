@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -18,6 +17,7 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/badge_sign_manager.h"
@@ -35,21 +35,21 @@ namespace {
 
 constexpr int kMaxLevel = upgrade_config::level_count - 1;
 
-// The stored level's key word and the shop's source text of each slot.
+// The stored level's keys and the shop's source text of each slot.
 struct SlotKeys {
-    const char* key;
+    prefs::numbered<int> key;
     const char* source;
 };
-constexpr SlotKeys kSlotKeys[UpgradeCar::kSlots] = {{"Engine", "engine_upgrade"},
-                                                    {"Speed", "speed_upgrade"},
-                                                    {"Suspension", "suspension_upgrade"},
-                                                    {"Fuel", "fuel_upgrade"}};
+constexpr SlotKeys kSlotKeys[UpgradeCar::kSlots] = {{prefs::upgrade_engine, "engine_upgrade"},
+                                                    {prefs::upgrade_speed, "speed_upgrade"},
+                                                    {prefs::upgrade_suspension, "suspension_upgrade"},
+                                                    {prefs::upgrade_fuel, "fuel_upgrade"}};
 
 bool is_slot(int s) { return s >= 0 && s < UpgradeCar::kSlots; }
 
-int selected_car() { return engine::Preferences::get_int("SelectedCar", 0); }
+int selected_car() { return prefs::get(prefs::selected_car); }
 
-std::string level_key(int s) { return kSlotKeys[s].key + std::to_string(selected_car()); }
+prefs::made_key<int> level_key(int s) { return kSlotKeys[s].key(selected_car()); }
 
 }  // namespace
 
@@ -63,9 +63,10 @@ UpgradeCar* UpgradeCar::Instance() {
 
 int UpgradeCar::level_of(int s) {
     if (!is_slot(s)) return 0;
-    const std::string key = level_key(s);
-    if (engine::Preferences::get_int(key, 0) > kMaxLevel) engine::Preferences::set_int(key, kMaxLevel);
-    const int level = engine::Preferences::get_int(key, 0);
+    const prefs::made_key<int> stored = level_key(s);
+    if (prefs::get(stored) > kMaxLevel) prefs::set(stored, kMaxLevel);
+    const int level = prefs::get(stored);
+    const std::string& key = stored.name;
     if (level < 0) {
         // The game never writes one; it reads as a new upgrade, as the race does, and stays stored. Every
         // redraw reads the levels many times, so each key is reported once.
@@ -79,7 +80,7 @@ int UpgradeCar::level_of(int s) {
 }
 
 void UpgradeCar::set_level_of(int s, int v) {
-    if (is_slot(s)) engine::Preferences::set_int(level_key(s), v);
+    if (is_slot(s)) prefs::set(level_key(s), v);
 }
 
 int UpgradeCar::current_engine_level() { return level_of(0); }
@@ -320,14 +321,14 @@ void UpgradeCar::StartGame() {
     if (SoundManager* s = SoundManager::Instance.get()) s->car_start();
     loading_GUI_v1::load("", false);
     HomeManager::loadLevel();
-    analytics_v3::log("play", "level", std::to_string(engine::Preferences::get_int("SelectedLevel", 0)));
+    analytics_v3::log("play", "level", std::to_string(prefs::get(prefs::selected_level)));
     analytics_v3::log("play", "vehicle", std::to_string(selected_car()));
     if (is_fist_time_play()) set_is_fist_time_play(false);
 }
 
-bool UpgradeCar::is_fist_time_play() { return engine::Preferences::get_int(kFirstTimePlayKey, 0) == 0; }
+bool UpgradeCar::is_fist_time_play() { return prefs::get(prefs::is_fist_time_play) == 0; }
 
-void UpgradeCar::set_is_fist_time_play(bool v) { engine::Preferences::set_int(kFirstTimePlayKey, v ? 0 : 1); }
+void UpgradeCar::set_is_fist_time_play(bool v) { prefs::set(prefs::is_fist_time_play, v ? 0 : 1); }
 
 bool UpgradeCar::is_available_for_upgrade() {
     const int remembered = selected_car();
@@ -339,14 +340,14 @@ bool UpgradeCar::is_available_for_upgrade() {
     garage_selector_GUI* list = vehicles ? vehicles->get_component<garage_selector_GUI>() : nullptr;
     if (panel && list) {
         for (size_t c = 0; c < list->_item.size(); ++c) {
-            engine::Preferences::set_int("SelectedCar", static_cast<int>(c));
+            prefs::set(prefs::selected_car, static_cast<int>(c));
             if (list->_item[c].is_lock()) continue;
             if (panel->is_upgrade_engine_available() || panel->is_upgrade_speed_available() ||
                 panel->is_upgrade_suspension_available() || panel->is_upgrade_fuel_available())
                 result = true;
         }
     }
-    engine::Preferences::set_int("SelectedCar", remembered);
+    prefs::set(prefs::selected_car, remembered);
     return result;
 }
 

@@ -27,7 +27,6 @@ class UpgradeCar : public engine::Component {
 public:
     using upgrade_type = UpgradeItem::upgrade_type;
 
-    static constexpr const char* kFirstTimePlayKey = "is_fist_time_play";
     static constexpr int kSlots = 4;
 
     // ---- content ----

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Preferences.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/garage/garage_selector_GUI.h"
 #include "game/race/upgrade_config.h"
 
@@ -25,7 +25,7 @@ float UpgradeItem::rate(upgrade_type type) {
 
 std::vector<double> UpgradeItem::price() const {
     const float r = rate(type_upgrade);
-    const int car = engine::Preferences::get_int("SelectedCar", 0);
+    const int car = prefs::get(prefs::selected_car);
     const auto& table = economy_helper::level_table();
     // A stored vehicle beyond the table (bad data) is priced by the nearest row.
     const int last = static_cast<int>(table.size()) - 1;

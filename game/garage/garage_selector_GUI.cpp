@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/core/Preferences.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign.h"
 
@@ -20,9 +20,7 @@ void show(engine::GameObject* g, bool on) {
 
 }  // namespace
 
-bool garage_selector_GUI::is_unlocked(int index) {
-    return engine::Preferences::get_int(prefix + std::to_string(index), 0) != 0;
-}
+bool garage_selector_GUI::is_unlocked(int index) { return prefs::get(prefs::car_unlocked(index)) != 0; }
 
 double garage_selector_GUI::Item::price_coin() const {
     const auto& rows = economy_helper::level_table();

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/pref_keys.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ public:
     };
 
     // First part of the unlock keys.
-    static inline const std::string prefix = "Car";
+    static inline const std::string prefix = prefs::car_unlocked.head;
     // The list that woke last.
     static inline engine::Ref<garage_selector_GUI> Instance;
 

@@ -6,12 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "game/core/FacebookController.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/back_target.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/game_controller.h"
@@ -49,9 +49,7 @@ bool in_stars_table(int i) { return i >= 0 && i < map_data::kMaxMaps; }
 
 // ---- one entry ----
 
-bool map_data_item::is_lock() const {
-    return engine::Preferences::get_int(map_data::prefix + std::to_string(level_index), 0) == 0;
-}
+bool map_data_item::is_lock() const { return prefs::get(prefs::level_unlocked(level_index)) == 0; }
 
 bool map_data_item::is_available_for_play() const {
     if (!is_lock()) return false;
@@ -83,9 +81,7 @@ void map_data_item::refresh_view(map_data& owner) const {
     }
 
     engine::Text* best = v->best_score_txt.get();
-    if (best)
-        best->set_text(std::to_string(engine::Preferences::get_int("BestDistance" + std::to_string(i), 0)) +
-                       "m");
+    if (best) best->set_text(std::to_string(prefs::get(prefs::best_distance(i))) + "m");
     if (engine::Image* img = v->thumbnail_img.get()) img->set_sprite(thumbnail);
     if (stars_3* st = v->stars.get()) st->set_stars(GameManager::get_level_stars(i));
 
@@ -154,7 +150,7 @@ void map_data::ChooseItem(int index) {
 }
 
 void map_data::unlock_map(int index) {
-    engine::Preferences::set_int(prefix + std::to_string(index), 1);
+    prefs::set(prefs::level_unlocked(index), 1);
     GameManager::set_selected_level(index);
     map_selector::set_last_show_index(index);
     LoadItemInfor();

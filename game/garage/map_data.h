@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/pref_keys.h"
 #include "game/garage/map_data_item.h"
 
 namespace game {
@@ -24,7 +25,7 @@ public:
     static constexpr std::array<int, kMaxMaps> starsForUnlockMaps{0,  2,  4,  6,  10, 12, 14, 16,
                                                                   18, 23, 25, 27, 29, 31, 37};
     // First part of the unlock keys; also the source the shop is opened with when gold is short.
-    static inline const std::string prefix = "Level";
+    static inline const std::string prefix = prefs::level_unlocked.head;
 
     static inline engine::Ref<map_data> Instance;
 

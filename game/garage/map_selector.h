@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Preferences.h"
 #include "engine/ui/EventHandlers.h"
+#include "game/core/pref_keys.h"
 
 namespace game {
 
@@ -21,8 +21,8 @@ public:
     float drag_end_time = 0;
 
     // "last_show_index_map" (0 when missing).
-    static int last_show_index() { return engine::Preferences::get_int("last_show_index_map", 0); }
-    static void set_last_show_index(int i) { engine::Preferences::set_int("last_show_index_map", i); }
+    static int last_show_index() { return prefs::get(prefs::last_show_index_map); }
+    static void set_last_show_index(int i) { prefs::set(prefs::last_show_index_map, i); }
 
     // Centres the card of the stored map; a stored map outside the list shows the nearest card.
     void start() override;

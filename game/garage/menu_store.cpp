@@ -1,17 +1,14 @@
 #include "game/garage/menu_store.h"
 
 #include "engine/core/NumberFormat.h"
-#include "engine/core/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
 
 namespace game {
 
-bool menu_store::is_unlocked(const std::string& key) {
-    return engine::Preferences::get_int(key, 0) == kUnlocked;
-}
+bool menu_store::is_unlocked(const prefs::made_key<int>& key) { return prefs::get(key) == kUnlocked; }
 
-void menu_store::unlock(const std::string& key) { engine::Preferences::set_int(key, kUnlocked); }
+void menu_store::unlock(const prefs::made_key<int>& key) { prefs::set(key, kUnlocked); }
 
 void menu_store::show_coins(engine::Text* label) {
     if (label) label->set_text(engine::NumberFormat::general(economy_helper::get_soft()));

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "game/core/pref_keys.h"
+
 namespace engine {
 class Text;
 }
@@ -14,12 +16,9 @@ struct menu_store {
     static constexpr int kOn = 3;
     static constexpr int kOff = 0;
 
-    // "Car" or "Level" followed by the index.
-    static std::string item_key(const std::string& prefix, int index) {
-        return prefix + std::to_string(index);
-    }
-    static bool is_unlocked(const std::string& key);
-    static void unlock(const std::string& key);
+    // An item's unlock flag ("Car" or "Level" followed by the index).
+    static bool is_unlocked(const prefs::made_key<int>& key);
+    static void unlock(const prefs::made_key<int>& key);
     // Shows the wallet's coins on a label, as the default text of a double (nothing without a label).
     static void show_coins(engine::Text* label);
     // Takes `price` coins when the wallet holds at least that much; false (and nothing taken) otherwise.

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/garage/menu_store.h"
 
@@ -16,7 +15,7 @@ void unlock_list::start() {
 }
 
 void unlock_list::choose(int k) {
-    engine::Preferences::set_int(selected_key_, k);
+    prefs::set(selected_, k);
     if (engine::GameObject* next = nextMenu.get()) next->set_active(true);
     if (engine::GameObject* current = currentMenu.get()) current->set_active(false);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/pref_keys.h"
 
 namespace engine {
 class GameObject;
@@ -32,17 +33,17 @@ public:
     void Buy(int k);
 
     // "Car" or "Level" followed by the index.
-    std::string item_key(int index) const { return prefix_ + std::to_string(index); }
+    prefs::made_key<int> item_key(int index) const { return unlocks_(index); }
 
 protected:
-    unlock_list(const char* prefix, const char* selected_key)
-        : prefix_(prefix), selected_key_(selected_key) {}
+    unlock_list(const prefs::numbered<int>& unlocks, const prefs::key<int>& selected)
+        : unlocks_(unlocks), selected_(selected) {}
     unlock_list(const unlock_list&) = default;
 
 private:
     void choose(int k);
-    const char* prefix_;
-    const char* selected_key_;
+    prefs::numbered<int> unlocks_;
+    prefs::key<int> selected_;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +14,7 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign_manager.h"
 #include "game/flow/home_GUI.h"
@@ -28,9 +28,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSelectedKey = "SelectedCar";
-constexpr const char* kLastShownKey = "last_show_index_vehicle";
-
 // Gives `g` the pop-in unless one is already waiting to play.
 void pop_in(engine::GameObject* g) {
     if (g && !g->get_component<effect_popup_show>()) g->add_component<effect_popup_show>();
@@ -38,10 +35,10 @@ void pop_in(engine::GameObject* g) {
 
 }  // namespace
 
-int vehicle_selector::selected_vehicle() { return engine::Preferences::get_int(kSelectedKey, 0); }
-void vehicle_selector::set_selected_vehicle(int car) { engine::Preferences::set_int(kSelectedKey, car); }
-int vehicle_selector::last_show_index() { return engine::Preferences::get_int(kLastShownKey, 1); }
-void vehicle_selector::set_last_show_index(int i) { engine::Preferences::set_int(kLastShownKey, i); }
+int vehicle_selector::selected_vehicle() { return prefs::get(prefs::selected_car); }
+void vehicle_selector::set_selected_vehicle(int car) { prefs::set(prefs::selected_car, car); }
+int vehicle_selector::last_show_index() { return prefs::get(prefs::last_show_index_vehicle); }
+void vehicle_selector::set_last_show_index(int i) { prefs::set(prefs::last_show_index_vehicle, i); }
 
 engine::Transform* vehicle_selector::level_root() const {
     engine::GameObject* root = helper::get_child(game_object(), "LevelRoot");
@@ -147,7 +144,7 @@ void vehicle_selector::unlock_car(int car) {
         return;
     }
     economy_helper::set_soft(economy_helper::get_soft() - price);
-    engine::Preferences::set_int(garage_selector_GUI::prefix + std::to_string(car), 1);
+    prefs::set(prefs::car_unlocked(car), 1);
     set_selected_vehicle(car);
     if (shop_GUI* shop = shop_GUI::Instance.get()) shop->set_money_text(0, -price, 0);
     if (auto* list = get_component<garage_selector_GUI>()) list->LoadItemInfor();

@@ -2,6 +2,8 @@
 #include <string>
 #include <utility>
 
+#include "game/core/pref_keys.h"
+
 namespace game {
 
 // A one-time social task (rate the game, subscribe to the video channel, like the social page, look at
@@ -19,7 +21,7 @@ public:
 
     // True when the reward is exactly 0.
     bool has_no_reward() const { return reward_usd == 0.f; }
-    std::string get_done_key() const { return title + "social_mark"; }
+    std::string get_done_key() const { return prefs::social_mark(title).name; }
     bool get_is_done() const;
     void set_is_done(bool done) const;
     // The reward in coins at the player's current level.
