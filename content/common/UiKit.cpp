@@ -112,12 +112,7 @@ engine::Text* button_label(const engine::Button* b) {
 
 engine::Button* close_button(Parent panel, Press press) {
     return button("close_btn", panel, {62, 62}, {-14, -14}, "X",
-                  {.face = kRed,
-                   .anchor = {1, 1},
-                   .pivot = {1, 1},
-                   .corner = 31,
-                   .caption_offset = {0, 1},
-                   .press = press});
+                  {.face = kRed, .anchor = {1, 1}, .pivot = {1, 1}, .corner = 31, .press = press});
 }
 
 engine::Button* caption_button(const std::string& name, Parent parent, Vec2 size, Vec2 pos, Color c,

@@ -111,7 +111,7 @@ struct ButtonStyle {
     engine::Vec2 anchor = kCentre;
     engine::Vec2 pivot = kCentre;
     float corner = -1;                  // below 0: 0.3 of the shorter side
-    engine::Vec2 caption_offset{0, 2};  // from the face's centre
+    engine::Vec2 caption_offset{0, 1};  // from the face's centre, a touch up to sit over its shadow
     Press press = Press::Tint;
     bool raised = false;
     bool game_label = false;  // the caption in the game's label style (style_label) in its own colour

@@ -61,10 +61,7 @@ const Color kBackdrop = Color::rgb(24, 30, 42);
 const Color kBand = Color::rgb(34, 42, 58);
 const Color kCard = Color::rgb(46, 56, 76);
 const Color kCardEdge = Color::rgb(70, 84, 110);
-const Color kBack = Color::rgb(82, 92, 112);
 const Color kTrack = Color::rgb(20, 24, 34);
-const Color kCoin = Color::rgb(255, 222, 90);
-const Color kCoinRing = Color::rgb(214, 160, 30);
 
 // ---- content values ----
 const int kStartScore = 10000;
@@ -79,25 +76,16 @@ std::shared_ptr<engine::AudioClip> sound(const std::string& name) {
     return engine::Resources::load_asset<engine::AudioClip>("vesk/sound/" + name);
 }
 
-// A rounded button with a centred label.
-Button* button(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size, Vec2 pos, Color c,
-               const std::string& text, int font, std::function<void()> on_click) {
-    GameObject* b = placed(name, parent, anchor, size, pos);
-    add_image(b, c, Image::Shape::RoundedRect, true)->set_corner_radius(size.y * 0.3f);
-    auto* btn = b->add_component<Button>();
-    btn->set_transition(engine::Selectable::Transition::Scale);
-    GameObject* txt = ui::ui_object("txt", b);
-    rect(txt)->stretch();
-    add_text(txt, text, font, Color::white(), true);
-    if (on_click) btn->on_click().add_listener(std::move(on_click));
-    return btn;
+// The menu's buttons: the shared button with a shrink while held.
+ui::ButtonStyle look(Color face, int font, Vec2 anchor = kCentre) {
+    return {.face = face, .font = font, .anchor = anchor, .press = ui::Press::Shrink};
 }
 
 // A coin: a bright disc in a darker ring.
 void coin_icon(GameObject* parent, Vec2 anchor, float size, Vec2 pos) {
     GameObject* ring = placed("coin_icon", parent, anchor, {size, size}, pos);
-    add_image(ring, kCoinRing, Image::Shape::Circle);
-    ui::shape("disc", ring, {size * 0.72f, size * 0.72f}, {0, 0}, kCoin, Image::Shape::Circle);
+    add_image(ring, ui::kCoinRim, Image::Shape::Circle);
+    ui::shape("disc", ring, {size * 0.72f, size * 0.72f}, {0, 0}, ui::kCoinFace, Image::Shape::Circle);
 }
 
 // The coin counter at the top right of a screen; returns its value label.
@@ -105,7 +93,7 @@ Text* coin_pill(GameObject* panel) {
     GameObject* pill = placed("coins", panel, {1, 1}, {230, 52}, {-140, -44});
     add_image(pill, Color::rgb(12, 14, 20, 210), Image::Shape::RoundedRect)->set_corner_radius(26);
     coin_icon(pill, {0, 0.5f}, 44, {28, 0});
-    return ui::label("value", pill, {160, 44}, {22, 0}, "0", 26, kCoin, true, TextAnchor::MiddleLeft);
+    return ui::label("value", pill, {160, 44}, {22, 0}, "0", 26, ui::kCoinFace, true, TextAnchor::MiddleLeft);
 }
 
 // A padlock badge: the shackle ring over a rounded body with a keyhole.
@@ -147,7 +135,8 @@ std::function<void()> go(Ref<game::MenuTools> tools, Ref<GameObject> from, Ref<G
 }
 
 void back_button(GameObject* p, std::function<void()> on_click) {
-    button("back_btn", p, {0, 1}, {150, 56}, {100, -44}, kBack, "\xE2\x97\x80 BACK", 22, std::move(on_click));
+    ui::button("back_btn", p, {150, 56}, {100, -44}, "\xE2\x97\x80 BACK", look(ui::kPlain, 22, {0, 1}),
+               std::move(on_click));
 }
 
 // The move animation of a picker: a short pop of the centred picture, in two named states so that every
@@ -201,10 +190,10 @@ GameObject* build_picker(GameObject* canvas, const std::string& name, const std:
     picker->lockIcon = lock_badge(frame, "lock", 110, {0, 0});
 
     Ref<game::ItemSelect> self(picker);
-    button("prev_btn", p, kCentre, {84, 84}, {-560, 50}, ui::kOrange, "\xE2\x97\x80", 34, [self] {
+    ui::button("prev_btn", p, {84, 84}, {-560, 50}, "\xE2\x97\x80", look(ui::kOrange, 34), [self] {
         if (auto* s = self.get()) s->PrevCar();
     });
-    button("next_btn", p, kCentre, {84, 84}, {560, 50}, ui::kOrange, "\xE2\x96\xB6", 34, [self] {
+    ui::button("next_btn", p, {84, 84}, {560, 50}, "\xE2\x96\xB6", look(ui::kOrange, 34), [self] {
         if (auto* s = self.get()) s->NextCar();
     });
 
@@ -212,12 +201,12 @@ GameObject* build_picker(GameObject* canvas, const std::string& name, const std:
     add_image(price, Color::rgb(12, 14, 20, 180), Image::Shape::RoundedRect)->set_corner_radius(28);
     coin_icon(price, {0, 0.5f}, 40, {30, 0});
     picker->CurentValue =
-        ui::label("value", price, {180, 48}, {20, 0}, "0", 28, kCoin, true, TextAnchor::MiddleLeft);
+        ui::label("value", price, {180, 48}, {20, 0}, "0", 28, ui::kCoinFace, true, TextAnchor::MiddleLeft);
 
-    button("buy_btn", p, kCentre, {220, 70}, {-130, -240}, ui::kGreen, "BUY", 30, [self] {
+    ui::button("buy_btn", p, {220, 70}, {-130, -240}, "BUY", look(ui::kGreen, 30), [self] {
         if (auto* s = self.get()) s->Buy();
     });
-    button("select_btn", p, kCentre, {220, 70}, {130, -240}, ui::kOrange, "SELECT", 30, [self] {
+    ui::button("select_btn", p, {220, 70}, {130, -240}, "SELECT", look(ui::kOrange, 30), [self] {
         if (auto* s = self.get()) s->SelectCurrent();
     });
     p->set_active(false);
@@ -242,10 +231,11 @@ Card build_card(GameObject* content, int k, float x, const std::string& name,
     ui::label("name", c.root, {280, 36}, {0, -30}, name, 24, ui::kTextLight);
     GameObject* cost = placed("price", c.root, kCentre, {200, 36}, {0, -68});
     coin_icon(cost, {0, 0.5f}, 30, {24, 0});
-    c.price = ui::label("value", cost, {150, 34}, {18, 0}, std::to_string(price), 22, kCoin, true,
+    c.price = ui::label("value", cost, {150, 34}, {18, 0}, std::to_string(price), 22, ui::kCoinFace, true,
                         TextAnchor::MiddleLeft);
     c.lock = lock_badge(pic, "lock", 80, {0, 0});
-    button("buy_btn", c.root, {0.5f, 0}, {180, 52}, {0, 36}, ui::kGreen, "BUY", 24, std::move(on_buy));
+    ui::button("buy_btn", c.root, {180, 52}, {0, 36}, "BUY", look(ui::kGreen, 24, {0.5f, 0}),
+               std::move(on_buy));
     return c;
 }
 
@@ -291,7 +281,7 @@ List* build_list(GameObject* canvas, const std::string& name, const std::string&
     }
     ui::label("hint", p, {700, 30}, {0, -175}, "Drag the row: the card in the middle is the one selected", 20,
               ui::kTextDim, false);
-    button("select_btn", p, kCentre, {240, 70}, {0, -250}, ui::kOrange, "SELECT", 30, [self] {
+    ui::button("select_btn", p, {240, 70}, {0, -250}, "SELECT", look(ui::kOrange, 30), [self] {
         if (auto* l = self.get()) l->Select();
     });
     p->set_active(false);
@@ -306,8 +296,10 @@ void upgrade_row(GameObject* p, const std::string& name, const std::string& titl
     ui::label("name", row, {220, 50}, {-270, 0}, title, 28, ui::kTextLight, true, TextAnchor::MiddleLeft);
     level = ui::label("level", row, {200, 50}, {-40, 0}, "Level: 0 / 0", 24, ui::kTextDim, false,
                       TextAnchor::MiddleLeft);
-    price = ui::label("price", row, {160, 50}, {150, 0}, "0 $", 26, kCoin, true, TextAnchor::MiddleRight);
-    button("buy_btn", row, {1, 0.5f}, {130, 56}, {-80, 0}, ui::kGreen, "BUY", 24, std::move(on_buy));
+    price =
+        ui::label("price", row, {160, 50}, {150, 0}, "0 $", 26, ui::kCoinFace, true, TextAnchor::MiddleRight);
+    ui::button("buy_btn", row, {130, 56}, {-80, 0}, "BUY", look(ui::kGreen, 24, {1, 0.5f}),
+               std::move(on_buy));
 }
 
 GameObject* build_upgrades(GameObject* canvas, GameObject* loading) {
@@ -349,7 +341,7 @@ GameObject* build_upgrades(GameObject* canvas, GameObject* loading) {
     ui::label("assist_label", p, {360, 40}, {-150, -190}, "Driving assistance", 24, ui::kTextLight, false,
               TextAnchor::MiddleLeft);
 
-    button("start_btn", p, kCentre, {260, 80}, {280, -250}, ui::kOrange, "START \xE2\x96\xB6", 34, [self] {
+    ui::button("start_btn", p, {260, 80}, {280, -250}, "START \xE2\x96\xB6", look(ui::kOrange, 34), [self] {
         if (auto* u = self.get()) u->StartGame();
     });
     p->set_active(false);
@@ -424,13 +416,14 @@ GameObject* build_settings(GameObject* canvas) {
     for (int i = 0; i < 3; ++i) {
         const float x = 70.f + 150.f * static_cast<float>(i);
         const int r = resolutions[i].value, q = qualities[i].value;
-        button(resolutions[i].name, p, kCentre, {136, 56}, {x, -105}, kBack, resolutions[i].text, 22,
-               [self, r] {
-                   if (auto* m = self.get()) m->SetResolution(r);
-               });
-        button(qualities[i].name, p, kCentre, {136, 56}, {x, -185}, kBack, qualities[i].text, 22, [self, q] {
-            if (auto* m = self.get()) m->SetQualityLevel(q);
-        });
+        ui::button(resolutions[i].name, p, {136, 56}, {x, -105}, resolutions[i].text, look(ui::kPlain, 22),
+                   [self, r] {
+                       if (auto* m = self.get()) m->SetResolution(r);
+                   });
+        ui::button(qualities[i].name, p, {136, 56}, {x, -185}, qualities[i].text, look(ui::kPlain, 22),
+                   [self, q] {
+                       if (auto* m = self.get()) m->SetQualityLevel(q);
+                   });
     }
     p->set_active(false);
     return p;
@@ -524,14 +517,14 @@ void build_template_menu() {
     const Entry entries[] = {{"play_btn", "PLAY", level_picker, ui::kOrange},
                              {"vehicles_btn", "VEHICLES", car_list, ui::kGreen},
                              {"maps_btn", "MAPS", level_list, ui::kGreen},
-                             {"settings_btn", "SETTINGS", settings, kBack}};
+                             {"settings_btn", "SETTINGS", settings, ui::kPlain}};
     float y = y0;
     for (const Entry& e : entries) {
-        button(e.name, main, kCentre, {340, 66}, {300, y}, e.colour, e.text, 30,
-               go(tools_ref, main, e.target));
+        ui::button(e.name, main, {340, 66}, {300, y}, e.text, look(e.colour, 30),
+                   go(tools_ref, main, e.target));
         y -= dy;
     }
-    button("quit_btn", main, kCentre, {340, 66}, {300, y}, ui::kRed, "QUIT", 30, [tools_ref] {
+    ui::button("quit_btn", main, {340, 66}, {300, y}, "QUIT", look(ui::kRed, 30), [tools_ref] {
         if (auto* t = tools_ref.get()) t->Exit();
     });
 

@@ -24,21 +24,8 @@ using engine::Vec2;
 
 namespace {
 
-const Color kPanelColor = Color::rgb(36, 37, 34, 240);
-const Color kRowColor = Color::rgb(58, 60, 55);
-const Color kTabOnColor = Color::rgb(242, 160, 40);
-const Color kTabOffColor = Color::rgb(90, 92, 86);
-const Color kGoldColor = Color::rgb(250, 196, 40);
-const Color kGoldRing = Color::rgb(196, 120, 20);
-const Color kCoinColor = Color::rgb(255, 222, 90);
-const Color kCoinRing = Color::rgb(214, 160, 30);
-const Color kExpColor = Color::rgb(70, 150, 240);
-const Color kTextColor = Color::rgb(242, 243, 238);
-const Color kBuyColor = Color::rgb(76, 175, 80);
-const Color kFreeColor = Color::rgb(230, 90, 60);
-
-// Shop labels: one line, in the text colour, with a shadow of the panel's colour.
-const ui::TextLook kShopText{false, {engine::TextEffect::Kind::Shadow, Color::rgb(36, 37, 34), {1, -2}}};
+// Shop labels: one line, with the standard shadow.
+const ui::TextLook kShopText{false};
 
 Image* make_image(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos, Color color,
                   Image::Shape shape = Image::Shape::RoundedRect) {
@@ -48,56 +35,45 @@ Image* make_image(Transform* parent, const std::string& name, Vec2 anchor, Vec2 
 Text* make_text(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
                 const std::string& text, int font_size, TextAnchor align = TextAnchor::MiddleCenter,
                 bool bold = true) {
-    return ui::add_text(ui::placed(name, parent, anchor, size, pos), text, font_size, kTextColor, bold, align,
-                        kShopText);
+    return ui::add_text(ui::placed(name, parent, anchor, size, pos), text, font_size, ui::kTextLight, bold,
+                        align, kShopText);
 }
 
 // A coin: a filled disc inside a darker ring.
 GameObject* make_coin_icon(Transform* parent, const std::string& name, Vec2 anchor, float size, Vec2 pos) {
-    Image* ring = make_image(parent, name, anchor, {size, size}, pos, kCoinRing, Image::Shape::Circle);
+    Image* ring = make_image(parent, name, anchor, {size, size}, pos, ui::kCoinRim, Image::Shape::Circle);
     ring->set_raycast_target(false);
     Image* disc = make_image(ring->transform(), "disc", {0.5f, 0.5f}, {size * 0.74f, size * 0.74f}, {0, 0},
-                             kCoinColor, Image::Shape::Circle);
+                             ui::kCoinFace, Image::Shape::Circle);
     disc->set_raycast_target(false);
     return ring->game_object();
 }
 
 // Gold: a faceted nugget, drawn as a bright rounded square turned by 45 degrees on a darker one.
 GameObject* make_gold_icon(Transform* parent, const std::string& name, Vec2 anchor, float size, Vec2 pos) {
-    Image* back = make_image(parent, name, anchor, {size * 0.8f, size * 0.8f}, pos, kGoldRing);
+    Image* back = make_image(parent, name, anchor, {size * 0.8f, size * 0.8f}, pos, ui::kNuggetBack);
     back->set_corner_radius(size * 0.12f);
     back->set_raycast_target(false);
     back->transform()->set_local_rotation(45);
-    Image* face =
-        make_image(back->transform(), "face", {0.5f, 0.5f}, {size * 0.56f, size * 0.56f}, {0, 0}, kGoldColor);
+    Image* face = make_image(back->transform(), "face", {0.5f, 0.5f}, {size * 0.56f, size * 0.56f}, {0, 0},
+                             ui::kNuggetFace);
     face->set_corner_radius(size * 0.08f);
     face->set_raycast_target(false);
     return back->game_object();
 }
 
 GameObject* make_exp_icon(Transform* parent, const std::string& name, Vec2 anchor, float size, Vec2 pos) {
-    Image* disc = make_image(parent, name, anchor, {size, size}, pos, kExpColor, Image::Shape::Circle);
+    Image* disc = make_image(parent, name, anchor, {size, size}, pos, ui::kExp, Image::Shape::Circle);
     disc->set_raycast_target(false);
     make_text(disc->transform(), "label", {0.5f, 0.5f}, {size, size}, {0, 0}, "XP",
               static_cast<int>(size * 0.42f));
     return disc->game_object();
 }
 
-engine::Button* make_button(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
-                            Color color, const std::string& label, int font_size,
-                            Text** label_out = nullptr) {
-    Image* img = make_image(parent, name, anchor, size, pos, color);
-    auto* btn = img->game_object()->add_component<engine::Button>();
-    btn->set_target_graphic(img);
-    Text* t = make_text(img->transform(), "label", {0.5f, 0.5f}, size, {0, 0}, label, font_size);
-    if (label_out) *label_out = t;
-    return btn;
-}
-
 // One counter of the money bar: a dark pill, the icon on its left end and the value.
 Text* make_counter(Transform* bar, const std::string& name, float x, GameObject** icon_out,
                    GameObject* (*icon_maker)(Transform*, const std::string&, Vec2, float, Vec2)) {
-    Image* pill = make_image(bar, name, {0.5f, 0.5f}, {190, 44}, {x, 0}, Color::rgb(20, 21, 19, 200));
+    Image* pill = make_image(bar, name, {0.5f, 0.5f}, {190, 44}, {x, 0}, ui::kInset);
     pill->set_corner_radius(22);
     pill->set_raycast_target(false);
     *icon_out = icon_maker(pill->transform(), "icon", {0, 0.5f}, 48, {22, 0});
@@ -107,7 +83,7 @@ Text* make_counter(Transform* bar, const std::string& name, float x, GameObject*
 
 GameObject* make_star_icon(Transform* parent, const std::string& name, Vec2 anchor, float size, Vec2 pos) {
     Text* t = make_text(parent, name, anchor, {size, size}, pos, "\u2605", static_cast<int>(size * 0.9f));
-    t->set_color(kGoldColor);
+    t->set_color(ui::kNuggetFace);
     return t->game_object();
 }
 
@@ -115,7 +91,7 @@ GameObject* make_star_icon(Transform* parent, const std::string& name, Vec2 anch
 game::shop_item make_row(Transform* page, const std::string& name, float y, bool gold_pack, bool free,
                          bool with_second, bool with_exp) {
     game::shop_item row;
-    Image* bg = make_image(page, name, {0.5f, 1}, {820, 84}, {0, y}, kRowColor);
+    Image* bg = make_image(page, name, {0.5f, 1}, {820, 84}, {0, y}, ui::kInset);
     bg->set_corner_radius(14);
     bg->set_raycast_target(false);
     Transform* t = bg->transform();
@@ -139,10 +115,12 @@ game::shop_item make_row(Transform* page, const std::string& name, float y, bool
     }
     if (free) {
         // The free rows pay through a rewarded video; the home screen wires this button.
-        make_button(t, "free_btn", {1, 0.5f}, {200, 60}, {-116, 0}, kFreeColor, "FREE", 26);
+        ui::button("free_btn", t, {200, 60}, {-116, 0}, "FREE",
+                   {.face = ui::kRed, .font = 26, .anchor = {1, 0.5f}});
     } else {
-        Text* price = nullptr;
-        row.buy_btn = make_button(t, "buy_btn", {1, 0.5f}, {200, 60}, {-116, 0}, kBuyColor, "0", 26, &price);
+        row.buy_btn = ui::button("buy_btn", t, {200, 60}, {-116, 0}, "0",
+                                 {.face = ui::kGreen, .font = 26, .anchor = {1, 0.5f}});
+        Text* price = ui::button_label(row.buy_btn.get());
         price->rect_transform()->place({0.5f, 0.5f}, {120, 50}, {16, 0});
         row.price_tag = price;
         make_gold_icon(row.buy_btn->transform(), "price_icon", {0, 0.5f}, 34, {34, 0});
@@ -172,12 +150,13 @@ GameObject* build_shop_panel(Transform* parent, game::shop_GUI* shop) {
     GameObject* panel = ui::placed("ShopPanel", parent, {0.5f, 0.5f}, {1280, 720}, {0, 0});
     panel->get_component<RectTransform>()->stretch();
     // A dim backdrop that also takes the clicks meant for what lies behind.
-    make_image(panel->transform(), "backdrop", {0.5f, 0.5f}, {1280, 720}, {0, 0}, Color::rgb(0, 0, 0, 140),
+    make_image(panel->transform(), "backdrop", {0.5f, 0.5f}, {1280, 720}, {0, 0}, ui::kDim,
                Image::Shape::Rect)
         ->rect_transform()
         ->stretch();
 
-    Image* window = make_image(panel->transform(), "window", {0.5f, 0.5f}, {900, 540}, {0, -20}, kPanelColor);
+    Image* window =
+        make_image(panel->transform(), "window", {0.5f, 0.5f}, {900, 540}, {0, -20}, ui::kPopupFace);
     window->set_corner_radius(24);
     Transform* w = window->transform();
     make_text(w, "title_txt", {0.5f, 1}, {400, 50}, {0, -34}, "SHOP", 34);
@@ -193,15 +172,16 @@ GameObject* build_shop_panel(Transform* parent, game::shop_GUI* shop) {
         page->get_component<RectTransform>()->stretch();
         // The shown tab's own header, drawn where its header button sits while another tab is shown.
         Image* head =
-            make_image(page->transform(), "header", {0.5f, 1}, {200, 52}, {tab_x[j], -96}, kTabOnColor);
+            make_image(page->transform(), "header", {0.5f, 1}, {200, 52}, {tab_x[j], -96}, ui::kAccent);
         head->set_corner_radius(14);
         head->set_raycast_target(false);
         make_text(head->transform(), "label", {0.5f, 0.5f}, {200, 52}, {0, 0}, tab_names[j], 24);
         pages[j] = page;
     }
     for (int j = 0; j < 2; ++j) {
-        engine::Button* btn = make_button(w, j == 0 ? "tab_coins_btn" : "tab_gold_btn", {0.5f, 1}, {200, 52},
-                                          {tab_x[j], -96}, kTabOffColor, tab_names[j], 24);
+        engine::Button* btn =
+            ui::button(j == 0 ? "tab_coins_btn" : "tab_gold_btn", w, {200, 52}, {tab_x[j], -96}, tab_names[j],
+                       {.face = ui::kPlain, .font = 24, .anchor = {0.5f, 1}});
         shop->list_tabs.push_back({pages[j], btn});
     }
 
