@@ -64,13 +64,19 @@ void game_controller::awake() {
         return;
     }
     Instance = this;
+    AdsHandler::free_coins_payer = [] {
+        game_controller* gc = instance();
+        if (!gc) return false;
+        gc->popup_bonus_video(false, 0);
+        return true;
+    };
 }
 
 void game_controller::start() {
     if (Instance.get() != this) return;
     if (!transform()->parent()) engine::dont_destroy_on_load(game_object());
     language_text::load_language();
-    device::begin_async();
+    device::begin_async(game_object());
     engine::Transform* popup_root = share_GUI::Instance ? share_GUI::Instance->transform() : nullptr;
     if (engine::GameObject* b =
             resources_controller_v1::load_prefab_CLONE("video_btn_sign", popup_root, false)) {

@@ -11,7 +11,6 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/pref_keys.h"
-#include "game/flow/game_controller.h"
 #include "game/garage/UpgradeCar.h"
 #include "game/race/CarController.h"
 #include "game/race/continue_GUI_popup.h"
@@ -132,8 +131,7 @@ engine::Routine AdsHandler::give_video_reward(bool finished) {
     switch (static_cast<VideoPurpose>(value)) {
         case VideoPurpose::FreeCoins: {
             if (!finished) break;
-            while (!game_controller::instance()) co_await engine::next_frame();
-            game_controller::instance()->popup_bonus_video(false, 0);
+            while (!free_coins_payer || !free_coins_payer()) co_await engine::next_frame();
             break;
         }
         case VideoPurpose::Continue: {

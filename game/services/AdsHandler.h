@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,9 @@ public:
 
     // The kept manager.
     static inline engine::Ref<AdsHandler> instance;
+    // Pays a watched free-coins video through the game controller: set by the controller when it wakes,
+    // false while there is no controller. Until it pays, the reward waits a frame at a time.
+    static inline std::function<bool()> free_coins_payer;
 
     // The network's application key: a setting of the build (empty: taken from the settings when the
     // manager starts). A secret: never written to the log.

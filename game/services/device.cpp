@@ -8,7 +8,6 @@
 #include "engine/core/Ref.h"
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
-#include "game/flow/game_controller.h"
 #include "game/services/api_result.h"
 #include "game/services/server_v1.h"
 
@@ -27,14 +26,12 @@ int device::ID() { return prefs::get(prefs::device_id); }
 
 void device::set_ID(int value) { prefs::set(prefs::device_id, value); }
 
-void device::begin_async() {
+void device::begin_async(engine::GameObject* host) {
     if (!is_device_id_missing()) {
         engine::Log::info("DEVICE ID done");
         return;
     }
-    game_controller* controller = game_controller::instance();
-    if (!controller) return;
-    controller->game_object()->add_component<device>();
+    if (host) host->add_component<device>();
 }
 
 void device::start() { start_routine(request_device_id()); }

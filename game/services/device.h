@@ -17,9 +17,9 @@ public:
     // The highest number the service can issue; 0 means none.
     static constexpr long long kMaxId = 2147483647;
 
-    // Adds a device component to the game controller's object when no number is stored; otherwise
-    // prints "DEVICE ID done".
-    static void begin_async();
+    // Adds a device component to `host` (the game controller's object, which keeps it across scenes)
+    // when no number is stored; otherwise prints "DEVICE ID done".
+    static void begin_async(engine::GameObject* host);
 
     // The stored number ("DEVICE_ID"), 0 before one is known.
     static int ID();

@@ -202,6 +202,28 @@ TEST_F(AdsHandlerTest, FreeCoinsWatchedPaysTheBonusVideoClosedEarlyPaysNothing) 
     EXPECT_TRUE(game::receive_GUI_popup::instance->game_object()->active_in_hierarchy());
 }
 
+TEST_F(AdsHandlerTest, FreeCoinsWatchedWithNoControllerIsPaidByTheNextControllerThatWakes) {
+    engine::destroy(game::game_controller::instance()->game_object());
+    step();
+    ASSERT_EQ(game::game_controller::instance(), nullptr);
+    const double before = game::economy_helper::get_soft();
+
+    watch(VideoPurpose::FreeCoins, true);
+    step(60);  // a second with no controller: the reward waits
+    EXPECT_EQ(game::economy_helper::get_soft(), before);
+    EXPECT_EQ(game::receive_GUI_popup::instance.get(), nullptr);
+
+    GameObject::create("game_controller")->add_component<game::game_controller>();
+    step();
+    EXPECT_NEAR(game::economy_helper::get_soft() - before, game::economy_helper::get_soft_per_usd() * 0.1,
+                1e-6);
+    ASSERT_NE(game::receive_GUI_popup::instance.get(), nullptr);
+    step(60);
+    EXPECT_NEAR(game::economy_helper::get_soft() - before, game::economy_helper::get_soft_per_usd() * 0.1,
+                1e-6)
+        << "paid once";
+}
+
 TEST_F(AdsHandlerTest, MultiplyCoinsGoesToTheGameOverScreenWatchedOrNot) {
     struct Case {
         bool finished;

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/video_btn_popup_obj.h"
 #include "game/services/AdsHandler.h"
-#include "game/services/video_btn_popup_obj.h"
 #include "tests/game/services_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/services/video_btn_popup_obj.h"
+#include "game/flow/video_btn_popup_obj.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
