@@ -3,14 +3,19 @@
 #include <string>
 
 #include "content/common/UiKit.h"
+#include "content/race/VehicleLook.h"
+#include "content/race/VehicleTable.h"
 #include "content/shop/ShopContent.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/race/GameManager.h"
+#include "game/race/StartPoint.h"
 #include "game/race/fly_txt.h"
 #include "game/race/gauge.h"
 #include "game/race/goal_remaining_obj.h"
@@ -108,18 +113,49 @@ void fuel_can(GameObject* parent, float size) {
     rounded(stripe, Color::rgb(255, 230, 220), size * 0.04f);
 }
 
-// A small car seen from the side: body, cabin and two wheels.
-void car_icon(GameObject* parent) {
-    GameObject* cabin = placed("cabin", parent, {0.5f, 0.5f}, {16, 10}, {-1, 6});
-    rounded(cabin, Color::rgb(120, 200, 255), 3);
-    GameObject* body = placed("body", parent, {0.5f, 0.5f}, {32, 11}, {0, -1});
-    rounded(body, kOrange, 4);
-    for (int i = 0; i < 2; ++i) {
-        GameObject* wheel = placed(i == 0 ? "wheel_back" : "wheel_front", parent, {0.5f, 0.5f}, {10, 10},
-                                   {i == 0 ? -9.f : 10.f, -7});
-        add_image(wheel, Color::rgb(30, 30, 34), Image::Shape::Circle);
-        GameObject* hub = placed("hub", wheel, {0.5f, 0.5f}, {4, 4}, {0, 0});
-        add_image(hub, kGrey, Image::Shape::Circle);
+// The progress bar's vehicle: one side view per vehicle under the marker, of which only the vehicle
+// being raced shows. The HUD lives on from race to race, so each new race is looked at again: its start
+// point makes the vehicle (falling back to the first for an index it does not hold), and until it has,
+// the stored choice shows.
+class raced_vehicle_marker : public engine::Component {
+    ENGINE_COMPONENT(raced_vehicle_marker)
+public:
+    std::vector<Ref<GameObject>> pictures;  // garage order
+
+    void update() override {
+        game::GameManager* race = game::GameManager::Instance.get();
+        if (!race || race == shown_for_.get()) return;
+        GameObject* start_object = race->startPoint.get();
+        auto* start_point = start_object ? start_object->get_component<game::StartPoint>() : nullptr;
+        if (start_point && start_point->car) {
+            show(start_point->car_index);
+            shown_for_ = race;
+        } else {
+            show(engine::Preferences::get_int("SelectedCar", 0));
+        }
+    }
+
+private:
+    void show(int vehicle) {
+        if (vehicle < 0 || vehicle >= static_cast<int>(pictures.size())) vehicle = 0;
+        for (size_t i = 0; i < pictures.size(); ++i)
+            if (GameObject* g = pictures[i].get()) g->set_active(static_cast<int>(i) == vehicle);
+    }
+    Ref<game::GameManager> shown_for_;
+};
+
+void vehicle_marker(GameObject* marker) {
+    constexpr float kWidth = 46, kHeight = 30;  // drawn at twice the size, for the bar's scale
+    auto* chooser = marker->add_component<raced_vehicle_marker>();
+    const auto& vehicles = vehicle_table();
+    for (size_t i = 0; i < vehicles.size(); ++i) {
+        GameObject* g =
+            placed("vehicle_" + std::to_string(i), marker, {0.5f, 0.5f}, {kWidth, kHeight}, {0, 0});
+        Image* picture = add_image(g, Color::white());
+        picture->set_sprite(
+            vehicle_side_view(vehicles[i], static_cast<int>(kWidth * 2), static_cast<int>(kHeight * 2)));
+        g->set_active(i == 0);
+        chooser->pictures.emplace_back(g);
     }
 }
 
@@ -305,10 +341,11 @@ void build_top_centre(GameObject* root, game::play_GUI* hud) {
     hud->highscoreProgressbar =
         pin("highscoreProgressbar", bar, kGold, "\xE2\x98\x85")->transform();  // a star
     hud->fuelProgressbar = pin("fuelProgressbar", bar, kRed, "F")->transform();
-    GameObject* car = placed("carProgressbar", bar, {0, 0.5f}, {34, 24}, {0, -38});
-    car_icon(car);
-    GameObject* pointer = placed("pointer", car, {0.5f, 0.5f}, {2, 16}, {0, 18});
+    GameObject* car = placed("carProgressbar", bar, {0, 0.5f}, {34, 24}, {0, -40});
+    // The pointer up to the bar, drawn under the vehicle's picture.
+    GameObject* pointer = placed("pointer", car, {0.5f, 0.5f}, {2, 14}, {0, 21});
     add_image(pointer, kOrange);
+    vehicle_marker(car);
     hud->carProgressbar = car->transform();
 }
 

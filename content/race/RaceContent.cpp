@@ -7,6 +7,7 @@
 #include "content/ghost/GhostContent.h"
 #include "content/race/MapLook.h"
 #include "content/race/MapTable.h"
+#include "content/race/VehicleLook.h"
 #include "content/race/VehicleTable.h"
 #include "content/rewards/BoostContent.h"
 #include "content/services/ServicesContent.h"
@@ -134,20 +135,18 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     engine_sound->set_loop(true);
     engine_sound->set_volume(0.3f);
 
+    // The drawn body: its own outline around the collider, a dark edge under it and a lit band along the
+    // top; then the vehicle's parts (cabin, frame, bumpers, lamps, decals), each in its drawing order.
     GameObject* sprite = child("VehicleSprite", body);
-    // Under the body: its dark outline; over it: a lit band along the top and a shadowed sill.
     GameObject* outline = child("Outline", body);
-    polygon_sprite(outline, grown(v.body_shape, 0.06f), darker(v.paint, 0.35f), 1);
-    polygon_sprite(sprite, v.body_shape, v.paint, 5);
+    polygon_sprite(outline, grown(v.body_look, 0.06f), darker(v.paint, 0.35f), 1);
+    polygon_sprite(sprite, v.body_look, v.paint, 5);
     GameObject* lit = child("Light", sprite);
-    polygon_sprite(lit, top_light(v.body_shape), lighter(v.paint, 0.3f), 5);
-    GameObject* cabin = child("Cabin", sprite);
-    polygon_sprite(child("CabinFrame", sprite), grown(v.cabin_shape, 0.05f), darker(v.paint, 0.45f), 1);
-    polygon_sprite(cabin, v.cabin_shape, Color{0.75f, 0.88f, 0.95f, 0.85f}, 4);
-    GameObject* stripe = child("Stripe", sprite, {0, 0.05f});
+    polygon_sprite(lit, top_light(v.body_look), lighter(v.paint, 0.3f), 5);
+    for (const VehiclePart& part : v.parts)
+        polygon_sprite(child(part.name, sprite), part.points, part_color(v, part.tone), part.order);
     float len = 0;
     for (Vec2 p : v.body_shape) len = std::max(len, p.x);
-    shape_sprite(stripe, engine::SpriteShape::Rectangle, {len * 1.6f, 0.12f}, v.trim, 6);
 
     GameObject* com = child("CenterOfMass", body, {v.center_of_mass.x, v.center_of_mass.y});
     GameObject* port = child("NO2_port", body, {-len - 0.1f, -0.05f});

@@ -6,6 +6,19 @@
 
 namespace content {
 
+// The colour a drawn part takes: from the vehicle's own paint and trim, or a common material.
+enum class PartTone { Paint, PaintDark, PaintLight, Trim, Dark, Metal, Glass, Lamp, TailLamp, Flame, Decal };
+
+// One drawn part of a vehicle: a polygon in the body's frame. Drawn only; the colliders never see it.
+struct VehiclePart {
+    const char* name;
+    std::vector<engine::Vec2> points;
+    PartTone tone;
+    // Drawing order among the vehicle's sprites: behind the driver 0, driver 2 to 4, body 5, on the
+    // body 6, wheels 7 to 9, over the wheels 10. Parts of one order draw in the order listed.
+    int order;
+};
+
 // A vehicle as data: body shape and mass, wheels and suspension, motor, look and engine sound. The root of
 // every vehicle template sits where its wheels touch flat ground. Rows name every field, so that two values
 // can never swap places unnoticed. Lengths in metres, masses in kilograms, in the body's frame.
@@ -13,7 +26,9 @@ struct VehicleSpec {
     const char* name;                       // template "vesk/prefab/car/<name>"
     const char* engine_clip;                // sound asset under "vesk/sound/"
     std::vector<engine::Vec2> body_shape;   // convex collision outline of the body
-    std::vector<engine::Vec2> cabin_shape;  // drawn only
+    std::vector<engine::Vec2> cabin_shape;  // the garage's pictures draw it; the race draws `parts`
+    std::vector<engine::Vec2> body_look;    // the body as the race draws it, around the collider
+    std::vector<VehiclePart> parts;         // cabin, frame, bumpers, lamps, decals: the silhouette
     float body_mass;                        // before the doubling at start
     engine::Vec2 center_of_mass;            // the body's own, without the wheels
     // Angular damping of the body (1/s). In the air it caps the turn that the air-control torque gives:

@@ -59,6 +59,8 @@ TEST(GoldenFrames, FramesMatchTheirStoredPictures) {
         {"race_start", "Level0-1", "at 0.5 screenshot SHOT\n", "0.6"},
         // Coins and XP fly from the pickups to the counters, under the popups and over the world.
         {"race_rewards_flying", "Level0-1", "at 1 press Right\nat 8 screenshot SHOT\n", "8.1"},
+        // Mid-air: the nitro lifts the car off the ground, the boost flame behind it.
+        {"mid_air", "Level0-1", "at 0.5 press Right\nat 3 click NO2_btn\nat 3.45 screenshot SHOT\n", "3.5"},
         {"continue_offer", "CrashTest0-1", "at 2.3 screenshot SHOT\n", "2.4"},
         {"result_screen", "CrashTest0-1", "at 14 screenshot SHOT\n", "14.1"},
     };

@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/race/MapTable.h"
 #include "content/race/RaceContent.h"
+#include "content/race/VehicleLook.h"
 #include "content/race/VehicleTable.h"
 #include "content/ui/PopupContent.h"
 #include "engine/audio/AudioSource.h"
@@ -18,10 +19,12 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
+#include "engine/render/Painter.h"
 #include "game/race/CarController.h"
 #include "game/race/DeadTrigger.h"
 #include "game/race/GameManager.h"
 #include "game/race/UpgradeLoader.h"
+#include "game/race/play_GUI.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -107,6 +110,53 @@ TEST_F(RaceContent, EveryVehicleTemplateHasTheNamedParts) {
     }
     EXPECT_TRUE(engine::Resources::has_template("vesk/prefab/racing/StartPoint"));
     EXPECT_TRUE(engine::Resources::has_template("vesk/prefab/effect/NO2_effect"));
+}
+
+// Each vehicle is drawn as its own shape: side by side at one size, the covered pixels of any two
+// vehicles' pictures differ over a good share of the picture.
+TEST(VehicleLook, EveryVehicleHasItsOwnSilhouette) {
+    constexpr int kW = 120, kH = 80;
+    constexpr double kLeastDifferingShare = 0.08;
+    const auto& vehicles = content::vehicle_table();
+    auto covered = [](const engine::ImageData& img, size_t i) { return img.rgba[i * 4 + 3] > 127; };
+    for (size_t a = 0; a < vehicles.size(); ++a)
+        for (size_t b = a + 1; b < vehicles.size(); ++b) {
+            auto pa = content::vehicle_side_view(vehicles[a], kW, kH);
+            auto pb = content::vehicle_side_view(vehicles[b], kW, kH);
+            ASSERT_EQ(pa->rgba.size(), pb->rgba.size());
+            int differing = 0;
+            for (size_t i = 0; i < static_cast<size_t>(kW * kH); ++i)
+                differing += covered(*pa, i) != covered(*pb, i);
+            EXPECT_GE(static_cast<double>(differing) / (kW * kH), kLeastDifferingShare)
+                << vehicles[a].name << " and " << vehicles[b].name << " look alike";
+        }
+}
+
+// The progress bar's marker shows the vehicle being raced: the stored choice, or the first vehicle
+// when the start point falls back to it.
+TEST_F(RaceContent, ProgressMarkerShowsTheVehicleBeingRaced) {
+    struct Case {
+        int stored;
+        int shown;
+    } cases[] = {{0, 0}, {3, 3}, {4, 4}, {99, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stored vehicle " + std::to_string(c.stored));
+        engine::Preferences::delete_all();
+        engine::Preferences::set_int("SelectedCar", c.stored);
+        ASSERT_TRUE(eng->load_scene_now("Level0-1"));
+        advance(1);
+        game::play_GUI* hud = game::play_GUI::Instance.get();
+        ASSERT_TRUE(hud && hud->carProgressbar);
+        int active = 0;
+        for (size_t i = 0; i < content::vehicle_table().size(); ++i) {
+            engine::Transform* picture = hud->carProgressbar->find("vehicle_" + std::to_string(i));
+            ASSERT_NE(picture, nullptr) << i;
+            const bool shown = picture->game_object()->active_self();
+            active += shown;
+            EXPECT_EQ(shown, static_cast<int>(i) == c.shown) << "vehicle " << i;
+        }
+        EXPECT_EQ(active, 1);
+    }
 }
 
 // Map 0 is driven to its first flag with the gas alone, whichever vehicle is chosen.
