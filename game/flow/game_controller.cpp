@@ -54,6 +54,24 @@ int player_level() { return economy_helper::get_current_level().level; }
 
 int rounded(float x) { return static_cast<int>(engine::NumberFormat::round_half_even(x)); }
 
+// The race and the services announce what happened through callbacks rather than include the
+// controller; the controller answers them. Each answer reads the live controller, so one set by a
+// controller since gone does nothing (a watched free-coins video waits for the next controller).
+void answer_announcements() {
+    AdsHandler::free_coins_payer = [] {
+        game_controller* gc = game_controller::instance();
+        if (!gc) return false;
+        gc->popup_bonus_video(false, 0);
+        return true;
+    };
+    GameManager::on_success_ending = [](float distance, int stars) {
+        if (game_controller* gc = game_controller::instance()) gc->game_over_success(distance, stars);
+    };
+    GameManager::on_failure = [](const std::string& reason, float distance, int stars) {
+        if (game_controller* gc = game_controller::instance()) gc->game_over_failed(reason, distance, stars);
+    };
+}
+
 }  // namespace
 
 // ---- lifecycle ----
@@ -64,12 +82,7 @@ void game_controller::awake() {
         return;
     }
     Instance = this;
-    AdsHandler::free_coins_payer = [] {
-        game_controller* gc = instance();
-        if (!gc) return false;
-        gc->popup_bonus_video(false, 0);
-        return true;
-    };
+    answer_announcements();
 }
 
 void game_controller::start() {

@@ -20,7 +20,6 @@
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/flow/game_controller.h"
 #include "game/race/CarController.h"
 #include "game/race/Ghost.h"
 #include "game/race/coin_item.h"
@@ -404,7 +403,7 @@ void GameManager::success_ending() {
             rb->set_body_type(engine::RigidbodyType2D::Static);
         if (auto* s = car->get_component<engine::AudioSource>()) s->set_enabled(false);
     }
-    if (game_controller* gc = game_controller::instance()) gc->game_over_success(x, stars);
+    if (on_success_ending) on_success_ending(x, stars);
     set_level_stars(selected_level(), stars);
     if (!is_fist_time_win()) set_is_fist_time_win(true);
     set_count_play_finish(engine::math::saturating_add(count_play_finish(), 1));
@@ -415,7 +414,7 @@ void GameManager::success_ending() {
 void GameManager::failure(const std::string& reason) {
     race_distance_record::commit_distances();
     const float x = car_x();
-    if (game_controller* gc = game_controller::instance()) gc->game_over_failed(reason, x, reached_stars(x));
+    if (on_failure) on_failure(reason, x, reached_stars(x));
     set_count_play_finish(engine::math::saturating_add(count_play_finish(), 1));
     log_map_collect();
 }

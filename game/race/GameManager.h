@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ class GameManager : public engine::Component {
     ENGINE_COMPONENT(GameManager)
 public:
     static engine::Ref<GameManager> Instance;
+    // How a run's ending is announced (the game controller sets both when it wakes): reached the target
+    // flag at `distance` with `stars`, or ended for `reason`. The game-over screen follows from them.
+    static inline std::function<void(float distance, int stars)> on_success_ending;
+    static inline std::function<void(const std::string& reason, float distance, int stars)> on_failure;
     // While true the follow camera stands still; false at the start of each run.
     static bool IsMoveCarCenter;
     static float last_fuel_full_time;
