@@ -76,11 +76,20 @@ public:
                 std::sort(xs.begin(), xs.end());
                 for (size_t k = 0; k + 1 < xs.size(); k += 2) {
                     const float x0 = std::max(0.f, xs[k]), x1 = std::min(static_cast<float>(w_), xs[k + 1]);
-                    for (int x = static_cast<int>(x0); x < w_ && static_cast<float>(x) < x1; ++x) {
+                    auto part = [&](int x) {
                         const float fx = static_cast<float>(x);
                         cover[static_cast<size_t>(x)] += (std::min(fx + 1, x1) - std::max(fx, x0)) / 4;
-                        lo = std::min(lo, x);
-                        hi = std::max(hi, x);
+                    };
+                    const int first = static_cast<int>(x0);
+                    int x = first;
+                    if (x < w_ && static_cast<float>(x) < x1) part(x++);
+                    // The columns between lie wholly inside the span: a quarter each, in one tight loop.
+                    const int whole_end = std::min(w_, static_cast<int>(std::floor(x1)));
+                    for (float* p = cover.data(); x < whole_end; ++x) p[x] += 0.25f;
+                    while (x < w_ && static_cast<float>(x) < x1) part(x++);
+                    if (x > first) {
+                        lo = std::min(lo, first);
+                        hi = std::max(hi, x - 1);
                         any = true;
                     }
                 }
@@ -114,12 +123,14 @@ public:
         img->height = h_;
         img->id = engine::ImageData::next_id();
         img->rgba.resize(static_cast<size_t>(w_ * h_ * 4));
-        for (size_t i = 0; i < px_.size(); ++i) {
-            const Color& p = px_[i];
-            img->rgba[i * 4] = byte(p.r);
-            img->rgba[i * 4 + 1] = byte(p.g);
-            img->rgba[i * 4 + 2] = byte(p.b);
-            img->rgba[i * 4 + 3] = byte(p.a);
+        // Plain pointers: a byte store may alias anything, which would reload the vectors every pixel.
+        const Color* in = px_.data();
+        std::uint8_t* out = img->rgba.data();
+        for (size_t i = 0, n = px_.size(); i < n; ++i) {
+            out[i * 4] = byte(in[i].r);
+            out[i * 4 + 1] = byte(in[i].g);
+            out[i * 4 + 2] = byte(in[i].b);
+            out[i * 4 + 3] = byte(in[i].a);
         }
         return img;
     }
