@@ -72,7 +72,7 @@ void Collider2D::set_density(float d) {
 }
 void Collider2D::settings_changed() {
     ++version_;
-    if (world_) world_->registry().changed();
+    if (world_) world_->collider_changed(*this);
 }
 
 void Collider2D::awake() {}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -135,7 +136,7 @@ b2Body* Physics2D::create_body_for(Rigidbody2D& rb) {
     if (world_->IsLocked()) return nullptr;
     Transform* t = rb.transform();
     b2BodyDef d;
-    switch (rb.body_type_) {
+    switch (rb.body_type()) {
         case RigidbodyType2D::Dynamic:
             d.type = b2_dynamicBody;
             break;
@@ -150,18 +151,18 @@ b2Body* Physics2D::create_body_for(Rigidbody2D& rb) {
     float rot = t->rotation_raw();
     d.position = to_b2(p);
     d.angle = rot * math::deg2rad;
-    d.linearVelocity = to_b2(rb.pending_velocity_);
-    d.angularVelocity = rb.pending_angular_velocity_ * math::deg2rad;
-    d.linearDamping = std::max(0.f, rb.drag_);
-    d.angularDamping = std::max(0.f, rb.angular_drag_);
-    d.gravityScale = rb.gravity_scale_;
-    d.fixedRotation = rb.freeze_rotation_;
+    d.linearVelocity = to_b2(rb.velocity());
+    d.angularVelocity = rb.angular_velocity() * math::deg2rad;
+    d.linearDamping = std::max(0.f, rb.drag());
+    d.angularDamping = std::max(0.f, rb.angular_drag());
+    d.gravityScale = rb.gravity_scale();
+    d.fixedRotation = rb.freeze_rotation();
     d.allowSleep = false;
-    d.enabled = rb.simulated_ && rb.is_active_and_enabled();
+    d.enabled = rb.simulated() && rb.is_active_and_enabled();
     d.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&d);
     rb.written_pose_ = {p.x, p.y, rot};
-    registry_.changed();
+    rebuilt_ = true;
     rb.mass_dirty_ = true;
     rb.apply_mass();
     return rb.body_;
@@ -183,7 +184,7 @@ void Physics2D::push_event(ContactEvent e) {
 }
 
 void Physics2D::joint_goodbye(b2Joint* j) {
-    registry_.changed();
+    rebuilt_ = true;
     auto* wj = reinterpret_cast<WheelJoint2D*>(j->GetUserData().pointer);
     if (wj && wj->joint_ == j) {
         wj->joint_ = nullptr;
@@ -192,7 +193,7 @@ void Physics2D::joint_goodbye(b2Joint* j) {
 }
 
 void Physics2D::fixture_goodbye(b2Fixture* f) {
-    registry_.changed();
+    rebuilt_ = true;
     Collider2D* c = collider_of(f);
     if (!c) return;
     auto& v = c->fixtures_;
@@ -204,7 +205,7 @@ void Physics2D::fixture_goodbye(b2Fixture* f) {
 }
 
 void Physics2D::destroy_fixtures(Collider2D& c) {
-    registry_.changed();
+    rebuilt_ = true;
     if (c.fixture_body_) {
         auto fixtures = c.fixtures_;
         for (b2Fixture* f : fixtures) c.fixture_body_->DestroyFixture(f);
@@ -219,7 +220,7 @@ void Physics2D::destroy_fixtures(Collider2D& c) {
 
 void Physics2D::release(Rigidbody2D& rb) {
     if (!rb.body_) return;
-    registry_.changed();
+    rebuilt_ = true;
     b2Body* b = rb.body_;
     // Colliders on this body lose their fixtures with it (the destruction listener clears them) and attach
     // elsewhere on the next sync.
@@ -236,7 +237,7 @@ void Physics2D::release(Rigidbody2D& rb) {
 }
 
 void Physics2D::release(Collider2D& c) {
-    registry_.changed();
+    rebuilt_ = true;
     destroy_fixtures(c);
     if (c.own_body_) {
         world_->DestroyBody(c.own_body_);
@@ -254,7 +255,7 @@ void Physics2D::release(Collider2D& c) {
 }
 
 void Physics2D::release(WheelJoint2D& j) {
-    registry_.changed();
+    rebuilt_ = true;
     if (j.joint_) {
         b2Joint* jj = j.joint_;
         j.joint_ = nullptr;
@@ -281,19 +282,21 @@ void Physics2D::on_object_destroyed(GameObject& obj) {
 
 // ---- sync ----
 
-Physics2D::SyncKey Physics2D::sync_key() const {
+Physics2D::SyncKey Physics2D::sync_key() {
     const Engine& e = Engine::instance();
-    return {Transform::change_clock(), e.activation_version(), e.structure_version(), registry_.changes};
+    return {Transform::change_clock(), e.activation_version(), e.structure_version()};
 }
 
 void Physics2D::sync() {
     if (world_->IsLocked()) return;
     // Nothing the world copies from the components changed since the last sync: it is still in line.
     const SyncKey key = sync_key();
-    if (synced_ && key == synced_key_) return;
-    // Only transforms that no settled collider depends on moved: the settled ones stay as they are.
-    const bool quiet = synced_ && key.activation == synced_key_.activation &&
-                       key.structure == synced_key_.structure && key.changes == synced_key_.changes &&
+    if (synced_ && key == synced_key_ && !rebuilt_ && !settings_changed_ && changed_colliders_.empty())
+        return;
+    // Only transforms that no settled collider depends on moved, and the colliders that reported a change:
+    // the other settled ones stay as they are.
+    const bool quiet = synced_ && !rebuilt_ && key.activation == synced_key_.activation &&
+                       key.structure == synced_key_.structure &&
                        Transform::watched_change_clock() == synced_watched_;
     auto& bodies = registry_.bodies;
     auto& colliders = registry_.colliders;
@@ -322,7 +325,7 @@ void Physics2D::sync() {
         }
         b2Body* b = rb->ensure_body();
         if (!b) continue;
-        bool on = rb->simulated_ && rb->enabled();
+        bool on = rb->simulated() && rb->enabled();
         if (b->IsEnabled() != on) b->SetEnabled(on);
         // A transform moved by the game teleports the body.
         Transform* t = rb->transform();
@@ -346,17 +349,23 @@ void Physics2D::sync() {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         body_owners_version_ = Engine::instance().structure_version();
     }
-    if (quiet) {
+    if (!quiet) {
+        sync_colliders(colliders);
+    } else if (changed_colliders_.empty()) {
         for (Collider2D* c : unsettled_) sync_collider(*c);
     } else {
-        unsettled_.clear();
-        for (Collider2D* c : colliders) {
-            sync_collider(*c);
-            if (!settled(*c))
-                unsettled_.push_back(c);
-            else if (c->game_object())
-                c->transform()->watch_chain();
-        }
+        // The changed colliders join the unsettled ones, all in creation order as a full pass takes them:
+        // Box2D's results depend on the order its fixtures are made in.
+        auto by_slot = [](const Collider2D* a, const Collider2D* b) {
+            return a->registry_index_ < b->registry_index_;
+        };
+        std::sort(changed_colliders_.begin(), changed_colliders_.end(), by_slot);
+        std::vector<Collider2D*> pass;
+        pass.reserve(unsettled_.size() + changed_colliders_.size());
+        std::merge(unsettled_.begin(), unsettled_.end(), changed_colliders_.begin(), changed_colliders_.end(),
+                   std::back_inserter(pass), by_slot);
+        pass.erase(std::unique(pass.begin(), pass.end()), pass.end());
+        sync_colliders(pass);
     }
 
     for (Rigidbody2D* rb : bodies)
@@ -364,9 +373,23 @@ void Physics2D::sync() {
 
     for (WheelJoint2D* j : joints) sync_joint(*j);
     // Taken after the pass, so that what the pass itself changed counts as seen.
+    changed_colliders_.clear();
+    settings_changed_ = false;
+    rebuilt_ = false;
     synced_key_ = sync_key();
     synced_watched_ = Transform::watched_change_clock();
     synced_ = true;
+}
+
+void Physics2D::sync_colliders(const std::vector<Collider2D*>& pass) {
+    unsettled_.clear();
+    for (Collider2D* c : pass) {
+        sync_collider(*c);
+        if (!settled(*c))
+            unsettled_.push_back(c);
+        else if (c->game_object())
+            c->transform()->watch_chain();
+    }
 }
 
 bool Physics2D::settled(const Collider2D& c) {
@@ -455,10 +478,10 @@ void Physics2D::sync_collider(Collider2D& c) {
     destroy_fixtures(c);
 
     b2FixtureDef fd;
-    fd.friction = std::max(0.f, c.friction_);
-    fd.restitution = std::max(0.f, c.bounciness_);
-    fd.isSensor = c.is_trigger_;
-    fd.density = c.is_trigger_ ? 0.f : std::max(0.f, c.density_);
+    fd.friction = std::max(0.f, c.friction());
+    fd.restitution = std::max(0.f, c.bounciness());
+    fd.isSensor = c.is_trigger();
+    fd.density = c.is_trigger() ? 0.f : std::max(0.f, c.density());
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     b2Vec2 bp = target->GetPosition();
     float ba = target->GetAngle();
@@ -505,7 +528,7 @@ void Physics2D::sync_collider(Collider2D& c) {
             if (pts.size() < 2) continue;
             // Box2D chains are one-sided; a chain in each direction makes the edge solid from both sides
             // while keeping the smooth joints between edges.
-            for (int dir = 0; dir < (c.is_trigger_ ? 1 : 2); ++dir) {
+            for (int dir = 0; dir < (c.is_trigger() ? 1 : 2); ++dir) {
                 std::vector<b2Vec2> v;
                 for (Vec2 p : pts) v.push_back(to_b2(p));
                 if (dir == 1) std::reverse(v.begin(), v.end());
@@ -533,7 +556,7 @@ void Physics2D::sync_joint(WheelJoint2D& j) {
     Rigidbody2D* own = want ? j.game_object()->get_component<Rigidbody2D>() : nullptr;
     if (own) a = own->ensure_body();
     if (a) {
-        Rigidbody2D* other = j.connected_body_.get();
+        Rigidbody2D* other = j.connected_body();
         if (other) {
             if (live(other)) b = other->ensure_body();
         } else if (!j.connected_set_) {
@@ -551,19 +574,19 @@ void Physics2D::sync_joint(WheelJoint2D& j) {
         b2WheelJointDef d;
         d.bodyA = a;
         d.bodyB = b;
-        d.localAnchorA = to_b2(j.anchor_);
-        if (j.auto_configure_) {
-            j.connected_anchor_ = from_b2(b->GetLocalPoint(a->GetWorldPoint(to_b2(j.anchor_))));
+        d.localAnchorA = to_b2(j.anchor());
+        if (j.auto_configure_connected_anchor()) {
+            j.connected_anchor_ = from_b2(b->GetLocalPoint(a->GetWorldPoint(to_b2(j.anchor()))));
         }
-        d.localAnchorB = to_b2(j.connected_anchor_);
-        Vec2 ax = j.axis_.normalized();
+        d.localAnchorB = to_b2(j.connected_anchor());
+        Vec2 ax = j.axis().normalized();
         if (ax.sqr_length() == 0) ax = {0, 1};
         d.localAxisA = to_b2(ax);
-        d.collideConnected = j.enable_collision_;
-        d.enableMotor = j.use_motor_;
-        d.motorSpeed = j.motor_.motor_speed * math::deg2rad;
-        d.maxMotorTorque = j.motor_.max_motor_torque;
-        if (j.suspension_.frequency <= 0) {
+        d.collideConnected = j.enable_collision();
+        d.enableMotor = j.use_motor();
+        d.motorSpeed = j.motor().motor_speed * math::deg2rad;
+        d.maxMotorTorque = j.motor().max_motor_torque;
+        if (j.suspension().frequency <= 0) {
             // Rigid suspension: no spring, the wheel held at the anchor by a closed limit.
             d.enableLimit = true;
             d.lowerTranslation = 0;
@@ -577,12 +600,12 @@ void Physics2D::sync_joint(WheelJoint2D& j) {
         j.built_version_ = j.version_;
     }
     // Live settings: motor, and the spring from the current masses (so a mass change retunes it).
-    w->EnableMotor(j.use_motor_);
-    w->SetMotorSpeed(j.motor_.motor_speed * math::deg2rad);
-    w->SetMaxMotorTorque(j.motor_.max_motor_torque);
-    if (j.suspension_.frequency > 0) {
+    w->EnableMotor(j.use_motor());
+    w->SetMotorSpeed(j.motor().motor_speed * math::deg2rad);
+    w->SetMaxMotorTorque(j.motor().max_motor_torque);
+    if (j.suspension().frequency > 0) {
         float stiffness = 0, damping = 0;
-        b2LinearStiffness(stiffness, damping, j.suspension_.frequency, j.suspension_.damping_ratio, a, b);
+        b2LinearStiffness(stiffness, damping, j.suspension().frequency, j.suspension().damping_ratio, a, b);
         w->SetStiffness(stiffness);
         w->SetDamping(damping);
     } else {

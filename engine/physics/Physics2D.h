@@ -84,7 +84,10 @@ public:
     template <class T>
     static Physics2D* join(T& c, int& index) {
         Physics2D* w = instance();
-        if (w) w->registry_.add(&c, index);
+        if (w) {
+            w->registry_.add(&c, index);
+            w->rebuilt_ = true;
+        }
         return w;
     }
     // A component going away leaves the world it joined, taking its Box2D objects with it.
@@ -92,7 +95,13 @@ public:
     void leave(T& c, int& index) {
         release(c);
         registry_.remove(&c, index);
+        rebuilt_ = true;
     }
+    // The components tell their world what changed, and the next sync applies just that: a collider's
+    // shape or settings (it is rebuilt), a body's or a joint's settings.
+    void collider_changed(Collider2D& c) { changed_colliders_.push_back(&c); }
+    void body_changed(Rigidbody2D&) { settings_changed_ = true; }
+    void joint_changed(WheelJoint2D&) { settings_changed_ = true; }
     b2Body* create_body_for(Rigidbody2D& rb);
     void release(Rigidbody2D& rb);
     void release(Collider2D& c);
@@ -115,15 +124,22 @@ private:
     void write_transforms();
     void dispatch_events();
     b2Body* ground_body();
-    // What the last sync saw: the transform clock, activation and hierarchy versions and the count of
-    // component changes.
+    // What the last sync saw: the transform clock and the activation and hierarchy versions.
     struct SyncKey {
-        std::uint64_t transforms = 0, activation = 0, structure = 0, changes = 0;
+        std::uint64_t transforms = 0, activation = 0, structure = 0;
         bool operator==(const SyncKey&) const = default;
     };
-    SyncKey sync_key() const;
+    static SyncKey sync_key();
     SyncKey synced_key_;
     bool synced_ = false;
+    // What was reported since the last sync: colliders whose shape or settings changed, a changed body or
+    // joint setting, and components that came or went or Box2D objects the world made or dropped outside
+    // a sync (after which every collider is looked at again).
+    std::vector<Collider2D*> changed_colliders_;
+    bool settings_changed_ = false;
+    bool rebuilt_ = false;
+    // Syncs the colliders of one pass and keeps those that still need a look at every sync.
+    void sync_colliders(const std::vector<Collider2D*>& pass);
     // Colliders the last full pass left needing a look at every sync: those on a rigid body (it moves)
     // and any not settled. The others are static and built, or not in the world; a transform of theirs
     // is watched, so while no watched transform, activation, hierarchy or component changed, a sync

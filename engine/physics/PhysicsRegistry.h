@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -18,12 +17,6 @@ struct PhysicsRegistry {
     std::vector<Collider2D*> colliders;
     std::vector<WheelJoint2D*> joints;
 
-    // Counts every change the world's sync reads from the components, apart from transforms, activation
-    // and hierarchy (which have counters of their own): a component made or gone, a shape, a body setting,
-    // a joint setting. While none of them moved, the world is still in line with the components.
-    std::uint64_t changes = 0;
-    void changed() { ++changes; }
-
     std::vector<Rigidbody2D*>& list_of(const Rigidbody2D*) { return bodies; }
     std::vector<Collider2D*>& list_of(const Collider2D*) { return colliders; }
     std::vector<WheelJoint2D*>& list_of(const WheelJoint2D*) { return joints; }
@@ -34,14 +27,12 @@ struct PhysicsRegistry {
         auto& v = list_of(p);
         index = static_cast<int>(v.size());
         v.push_back(p);
-        changed();
     }
     template <class T>
     void remove(T* p, int& index) {
         auto& v = list_of(p);
         if (index >= 0 && index < static_cast<int>(v.size())) v[static_cast<std::size_t>(index)] = nullptr;
         index = -1;
-        changed();
     }
 };
 

@@ -50,7 +50,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::changed() {
-    if (world_) world_->registry().changed();
+    if (world_) world_->body_changed(*this);
 }
 
 b2Body* Rigidbody2D::ensure_body() const {

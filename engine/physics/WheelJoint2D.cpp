@@ -31,7 +31,7 @@ WheelJoint2D::~WheelJoint2D() {
 }
 
 void WheelJoint2D::changed() {
-    if (world_) world_->registry().changed();
+    if (world_) world_->joint_changed(*this);
 }
 
 void WheelJoint2D::set_connected_body(Rigidbody2D* rb) {

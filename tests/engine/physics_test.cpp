@@ -39,15 +39,16 @@ public:
     void on_collision_exit_2d(const Collision2D&) override { ++collision_exits; }
 };
 
+// The first solid collider a ray straight down from (0, 10) meets, and how far down.
+void expect_solid_below(const std::string& name, float distance) {
+    auto hit = Physics2D::raycast({0, 10}, {0, -1}, 1000, Physics2D::kAllLayers, false);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->name(), name);
+    EXPECT_NEAR(hit->distance, distance, 1e-3f);
+}
+
 class Physics : public testsupport::EngineFixture {
 protected:
-    // The first solid collider a ray straight down from (0, 10) meets, and how far down.
-    static void expect_solid_below(const std::string& name, float distance) {
-        auto hit = Physics2D::raycast({0, 10}, {0, -1}, 1000, Physics2D::kAllLayers, false);
-        ASSERT_TRUE(hit.has_value());
-        EXPECT_EQ(hit->collider->name(), name);
-        EXPECT_NEAR(hit->distance, distance, 1e-3f);
-    }
     GameObject* ground(float x0 = -50, float x1 = 300) {
         auto* g = GameObject::create("Ground");
         g->set_tag("Ground");
@@ -411,6 +412,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"Offset",
                    [](GameObject*, GameObject* l, GameObject*) {
                        l->get_component<BoxCollider2D>()->set_offset({0, 1});
+                   },
+                   "Lump", 5.5f},
+        ChangeCase{"ShrunkToNothingThenGrown",
+                   [](GameObject*, GameObject* l, GameObject*) {
+                       auto* box = l->get_component<BoxCollider2D>();
+                       box->set_size({0, 0});
+                       expect_solid_below("Ground", 10);
+                       box->set_size({1, 3});
                    },
                    "Lump", 5.5f},
         ChangeCase{"MadeATrigger",
