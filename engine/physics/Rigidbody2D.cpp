@@ -53,11 +53,11 @@ void Rigidbody2D::changed() {
     if (world_) world_->body_changed(*this);
 }
 
-b2Body* Rigidbody2D::ensure_body() const {
+b2Body* Rigidbody2D::ensure_body() {
     if (body_) return body_;
-    Physics2D* p = world_;
-    if (!p || !game_object() || !game_object()->active_in_hierarchy() || is_destroy_pending()) return nullptr;
-    return p->create_body_for(const_cast<Rigidbody2D&>(*this));
+    if (!world_ || !game_object() || !game_object()->active_in_hierarchy() || is_destroy_pending())
+        return nullptr;
+    return world_->create_body_for(*this);
 }
 
 void Rigidbody2D::awake() { ensure_body(); }
@@ -84,7 +84,7 @@ void Rigidbody2D::set_body_type(RigidbodyType2D t) {
 // Mass data from the colliders' densities (triggers excluded), then overridden by the body's own mass
 // and centre of mass. Box2D resets mass data whenever fixtures or the body type change, so this runs again
 // after each of those.
-void Rigidbody2D::apply_mass() const {
+void Rigidbody2D::apply_mass() {
     if (!body_) return;
     float m0 = 0, i0 = 0;
     b2Vec2 c0(0, 0);
@@ -101,8 +101,7 @@ void Rigidbody2D::apply_mass() const {
         c0 *= 1.0f / m0;
         ic0 = i0 - m0 * b2Dot(c0, c0);
     }
-    auto* self = const_cast<Rigidbody2D*>(this);
-    if (use_auto_mass_ && m0 > 0) self->mass_ = m0;
+    if (use_auto_mass_ && m0 > 0) mass_ = m0;
     float m = std::max(mass_, 1e-4f);
     b2Vec2 c = has_custom_com_ ? to_b2(custom_com_) : c0;
     float ic = m0 > 0 ? ic0 * (m / m0) : m * 0.1f;
@@ -134,7 +133,7 @@ void Rigidbody2D::set_use_auto_mass(bool a) {
 
 Vec2 Rigidbody2D::center_of_mass() const {
     if (has_custom_com_) return custom_com_;
-    if (b2Body* b = ensure_body()) {
+    if (b2Body* b = body_) {
         if (b->GetType() == b2_dynamicBody) return from_b2(b->GetLocalCenter());
         float m0 = 0;
         b2Vec2 c0(0, 0);
@@ -164,12 +163,12 @@ void Rigidbody2D::reset_center_of_mass() {
 }
 
 Vec2 Rigidbody2D::world_center_of_mass() const {
-    if (b2Body* b = ensure_body()) return from_b2(b->GetWorldPoint(to_b2(center_of_mass())));
+    if (b2Body* b = body_) return from_b2(b->GetWorldPoint(to_b2(center_of_mass())));
     return transform() ? transform()->transform_point(Vec3(center_of_mass())).xy() : center_of_mass();
 }
 
 float Rigidbody2D::inertia() const {
-    if (b2Body* b = ensure_body()) {
+    if (b2Body* b = body_) {
         if (b->GetType() == b2_dynamicBody)
             return b->GetInertia() - b->GetMass() * b2Dot(b->GetLocalCenter(), b->GetLocalCenter());
     }

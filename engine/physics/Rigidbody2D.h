@@ -82,10 +82,12 @@ public:
 
 private:
     friend class Physics2D;
-    friend class WheelJoint2D;
-    // Creates the Box2D body when the object is live and the world exists; null otherwise.
-    b2Body* ensure_body() const;
-    void apply_mass() const;
+    // The Box2D body, made first when the object is live and its world exists; null otherwise. Readers
+    // that are const look at body_ alone and never make one.
+    b2Body* ensure_body();
+    // Gives the body its mass and centre of mass (and, with auto mass on, takes the mass its colliders
+    // give).
+    void apply_mass();
 
     RigidbodyType2D body_type_ = RigidbodyType2D::Dynamic;
     float mass_ = 1;
@@ -102,11 +104,11 @@ private:
     float pending_angular_velocity_ = 0;
 
     // Physics world state, never copied.
-    mutable b2Body* body_ = nullptr;
-    mutable Vec3 written_pose_;  // x, y, rotation last written to / read from the transform
+    b2Body* body_ = nullptr;
+    Vec3 written_pose_;  // x, y, rotation last written to / read from the transform
     // Transform clock when the transform was last seen at written_pose_ (0: look again).
-    mutable std::uint64_t pose_synced_at_ = 0;
-    mutable bool mass_dirty_ = true;
+    std::uint64_t pose_synced_at_ = 0;
+    bool mass_dirty_ = true;
     // The world this component joined when it was made (null when none was running, or once it is gone)
     // and its slot in that world's registry.
     Physics2D* world_ = nullptr;
