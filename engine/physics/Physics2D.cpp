@@ -44,6 +44,103 @@ Vec2 rotate(Vec2 v, float rad) {
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
+// Makes a collider's fixtures on its target body, one builder per kind of shape. The shapes come in world
+// coordinates and go to the body's frame; points closer than a few millimetres merge, and pieces too
+// thin for the solver are left out.
+class FixtureBuilder {
+public:
+    FixtureBuilder(b2Body* target, const b2FixtureDef& def, std::vector<b2Fixture*>& out)
+        : target_(target),
+          def_(def),
+          out_(out),
+          origin_(from_b2(target->GetPosition())),
+          angle_(target->GetAngle()) {}
+
+    void build(const ColliderShape& sh, bool two_sided_chains) {
+        switch (sh.kind) {
+            case ColliderShape::Kind::Circle:
+                circle(sh);
+                break;
+            case ColliderShape::Kind::Polygon:
+                polygon(sh);
+                break;
+            case ColliderShape::Kind::Chain:
+                chain(sh, two_sided_chains);
+                break;
+        }
+    }
+
+private:
+    Vec2 to_local(Vec2 w) const { return rotate(w - origin_, -angle_); }
+    std::vector<Vec2> local_points(const ColliderShape& sh, bool closed) const {
+        std::vector<Vec2> pts;
+        pts.reserve(sh.points.size());
+        for (Vec2 p : sh.points) pts.push_back(to_local(p));
+        return geometry::remove_close_points(pts, 0.006f, closed);
+    }
+    void add(const b2Shape& s) {
+        def_.shape = &s;
+        out_.push_back(target_->CreateFixture(&def_));
+    }
+
+    void circle(const ColliderShape& sh) {
+        if (sh.radius <= 0) return;
+        b2CircleShape s;
+        s.m_p = to_b2(to_local(sh.center));
+        s.m_radius = sh.radius;
+        add(s);
+    }
+
+    // One convex piece when Box2D takes the outline whole, else the triangles of the outline.
+    void polygon(const ColliderShape& sh) {
+        std::vector<Vec2> pts = local_points(sh, true);
+        if (pts.size() < 3) return;
+        if (pts.size() <= b2_maxPolygonVertices && geometry::is_convex(pts)) {
+            if (std::fabs(geometry::signed_area2(pts)) < 1e-5f) return;
+            std::vector<b2Vec2> v;
+            v.reserve(pts.size());
+            for (Vec2 p : pts) v.push_back(to_b2(p));
+            b2PolygonShape s;
+            s.Set(v.data(), static_cast<int32>(v.size()));
+            add(s);
+            return;
+        }
+        std::vector<Vec2> tris = geometry::triangulate(pts);
+        for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+            b2Vec2 v[3] = {to_b2(tris[i]), to_b2(tris[i + 1]), to_b2(tris[i + 2])};
+            float area2 = (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y);
+            if (std::fabs(area2) < 1e-5f) continue;
+            b2PolygonShape s;
+            s.Set(v, 3);
+            add(s);
+        }
+    }
+
+    // Box2D chains are one-sided; a chain in each direction makes the edge solid from both sides while
+    // keeping the smooth joints between edges.
+    void chain(const ColliderShape& sh, bool two_sided) {
+        std::vector<Vec2> pts = local_points(sh, false);
+        if (pts.size() < 2) return;
+        for (int dir = 0; dir < (two_sided ? 2 : 1); ++dir) {
+            std::vector<b2Vec2> v;
+            v.reserve(pts.size());
+            for (Vec2 p : pts) v.push_back(to_b2(p));
+            if (dir == 1) std::reverse(v.begin(), v.end());
+            b2Vec2 prev = v[0] + (v[0] - v[1]);
+            b2Vec2 next = v.back() + (v.back() - v[v.size() - 2]);
+            b2ChainShape s;
+            s.CreateChain(v.data(), static_cast<int32>(v.size()), prev, next);
+            add(s);
+        }
+    }
+
+    b2Body* target_;
+    b2FixtureDef def_;
+    std::vector<b2Fixture*>& out_;
+    Vec2 origin_;
+    float angle_;
+};
+
 }  // namespace
 
 // Box2D callbacks: contacts are counted per collider pair and buffered; destroyed joints and fixtures are
@@ -483,63 +580,9 @@ void Physics2D::sync_collider(Collider2D& c) {
     fd.isSensor = c.is_trigger();
     fd.density = c.is_trigger() ? 0.f : std::max(0.f, c.density());
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    b2Vec2 bp = target->GetPosition();
-    float ba = target->GetAngle();
-    auto to_local = [&](Vec2 w) { return rotate(w - from_b2(bp), -ba); };
-    auto add = [&](const b2Shape& s) {
-        fd.shape = &s;
-        c.fixtures_.push_back(target->CreateFixture(&fd));
-    };
-    for (const ColliderShape& sh : c.world_shapes()) {
-        if (sh.kind == ColliderShape::Kind::Circle) {
-            if (sh.radius <= 0) continue;
-            b2CircleShape s;
-            s.m_p = to_b2(to_local(sh.center));
-            s.m_radius = sh.radius;
-            add(s);
-        } else if (sh.kind == ColliderShape::Kind::Polygon) {
-            std::vector<Vec2> pts;
-            for (Vec2 p : sh.points) pts.push_back(to_local(p));
-            pts = geometry::remove_close_points(pts, 0.006f, true);
-            if (pts.size() < 3) continue;
-            if (pts.size() <= b2_maxPolygonVertices && geometry::is_convex(pts)) {
-                std::vector<b2Vec2> v;
-                for (Vec2 p : pts) v.push_back(to_b2(p));
-                if (std::fabs(geometry::signed_area2(pts)) < 1e-5f) continue;
-                b2PolygonShape s;
-                s.Set(v.data(), static_cast<int32>(v.size()));
-                add(s);
-            } else {
-                std::vector<Vec2> tris = geometry::triangulate(pts);
-                for (size_t i = 0; i + 2 < tris.size(); i += 3) {
-                    b2Vec2 v[3] = {to_b2(tris[i]), to_b2(tris[i + 1]), to_b2(tris[i + 2])};
-                    float area2 =
-                        (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y);
-                    if (std::fabs(area2) < 1e-5f) continue;
-                    b2PolygonShape s;
-                    s.Set(v, 3);
-                    add(s);
-                }
-            }
-        } else {
-            std::vector<Vec2> pts;
-            for (Vec2 p : sh.points) pts.push_back(to_local(p));
-            pts = geometry::remove_close_points(pts, 0.006f, false);
-            if (pts.size() < 2) continue;
-            // Box2D chains are one-sided; a chain in each direction makes the edge solid from both sides
-            // while keeping the smooth joints between edges.
-            for (int dir = 0; dir < (c.is_trigger() ? 1 : 2); ++dir) {
-                std::vector<b2Vec2> v;
-                for (Vec2 p : pts) v.push_back(to_b2(p));
-                if (dir == 1) std::reverse(v.begin(), v.end());
-                b2Vec2 prev = v[0] + (v[0] - v[1]);
-                b2Vec2 next = v.back() + (v.back() - v[v.size() - 2]);
-                b2ChainShape s;
-                s.CreateChain(v.data(), static_cast<int32>(v.size()), prev, next);
-                add(s);
-            }
-        }
-    }
+    // Solid edges get a chain in each direction; a trigger's edge is made once.
+    FixtureBuilder builder(target, fd, c.fixtures_);
+    for (const ColliderShape& sh : c.world_shapes()) builder.build(sh, !c.is_trigger());
     c.fixture_body_ = target;
     c.built_for_ = rb;
     c.built_pose_ = pose;

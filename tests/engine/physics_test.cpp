@@ -747,6 +747,82 @@ TEST_F(Physics, DestroyingPartsMidRunIsSafe) {
     EXPECT_TRUE(Physics2D::raycast({0, 10}, {0, -1}).has_value());
 }
 
+// Each kind of shape, on a rigid body that is turned or carries it on a child, is solid where its collider
+// says: a ray straight down from (0, 10) and one straight up from (0, -10) meet it at the expected heights.
+struct ShapeCase {
+    const char* name;
+    void (*make)(GameObject* body);  // the body stands at (0, 3), upright
+    float top, bottom;
+};
+
+class PhysicsShapeOnABody : public Physics, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(PhysicsShapeOnABody, RaysMeetItWhereItIs) {
+    auto* body = GameObject::create("Body");
+    body->transform()->set_position({0, 3, 0});
+    body->add_component<Rigidbody2D>()->set_gravity_scale(0);
+    GetParam().make(body);
+    auto down = Physics2D::raycast({0, 10}, {0, -1}, 100, Physics2D::kAllLayers, false);
+    auto up = Physics2D::raycast({0, -10}, {0, 1}, 100, Physics2D::kAllLayers, false);
+    ASSERT_TRUE(down.has_value());
+    ASSERT_TRUE(up.has_value());
+    EXPECT_NEAR(down->point.y, GetParam().top, 1e-3f);
+    EXPECT_NEAR(up->point.y, GetParam().bottom, 1e-3f);
+    EXPECT_EQ(down->rigidbody, body->get_component<Rigidbody2D>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PhysicsShapeOnABody,
+    ::testing::Values(ShapeCase{"Box",
+                                [](GameObject* b) {
+                                    b->add_component<BoxCollider2D>()->set_size({2, 1});
+                                },
+                                3.5f, 2.5f},
+                      ShapeCase{"BoxOnATurnedBody",
+                                [](GameObject* b) {
+                                    b->transform()->set_rotation(90);
+                                    b->add_component<BoxCollider2D>()->set_size({2, 1});
+                                },
+                                4, 2},
+                      ShapeCase{"CircleOffset",
+                                [](GameObject* b) {
+                                    auto* c = b->add_component<CircleCollider2D>();
+                                    c->set_radius(0.5f);
+                                    c->set_offset({0, 1});
+                                },
+                                4.5f, 3.5f},
+                      ShapeCase{"CircleOnAChild",
+                                [](GameObject* b) {
+                                    auto* child = GameObject::create("Child", b->transform());
+                                    child->transform()->set_local_position({0, -1, 0});
+                                    child->add_component<CircleCollider2D>()->set_radius(0.5f);
+                                },
+                                2.5f, 1.5f},
+                      ShapeCase{
+                          "ConvexPolygon",
+                          [](GameObject* b) {
+                              b->add_component<PolygonCollider2D>()->set_points({{-1, -1}, {1, -1}, {0, 1}});
+                          },
+                          4, 2},
+                      ShapeCase{"ConcavePolygonNotch",
+                                [](GameObject* b) {
+                                    b->add_component<PolygonCollider2D>()->set_points({{-1, -0.5f},
+                                                                                       {1, -0.5f},
+                                                                                       {1, 0.5f},
+                                                                                       {0.5f, 0.5f},
+                                                                                       {0.5f, 0},
+                                                                                       {-0.5f, 0},
+                                                                                       {-0.5f, 0.5f},
+                                                                                       {-1, 0.5f}});
+                                },
+                                3, 2.5f},
+                      ShapeCase{"EdgeFromBothSides",
+                                [](GameObject* b) {
+                                    b->add_component<EdgeCollider2D>()->set_points({{-1, 0}, {1, 0}});
+                                },
+                                3, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Physics, ConcavePolygonCollides) {
     auto* cup = GameObject::create("Cup");
     cup->add_component<PolygonCollider2D>()->set_points(
