@@ -13,7 +13,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/garage/level_GUI.h"
+#include "game/flow/level_GUI.h"
 #include "game/ui/back_android.h"
 #include "game/ui/draw_layer.h"
 #include "game/ui/progress_bar.h"

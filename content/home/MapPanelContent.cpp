@@ -12,9 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/garage/map_data.h"
-#include "game/garage/map_item_GUI.h"
-#include "game/garage/map_selector.h"
+#include "game/flow/map_data.h"
+#include "game/flow/map_item_GUI.h"
+#include "game/flow/map_selector.h"
 #include "game/ui/stars_3.h"
 
 namespace content::home {

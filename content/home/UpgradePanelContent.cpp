@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "game/garage/UpgradeCar.h"
+#include "game/flow/UpgradeCar.h"
 #include "game/race/rotation.h"
 
 namespace content::home {

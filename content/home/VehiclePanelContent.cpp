@@ -10,8 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/garage/garage_selector_GUI.h"
-#include "game/garage/vehicle_selector.h"
+#include "game/flow/garage_selector_GUI.h"
+#include "game/flow/vehicle_selector.h"
 
 namespace content::home {
 

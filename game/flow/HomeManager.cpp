@@ -9,11 +9,11 @@
 #include "game/core/pref_keys.h"
 #include "game/flow/first_bonus_GUI.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/map_data.h"
 #include "game/flow/settings_GUI.h"
 #include "game/flow/tab_manager.h"
 #include "game/flow/tutorial_GUI.h"
 #include "game/flow/ui_helper.h"
-#include "game/garage/map_data.h"
 #include "game/ui/loading_GUI_v1.h"
 #include "game/ui/shop_GUI.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/garage/UpgradeItem.h"
+#include "game/flow/UpgradeItem.h"
 #include "game/race/bonus_video_kind.h"
 #include "game/services/VideoPurpose.h"
 #include "game/ui/ui_callback.h"

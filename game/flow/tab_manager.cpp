@@ -8,8 +8,8 @@
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign_manager.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/level_GUI.h"
 #include "game/flow/ui_helper.h"
-#include "game/garage/level_GUI.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/pref_keys.h"
-#include "game/garage/UpgradeCar.h"
+#include "game/flow/UpgradeCar.h"
 #include "game/race/CarController.h"
 #include "game/race/continue_GUI_popup.h"
 #include "game/race/game_over_GUI.h"

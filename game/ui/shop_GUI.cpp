@@ -8,7 +8,7 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/garage/map_data.h"
+#include "game/flow/map_data.h"
 #include "game/ui/effect_earning_controller.h"
 #include "game/ui/effect_popup_show.h"
 #include "game/ui/share_GUI.h"

@@ -1,4 +1,4 @@
-#include "game/garage/level_GUI.h"
+#include "game/flow/level_GUI.h"
 
 #include <string>
 

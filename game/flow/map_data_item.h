@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Painter.h"
-#include "game/garage/map_item_GUI.h"
+#include "game/flow/map_item_GUI.h"
 
 namespace game {
 

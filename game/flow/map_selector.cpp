@@ -1,4 +1,4 @@
-#include "game/garage/map_selector.h"
+#include "game/flow/map_selector.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "game/garage/garage_selector_GUI.h"
+#include "game/flow/garage_selector_GUI.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/garage/UpgradeItem.h"
+#include "game/flow/UpgradeItem.h"
 
 namespace engine {
 class GameObject;

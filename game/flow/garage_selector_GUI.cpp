@@ -1,4 +1,4 @@
-#include "game/garage/garage_selector_GUI.h"
+#include "game/flow/garage_selector_GUI.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/garage/map_data.h"
+#include "game/flow/map_data.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,8 +15,8 @@
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/map_selector.h"
 #include "game/flow/ui_helper.h"
-#include "game/garage/map_selector.h"
 #include "game/race/GameManager.h"
 #include "game/services/social_share_GUI.h"
 #include "game/ui/shop_GUI.h"

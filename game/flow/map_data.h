@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/pref_keys.h"
-#include "game/garage/map_data_item.h"
+#include "game/flow/map_data_item.h"
 
 namespace game {
 

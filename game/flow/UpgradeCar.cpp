@@ -1,4 +1,4 @@
-#include "game/garage/UpgradeCar.h"
+#include "game/flow/UpgradeCar.h"
 
 #include <cstdio>
 #include <set>
@@ -22,7 +22,7 @@
 #include "game/flow/badge_sign.h"
 #include "game/flow/badge_sign_manager.h"
 #include "game/flow/game_controller.h"
-#include "game/garage/garage_selector_GUI.h"
+#include "game/flow/garage_selector_GUI.h"
 #include "game/race/rotation.h"
 #include "game/race/upgrade_config.h"
 #include "game/services/AdsHandler.h"

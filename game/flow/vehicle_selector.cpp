@@ -1,4 +1,4 @@
-#include "game/garage/vehicle_selector.h"
+#include "game/flow/vehicle_selector.h"
 
 #include <cmath>
 #include <string>
@@ -16,10 +16,10 @@
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
+#include "game/flow/UpgradeCar.h"
 #include "game/flow/badge_sign_manager.h"
 #include "game/flow/home_GUI.h"
 #include "game/flow/tab_manager.h"
-#include "game/garage/UpgradeCar.h"
 #include "game/services/social_share_GUI.h"
 #include "game/ui/effect_popup_show.h"
 #include "game/ui/shop_GUI.h"
