@@ -21,14 +21,17 @@
 #include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/flow/HomeManager.h"
+#include "game/flow/UpgradeCar.h"
 #include "game/flow/badge_sign_manager.h"
 #include "game/flow/home_GUI.h"
 #include "game/flow/level_GUI.h"
 #include "game/flow/map_selector.h"
 #include "game/flow/vehicle_selector.h"
 #include "game/race/GameManager.h"
+#include "game/race/continue_GUI_popup.h"
 #include "game/race/game_over_GUI.h"
 #include "game/race/play_GUI.h"
+#include "game/rewards/TimerButton.h"
 #include "game/rewards/daily_reward_v2.h"
 #include "game/services/AdsHandler.h"
 #include "game/services/device.h"
@@ -55,13 +58,36 @@ int player_level() { return economy_helper::get_current_level().level; }
 int rounded(float x) { return static_cast<int>(engine::NumberFormat::round_half_even(x)); }
 
 // The race and the services announce what happened through callbacks rather than include the
-// controller; the controller answers them. Each answer reads the live controller, so one set by a
-// controller since gone does nothing (a watched free-coins video waits for the next controller).
+// controller or the screens above them; the controller answers them. Each answer looks up the live
+// controller or screen, so one set by a controller since gone does nothing, and a video's reward waits
+// for its screen (a watched free-coins video for the next controller).
 void answer_announcements() {
-    AdsHandler::free_coins_payer = [] {
+    AdsHandler::payers[VideoPurpose::FreeCoins] = [](bool finished) {
+        if (!finished) return true;
         game_controller* gc = game_controller::instance();
         if (!gc) return false;
         gc->popup_bonus_video(false, 0);
+        return true;
+    };
+    // The offer's lookup makes it when it is missing; it fails only without its template.
+    AdsHandler::payers[VideoPurpose::Continue] = [](bool finished) {
+        continue_GUI_popup* offer = continue_GUI_popup::Instance();
+        if (!offer) return false;
+        if (finished)
+            offer->OnRewardedVideoWatched();
+        else
+            offer->OnRewardedVideoCanceled();
+        return true;
+    };
+    AdsHandler::payers[VideoPurpose::FreeUpgrade] = [](bool finished) {
+        UpgradeCar* panel = UpgradeCar::Instance();
+        if (!panel) return false;
+        if (finished) panel->Upgrade(true);
+        panel->set_GiveFreeUpgrade(false);
+        return true;
+    };
+    AdsHandler::payers[VideoPurpose::ExpMultiplier] = [](bool finished) {
+        if (finished) TimerButton::onRewardedShown();
         return true;
     };
     GameManager::on_success_ending = [](float distance, int stars) {

@@ -22,6 +22,7 @@
 #include "game/race/double_auto_mass.h"
 #include "game/race/ground_trigger_v1.h"
 #include "game/race/wheel_under_ground_detect.h"
+#include "game/services/AdsHandler.h"
 #include "game/ui/destroy_after_seconds.h"
 
 namespace game {
@@ -100,6 +101,15 @@ void CarController::reset_runtime_state() {
 
 void CarController::awake() {
     Instance = this;
+    // A video's pause mutes the car on the road.
+    AdsHandler::on_ad_pause = [](bool paused) {
+        if (CarController* car = Instance.get()) {
+            if (paused)
+                car->Mute();
+            else
+                car->Unmute();
+        }
+    };
     if (engine::Camera* cam = engine::Camera::main()) {
         engine::Vec3 p = cam->transform()->position();
         cam->transform()->set_position({p.x, p.y, -cameraDistance});

@@ -62,7 +62,26 @@ std::string number(T v) {
 
 }  // namespace
 
-void game_over_GUI::awake() { Instance = this; }
+void game_over_GUI::awake() {
+    Instance = this;
+    // The ad manager pays a doubled-coins video and tells of loaded videos through the screen that
+    // woke last, waiting while there is none.
+    AdsHandler::payers[VideoPurpose::MultiplyCoins] = [](bool finished) {
+        game_over_GUI* screen = Instance.get();
+        if (!screen) return false;
+        if (finished)
+            screen->OnRewardedVideoWatched();
+        else
+            screen->OnRewardedVideoCanceled();
+        return true;
+    };
+    AdsHandler::video_loaded_listener = [] {
+        game_over_GUI* screen = Instance.get();
+        if (!screen) return false;
+        if (screen->game_object()->active_self()) screen->OnRewardedVideoLoaded();
+        return true;
+    };
+}
 
 void game_over_GUI::start() {
     engine::Text* free_coins_label = nullptr;

@@ -11,11 +11,6 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/pref_keys.h"
-#include "game/flow/UpgradeCar.h"
-#include "game/race/CarController.h"
-#include "game/race/continue_GUI_popup.h"
-#include "game/race/game_over_GUI.h"
-#include "game/rewards/TimerButton.h"
 #include "game/ui/receive_GUI_popup.h"
 
 namespace game {
@@ -91,12 +86,7 @@ void AdsHandler::set_ad_pause(bool on) {
         else
             sound->Unmute();
     }
-    if (CarController* car = CarController::Instance.get()) {
-        if (on)
-            car->Mute();
-        else
-            car->Unmute();
-    }
+    if (on_ad_pause) on_ad_pause(on);
     engine::Time::set_time_scale(on ? 0.f : 1.f);
 }
 
@@ -126,41 +116,16 @@ engine::Routine AdsHandler::give_video_reward(bool finished) {
     else
         engine::Log::info("!!! Rewarded video canceled");
 
-    // Each wait below is tested once per frame with no time limit; the call follows in the first frame
-    // in which its screen exists (at once when it already does).
-    switch (static_cast<VideoPurpose>(value)) {
-        case VideoPurpose::FreeCoins: {
-            if (!finished) break;
-            while (!free_coins_payer || !free_coins_payer()) co_await engine::next_frame();
-            break;
-        }
-        case VideoPurpose::Continue: {
-            // The offer's lookup makes it when it is missing; it fails only without its template.
-            continue_GUI_popup* offer = nullptr;
-            while (!(offer = continue_GUI_popup::Instance())) co_await engine::next_frame();
-            if (finished)
-                offer->OnRewardedVideoWatched();
-            else
-                offer->OnRewardedVideoCanceled();
-            break;
-        }
-        case VideoPurpose::MultiplyCoins: {
-            while (!game_over_GUI::Instance) co_await engine::next_frame();
-            if (finished)
-                game_over_GUI::Instance->OnRewardedVideoWatched();
-            else
-                game_over_GUI::Instance->OnRewardedVideoCanceled();
-            break;
-        }
-        case VideoPurpose::FreeUpgrade: {
-            UpgradeCar* panel = nullptr;
-            while (!(panel = UpgradeCar::Instance())) co_await engine::next_frame();
-            if (finished) panel->Upgrade(true);
-            panel->set_GiveFreeUpgrade(false);
-            break;
-        }
+    // A payer's screen is looked for once per frame with no time limit; the call follows in the first
+    // frame in which it exists (at once when it already does).
+    const auto purpose = static_cast<VideoPurpose>(value);
+    switch (purpose) {
+        case VideoPurpose::FreeCoins:
+        case VideoPurpose::Continue:
+        case VideoPurpose::MultiplyCoins:
+        case VideoPurpose::FreeUpgrade:
         case VideoPurpose::ExpMultiplier:
-            if (finished) TimerButton::onRewardedShown();
+            while (!pay(purpose, finished)) co_await engine::next_frame();
             break;
         case VideoPurpose::DoubleDaily:
             if (finished)
@@ -172,10 +137,13 @@ engine::Routine AdsHandler::give_video_reward(bool finished) {
     }
 }
 
+bool AdsHandler::pay(VideoPurpose purpose, bool finished) {
+    const auto payer = payers.find(purpose);
+    return payer != payers.end() && payer->second && payer->second(finished);
+}
+
 engine::Routine AdsHandler::notify_video_loaded() {
-    while (!game_over_GUI::Instance) co_await engine::next_frame();
-    game_over_GUI* screen = game_over_GUI::Instance.get();
-    if (screen->game_object()->active_self()) screen->OnRewardedVideoLoaded();
+    while (!video_loaded_listener || !video_loaded_listener()) co_await engine::next_frame();
 }
 
 std::string AdsHandler::purpose_name(int value) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -25,9 +26,19 @@ public:
 
     // The kept manager.
     static inline engine::Ref<AdsHandler> instance;
-    // Pays a watched free-coins video through the game controller: set by the controller when it wakes,
-    // false while there is no controller. Until it pays, the reward waits a frame at a time.
-    static inline std::function<bool()> free_coins_payer;
+    // Who pays a closed video of each purpose, through the screen that asked for it. A payer acts on
+    // `finished` and answers true, or answers false while its screen does not exist yet; it is then asked
+    // again every frame with no time limit. The game controller sets the free coins, the continue offer,
+    // the free upgrade and the boost when it wakes; the game-over screen sets the doubled coins. The
+    // daily gift's doubling is paid here. A purpose with no payer yet waits like a missing screen.
+    using purpose_payer = std::function<bool(bool finished)>;
+    static inline std::map<VideoPurpose, purpose_payer> payers;
+    // Tells the game-over screen that a video has loaded; false while there is none. Set by the
+    // game-over screen when it wakes.
+    static inline std::function<bool()> video_loaded_listener;
+    // Announces the pause around a video (true when it begins, false when it ends). Set by the car
+    // when it wakes, which mutes itself through it.
+    static inline std::function<void(bool paused)> on_ad_pause;
 
     // The network's application key: a setting of the build (empty: taken from the settings when the
     // manager starts). A secret: never written to the log.
@@ -67,6 +78,9 @@ public:
     bool video_on_show() const { return video_on_show_; }
 
 private:
+    // Asks the purpose's payer; false when it has none yet.
+    static bool pay(VideoPurpose purpose, bool finished);
+
     bool video_on_show_ = false;
 };
 
