@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -85,6 +87,27 @@ Vec2 screen_size() {
     return {static_cast<float>(kDefaultWidth), static_cast<float>(kDefaultHeight)};
 }
 
+namespace {
+
+// True for an OpenGL renderer whose driver draws on the processor (a virtual display, no graphics
+// card): drawing our finished frame as a texture there costs several times the plain copy that SDL's
+// software renderer makes.
+bool renders_in_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = get_string ? get_string(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string device(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (device.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
 RenderSystem::RenderSystem(bool headless) {
     g_render = this;
     if (!headless) {
@@ -94,9 +117,17 @@ RenderSystem::RenderSystem(bool headless) {
             window_ = SDL_CreateWindow("Bracken Rush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        kDefaultWidth, kDefaultHeight,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            // The frame is finished in software, so showing it is a copy: SDL's software renderer hands
+            // it straight to the window's own framebuffer instead of through an OpenGL texture.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             if (window_) {
                 window_renderer_ =
                     SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+                if (window_renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+                    renders_in_software(window_renderer_)) {
+                    SDL_DestroyRenderer(window_renderer_);
+                    window_renderer_ = nullptr;
+                }
                 if (!window_renderer_)
                     window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             }
@@ -145,6 +176,10 @@ bool RenderSystem::init_window_frame() {
         window_painter_.reset();
         return false;
     }
+    // The texture covers the output pixel for pixel and the frame is opaque: a plain copy, neither
+    // filtered nor blended.
+    SDL_SetTextureBlendMode(window_texture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(window_texture_, SDL_ScaleModeNearest);
     window_painter_ = std::make_unique<CairoPainter>(w, h);
     window_painter_->set_smooth_images(quality_level_ >= 2);
     return true;
@@ -359,15 +394,19 @@ double RenderSystem::frame_pacing() {
     Uint64 now = SDL_GetPerformanceCounter();
     if (last_counter_ == 0) {
         last_counter_ = now;
+        next_frame_ = now;
         return 1.0 / 60.0;
     }
     int fps = Application::target_frame_rate();
     if (fps > 0) {
-        double target = 1.0 / fps;
-        for (;;) {
-            double elapsed = static_cast<double>(now - last_counter_) / static_cast<double>(freq);
-            if (elapsed >= target) break;
-            double left = target - elapsed;
+        // Frames keep to a steady beat: each waits for its own slot on it, so a sleep that wakes late or
+        // a slow frame (as on a busy machine) is made up by the next frame instead of lengthening them
+        // all. A frame more than one slot behind starts the beat again rather than rushing to catch up.
+        const Uint64 period = freq / static_cast<Uint64>(fps);
+        next_frame_ += period;
+        if (now > next_frame_ + period) next_frame_ = now;
+        while (now < next_frame_) {
+            double left = static_cast<double>(next_frame_ - now) / static_cast<double>(freq);
             if (left > 0.002)
                 SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
             else

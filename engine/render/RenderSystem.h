@@ -80,6 +80,7 @@ private:
     std::unique_ptr<CairoPainter> window_painter_;
     std::unique_ptr<CairoPainter> surface_painter_;
     unsigned long long last_counter_ = 0;
+    unsigned long long next_frame_ = 0;  // the slot of the next frame on the frame-rate beat
     bool sdl_video_ = false;
     Vec2 requested_{1280, 720};
     bool full_screen_ = false;
