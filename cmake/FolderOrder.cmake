@@ -5,7 +5,7 @@
 # The folders of game/, lowest first. A file may include its own folder and any folder before it in
 # this list; an include of a later folder fails the check. A new folder must be added here, at the
 # place of what it holds.
-set(GAME_FOLDER_ORDER core ui services race rewards garage flow)
+set(GAME_FOLDER_ORDER core services ui race rewards garage flow)
 
 # ALLOWED names a file of includes that still run upwards, one "including-file included-file" pair a
 # line (paths from the repository root, # starts a comment). Each one listed must still exist, so the

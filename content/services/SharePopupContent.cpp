@@ -11,9 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/services/ShareScreenshot.h"
-#include "game/services/social_share_GUI.h"
 #include "game/ui/back_android.h"
 #include "game/ui/button_helper.h"
+#include "game/ui/social_share_GUI.h"
 
 namespace content {
 

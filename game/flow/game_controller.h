@@ -6,10 +6,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/ui_callback.h"
 #include "game/flow/UpgradeItem.h"
 #include "game/race/bonus_video_kind.h"
 #include "game/services/VideoPurpose.h"
-#include "game/ui/ui_callback.h"
 
 namespace engine {
 class Button;

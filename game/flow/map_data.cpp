@@ -18,8 +18,8 @@
 #include "game/flow/map_selector.h"
 #include "game/flow/ui_helper.h"
 #include "game/race/GameManager.h"
-#include "game/services/social_share_GUI.h"
 #include "game/ui/shop_GUI.h"
+#include "game/ui/social_share_GUI.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/core/ui_callback.h"
 #include "game/ui/popup_core.h"
 #include "game/ui/social_action.h"
-#include "game/ui/ui_callback.h"
 
 namespace engine {
 class Image;

@@ -20,9 +20,9 @@
 #include "game/flow/badge_sign_manager.h"
 #include "game/flow/home_GUI.h"
 #include "game/flow/tab_manager.h"
-#include "game/services/social_share_GUI.h"
 #include "game/ui/effect_popup_show.h"
 #include "game/ui/shop_GUI.h"
+#include "game/ui/social_share_GUI.h"
 
 namespace game {
 

@@ -32,6 +32,7 @@
 #include "game/race/pause_GUI.h"
 #include "game/race/play_GUI.h"
 #include "game/race/race_distance_record.h"
+#include "game/ui/effect_earning.h"
 #include "game/ui/effect_fade_v1.h"
 #include "game/ui/goals_obj.h"
 #include "game/ui/loading_GUI_v1.h"
@@ -146,6 +147,9 @@ float GameManager::car_x() const { return car_transform ? car_transform->positio
 
 void GameManager::awake() {
     Instance = this;
+    effect_earning::on_fuel_landed = [](float amount) {
+        if (GameManager* gm = Instance.get()) gm->AddFuel(amount);
+    };
     engine::Log::info("GameManager.init_play");
     if (play_GUI* hud = play_GUI::load()) {
         DistanceTXT = hud->distance_txt;

@@ -18,12 +18,12 @@
 #include "game/race/racing_controller.h"
 #include "game/services/AdsHandler.h"
 #include "game/services/VideoPurpose.h"
-#include "game/services/social_share_GUI.h"
 #include "game/ui/effect_fade_v1.h"
 #include "game/ui/effect_popup_show.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "game/ui/share_GUI.h"
 #include "game/ui/shop_GUI.h"
+#include "game/ui/social_share_GUI.h"
 
 namespace game {
 

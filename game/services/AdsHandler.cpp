@@ -11,7 +11,6 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/pref_keys.h"
-#include "game/ui/receive_GUI_popup.h"
 
 namespace game {
 
@@ -128,8 +127,8 @@ engine::Routine AdsHandler::give_video_reward(bool finished) {
             while (!pay(purpose, finished)) co_await engine::next_frame();
             break;
         case VideoPurpose::DoubleDaily:
-            if (finished)
-                if (receive_GUI_popup* popup = receive_GUI_popup::instance.get()) popup->onRewardedShown();
+            // Asked once: the receipt on show doubles the gift, and with none there is nothing to double.
+            pay(purpose, finished);
             break;
         case VideoPurpose::None:
         default:

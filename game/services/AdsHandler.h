@@ -29,8 +29,9 @@ public:
     // Who pays a closed video of each purpose, through the screen that asked for it. A payer acts on
     // `finished` and answers true, or answers false while its screen does not exist yet; it is then asked
     // again every frame with no time limit. The game controller sets the free coins, the continue offer,
-    // the free upgrade and the boost when it wakes; the game-over screen sets the doubled coins. The
-    // daily gift's doubling is paid here. A purpose with no payer yet waits like a missing screen.
+    // the free upgrade and the boost when it wakes; the game-over screen sets the doubled coins and the
+    // receipt popup the doubled daily gift (asked once, with no wait). A purpose with no payer yet waits
+    // like a missing screen.
     using purpose_payer = std::function<bool(bool finished)>;
     static inline std::map<VideoPurpose, purpose_payer> payers;
     // Tells the game-over screen that a video has loaded; false while there is none. Set by the

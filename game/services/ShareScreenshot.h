@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Painter.h"
-#include "game/ui/ui_callback.h"
+#include "game/core/ui_callback.h"
 
 namespace game {
 

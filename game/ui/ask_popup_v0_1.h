@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/core/ui_callback.h"
 #include "game/ui/popup_core.h"
-#include "game/ui/ui_callback.h"
 
 namespace engine {
 class Button;

@@ -9,7 +9,6 @@
 #include "engine/ui/Tween.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/race/GameManager.h"
 #include "game/ui/effect_coins_text.h"
 #include "game/ui/effect_earning_body.h"
 #include "game/ui/effect_earning_controller.h"
@@ -315,7 +314,7 @@ void effect_earning::disable_effect() {
             if (shop_GUI* shop = shop_GUI::Instance.get()) shop->set_money_text(0, 0, value_bring);
             break;
         case earning_type::FUEL:
-            if (GameManager* gm = GameManager::Instance.get()) gm->AddFuel(static_cast<float>(value_bring));
+            if (on_fuel_landed) on_fuel_landed(static_cast<float>(value_bring));
             break;
         case earning_type::NONE:
             break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     static constexpr const char* kGoldTemplate = "effect/gold/gold_effect";
     static constexpr const char* kExpTemplate = "effect/exp/exp_effect";
     static constexpr const char* kFuelTemplate = "effect/fuel/fuel_effect";
+
+    // Where a landed fuel particle's share goes: set by the race manager when it wakes, which fills
+    // its tank; empty until then.
+    static inline std::function<void(float amount)> on_fuel_landed;
 
     earning_type type = earning_type::NONE;
     double value_bring = 0;

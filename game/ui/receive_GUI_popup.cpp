@@ -122,6 +122,11 @@ receive_GUI_popup::sound_choice receive_GUI_popup::reward_sound(int gold_image, 
 
 void receive_GUI_popup::on_enable() {
     instance = this;
+    AdsHandler::payers[VideoPurpose::DoubleDaily] = [](bool finished) {
+        if (finished)
+            if (receive_GUI_popup* popup = instance.get()) popup->onRewardedShown();
+        return true;
+    };
     engine::Log::info("receive_GUI_popup start");
     engine::Ref<receive_GUI_popup> self(this);
     if (engine::Button* b = close_btn.get()) {

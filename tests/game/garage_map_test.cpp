@@ -29,8 +29,8 @@
 #include "game/flow/map_data.h"
 #include "game/flow/map_item_GUI.h"
 #include "game/flow/map_selector.h"
-#include "game/services/social_share_GUI.h"
 #include "game/ui/ask_popup_v0_1.h"
+#include "game/ui/social_share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
 

@@ -20,8 +20,8 @@
 #include "game/flow/home_GUI.h"
 #include "game/flow/ui_helper.h"
 #include "game/flow/vehicle_selector.h"
-#include "game/services/social_share_GUI.h"
 #include "game/ui/shop_GUI.h"
+#include "game/ui/social_share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
 

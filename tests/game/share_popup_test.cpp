@@ -21,7 +21,7 @@
 #include "game/flow/HomeManager.h"
 #include "game/flow/home_GUI.h"
 #include "game/services/ShareScreenshot.h"
-#include "game/services/social_share_GUI.h"
+#include "game/ui/social_share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
 

@@ -18,7 +18,7 @@
 #include "game/core/helper.h"
 #include "game/core/language_text.h"
 #include "game/services/ShareScreenshot.h"
-#include "game/services/social_share_GUI.h"
+#include "game/ui/social_share_GUI.h"
 #include "support/EngineFixture.h"
 
 namespace {

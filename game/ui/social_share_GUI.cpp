@@ -1,4 +1,4 @@
-#include "game/services/social_share_GUI.h"
+#include "game/ui/social_share_GUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
