@@ -16,9 +16,20 @@
 #include "game/core/resources_controller_v1.h"
 #include "game/rewards/gift_claim_closure.h"
 #include "game/rewards/gift_item.h"
+#include "game/ui/receive_GUI_popup.h"
 #include "game/ui/share_GUI.h"
 
 namespace game {
+
+void daily_reward_v2::awake() {
+    Instance = this;
+    // A receipt opened over the gift popup shows the gift's own controls (doubling by video) instead
+    // of the plain OK button.
+    receive_GUI_popup::is_over_daily_gift = [] {
+        daily_reward_v2* gift = Instance.get();
+        return gift && gift->game_object()->active_in_hierarchy();
+    };
+}
 
 namespace {
 

@@ -40,7 +40,7 @@ public:
     // The popup's own countdown, shown once the fourth slot is taken today.
     engine::Ref<engine::GameObject> tomorrow_txt;
 
-    void awake() override { Instance = this; }
+    void awake() override;
 
     static void set_server_time(const engine::DateTime& t) { server_time = t; }
     // Opens the gift popup under the popup root (the same copy every time) with its cells filled in.

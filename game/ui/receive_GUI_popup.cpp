@@ -12,7 +12,6 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/rewards/daily_reward_v2.h"
 #include "game/services/AdsHandler.h"
 #include "game/ui/effect_earning.h"
 #include "game/ui/effect_popup_show.h"
@@ -135,8 +134,7 @@ void receive_GUI_popup::on_enable() {
             if (receive_GUI_popup* p = self.get()) p->on_close_click();
         });
     }
-    daily_reward_v2* gift = daily_reward_v2::Instance.get();
-    const bool over_daily_gift = gift && gift->game_object()->active_in_hierarchy();
+    const bool over_daily_gift = is_over_daily_gift && is_over_daily_gift();
     if (engine::GameObject* daily = buttonsForDaily.get()) daily->set_active(over_daily_gift);
     if (engine::Button* ok = ok_btn.get()) {
         ok->game_object()->set_active(!over_daily_gift);

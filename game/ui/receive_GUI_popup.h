@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
 
     // The receipt that was enabled last (it stays registered while hidden).
     static engine::Ref<receive_GUI_popup> instance;
+    // True while the daily gift popup is on show: set by that popup when it wakes; empty until then.
+    static inline std::function<bool()> is_over_daily_gift;
 
     // ---- template ----
     engine::Ref<engine::Button> close_btn;
