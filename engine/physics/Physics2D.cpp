@@ -465,10 +465,18 @@ void Physics2D::sync() {
         sync_colliders(pass);
     }
 
+    bool masses_changed = false;
     for (Rigidbody2D* rb : bodies)
-        if (rb->body_ && rb->mass_dirty_) rb->apply_mass();
+        if (rb->body_ && rb->mass_dirty_) {
+            rb->apply_mass();
+            masses_changed = true;
+        }
 
-    for (WheelJoint2D* j : joints) sync_joint(*j);
+    // A joint needs a look only when a body came or went, something was switched on or off, a setting was
+    // reported, or a mass changed (the spring is tuned from the masses); the motor setters reach a live
+    // joint at once.
+    if (!quiet || rebuilt_ || settings_changed_ || masses_changed)
+        for (WheelJoint2D* j : joints) sync_joint(*j);
     // Taken after the pass, so that what the pass itself changed counts as seen.
     changed_colliders_.clear();
     settings_changed_ = false;

@@ -679,6 +679,56 @@ TEST_F(Physics, RigidSuspensionHoldsTheWheelAtTheAnchor) {
     for (auto* j : body->get_components<WheelJoint2D>()) EXPECT_NEAR(j->joint_translation(), 0.f, 0.02f);
 }
 
+// A joint setting changed while the car drives reaches the joint that is already built.
+struct JointChange {
+    const char* name;
+    void (*change)(WheelJoint2D& rear);
+    // The rear suspension's travel before the change, and the rear joint a second after it.
+    void (*expect)(float travel_before, const WheelJoint2D& rear);
+};
+
+class PhysicsJointChange : public Physics, public ::testing::WithParamInterface<JointChange> {};
+
+TEST_P(PhysicsJointChange, TheBuiltJointTakesIt) {
+    ground();
+    GameObject* c = car({0, 0}, -360);
+    auto* rear = c->transform()->find("Body")->game_object()->get_components<WheelJoint2D>()[0];
+    advance(1.0);
+    const float before = rear->joint_translation();
+    GetParam().change(*rear);
+    advance(1.0);
+    GetParam().expect(before, *rear);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsJointChange,
+    ::testing::Values(
+        JointChange{"MadeRigid",
+                    [](WheelJoint2D& j) {
+                        j.set_suspension({0.7f, 0});
+                    },
+                    [](float, const WheelJoint2D& j) { EXPECT_NEAR(j.joint_translation(), 0.f, 0.02f); }},
+        JointChange{"SpringSoftened",
+                    [](WheelJoint2D& j) {
+                        j.set_suspension({0.7f, 1});
+                    },
+                    [](float before, const WheelJoint2D& j) {
+                        EXPECT_GT(std::fabs(j.joint_translation()), std::fabs(before) + 0.05f);
+                    }},
+        JointChange{"MotorReversed",
+                    [](WheelJoint2D& j) {
+                        j.set_motor({360, 2000});
+                    },
+                    [](float, const WheelJoint2D& j) { EXPECT_NEAR(j.joint_speed(), 360.f, 40.f); }},
+        JointChange{"MotorOffThenOnReversed",
+                    [](WheelJoint2D& j) {
+                        j.set_use_motor(false);
+                        j.set_motor({360, 2000});
+                        j.set_use_motor(true);
+                    },
+                    [](float, const WheelJoint2D& j) { EXPECT_NEAR(j.joint_speed(), 360.f, 40.f); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Physics, CopiedVehicleDrivesLikeTheOriginal) {
     ground();
     GameObject* original = car({0, 0}, -360);
