@@ -79,6 +79,8 @@ struct RowWalk {
         while (passed < crossings.size() && crossings[passed] <= x) ++passed;
         return (crossings.size() - passed) % 2 == 1;
     }
+    // Whether no crossing lies between the last point and x, so that x is on the same side.
+    bool same_up_to(float x) const { return passed == crossings.size() || crossings[passed] > x; }
 };
 
 std::vector<Vec2> star_points(float cx, float cy, float outer, float inner) {
@@ -117,19 +119,40 @@ std::shared_ptr<engine::ImageData> star_sprite() {
         for (int sy = 0; sy < 4; ++sy) {
             const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4;
             const float t = std::clamp(py / static_cast<float>(n), 0.f, 1.f);
+            const float fill_g = 232 - 70 * t, fill_b = 120 - 110 * t;
             row_crossings(fill, py, fill_x);
             row_crossings(rim, py, rim_x);
             RowWalk in_fill{fill_x}, in_rim{rim_x};
             for (int x = 0; x < n; ++x) {
                 const size_t k = static_cast<size_t>(x);
+                // Away from the outlines the four samples of a pixel agree: the first decides for all.
+                const float first = static_cast<float>(x) + 0.5f / 4;
+                const float last = static_cast<float>(x) + 3.5f / 4;
+                const bool first_fill = in_fill.inside(first), first_rim = in_rim.inside(first);
+                const bool uniform = in_fill.same_up_to(last) && in_rim.same_up_to(last);
+                if (uniform) {
+                    for (int sx = 0; sx < 4 && first_fill; ++sx) {
+                        r[k] += 255;
+                        g[k] += fill_g;
+                        b[k] += fill_b;
+                        a[k] += 1;
+                    }
+                    for (int sx = 0; sx < 4 && !first_fill && first_rim; ++sx) {
+                        r[k] += 176;
+                        g[k] += 96;
+                        b[k] += 12;
+                        a[k] += 1;
+                    }
+                    continue;
+                }
                 for (int sx = 0; sx < 4; ++sx) {
                     const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4;
                     const bool on_fill = in_fill.inside(px);
                     const bool on_rim = in_rim.inside(px);
                     if (on_fill) {
                         r[k] += 255;
-                        g[k] += 232 - 70 * t;
-                        b[k] += 120 - 110 * t;
+                        g[k] += fill_g;
+                        b[k] += fill_b;
                         a[k] += 1;
                     } else if (on_rim) {
                         r[k] += 176;

@@ -1,7 +1,10 @@
 #include "engine/core/NumberFormat.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -51,9 +54,105 @@ constexpr int kGuardDigits = 25;
 constexpr int kExactFraction = 1080;
 constexpr int kExactSignificant = 780;
 
+// Most texts need no printing at all: |v| * 10^p, floored, with whether the rest is at least a half,
+// follows exactly from the binary value in 128-bit integers whenever the figures fit.
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t kPow10[20] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
+
+int bit_width(Wide x) {
+    const auto hi = static_cast<std::uint64_t>(x >> 64);
+    return hi ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
+}
+
+// floor(|v| * 10^p) in q, and whether |v| * 10^p - q >= 1/2; false when a figure would not fit.
+bool scaled(double v, int p, std::uint64_t& q, bool& half_up) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if ((bits << 1) == 0) {  // zero of either sign
+        q = 0;
+        half_up = false;
+        return true;
+    }
+    if (biased == 0 || biased == 0x7FF || p > 38 || p < -38) return false;
+    std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    int e = biased - 1075;  // |v| = m * 2^e
+    const int tz = std::countr_zero(m);
+    m >>= tz;
+    e += tz;
+    auto pow10 = [](int n) {
+        Wide r = 1;
+        for (; n >= 19; n -= 19) r *= kPow10[19];
+        return r * kPow10[n];
+    };
+    Wide num = m, den = 1;
+    if (p >= 0) {
+        const Wide scale = pow10(p);
+        if (bit_width(scale) + 53 > 127) return false;
+        num *= scale;
+    } else {
+        den = pow10(-p);
+    }
+    Wide whole, rest;
+    if (e >= 0) {
+        if (bit_width(num) + e > 127) return false;
+        num <<= e;
+        whole = num / den;
+        rest = num - whole * den;
+    } else if (den == 1) {
+        const int k = -e;
+        if (k > 127) return false;
+        whole = num >> k;
+        rest = num - (whole << k);
+        den <<= k;
+    } else {
+        if (bit_width(den) - e > 127) return false;
+        den <<= -e;
+        whole = num / den;
+        rest = num - whole * den;
+    }
+    if (whole >= kPow10[19]) return false;
+    q = static_cast<std::uint64_t>(whole);
+    half_up = rest >= den - rest;
+    return true;
+}
+
+std::string decimal(std::uint64_t x) {
+    char text[24];
+    return std::string(text, std::to_chars(text, text + sizeof text, x).ptr);
+}
+
 // Fixed-point digits of |v|: the integer part and the first `decimals` fraction digits, rounded half
 // away from zero on the exact value.
 void exact_fixed(double v, int decimals, std::string& int_part, std::string& frac_part) {
+    std::uint64_t units = 0;
+    bool half = false;
+    if (decimals < 19 && scaled(v, decimals, units, half)) {
+        units += half ? 1 : 0;
+        const std::uint64_t unit = kPow10[decimals];
+        int_part = decimal(units / unit);
+        frac_part = decimals > 0 ? decimal(units % unit + unit).substr(1) : std::string();
+        return;
+    }
     // std::to_chars prints the exact binary value like printf, without its locale and far faster.
     auto print = [&](int precision) {
         thread_local std::vector<char> buf;
@@ -106,6 +205,36 @@ void exact_scientific(double v, int significant, std::string& digits, int& expon
     if (tail_ambiguous(digits, static_cast<size_t>(significant))) print(kExactSignificant);
 }
 
+// The first `significant` digits of |v| (v not zero) as a whole number, rounded half away from zero,
+// and the decimal exponent of the first, from scaled(); false when the figures do not fit.
+bool scaled_digits(double v, int significant, std::uint64_t& digits, int& exponent) {
+    if (significant > 18) return false;
+    // 2^b <= |v| < 2^(b+1) puts the exponent at floor(b * log10 2) or one above; a guess off by one is
+    // seen in the size of the scaled value and put right.
+    const int b = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7FF) - 1023;
+    int e10 = (b * 78913) >> 18;
+    for (int guess = 0; guess < 3; ++guess) {
+        std::uint64_t q = 0;
+        bool up = false;
+        if (!scaled(v, significant - 1 - e10, q, up)) return false;
+        if (q >= kPow10[significant]) {
+            ++e10;
+        } else if (q < kPow10[significant - 1]) {
+            --e10;
+        } else {
+            q += up ? 1 : 0;
+            if (q == kPow10[significant]) {  // the rounding carried into a new first digit
+                q /= 10;
+                ++e10;
+            }
+            digits = q;
+            exponent = e10;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 double NumberFormat::round_half_even(double x) { return round_even(x); }
@@ -115,6 +244,25 @@ std::string NumberFormat::fixed(double value, int decimals) {
     if (const char* s = special_text(value)) return s;
     if (decimals < 0) decimals = 0;
     if (decimals > 100) decimals = 100;
+    std::uint64_t units = 0;
+    bool half = false;
+    if (decimals < 19 && scaled(value, decimals, units, half)) {
+        units += half ? 1 : 0;
+        const std::uint64_t unit = kPow10[decimals];
+        char out[48];
+        char* o = out;
+        if (std::signbit(value) && units != 0) *o++ = '-';
+        o = std::to_chars(o, out + sizeof out, units / unit).ptr;
+        if (decimals > 0) {
+            // unit + the fraction prints its leading zeros after a 1, which is dropped.
+            char frac[24];
+            const char* end = std::to_chars(frac, frac + sizeof frac, units % unit + unit).ptr;
+            *o++ = '.';
+            std::memcpy(o, frac + 1, static_cast<size_t>(end - frac - 1));
+            o += end - frac - 1;
+        }
+        return std::string(out, o);
+    }
     std::string int_part, frac_part;
     exact_fixed(value, decimals, int_part, frac_part);
     std::string out;
@@ -145,49 +293,66 @@ std::string NumberFormat::general(double value, int significant) {
     if (value == 0) return "0";
     if (significant < 1) significant = 1;
     if (significant > 100) significant = 100;
-    std::string digits;
+    // The rounded digits, then the text, in buffers on the stack: at most 100 digits, a sign, "0.000"
+    // or an exponent.
+    char digits[128];
+    size_t n = 0;
     int exponent = 0;
-    exact_scientific(value, significant, digits, exponent);
-    bool up = digits[static_cast<size_t>(significant)] >= '5';
-    digits.resize(static_cast<size_t>(significant));
-    if (up && increment_digits(digits)) {
-        digits.insert(digits.begin(), '1');
-        digits.pop_back();
-        ++exponent;
-    }
-    size_t last = digits.find_last_not_of('0');
-    digits.resize(last + 1);
-
-    std::string out;
-    out.reserve(digits.size() + 8);
-    if (value < 0) out += '-';
-    if (exponent < -4 || exponent >= significant) {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += '.';
-            out.append(digits, 1);
+    std::uint64_t q = 0;
+    if (scaled_digits(value, significant, q, exponent)) {
+        n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, q).ptr - digits);
+    } else {
+        std::string exact;
+        exact_scientific(value, significant, exact, exponent);
+        bool up = exact[static_cast<size_t>(significant)] >= '5';
+        exact.resize(static_cast<size_t>(significant));
+        if (up && increment_digits(exact)) {
+            exact.insert(exact.begin(), '1');
+            exact.pop_back();
+            ++exponent;
         }
-        out += exponent < 0 ? "E-" : "E+";
+        n = exact.size();
+        exact.copy(digits, n);
+    }
+    while (n > 1 && digits[n - 1] == '0') --n;
+
+    char out[160];
+    char* o = out;
+    auto put = [&o](const char* from, size_t count) {
+        std::memcpy(o, from, count);
+        o += count;
+    };
+    if (value < 0) *o++ = '-';
+    if (exponent < -4 || exponent >= significant) {
+        *o++ = digits[0];
+        if (n > 1) {
+            *o++ = '.';
+            put(digits + 1, n - 1);
+        }
+        *o++ = 'E';
+        *o++ = exponent < 0 ? '-' : '+';
         const int ex = std::abs(exponent);
-        if (ex < 10) out += '0';
-        char ex_text[8];
-        out.append(ex_text, std::to_chars(ex_text, ex_text + sizeof ex_text, ex).ptr);
+        if (ex < 10) *o++ = '0';
+        o = std::to_chars(o, out + sizeof out, ex).ptr;
     } else if (exponent >= 0) {
         const size_t int_len = static_cast<size_t>(exponent) + 1;
-        if (digits.size() <= int_len) {
-            out += digits;
-            out.append(int_len - digits.size(), '0');
+        if (n <= int_len) {
+            put(digits, n);
+            std::memset(o, '0', int_len - n);
+            o += int_len - n;
         } else {
-            out.append(digits, 0, int_len);
-            out += '.';
-            out.append(digits, int_len);
+            put(digits, int_len);
+            *o++ = '.';
+            put(digits + int_len, n - int_len);
         }
     } else {
-        out += "0.";
-        out.append(static_cast<size_t>(-exponent - 1), '0');
-        out += digits;
+        *o++ = '0';
+        *o++ = '.';
+        std::memset(o, '0', static_cast<size_t>(-exponent - 1));
+        o += -exponent - 1;
+        put(digits, n);
     }
-    return out;
+    return std::string(out, o);
 }
 
 namespace {

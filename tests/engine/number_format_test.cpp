@@ -53,6 +53,17 @@ TEST(NumberFormat, FixedRoundsTheExactValueHalfAwayFromZero) {
         {std::nan(""), 1, "NaN"},
         {HUGE_VAL, 0, "Infinity"},
         {-HUGE_VAL, 2, "-Infinity"},
+        // Where a whole-number count of units stops fitting in 64 bits, and very small values.
+        {0.1, 18, "0.100000000000000006"},
+        {0.1, 19, "0.1000000000000000056"},
+        {9.2233720368547758e18, 0, "9223372036854775808"},
+        {1e19, 0, "10000000000000000000"},
+        {1.8446744073709552e19, 0, "18446744073709551616"},
+        {-999999999999.9995, 3, "-1000000000000.000"},
+        {123456789.125, 2, "123456789.13"},
+        {5e-19, 18, "0.000000000000000001"},
+        {2.5e-18, 18, "0.000000000000000003"},
+        {-1e-300, 3, "0.000"},
     };
     for (const Case& c : cases) EXPECT_EQ(NumberFormat::fixed(c.value, c.decimals), c.text) << c.value;
 }
