@@ -253,6 +253,7 @@ void Engine::destroy_object(GameObject* obj) {
         stack.pop_back();
         g->destroy_pending_ = true;
         for (auto& c : g->components_) c->destroy_pending_ = true;
+        g->components_changed();
         for (Transform* ch : g->transform_->children()) stack.push_back(ch->game_object());
     }
     pending_destroy_objects_.push_back(obj);
@@ -261,6 +262,7 @@ void Engine::destroy_object(GameObject* obj) {
 void Engine::destroy_component(Component* c) {
     if (c->destroy_pending_ || dynamic_cast<Transform*>(c)) return;
     c->destroy_pending_ = true;
+    if (c->game_object_) c->game_object_->components_changed();
     ++structure_version_;
     pending_destroy_components_.push_back(c);
 }
@@ -290,6 +292,7 @@ void Engine::flush_destroys() {
             if (!g || g->destroy_pending_) continue;
             auto& v = g->components_;
             v.erase(std::remove_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; }), v.end());
+            g->components_changed();
         }
 
         auto roots = std::move(pending_destroy_objects_);
@@ -327,6 +330,7 @@ void Engine::flush_destroys() {
         for (GameObject* g : doomed) {
             for (auto& s : subsystems_) s->on_object_destroyed(*g);
             for (auto& c : g->components_) c->destroy_pending_ = true;  // also those added by callbacks
+            g->components_changed();
         }
         drop_doomed();
         std::sort(doomed.begin(), doomed.end());
@@ -385,6 +389,7 @@ GameObject* Engine::clone_impl(const GameObject* original, Transform* parent, co
                 Component* raw = cc.get();
                 raw->game_object_ = g;
                 g->components_.push_back(std::move(cc));
+                g->components_changed();
                 if (!g->transform_)
                     if (auto* t = dynamic_cast<Transform*>(raw)) g->transform_ = t;
                 register_component(raw);

@@ -27,6 +27,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->game_object_ = this;
     components_.push_back(std::move(c));
+    components_changed();
     if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) transform_ = t;
     Engine::instance().register_component(raw);
     if (active_in_hierarchy_ && raw != transform_) {

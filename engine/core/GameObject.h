@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,12 +47,24 @@ public:
     // Adds a copy of an existing component's settings (used when building templates from a prototype).
     Component* add_component_copy(const Component& prototype);
 
+    // The first live component that is a T, in the order they were added. The answer for each type asked
+    // is kept until the object's components change (one added, one marked for destruction or removed):
+    // a cast through the class hierarchy costs far more than a look at the few kept answers.
     template <class T>
     T* get_component() const {
+        using Bare = std::remove_cv_t<T>;
+        const void* key = component_type_key<Bare>();
+        for (const LookupEntry& e : lookups_)
+            if (e.key == key) return static_cast<Bare*>(e.found);
+        Bare* found = nullptr;
         for (auto& c : components_)
             if (!c->destroy_pending_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<Bare*>(c.get())) {
+                    found = t;
+                    break;
+                }
+        lookups_.push_back({key, found});
+        return found;
     }
     template <class T>
     std::vector<T*> get_components() const {
@@ -98,6 +111,19 @@ private:
     friend class Transform;
     GameObject() = default;
     void attach(std::unique_ptr<Component> c);
+    // Forgets the kept look-up answers; called whenever the list of components or a component's
+    // pending destruction changes.
+    void components_changed() { lookups_.clear(); }
+    // One address per type, the key of its kept answer.
+    template <class T>
+    static const void* component_type_key() {
+        static const char key = 0;
+        return &key;
+    }
+    struct LookupEntry {
+        const void* key;
+        void* found;  // the T* found, or null when the object has none
+    };
     template <class T>
     void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
         if (!include_inactive && !active_in_hierarchy_) return;
@@ -115,6 +141,7 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<LookupEntry> lookups_;
 };
 
 template <class T>

@@ -15,7 +15,7 @@ std::uint32_t g_emitter_seed = 0x9e3779b9u;
 
 ParticleEmitter::ParticleEmitter() {
     seed_ = (g_emitter_seed += 0x6d2b79f5u);
-    simulates_ = true;
+    simulate_each_frame();
 }
 
 // A copy starts empty: it has its own particles and random sequence.

@@ -218,8 +218,11 @@ void RenderSystem::set_quality_level(int level) {
 
 void RenderSystem::on_after_update() {
     float dt = Time::delta_time();
-    for (Renderer2D* r : Renderer2D::all()) {
-        if (!r || !r->simulates_ || r->is_destroy_pending() || !r->is_active_and_enabled()) continue;
+    // By index: a renderer made while simulating joins the list, and is visited this frame too.
+    const std::vector<Renderer2D*>& sim = Renderer2D::simulating();
+    for (size_t i = 0; i < sim.size(); ++i) {
+        Renderer2D* r = sim[i];
+        if (r->is_destroy_pending() || !r->is_active_and_enabled()) continue;
         r->simulate(dt);
     }
 }

@@ -1,9 +1,15 @@
 #include "engine/render/Renderer2D.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 std::vector<Renderer2D*>& registry() {
+    static std::vector<Renderer2D*> v;
+    return v;
+}
+std::vector<Renderer2D*>& simulating_registry() {
     static std::vector<Renderer2D*> v;
     return v;
 }
@@ -16,14 +22,24 @@ Renderer2D::Renderer2D() {
     registry().push_back(this);
 }
 
-Renderer2D::Renderer2D(const Renderer2D& o)
-    : Component(o), simulates_(o.simulates_), sorting_order_(o.sorting_order_) {
+Renderer2D::Renderer2D(const Renderer2D& o) : Component(o), sorting_order_(o.sorting_order_) {
     registry_index_ = registry().size();
     serial_ = ++g_serial;
     registry().push_back(this);
+    if (o.simulates_) simulate_each_frame();
+}
+
+void Renderer2D::simulate_each_frame() {
+    if (simulates_) return;
+    simulates_ = true;
+    simulating_registry().push_back(this);
 }
 
 Renderer2D::~Renderer2D() {
+    if (simulates_) {
+        auto& s = simulating_registry();
+        s.erase(std::find(s.begin(), s.end(), this));
+    }
     auto& v = registry();
     if (registry_index_ < v.size() && v[registry_index_] == this) v[registry_index_] = nullptr;
     // Compact now and then so the list stays about as long as the live renderers.
@@ -42,5 +58,7 @@ Renderer2D::~Renderer2D() {
 }
 
 const std::vector<Renderer2D*>& Renderer2D::all() { return registry(); }
+
+const std::vector<Renderer2D*>& Renderer2D::simulating() { return simulating_registry(); }
 
 }  // namespace engine

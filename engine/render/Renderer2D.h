@@ -26,15 +26,19 @@ public:
 
     // Every live renderer, in creation order (null slots are skipped).
     static const std::vector<Renderer2D*>& all();
+    // The live renderers that advance every frame, in creation order.
+    static const std::vector<Renderer2D*>& simulating();
 
     // Renderers whose look changes with time (particles) advance here once per frame.
     virtual void simulate(float /*dt*/) {}
 
 protected:
-    // Set by renderers that override simulate, so the frame visits only those.
-    bool simulates_ = false;
+    // Called from the constructor of a renderer that overrides simulate (its copies inherit it), so the
+    // frame visits only those instead of every renderer.
+    void simulate_each_frame();
 
 private:
+    bool simulates_ = false;
     int sorting_order_ = 0;
     std::size_t registry_index_ = 0;
     unsigned long long serial_ = 0;

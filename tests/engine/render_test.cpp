@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -227,6 +228,39 @@ TEST_F(Render, ParticlesEmitWhileOnAndDieAfterTheirLifetime) {
     pe->set_emission_enabled(false);
     advance(0.6);
     EXPECT_EQ(pe->particle_count(), 0);
+}
+
+// Only emitters advance each frame, and every live, active one does: copies of an emitter, emitters made
+// after others were destroyed, never one on an inactive object or one being destroyed.
+TEST_F(Render, EveryActiveEmitterAdvancesAndNoOtherDoes) {
+    auto emitter = [](const char* name) {
+        auto* pe = GameObject::create(name)->add_component<ParticleEmitter>();
+        pe->set_rate(60);
+        pe->set_lifetime(10);
+        return pe;
+    };
+    ParticleEmitter* first = emitter("First");
+    ParticleEmitter* doomed = emitter("Doomed");
+    ParticleEmitter* hidden = emitter("Hidden");
+    hidden->game_object()->set_active(false);
+    ParticleEmitter* copy = instantiate(first);
+    ASSERT_NE(copy, nullptr);
+    auto* plain = GameObject::create("Plain")->add_component<SpriteRenderer>();
+    EXPECT_EQ(std::count(Renderer2D::simulating().begin(), Renderer2D::simulating().end(), plain), 0);
+    step();
+    destroy(doomed->game_object());
+    step();
+    ParticleEmitter* late = emitter("Late");
+    const int before = first->particle_count();
+    advance(0.5);
+    const int grown = first->particle_count() - before;
+    EXPECT_GT(grown, 20);
+    EXPECT_EQ(copy->particle_count() - before, grown) << "a copy advances like its original";
+    EXPECT_EQ(late->particle_count(), grown) << "one made after a destroyed one";
+    EXPECT_EQ(hidden->particle_count(), 0) << "inactive";
+    hidden->game_object()->set_active(true);
+    advance(0.5);
+    EXPECT_EQ(hidden->particle_count(), grown);
 }
 
 TEST_F(Render, ScreenSizeIsTheOffscreenSizeHeadless) {
