@@ -314,27 +314,26 @@ void register_sounds() {
 
 namespace {
 // Synthesises the clips on a worker, so the game starts at once and every sound is ready by the time it
-// plays; a clip played before the worker reaches it is made on the spot (once). The worker stops between
-// clips when the program ends.
+// plays; a clip played before the worker reaches it is made on the spot (once). When the program ends the
+// worker stops before its next clip and is not waited for: a game that quits early does not sit out the
+// clip in hand. It reads only its own clips and the sine table, which outlives it.
 class SoundPreparer {
 public:
     void start(std::vector<std::shared_ptr<engine::AudioClip>> clips) {
-        if (worker_.joinable()) return;
-        worker_ = std::thread([this, clips = std::move(clips)] {
+        if (started_) return;
+        started_ = true;
+        std::thread([stop = stop_, clips = std::move(clips)] {
             for (const auto& c : clips) {
-                if (stop_) return;
+                if (*stop) return;
                 c->prepare();
             }
-        });
+        }).detach();
     }
-    ~SoundPreparer() {
-        stop_ = true;
-        if (worker_.joinable()) worker_.join();
-    }
+    ~SoundPreparer() { *stop_ = true; }
 
 private:
-    std::atomic<bool> stop_{false};
-    std::thread worker_;
+    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+    bool started_ = false;
 };
 }  // namespace
 

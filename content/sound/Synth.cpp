@@ -13,12 +13,13 @@ constexpr double kTau = 6.283185307179586;
 // and a table is many times cheaper than a sine per sample, with no audible difference.
 float table_sine(double p) {
     constexpr int kSize = 4096;
-    static const std::vector<float> table = [] {
+    // Never destroyed: the sound worker may still be reading it while the program ends.
+    static const std::vector<float>& table = *new std::vector<float>([] {
         std::vector<float> t(kSize + 1);
         for (int i = 0; i <= kSize; ++i)
             t[static_cast<size_t>(i)] = static_cast<float>(std::sin(kTau * i / kSize));
         return t;
-    }();
+    }());
     double x = p * kSize;
     int i = static_cast<int>(x);
     float frac = static_cast<float>(x - i);
