@@ -76,8 +76,13 @@ void Collider2D::settings_changed() {
 }
 
 void Collider2D::awake() {}
-void Collider2D::on_enable() {}
-void Collider2D::on_disable() {}
+// Switched on or off (itself or its object): the world builds or drops its fixtures at the next sync.
+void Collider2D::on_enable() {
+    if (world_) world_->collider_changed(*this);
+}
+void Collider2D::on_disable() {
+    if (world_) world_->collider_changed(*this);
+}
 
 Rigidbody2D* Collider2D::attached_rigidbody() const {
     if (!game_object() || !game_object()->active_in_hierarchy()) return nullptr;

@@ -390,11 +390,12 @@ void Physics2D::sync() {
     const SyncKey key = sync_key();
     if (synced_ && key == synced_key_ && !rebuilt_ && !settings_changed_ && changed_colliders_.empty())
         return;
-    // Only transforms that no settled collider depends on moved, and the colliders that reported a change:
-    // the other settled ones stay as they are.
-    const bool quiet = synced_ && !rebuilt_ && key.activation == synced_key_.activation &&
-                       key.structure == synced_key_.structure &&
-                       Transform::watched_change_clock() == synced_watched_;
+    // Only transforms that no settled collider depends on moved, and the colliders that reported a change
+    // (a new shape or setting, or switched on or off): the other settled ones stay as they are. A changed
+    // hierarchy moves the transforms it concerns, and a component made or gone counts as rebuilt; what it
+    // leaves to check is the colliders marked for destruction, whose fixtures go at once.
+    const bool quiet = synced_ && !rebuilt_ && Transform::watched_change_clock() == synced_watched_;
+    const bool restructured = key.structure != synced_key_.structure;
     auto& bodies = registry_.bodies;
     auto& colliders = registry_.colliders;
     auto& joints = registry_.joints;
@@ -446,6 +447,9 @@ void Physics2D::sync() {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         body_owners_version_ = Engine::instance().structure_version();
     }
+    if (quiet && restructured)
+        for (Collider2D* c : colliders)
+            if (c->is_destroy_pending()) changed_colliders_.push_back(c);
     if (!quiet) {
         sync_colliders(colliders);
     } else if (changed_colliders_.empty()) {
@@ -472,10 +476,10 @@ void Physics2D::sync() {
             masses_changed = true;
         }
 
-    // A joint needs a look only when a body came or went, something was switched on or off, a setting was
-    // reported, or a mass changed (the spring is tuned from the masses); the motor setters reach a live
-    // joint at once.
-    if (!quiet || rebuilt_ || settings_changed_ || masses_changed)
+    // A joint needs a look only when a body came or went, the hierarchy changed, something was switched on
+    // or off, a setting was reported, or a mass changed (the spring is tuned from the masses); the motor
+    // setters reach a live joint at once.
+    if (!quiet || restructured || rebuilt_ || settings_changed_ || masses_changed)
         for (WheelJoint2D* j : joints) sync_joint(*j);
     // Taken after the pass, so that what the pass itself changed counts as seen.
     changed_colliders_.clear();

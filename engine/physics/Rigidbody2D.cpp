@@ -62,12 +62,16 @@ b2Body* Rigidbody2D::ensure_body() {
 
 void Rigidbody2D::awake() { ensure_body(); }
 
+// Switched on or off: the body joins or leaves the simulation at once, and the joints on it follow at the
+// next sync.
 void Rigidbody2D::on_enable() {
     if (b2Body* b = ensure_body()) b->SetEnabled(simulated_);
+    changed();
 }
 
 void Rigidbody2D::on_disable() {
     if (body_) body_->SetEnabled(false);
+    changed();
 }
 
 void Rigidbody2D::set_body_type(RigidbodyType2D t) {

@@ -101,7 +101,8 @@ float WheelJoint2D::joint_translation() const {
 Rigidbody2D* WheelJoint2D::attached_rigidbody() const { return get_component<Rigidbody2D>(); }
 
 void WheelJoint2D::awake() {}
-void WheelJoint2D::on_enable() {}
-void WheelJoint2D::on_disable() {}
+// Switched on or off: the world makes or drops the joint at the next sync.
+void WheelJoint2D::on_enable() { changed(); }
+void WheelJoint2D::on_disable() { changed(); }
 
 }  // namespace engine

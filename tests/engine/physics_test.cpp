@@ -429,6 +429,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "Ground", 10},
         ChangeCase{"ParentDeactivated", [](GameObject* h, GameObject*, GameObject*) { h->set_active(false); },
                    "Ground", 10},
+        ChangeCase{"ParentDestroyed", [](GameObject* h, GameObject*, GameObject*) { destroy(h); }, "Ground",
+                   10},
+        ChangeCase{
+            "ColliderDestroyed",
+            [](GameObject*, GameObject* l, GameObject*) { destroy(l->get_component<BoxCollider2D>()); },
+            "Ground", 10},
+        ChangeCase{"DeactivatedThenBack",
+                   [](GameObject* h, GameObject*, GameObject*) {
+                       h->set_active(false);
+                       expect_solid_below("Ground", 10);
+                       h->set_active(true);
+                   },
+                   "Lump", 6.5f},
         ChangeCase{"ColliderRemoved",
                    [](GameObject*, GameObject* l, GameObject*) {
                        l->get_component<BoxCollider2D>()->set_enabled(false);
