@@ -49,6 +49,13 @@ Image* shape(const std::string& name, Parent parent, Vec2 size, Vec2 pos, Color 
     return img;
 }
 
+GameObject* coin(const std::string& name, Parent parent, Vec2 anchor, float size, Vec2 pos) {
+    GameObject* g = placed(name, parent, anchor, {size, size}, pos);
+    add_image(g, kCoinRim, Image::Shape::Circle);
+    shape("disc", g, {size * 0.74f, size * 0.74f}, {0, 0}, kCoinFace, Image::Shape::Circle);
+    return g;
+}
+
 Text* add_text(GameObject* g, const std::string& text, int size, Color c, bool bold, TextAnchor align,
                const TextLook& look) {
     auto* t = g->add_component<Text>();
@@ -113,11 +120,6 @@ engine::Text* button_label(const engine::Button* b) {
 engine::Button* close_button(Parent panel, Press press) {
     return button("close_btn", panel, {62, 62}, {-14, -14}, "X",
                   {.face = kRed, .anchor = {1, 1}, .pivot = {1, 1}, .corner = 31, .press = press});
-}
-
-engine::Button* caption_button(const std::string& name, Parent parent, Vec2 size, Vec2 pos, Color c,
-                               const std::string& caption, int font) {
-    return button(name, parent, size, pos, caption, {.face = c, .font = font});
 }
 
 void style_label(engine::Text* text, bool half_effect, bool keep_colour) {

@@ -25,9 +25,10 @@ namespace content::ui {
 // ---- shared palette ----
 // Every screen takes its common colours from here, so a colour that means the same thing looks the same
 // everywhere. Colours that belong to one picture or one screen stay in that screen's file.
-inline constexpr engine::Color kDim = engine::Color::rgb(0, 0, 0, 160);     // the screen behind a popup
-inline constexpr engine::Color kAccent = engine::Color::rgb(242, 160, 40);  // dialog edges, active tabs
-inline constexpr engine::Color kTitle = engine::Color::rgb(255, 206, 64);   // dialog titles
+inline constexpr engine::Color kScreenBack = engine::Color::rgb(20, 24, 32);  // behind a screen's pictures
+inline constexpr engine::Color kDim = engine::Color::rgb(0, 0, 0, 160);       // the screen behind a popup
+inline constexpr engine::Color kAccent = engine::Color::rgb(242, 160, 40);    // dialog edges, active tabs
+inline constexpr engine::Color kTitle = engine::Color::rgb(255, 206, 64);     // dialog titles
 inline constexpr engine::Color kGold = engine::Color::rgb(255, 198, 46);
 // Button faces: green goes on (play, buy, collect), orange pays with a video or gold, red closes or
 // warns, plain is a neutral step (back, later, a tab not shown).
@@ -40,6 +41,7 @@ inline constexpr engine::Color kPlain = engine::Color::rgb(66, 74, 92);
 inline constexpr engine::Color kTextLight = engine::Color::rgb(236, 240, 246);
 inline constexpr engine::Color kTextDim = engine::Color::rgb(170, 178, 190);
 inline constexpr engine::Color kTextShadow{0, 0, 0, 0.6f};
+inline constexpr engine::Color kGain = engine::Color::rgb(120, 226, 110);  // good news: a gain, a new map
 // The dialogs' panel: a dark face inside an orange edge, with darker rows and cards set into it.
 inline constexpr engine::Color kPopupFace =
     engine::Color::rgb(24, 28, 38);  // opaque: the race must not read through
@@ -53,6 +55,9 @@ inline constexpr engine::Color kNuggetBack = engine::Color::rgb(196, 120, 20);
 inline constexpr engine::Color kExp = engine::Color::rgb(70, 150, 240);
 
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+
+// c at opacity a: a glow, a rim or a see-through plate in a palette colour.
+constexpr engine::Color faded(engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 // Where a new UI object goes: under a game object, under a transform, or at the root (null).
 class Parent {
@@ -79,6 +84,10 @@ engine::Image* add_image(engine::GameObject* g, engine::Color c,
 // A decoration: a centred shape that never takes a click (corner radius set when above 0).
 engine::Image* shape(const std::string& name, Parent parent, engine::Vec2 size, engine::Vec2 pos,
                      engine::Color c, engine::Image::Shape s = engine::Image::Shape::Rect, float corner = 0);
+
+// A coin `size` across placed from anchor: a bright disc "disc" in its darker rim. It takes no clicks.
+engine::GameObject* coin(const std::string& name, Parent parent, engine::Vec2 anchor, float size,
+                         engine::Vec2 pos);
 
 // How a label looks besides its colour and size: wrapping, and the one effect drawn under it.
 struct TextLook {
@@ -126,10 +135,6 @@ engine::Text* button_label(const engine::Button* b);
 
 // The red "X" button "close_btn" in the top right corner of a panel; the caller wires its click.
 engine::Button* close_button(Parent panel, Press press = Press::Tint);
-
-// A centred button in colour c with the standard look and the engine's tint.
-engine::Button* caption_button(const std::string& name, Parent parent, engine::Vec2 size, engine::Vec2 pos,
-                               engine::Color c, const std::string& caption, int font);
 
 // The game's standard label style: light text (or, with keep_colour, the label's own colour as the custom
 // one) over a dark outline and a drop shadow, in place of the label's own effects. It takes effect when

@@ -72,7 +72,7 @@ GameObject* canvas_with_camera(Color sky) {
 // from the first start of the game; the main scene brings the rest.
 void build_boot() {
     place_notification_manager();
-    canvas_with_camera(Color::rgb(20, 24, 32));
+    canvas_with_camera(ui::kScreenBack);
     // The boost countdowns run from the first scene on (they neither show nor send anything here).
     place_timer_manager();
     GameObject::create("loading")->add_component<game::loading>()->main_scene = kMainScene;
@@ -92,7 +92,7 @@ Image* answer_button(GameObject* card, const std::string& name, float x, const s
 
 void build_consent() {
     place_notification_manager();
-    GameObject* canvas = canvas_with_camera(Color::rgb(20, 24, 32));
+    GameObject* canvas = canvas_with_camera(ui::kScreenBack);
     place_timer_manager();  // keeps the boosts ticking; it is no ad or telemetry service
     GameObject* root = ui::ui_object("GDPR", canvas);
     ui::rect(root)->stretch();
@@ -130,7 +130,7 @@ public:
 
 void build_main() {
     place_kept_services();
-    GameObject* canvas = canvas_with_camera(Color::rgb(20, 24, 32));
+    GameObject* canvas = canvas_with_camera(ui::kScreenBack);
     home::line("title_txt", canvas, {800, 90}, {0, 30}, "BRACKEN RUSH", 72, home::kAccent);
     GameObject::create("GUI_manager")->add_component<game::GUI_manager>();
     GameObject::create("open_home")->add_component<open_home>();

@@ -41,7 +41,6 @@ using ui::shape;
 const Color kPanelEdge = ui::kExp;
 const Color kRibbon = Color::rgb(46, 112, 206);
 const Color kRibbonDark = Color::rgb(28, 74, 146);
-const Color kGainColor = Color::rgb(120, 226, 110);
 const Color kOldColor = Color::rgb(150, 156, 168);
 const Color kStrike = Color::rgb(226, 64, 56);
 const Color kTrack = Color::rgb(10, 12, 20, 230);
@@ -109,7 +108,7 @@ GameObject* build_level_popup() {
 
     label("gain_caption", p, {600, 34}, {0, 168}, "COIN BONUS", 24, ui::kTextDim, true,
           TextAnchor::MiddleCenter, kOneLine);
-    Text* percent_txt = label("percent_txt", p, {300, 76}, {0, 108}, "+100%", 54, kGainColor, true,
+    Text* percent_txt = label("percent_txt", p, {300, 76}, {0, 108}, "+100%", 54, ui::kGain, true,
                               TextAnchor::MiddleCenter, kOneLine);
     percent_txt->clear_effects();
     percent_txt->add_outline(Color::rgb(20, 70, 24), {2, -2});

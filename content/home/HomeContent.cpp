@@ -40,8 +40,6 @@ using game::HomeManager;
 using home::button;
 using home::line;
 
-const Color kCoin = Color::rgb(255, 222, 90);
-const Color kCoinRim = Color::rgb(214, 160, 30);
 const Color kNitro = Color::rgb(70, 170, 250);
 
 // Runs `op` on the home manager in charge when the control is used.
@@ -69,7 +67,7 @@ std::function<void()> both(std::function<void()> first, std::function<void()> th
 // The gift button: a wrapped box with a ribbon and a bow.
 GameObject* gift_button(GameObject* top) {
     GameObject* g = ui::placed("gift_btn", top, {1, 1}, {64, 64}, {-118, -42});
-    Image* box = ui::add_image(g, Color::rgb(206, 62, 58), Image::Shape::RoundedRect, true);
+    Image* box = ui::add_image(g, ui::kRed, Image::Shape::RoundedRect, true);
     box->set_corner_radius(12);
     ui::style_icon(box);
     auto* b = g->add_component<engine::Button>();
@@ -96,7 +94,7 @@ game::shop_GUI* build_top_bar(GameObject* screen, game::home_GUI* gui, game::ui_
     helper->back_btn = back->game_object();
 
     GameObject* level = ui::placed("level", top, {0, 1}, {150, 44}, {164, -42});
-    ui::add_image(level, Color::rgb(70, 150, 240), Image::Shape::RoundedRect)->set_corner_radius(22);
+    ui::add_image(level, ui::kExp, Image::Shape::RoundedRect)->set_corner_radius(22);
     gui->level_txt = line("level_txt", level, {150, 44}, {0, 0}, "LEVEL 0", 22, ui::kTextLight);
 
     gui->gift_btn = gift_button(top);
@@ -124,10 +122,7 @@ void build_nitro_row(GameObject* garage, game::home_GUI* gui) {
     add_badge(buy->game_object(), game::badge_type::NO2);
     price = line("NO2_price_txt", buy->game_object(), {126, 40}, {20, 0}, "", 22, ui::kTextLight);
     gui->NO2_price_txt = price;
-    GameObject* coin = ui::placed("NO2_gold_icon", buy->game_object(), {0, 0.5f}, {30, 30}, {22, 0});
-    ui::add_image(coin, kCoinRim, Image::Shape::Circle);
-    ui::shape("disc", coin, {22, 22}, {0, 0}, kCoin, Image::Shape::Circle);
-    gui->NO2_gold_icon = coin;
+    gui->NO2_gold_icon = ui::coin("NO2_gold_icon", buy->game_object(), {0, 0.5f}, 30, {22, 0});
     gui->NO2_container = row;
 }
 
@@ -204,7 +199,7 @@ void build_home() {
 
     GameObject* cam = GameObject::create("Main Camera");
     cam->set_tag("MainCamera");
-    cam->add_component<engine::Camera>()->set_background_color(Color::rgb(20, 24, 32));
+    cam->add_component<engine::Camera>()->set_background_color(ui::kScreenBack);
 
     GameObject* canvas = GameObject::create("Canvas");
     canvas->add_component<engine::Canvas>();

@@ -31,8 +31,6 @@ constexpr Vec2 kCardSize{480, 420};
 constexpr Vec2 kPicture{448, 244};
 constexpr float kPictureY = 66;
 constexpr Color kCover = Color::rgb(8, 10, 14, 160);
-constexpr Color kNew = Color::rgb(120, 226, 96);
-constexpr Color kStarsPanel = Color::rgb(14, 16, 22, 220);
 
 // A padlock: a thick shackle over a gold body with a keyhole.
 std::shared_ptr<engine::ImageData> padlock_icon() {
@@ -93,7 +91,7 @@ game::map_item_GUI* map_card(GameObject* cell, const MapSpec& m) {
     view->best_score_txt = best;
 
     // May be opened now: the mark and what a tap does.
-    engine::Text* fresh = line("new_txt", c, {300, 44}, {0, -134}, "NEW", 36, kNew);
+    engine::Text* fresh = line("new_txt", c, {300, 44}, {0, -134}, "NEW", 36, ui::kGain);
     line("hint", fresh->game_object(), {400, 28}, {0, -40}, "TAP TO OPEN", 20, ui::kTextDim);
     view->new_txt = fresh;
 
@@ -102,7 +100,7 @@ game::map_item_GUI* map_card(GameObject* cell, const MapSpec& m) {
     line("hint", cost->game_object(), {400, 28}, {0, -40}, "OR TAP TO BUY WITH GOLD", 20, ui::kTextDim);
     view->cost_txt = cost;
     GameObject* need = ui::placed("stars_need", c, ui::kCentre, {200, 56}, {0, -132});
-    ui::add_image(need, kStarsPanel, Image::Shape::RoundedRect)->set_corner_radius(28);
+    ui::add_image(need, ui::kInset, Image::Shape::RoundedRect)->set_corner_radius(28);
     ui::shape("star", need, {40, 40}, {-40, 0}, Color::white())->set_sprite(star_icon());
     line("hint", need, {400, 28}, {0, -44}, "STARS STILL NEEDED", 20, ui::kTextDim);
     view->stars_txt = line("stars_txt", need, {100, 44}, {28, 0}, "0", 30, ui::kTextLight, true,

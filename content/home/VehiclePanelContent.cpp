@@ -47,16 +47,6 @@ float vehicle_price_usd(size_t i) { return kGarage[std::min(i, std::size(kGarage
 const Color kLockPlate = Color::rgb(18, 21, 28, 150);  // the cover over a locked vehicle
 const Color kBadge = Color::rgb(30, 34, 44);           // the padlock's disc
 const Color kSilhouette = Color::rgb(46, 52, 66);      // a locked vehicle's picture
-const Color kCoin = Color::rgb(255, 222, 90);
-const Color kCoinRim = Color::rgb(214, 160, 30);
-
-// A coin: a rimmed disc.
-GameObject* coin(const std::string& name, ui::Parent parent, float size, Vec2 pos) {
-    GameObject* g = ui::placed(name, parent, ui::kCentre, {size, size}, pos);
-    ui::add_image(g, kCoinRim, Image::Shape::Circle);
-    ui::shape("disc", g, {size * 0.74f, size * 0.74f}, {0, 0}, kCoin, Image::Shape::Circle);
-    return g;
-}
 
 // A padlock on a dark disc: the shackle is a gold disc whose middle the disc's colour covers again.
 void padlock(ui::Parent parent, Vec2 pos) {
@@ -89,10 +79,10 @@ game::garage_selector_GUI::Item vehicle_cell(GameObject* cell, const VehicleSpec
     cover->set_corner_radius(26);
     item.lockMask = cover;
     GameObject* price_row = ui::placed("price_row", lock, ui::kCentre, {300, 56}, {0, -144});
-    GameObject* unit = coin("unit_img", price_row, 40, {-100, 0});
+    GameObject* unit = ui::coin("unit_img", price_row, ui::kCentre, 40, {-100, 0});
     ui::style_icon(unit->get_component<Image>(), true);
     GameObject* level = ui::placed("level_img", price_row, ui::kCentre, {40, 40}, {-100, 0});
-    ui::add_image(level, Color::rgb(70, 150, 240), Image::Shape::Circle);
+    ui::add_image(level, ui::kExp, Image::Shape::Circle);
     level->set_active(false);
     item.mapPrice = line("price_txt", price_row, {220, 56}, {42, 0}, "", 40, ui::kGold, true,
                          engine::TextAnchor::MiddleLeft);

@@ -81,18 +81,11 @@ ui::ButtonStyle look(Color face, int font, Vec2 anchor = kCentre) {
     return {.face = face, .font = font, .anchor = anchor, .press = ui::Press::Shrink};
 }
 
-// A coin: a bright disc in a darker ring.
-void coin_icon(GameObject* parent, Vec2 anchor, float size, Vec2 pos) {
-    GameObject* ring = placed("coin_icon", parent, anchor, {size, size}, pos);
-    add_image(ring, ui::kCoinRim, Image::Shape::Circle);
-    ui::shape("disc", ring, {size * 0.72f, size * 0.72f}, {0, 0}, ui::kCoinFace, Image::Shape::Circle);
-}
-
 // The coin counter at the top right of a screen; returns its value label.
 Text* coin_pill(GameObject* panel) {
     GameObject* pill = placed("coins", panel, {1, 1}, {230, 52}, {-140, -44});
-    add_image(pill, Color::rgb(12, 14, 20, 210), Image::Shape::RoundedRect)->set_corner_radius(26);
-    coin_icon(pill, {0, 0.5f}, 44, {28, 0});
+    add_image(pill, ui::kInset, Image::Shape::RoundedRect)->set_corner_radius(26);
+    ui::coin("coin_icon", pill, {0, 0.5f}, 44, {28, 0});
     return ui::label("value", pill, {160, 44}, {22, 0}, "0", 26, ui::kCoinFace, true, TextAnchor::MiddleLeft);
 }
 
@@ -103,7 +96,7 @@ GameObject* lock_badge(GameObject* parent, const std::string& name, float size, 
     auto* shackle = ui::shape("shackle", lock, {size * 0.44f, size * 0.5f}, {0, size * 0.12f},
                               Color::rgb(214, 218, 228), Image::Shape::Ring);
     shackle->set_ring_thickness(size * 0.07f);
-    ui::shape("body", lock, {size * 0.56f, size * 0.4f}, {0, -size * 0.1f}, Color::rgb(255, 198, 46),
+    ui::shape("body", lock, {size * 0.56f, size * 0.4f}, {0, -size * 0.1f}, ui::kGold,
               Image::Shape::RoundedRect, size * 0.07f);
     ui::shape("keyhole", lock, {size * 0.09f, size * 0.16f}, {0, -size * 0.1f}, Color::rgb(120, 80, 10),
               Image::Shape::RoundedRect, size * 0.04f);
@@ -198,8 +191,8 @@ GameObject* build_picker(GameObject* canvas, const std::string& name, const std:
     });
 
     GameObject* price = placed("price", p, kCentre, {260, 56}, {0, -150});
-    add_image(price, Color::rgb(12, 14, 20, 180), Image::Shape::RoundedRect)->set_corner_radius(28);
-    coin_icon(price, {0, 0.5f}, 40, {30, 0});
+    add_image(price, ui::kInset, Image::Shape::RoundedRect)->set_corner_radius(28);
+    ui::coin("coin_icon", price, {0, 0.5f}, 40, {30, 0});
     picker->CurentValue =
         ui::label("value", price, {180, 48}, {20, 0}, "0", 28, ui::kCoinFace, true, TextAnchor::MiddleLeft);
 
@@ -230,7 +223,7 @@ Card build_card(GameObject* content, int k, float x, const std::string& name,
     rect(pic)->set_pivot({0.5f, 0.5f});
     ui::label("name", c.root, {280, 36}, {0, -30}, name, 24, ui::kTextLight);
     GameObject* cost = placed("price", c.root, kCentre, {200, 36}, {0, -68});
-    coin_icon(cost, {0, 0.5f}, 30, {24, 0});
+    ui::coin("coin_icon", cost, {0, 0.5f}, 30, {24, 0});
     c.price = ui::label("value", cost, {150, 34}, {18, 0}, std::to_string(price), 22, ui::kCoinFace, true,
                         TextAnchor::MiddleLeft);
     c.lock = lock_badge(pic, "lock", 80, {0, 0});

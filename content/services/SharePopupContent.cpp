@@ -12,7 +12,6 @@
 #include "game/core/resources_controller_v1.h"
 #include "game/services/ShareScreenshot.h"
 #include "game/ui/back_android.h"
-#include "game/ui/button_helper.h"
 #include "game/ui/social_share_GUI.h"
 
 namespace content {
@@ -33,10 +32,8 @@ using ui::shape;
 
 const Color kRay = Color::rgb(255, 222, 120, 18);
 const Color kGlow = Color::rgb(255, 206, 90, 26);
-const Color kRibbon = Color::rgb(236, 132, 36);
+const Color kRibbon = ui::kOrange;
 const Color kRibbonDark = Color::rgb(168, 82, 20);
-const Color kShare = Color::rgb(56, 128, 226);
-const Color kShareDark = Color::rgb(30, 78, 160);
 const Color kConfetti[] = {Color::rgb(255, 198, 46), Color::rgb(86, 196, 92), Color::rgb(70, 150, 240),
                            Color::rgb(226, 64, 86), Color::rgb(200, 110, 230)};
 
@@ -111,16 +108,16 @@ GameObject* build_share_popup() {
               Color::white(), true, TextAnchor::MiddleCenter);
     message->set_line_spacing(0.95f);
 
-    engine::Button* share = ui::caption_button("share_btn", p, {300, 86}, {0, -286}, kShare, "", 36);
-    share->game_object()->add_component<game::button_helper>();
-    Transform* sb = share->transform();
-    shape("edge", sb, {300, 8}, {0, -39}, kShareDark, Image::Shape::RoundedRect, 4);
-    share_sign(sb, {-78, 2});
-    label("caption", sb, {180, 60}, {28, 2}, "SHARE", 38, Color::white(), true, TextAnchor::MiddleCenter,
-          ui::TextLook{false});
+    // A raised blue button: the share sign, then its caption.
+    engine::Button* share = ui::button("share_btn", p, {300, 86}, {0, -286}, "SHARE",
+                                       {.face = ui::kBlue,
+                                        .font = 38,
+                                        .caption_offset = {28, 0},
+                                        .press = ui::Press::Click,
+                                        .raised = true});
+    share_sign(share->transform(), {-78, 3});
 
-    engine::Button* close = ui::caption_button("close_btn", p, {64, 64}, {560, 300}, ui::kRed, "X", 32);
-    close->game_object()->add_component<game::button_helper>();
+    engine::Button* close = ui::close_button(panel, ui::Press::Click);
 
     auto* sharer = root->add_component<game::ShareScreenshot>();
     auto* popup = root->add_component<game::social_share_GUI>();

@@ -39,14 +39,9 @@ Text* make_text(Transform* parent, const std::string& name, Vec2 anchor, Vec2 si
                         align, kShopText);
 }
 
-// A coin: a filled disc inside a darker ring.
+// The kit's coin, in the shape of the counters' icon makers.
 GameObject* make_coin_icon(Transform* parent, const std::string& name, Vec2 anchor, float size, Vec2 pos) {
-    Image* ring = make_image(parent, name, anchor, {size, size}, pos, ui::kCoinRim, Image::Shape::Circle);
-    ring->set_raycast_target(false);
-    Image* disc = make_image(ring->transform(), "disc", {0.5f, 0.5f}, {size * 0.74f, size * 0.74f}, {0, 0},
-                             ui::kCoinFace, Image::Shape::Circle);
-    disc->set_raycast_target(false);
-    return ring->game_object();
+    return ui::coin(name, parent, anchor, size, pos);
 }
 
 // Gold: a faceted nugget, drawn as a bright rounded square turned by 45 degrees on a darker one.

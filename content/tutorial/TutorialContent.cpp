@@ -46,12 +46,10 @@ using ui::shape;
 
 const std::string kRoot = "vesk/prefab/";
 
-const Color kTitle = Color::rgb(255, 206, 64);
 const Color kGas = ui::kGreen;
 const Color kBrake = ui::kRed;
 const Color kNext = ui::kOrange;
-const Color kPlain = Color::rgb(62, 70, 86);
-const Color kHelp = Color::rgb(40, 132, 200);
+const Color kHelp = ui::kBlue;
 const Color kPedalFrame = Color::rgb(20, 22, 26, 235);
 const Color kMetal = Color::rgb(88, 94, 106);
 const Color kMetalLight = Color::rgb(146, 152, 164);
@@ -87,7 +85,7 @@ void paint_backdrop(Raster& r) {
         r.fill_rounded_rect({0, y, static_cast<float>(kStageW), static_cast<float>(kStageH) / bands + 1}, 0,
                             mix(kSkyHigh, kSkyLow, static_cast<float>(i) / (bands - 1)));
     }
-    r.fill_circle({604, 62}, 50, Color{kSun.r, kSun.g, kSun.b, 0.3f});
+    r.fill_circle({604, 62}, 50, ui::faded(kSun, 0.3f));
     r.fill_circle({604, 62}, 34, kSun);
     for (Vec2 c : {Vec2{140, 60}, Vec2{420, 44}}) {
         r.fill_circle({c.x - 26, c.y + 6}, 18, kCloud);
@@ -173,11 +171,13 @@ std::shared_ptr<ImageData> again_sprite() {
 
 // ---- widgets ----
 
-// Runs `handler` on the copy of the popup the button belongs to, with the press feedback of the game's
-// buttons. The handle is pointed at each copy's own popup when the template is copied.
+// The popups' caption buttons: a face in `face` with the press feedback of the game's buttons.
+ui::ButtonStyle look(Color face, int font) { return {.face = face, .font = font, .press = ui::Press::Click}; }
+
+// Runs `handler` on the copy of the popup the button belongs to. The handle is pointed at each copy's own
+// popup when the template is copied.
 template <class Popup, class Handler>
 engine::Button* bind(engine::Button* b, const engine::Ref<Popup>& self, Handler handler) {
-    b->game_object()->add_component<game::button_helper>();
     b->on_click().add_listener([self, handler] {
         if (Popup* p = self.get()) (p->*handler)();
     });
@@ -196,7 +196,7 @@ Shell popup_shell(const std::string& name, Vec2 size, const std::string& title) 
     GameObject* panel = placed("panel", root, kCentre, size, {0, 0});
     add_image(panel, ui::kPopupEdge, Image::Shape::RoundedRect)->set_corner_radius(30);
     shape("face", panel, {size.x - 8, size.y - 8}, {0, 0}, ui::kPopupFace, Image::Shape::RoundedRect, 26);
-    label("title", panel, {size.x - 200, 60}, {0, size.y / 2 - 46}, title, 44, kTitle, true,
+    label("title", panel, {size.x - 200, 60}, {0, size.y / 2 - 46}, title, 44, ui::kTitle, true,
           TextAnchor::MiddleCenter, kOneLine);
     return {root, panel};
 }
@@ -218,9 +218,10 @@ engine::Button* pedal(const std::string& name, Transform* parent, Vec2 size, Vec
     frame->set_corner_radius(22);
     auto* b = g->add_component<engine::Button>();
     b->set_target_graphic(frame);
+    g->add_component<game::button_helper>();
     const Vec2 plate{size.x - 12, size.y - 12};
     shape("plate", g, plate, {0, 0}, kMetal, Image::Shape::RoundedRect, 18);
-    shape("rim", g, plate, {0, 0}, Color{accent.r, accent.g, accent.b, 0.4f}, Image::Shape::RoundedRect, 18);
+    shape("rim", g, plate, {0, 0}, ui::faded(accent, 0.4f), Image::Shape::RoundedRect, 18);
     shape("inner", g, {plate.x - 8, plate.y - 8}, {0, 0}, kMetal, Image::Shape::RoundedRect, 15);
     const float bottom = -size.y / 2 + 22, top = size.y / 2 - 52;
     const float step = (top - bottom) / static_cast<float>(ridges);
@@ -235,10 +236,10 @@ engine::Button* pedal(const std::string& name, Transform* parent, Vec2 size, Vec
 
 // A soft plate behind a pedal that the step is about.
 void pedal_glow(Transform* group, Vec2 pedal_size, Vec2 pos, Color accent) {
-    shape("glow_outer", group, {pedal_size.x + 44, pedal_size.y + 44}, pos,
-          Color{accent.r, accent.g, accent.b, 0.18f}, Image::Shape::RoundedRect, 36);
-    shape("glow", group, {pedal_size.x + 22, pedal_size.y + 22}, pos,
-          Color{accent.r, accent.g, accent.b, 0.45f}, Image::Shape::RoundedRect, 30);
+    shape("glow_outer", group, {pedal_size.x + 44, pedal_size.y + 44}, pos, ui::faded(accent, 0.18f),
+          Image::Shape::RoundedRect, 36);
+    shape("glow", group, {pedal_size.x + 22, pedal_size.y + 22}, pos, ui::faded(accent, 0.45f),
+          Image::Shape::RoundedRect, 30);
 }
 
 // A small dark tag with a word in it, laid over a picture.
@@ -330,7 +331,7 @@ GameObject* build_tutorial() {
     chip("brake_chip", s1.stage, {on_ground.x - 210, on_ground.y + 74}, 110, "BRAKE", kBrake);
     pedal_glow(s1.group->transform(), kBrakeSize, kBrakePos, kBrake);
     pedal_glow(s1.group->transform(), kGasSize, kGasPos, kGas);
-    bind(ui::caption_button("next_btn", s1.group, {280, 68}, {0, kButtonsY}, kNext, "NEXT  \u25B6", 30), self,
+    bind(ui::button("next_btn", s1.group, {280, 68}, {0, kButtonsY}, "NEXT  \u25B6", look(kNext, 30)), self,
          &T::show_step_2);
 
     // Steps 2 and 3: the vehicle in the air, turned by gas or brake, with the replay and play controls.
@@ -349,11 +350,11 @@ GameObject* build_tutorial() {
         chip("pedal_chip", s.stage, {in_air.x + 250, gas ? in_air.y + 10 : in_air.y - 60}, gas ? 90 : 110,
              gas ? "GAS" : "BRAKE", accent);
         pedal_glow(s.group->transform(), gas ? kGasSize : kBrakeSize, gas ? kGasPos : kBrakePos, accent);
-        engine::Button* again = bind(
-            ui::caption_button("refresh_btn", s.group, {190, 64}, {-150, kButtonsY}, kPlain, "    AGAIN", 26),
-            self, &T::refresh);
+        engine::Button* again = bind(ui::button("refresh_btn", s.group, {190, 64}, {-150, kButtonsY},
+                                                "    AGAIN", look(ui::kPlain, 26)),
+                                     self, &T::refresh);
         picture("icon", again->game_object(), {36, 36}, {-52, 0}, again_sprite());
-        bind(ui::caption_button("play_btn", s.group, {280, 68}, {110, kButtonsY}, kGas, "PLAY  \u25B6", 32),
+        bind(ui::button("play_btn", s.group, {280, 68}, {110, kButtonsY}, "PLAY  \u25B6", look(kGas, 32)),
              self, &T::close_and_start_game);
         return std::pair{s.group, vehicle};
     };
@@ -369,7 +370,7 @@ GameObject* build_tutorial() {
     bind(pedal("brake_btn", p, kBrakeSize, kBrakePos, "BRAKE", kBrake, 4), self, &T::brake);
     bind(pedal("gas_btn", p, kGasSize, kGasPos, "GAS", kGas, 6), self, &T::gas);
 
-    engine::Button* close = ui::close_button(p);
+    engine::Button* close = ui::close_button(p, ui::Press::Click);
     bind(close, self, &game::popup_core::close);
     popup->close_btn = close->game_object();
     return shell.root;
@@ -390,7 +391,7 @@ void gift_picture(Transform* parent, Vec2 pos, float s) {
                                       {128 + 128 * std::cos(b), 128 - 128 * std::sin(b)}},
                                      kGlow));
     }
-    rays.push_back(icon::circle({128, 128}, 70, Color{kGlow.r, kGlow.g, kGlow.b, 0.35f}));
+    rays.push_back(icon::circle({128, 128}, 70, ui::faded(kGlow, 0.35f)));
     picture("rays", t, {s * 1.8f, s * 1.8f}, {0, 0}, icon::paint(256, rays));
     gift_box_picture(t, {0, 0}, s);
 }
@@ -409,13 +410,13 @@ GameObject* build_first_bonus() {
     nugget_picture(p, "gold_icon_2", 50, {-150, -12});
     coin_picture(p, "coin_icon", 60, {194, 14});
     coin_picture(p, "coin_icon_2", 48, {150, -14});
-    popup->reward_txt =
-        label("reward_txt", p, {640, 50}, {0, -76}, "", 34, kTitle, true, TextAnchor::MiddleCenter, kOneLine);
+    popup->reward_txt = label("reward_txt", p, {640, 50}, {0, -76}, "", 34, ui::kTitle, true,
+                              TextAnchor::MiddleCenter, kOneLine);
     label("message_txt", p, {620, 32}, {0, -124}, "Thanks for playing! A gift to start your garage.", 22,
           ui::kTextDim, false, TextAnchor::MiddleCenter, kOneLine);
-    bind(ui::caption_button("get_btn", p, {280, 72}, {0, -196}, kGas, "TAKE", 34), self,
+    bind(ui::button("get_btn", p, {280, 72}, {0, -196}, "TAKE", look(kGas, 34)), self,
          &game::first_bonus_GUI::get_bonus);
-    bind(ui::close_button(p), self, &game::popup_core::close);
+    bind(ui::close_button(p, ui::Press::Click), self, &game::popup_core::close);
     return shell.root;
 }
 
@@ -439,13 +440,13 @@ GameObject* build_help() {
 
     help_line(p, 132, kGas, "GAS (Right arrow or D) drives forward.");
     help_line(p, 84, kBrake, "BRAKE (Left arrow or A) slows down and backs up.");
-    help_line(p, 36, kTitle, "In the air, GAS tips the nose up, BRAKE tips it down.");
+    help_line(p, 36, ui::kTitle, "In the air, GAS tips the nose up, BRAKE tips it down.");
     help_line(p, -12, kHelp, "Reach the flags for stars; keep the driver's head up!");
     label("ask_txt", p, {620, 30}, {0, -80}, "Want to see it again?", 22, ui::kTextDim, false,
           TextAnchor::MiddleCenter, kOneLine);
-    bind(ui::caption_button("tutorial_btn", p, {340, 72}, {0, -150}, kHelp, "PLAY TUTORIAL", 30), self,
+    bind(ui::button("tutorial_btn", p, {340, 72}, {0, -150}, "PLAY TUTORIAL", look(kHelp, 30)), self,
          &game::help_GUI::tutorial_event);
-    bind(ui::close_button(p), self, &game::popup_core::close);
+    bind(ui::close_button(p, ui::Press::Click), self, &game::popup_core::close);
     return shell.root;
 }
 

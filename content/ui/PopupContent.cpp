@@ -32,8 +32,8 @@ using ui::ui_object;
 // Draws above the scene canvases (HUD, home screen), so every popup and the overlay sit on top.
 constexpr int kPopupRootSortOrder = game::draw_layer::POPUPS;
 
-const Color kPanel = Color::rgb(20, 24, 32, 232);
-const Color kDim = Color::rgb(0, 0, 0, 150);
+// The goal toast lets a little of the race show through.
+constexpr Color kToast = ui::faded(ui::kPopupFace, 0.9f);
 
 // A three-quarter ring: the loading spinner's look.
 void make_spinner(engine::Image* ring) {
@@ -48,12 +48,12 @@ void make_spinner(engine::Image* ring) {
 GameObject* build_loading_gui() {
     GameObject* root = ui_object("loading_GUI", nullptr);
     rect(root)->stretch();
-    add_image(root, kDim, engine::Image::Shape::Rect,
+    add_image(root, ui::kDim, engine::Image::Shape::Rect,
               true);  // dims the screen and takes the clicks meant for what lies below
 
     GameObject* panel = ui_object("panel", root);
     rect(panel)->place({0.5f, 0.5f}, {560, 240}, {0, 0});
-    auto* panel_img = add_image(panel, kPanel, engine::Image::Shape::RoundedRect, true);
+    auto* panel_img = add_image(panel, ui::kPopupFace, engine::Image::Shape::RoundedRect, true);
     panel_img->set_corner_radius(20);
 
     GameObject* icon = ui_object("loading_icon", panel);
@@ -70,13 +70,8 @@ GameObject* build_loading_gui() {
     long_txt->set_wrap(true);
     message->set_active(false);
 
-    GameObject* close = ui_object("close_btn", panel);
-    rect(close)->place({1, 1}, {56, 56}, {-10, -10}, {1, 1});
-    add_image(close, ui::kRed, engine::Image::Shape::Circle, true);
-    auto* button = close->add_component<engine::Button>();
-    GameObject* x = ui_object("txt", close);
-    rect(x)->stretch();
-    add_text(x, "X", 28, Color::white(), true);
+    engine::Button* button = ui::close_button(panel);
+    GameObject* close = button->game_object();
     close->set_active(false);
 
     auto* overlay = root->add_component<game::loading_GUI_v1>();
@@ -93,7 +88,7 @@ GameObject* build_goals_effect() {
     // Below the distance label and the progress bar, above the vehicle.
     rect(root)->place({0.5f, 1}, {460, 156}, {0, -128}, {0.5f, 1});
     // A toast: the image takes no clicks, so they go through to the race controls.
-    auto* bg = add_image(root, kPanel, engine::Image::Shape::RoundedRect);
+    auto* bg = add_image(root, kToast, engine::Image::Shape::RoundedRect);
     bg->set_corner_radius(18);
 
     GameObject* title = ui_object("title", root);

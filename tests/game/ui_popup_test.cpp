@@ -4,10 +4,12 @@
 
 #include "content/ui/PopupContent.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/services/FakeAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/resources_controller_v1.h"
@@ -260,9 +262,15 @@ TEST_F(PopupTest, LoadReusesTheOverlayAndItsCloseButtonClosesIt) {
     EXPECT_TRUE(overlay->long_txt->game_object()->active_self());
     EXPECT_EQ(overlay->long_txt->text(), "Connecting to the server");
     EXPECT_TRUE(overlay->close_btn->active_self());
-    step();
+    advance(0.6);  // the panel's pop-in ends
 
-    overlay->close_btn->get_component<engine::Button>()->click();
+    // A press and release on the corner X, as a player's finger: the X takes it, not the dim behind.
+    engine::EventSystem::layout_all();
+    const engine::Vec2 x = overlay->close_btn->get_component<engine::RectTransform>()->screen_center();
+    eng->input().pointer_event(1, x, engine::PointerPhase::Down);
+    step();
+    eng->input().pointer_event(1, x, engine::PointerPhase::Up);
+    step();
     EXPECT_FALSE(overlay->game_object()->active_self());
     EXPECT_EQ(count("popup", "close"), 2);
 }
