@@ -159,10 +159,6 @@ private:
     std::vector<Color> px_;
 };
 
-Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 // A band of hills across the picture: the outline y(x) = base - sum of sines, filled down to the bottom.
 void hills(Raster& r, float base, std::vector<HillWave> waves, Color c) {
     std::vector<Vec2> pts;
@@ -246,7 +242,7 @@ std::shared_ptr<engine::ImageData> map_thumbnail(const MapSpec& m) {
     static std::map<int, std::shared_ptr<engine::ImageData>> made;
     if (auto it = made.find(m.number); it != made.end()) return it->second;
     Raster r(360, 200);
-    r.gradient(0, 200, m.sky, mix(m.sky, Color::rgb(255, 255, 255), 0.5f));
+    r.gradient(0, 200, m.sky, Color::lerp(m.sky, Color::rgb(255, 255, 255), 0.5f));
     // The track from the start to a bit past the first flag, its heights fitted into the lower half.
     const float span = std::min(m.flag_x[2], m.flag_x[0] * 1.6f);
     std::vector<float> heights;
@@ -310,7 +306,7 @@ std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v, bool sh
                      {v.head.x + v.head_radius * 1.05f, v.head.y + v.head_radius * 0.05f},
                      {v.head.x + v.head_radius * 0.8f, v.head.y + v.head_radius * 0.95f},
                      {v.head.x - v.head_radius * 0.8f, v.head.y + v.head_radius * 0.95f}}),
-              mix(v.trim, Color::rgb(0, 0, 0), 0.2f));
+              Color::lerp(v.trim, Color::rgb(0, 0, 0), 0.2f));
     r.polygon(shape(v.cabin_shape), Color{0.75f, 0.88f, 0.95f, 0.85f});
     r.polygon(shape(v.body_shape), v.paint);
     r.polygon(shape({{x0 + 0.1f, 0.0f}, {x1 - 0.1f, 0.0f}, {x1 - 0.1f, 0.12f}, {x0 + 0.1f, 0.12f}}), v.trim);
@@ -343,10 +339,10 @@ std::shared_ptr<engine::ImageData> tyre_picture(const VehicleSpec& v) {
                     v.tyre);
     }
     img.circle(c, r * 0.9f, v.tyre);
-    img.circle(c, r * 0.82f, mix(v.tyre, Color::rgb(255, 255, 255), 0.12f));
+    img.circle(c, r * 0.82f, Color::lerp(v.tyre, Color::rgb(255, 255, 255), 0.12f));
     img.circle(c, r * 0.76f, v.tyre);
     img.circle(c, r * 0.52f, Color::rgb(190, 190, 196));
-    img.circle(c, r * 0.44f, mix(v.trim, Color::rgb(190, 190, 196), 0.35f));
+    img.circle(c, r * 0.44f, Color::lerp(v.trim, Color::rgb(190, 190, 196), 0.35f));
     img.circle(c, r * 0.2f, Color::rgb(120, 120, 126));
     for (int i = 0; i < 5; ++i) {
         const float a = static_cast<float>(i) * 6.2831853f / 5 - 1.5707963f;

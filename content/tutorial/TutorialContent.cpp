@@ -71,10 +71,6 @@ const ui::TextLook kOneLine{false};
 constexpr int kStageW = 700;
 constexpr int kStageH = 320;
 
-Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 // ---- pictures ----
 
 // Sky, sun, clouds and a far range of hills: the backdrop of every step.
@@ -83,7 +79,7 @@ void paint_backdrop(Raster& r) {
     for (int i = 0; i < bands; ++i) {
         const float y = static_cast<float>(kStageH) * static_cast<float>(i) / bands;
         r.fill_rounded_rect({0, y, static_cast<float>(kStageW), static_cast<float>(kStageH) / bands + 1}, 0,
-                            mix(kSkyHigh, kSkyLow, static_cast<float>(i) / (bands - 1)));
+                            Color::lerp(kSkyHigh, kSkyLow, static_cast<float>(i) / (bands - 1)));
     }
     r.fill_circle({604, 62}, 50, ui::faded(kSun, 0.3f));
     r.fill_circle({604, 62}, 34, kSun);
