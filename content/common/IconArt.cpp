@@ -56,6 +56,41 @@ bool covers(const Shape& s, Vec2 p) {
     return false;
 }
 
+// A box around everything a shape can cover, a pixel wider on every side than its outline so that no
+// rounding at the edge can put a covered point outside it.
+struct Box {
+    float x0, y0, x1, y1;
+    bool meets(float px0, float py0, float px1, float py1) const {
+        return x0 <= px1 && px0 <= x1 && y0 <= py1 && py0 <= y1;
+    }
+};
+
+Box bounds(const Shape& s) {
+    auto around = [](Vec2 a, Vec2 b, float reach) {
+        return Box{std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::max(a.x, b.x) + reach,
+                   std::max(a.y, b.y) + reach};
+    };
+    switch (s.kind) {
+        case Shape::Kind::Circle:
+        case Shape::Kind::Arc:
+            return around(s.a, s.a, std::fabs(s.outer) + 1);
+        case Shape::Kind::Polygon: {
+            if (s.points.size() < 3) return {1, 1, 0, 0};  // covers nothing
+            Box b = around(s.points[0], s.points[0], 1);
+            for (const Vec2& p : s.points) {
+                b.x0 = std::min(b.x0, p.x - 1);
+                b.y0 = std::min(b.y0, p.y - 1);
+                b.x1 = std::max(b.x1, p.x + 1);
+                b.y1 = std::max(b.y1, p.y + 1);
+            }
+            return b;
+        }
+        case Shape::Kind::Stroke:
+            return around(s.a, s.b, std::fabs(s.outer) / 2 + 1);
+    }
+    return {1, 1, 0, 0};
+}
+
 }  // namespace
 
 Shape circle(Vec2 centre, float radius, Color c) {
@@ -119,17 +154,32 @@ std::shared_ptr<engine::ImageData> paint(int size, const std::vector<Shape>& sha
     img->id = engine::ImageData::next_id();
     img->rgba.assign(static_cast<std::size_t>(size * size * 4), 0);
     const float step = 1.f / kSamples;
+    std::vector<Box> boxes;
+    boxes.reserve(shapes.size());
+    for (const Shape& s : shapes) boxes.push_back(bounds(s));
+    std::vector<const Shape*> near;  // the shapes that may cover some of the pixel, in painting order
+    near.reserve(shapes.size());
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
+            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            near.clear();
+            for (std::size_t k = 0; k < shapes.size(); ++k)
+                if (boxes[k].meets(fx, fy, fx + 1, fy + 1)) near.push_back(&shapes[k]);
+            if (near.empty()) continue;
             // Premultiplied sums over the samples, so edges blend to transparent without dark fringes.
             float r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const Vec2 p{static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) * step,
-                                 static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) * step};
+                    const Vec2 p{fx + (static_cast<float>(sx) + 0.5f) * step,
+                                 fy + (static_cast<float>(sy) + 0.5f) * step};
+                    // The last shape that covers the sample paints it (or erases it): look from the top down.
                     const Shape* top = nullptr;
-                    for (const Shape& s : shapes)
-                        if (covers(s, p)) top = s.erase ? nullptr : &s;
+                    for (auto it = near.rbegin(); it != near.rend(); ++it) {
+                        if (covers(**it, p)) {
+                            top = (*it)->erase ? nullptr : *it;
+                            break;
+                        }
+                    }
                     if (!top) continue;
                     const Color c = top->color;
                     r += c.r * c.a;
