@@ -1,5 +1,6 @@
 #include "content/sound/Sounds.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -339,7 +340,17 @@ private:
 
 void prepare_sounds_in_background() {
     static SoundPreparer preparer;
-    preparer.start(all_clips());
+    // The sounds a player hears first come first: the home screen's music starts as soon as it opens,
+    // and a clip not ready by then would be made on the spot, holding up that frame.
+    static const char* const kFirstHeard[] = {"mainMusic", "click", "level_music"};
+    std::vector<std::shared_ptr<engine::AudioClip>> clips = all_clips();
+    auto rank = [](const std::shared_ptr<engine::AudioClip>& c) {
+        const auto* at = std::find(std::begin(kFirstHeard), std::end(kFirstHeard), c->name());
+        return at - std::begin(kFirstHeard);
+    };
+    std::stable_sort(clips.begin(), clips.end(),
+                     [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    preparer.start(std::move(clips));
 }
 
 }  // namespace content
