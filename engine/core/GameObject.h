@@ -66,12 +66,25 @@ public:
         lookups_.push_back({key, found});
         return found;
     }
+    // Every live component that is a T, in the order they were added; kept like get_component's answer.
     template <class T>
     std::vector<T*> get_components() const {
+        using Bare = std::remove_cv_t<T>;
+        const void* key = component_type_key<Bare>();
+        const ListEntry* kept = nullptr;
+        for (const ListEntry& e : list_lookups_)
+            if (e.key == key) kept = &e;
+        if (!kept) {
+            ListEntry made{key, {}};
+            for (auto& c : components_)
+                if (!c->destroy_pending_)
+                    if (auto* t = dynamic_cast<Bare*>(c.get())) made.found.push_back(t);
+            list_lookups_.push_back(std::move(made));
+            kept = &list_lookups_.back();
+        }
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (!c->destroy_pending_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        out.reserve(kept->found.size());
+        for (void* t : kept->found) out.push_back(static_cast<Bare*>(t));
         return out;
     }
     // Depth first, this object first; inactive objects only with include_inactive.
@@ -113,7 +126,10 @@ private:
     void attach(std::unique_ptr<Component> c);
     // Forgets the kept look-up answers; called whenever the list of components or a component's
     // pending destruction changes.
-    void components_changed() { lookups_.clear(); }
+    void components_changed() {
+        lookups_.clear();
+        list_lookups_.clear();
+    }
     // One address per type, the key of its kept answer.
     template <class T>
     static const void* component_type_key() {
@@ -123,6 +139,10 @@ private:
     struct LookupEntry {
         const void* key;
         void* found;  // the T* found, or null when the object has none
+    };
+    struct ListEntry {
+        const void* key;
+        std::vector<void*> found;  // every T*, in order
     };
     template <class T>
     void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
@@ -142,6 +162,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::vector<LookupEntry> lookups_;
+    mutable std::vector<ListEntry> list_lookups_;
 };
 
 template <class T>

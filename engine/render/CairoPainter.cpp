@@ -39,6 +39,7 @@ CairoPainter::~CairoPainter() {
     for (auto& [k, t] : stacks_) cairo_surface_destroy(t.picture.surface);
     for (auto& [k, m] : masks_)
         if (m.surface) cairo_surface_destroy(m.surface);
+    if (gradient_.surface) cairo_surface_destroy(gradient_.surface);
     if (sdl_surface_) SDL_FreeSurface(sdl_surface_);
     cairo_destroy(cr_);
     cairo_surface_destroy(target_);
@@ -224,15 +225,39 @@ void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
     const int y0 = static_cast<int>(std::floor(r.y)), y1 = static_cast<int>(std::ceil(r.y + r.h));
     const double x0 = std::floor(r.x), x1 = std::ceil(r.x + r.w);
     const bool opaque = top.a >= 1 && bottom.a >= 1;
-    if (opaque) cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-    constexpr int kRows = 3;
-    for (int y = y0; y < y1; y += kRows) {
-        const float t = std::clamp((static_cast<float>(y) + kRows / 2.f - r.y) / r.h, 0.f, 1.f);
-        set_colour(Color::lerp(top, bottom, t));
-        cairo_rectangle(cr_, x0, y, x1 - x0, std::min(kRows, y1 - y));
-        cairo_fill(cr_);
+    auto bands = [&](cairo_t* cr, double dx, double dy) {
+        constexpr int kRows = 3;
+        for (int y = y0; y < y1; y += kRows) {
+            const float t = std::clamp((static_cast<float>(y) + kRows / 2.f - r.y) / r.h, 0.f, 1.f);
+            const Color c = Color::lerp(top, bottom, t);
+            cairo_set_source_rgba(cr, std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f),
+                                  std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f));
+            cairo_rectangle(cr, x0 + dx, y + dy, x1 - x0, std::min(kRows, y1 - y));
+            cairo_fill(cr);
+        }
+    };
+    if (!opaque) {
+        bands(cr_, 0, 0);
+        return;
     }
-    if (opaque) cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    // Opaque bands replace what is under them, so the picture does not depend on it: the same gradient
+    // (a sky, every frame) is drawn once into a picture of its own and then copied.
+    const int w = static_cast<int>(x1 - x0), h = y1 - y0;
+    Gradient key{x0, static_cast<double>(y0), w, h, r, top, bottom};
+    if (!gradient_.surface || !(gradient_ == key)) {
+        if (gradient_.surface) cairo_surface_destroy(gradient_.surface);
+        key.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h));
+        cairo_t* cr = cairo_create(key.surface);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        bands(cr, -x0, -y0);
+        cairo_destroy(cr);
+        gradient_ = key;
+    }
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr_, gradient_.surface, x0, y0);
+    cairo_rectangle(cr_, x0, y0, w, h);
+    cairo_fill(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
 }
 
 CairoPainter::Cached* CairoPainter::image_surface(const ImageData& img, Color tint) {
@@ -296,7 +321,12 @@ void CairoPainter::draw_image(const ImageData& img, Rect dst, float rotation_deg
 }
 
 Vec2 CairoPainter::measure_text(const std::string& utf8, int px, bool bold) {
-    return fonts_.measure(utf8, px, bold);
+    auto key = std::make_tuple(utf8, px, bold);
+    auto it = measures_.find(key);
+    if (it == measures_.end())
+        it = measures_.emplace(std::move(key), Measured{fonts_.measure(utf8, px, bold)}).first;
+    it->second.last_used = frame_;
+    return it->second.size;
 }
 
 CairoPainter::Cached* CairoPainter::text_mask(const std::string& utf8, int px, bool bold) {
@@ -407,6 +437,8 @@ void CairoPainter::end_frame() {
             ++it;
         }
     }
+    for (auto it = measures_.begin(); it != measures_.end();)
+        it = frame_ - it->second.last_used > 300 ? measures_.erase(it) : std::next(it);
     // Shapes that stopped recurring (a moving or fading piece) give their masks back soon.
     for (auto it = masks_.begin(); it != masks_.end();) {
         if (frame_ - it->second.last_used > 30) {

@@ -81,6 +81,12 @@ private:
     // Images by id and tint (white for the image as it is).
     std::map<std::pair<std::uint64_t, std::uint32_t>, Cached> images_;
     std::map<std::tuple<std::string, int, bool>, Cached> texts_;
+    // Measured text sizes, kept like the texts (a layout measures the same labels every frame).
+    struct Measured {
+        Vec2 size;
+        std::uint64_t last_used = 0;
+    };
+    std::map<std::tuple<std::string, int, bool>, Measured> measures_;
     // Text stacks by text, size, weight and the copies' offsets and colours (alphas relative to the last).
     struct StackKey {
         std::string text;
@@ -104,6 +110,19 @@ private:
         bool recurring = false;
     };
     std::unordered_map<std::string, Mask> masks_;
+    // The last opaque vertical gradient, drawn at its place within its own picture.
+    struct Gradient {
+        double x = 0, y = 0;
+        int w = 0, h = 0;
+        Rect rect;
+        Color top, bottom;
+        cairo_surface_t* surface = nullptr;
+        bool operator==(const Gradient& o) const {
+            return x == o.x && y == o.y && w == o.w && h == o.h && rect.x == o.rect.x && rect.y == o.rect.y &&
+                   rect.w == o.rect.w && rect.h == o.rect.h && top == o.top && bottom == o.bottom;
+        }
+    };
+    Gradient gradient_;
     FontSet fonts_;
 };
 

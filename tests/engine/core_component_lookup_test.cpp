@@ -53,6 +53,22 @@ std::string walked_label(const GameObject* g) {
     return "-";
 }
 
+// Every T's label in order, as get_components answers and as the component list walked gives it.
+template <class T>
+std::string labels_of(const GameObject* g) {
+    std::string out;
+    for (T* t : g->get_components<T>()) out += t->label + ";";
+    return out;
+}
+template <class T>
+std::string walked_labels(const GameObject* g) {
+    std::string out;
+    for (auto& c : g->components())
+        if (!c->is_destroy_pending())
+            if (auto* t = dynamic_cast<T*>(c.get())) out += t->label + ";";
+    return out;
+}
+
 using CoreComponentLookup = testsupport::EngineFixture;
 
 // Each case asks every type once (so an answer is kept), changes the object, and asks again: the second
@@ -110,6 +126,8 @@ TEST_F(CoreComponentLookup, AnswersFollowEveryChangeOfTheComponents) {
         EXPECT_EQ(label_of<Part>(g), "wheel");
         EXPECT_EQ(label_of<Wheel>(g), "wheel");
         EXPECT_EQ(label_of<Seat>(g), "-");
+        EXPECT_EQ(labels_of<Part>(g), "wheel;part;");
+        EXPECT_EQ(labels_of<Seat>(g), "");
         c.change(g, [this] { step(); });
         EXPECT_EQ(label_of<Part>(g), c.part);
         EXPECT_EQ(label_of<Wheel>(g), c.wheel);
@@ -117,6 +135,9 @@ TEST_F(CoreComponentLookup, AnswersFollowEveryChangeOfTheComponents) {
         EXPECT_EQ(label_of<Part>(g), walked_label<Part>(g));
         EXPECT_EQ(label_of<Wheel>(g), walked_label<Wheel>(g));
         EXPECT_EQ(label_of<Seat>(g), walked_label<Seat>(g));
+        EXPECT_EQ(labels_of<Part>(g), walked_labels<Part>(g));
+        EXPECT_EQ(labels_of<Wheel>(g), walked_labels<Wheel>(g));
+        EXPECT_EQ(labels_of<Seat>(g), walked_labels<Seat>(g));
         step();
     }
 }
