@@ -55,10 +55,22 @@ void Raster::fill_polygon(const std::vector<Vec2>& points, Color c) {
     if (points.size() < 3) return;
     // Scanlines: for every row of samples, the points where the outline crosses it, sorted; a sample is
     // inside between an odd crossing and the next.
+    // Only the rows and columns the outline spans can hold a sample inside it.
+    float lo_x = points[0].x, hi_x = lo_x, lo_y = points[0].y, hi_y = lo_y;
+    for (Vec2 p : points) {
+        lo_x = std::min(lo_x, p.x);
+        hi_x = std::max(hi_x, p.x);
+        lo_y = std::min(lo_y, p.y);
+        hi_y = std::max(hi_y, p.y);
+    }
+    const int row0 = std::max(0, static_cast<int>(std::floor(lo_y)));
+    const int row1 = std::min(height_, static_cast<int>(std::ceil(hi_y)) + 1);
+    const int col0 = std::max(0, static_cast<int>(std::floor(lo_x)));
+    const int col1 = std::min(width_, static_cast<int>(std::ceil(hi_x)) + 1);
     std::vector<int> hits(static_cast<size_t>(width_), 0);
     std::vector<float> crossings;
-    for (int y = 0; y < height_; ++y) {
-        std::fill(hits.begin(), hits.end(), 0);
+    for (int y = row0; y < row1; ++y) {
+        std::fill(hits.begin() + col0, hits.begin() + std::max(col0, col1), 0);
         bool any = false;
         for (int sy = 0; sy < kSamples; ++sy) {
             const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples;
@@ -82,7 +94,7 @@ void Raster::fill_polygon(const std::vector<Vec2>& points, Color c) {
             }
         }
         if (!any) continue;
-        for (int x = 0; x < width_; ++x) blend(x, y, c, hits[static_cast<size_t>(x)]);
+        for (int x = col0; x < col1; ++x) blend(x, y, c, hits[static_cast<size_t>(x)]);
     }
 }
 

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "content/race/MapTable.h"
+#include "content/race/VehicleLook.h"
 #include "content/race/VehicleTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace content {
 
@@ -271,52 +274,32 @@ std::shared_ptr<engine::ImageData> map_thumbnail(const MapSpec& m) {
 }
 
 std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v, bool shadow) {
-    static std::map<std::pair<const VehicleSpec*, bool>, std::shared_ptr<engine::ImageData>> made;
-    const auto key = std::make_pair(&v, shadow);
-    if (auto it = made.find(key); it != made.end()) return it->second;
-    // Bounds of the side view in the body's frame (y up).
-    float x0 = v.rear_x - v.wheel_radius, x1 = v.front_x + v.wheel_radius;
-    float y0 = v.wheel_y - v.wheel_radius, y1 = v.head.y + v.head_radius * 1.6f;
-    for (Vec2 p : v.body_shape) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
+    return vehicle_side_view(v, 400, 220, {.margin = 16, .shadow = shadow});
+}
+
+namespace {
+
+// Draws the vehicle's picture into the image on this object when the object first shows.
+class vehicle_picture_on_show : public engine::Component {
+    ENGINE_COMPONENT(vehicle_picture_on_show)
+public:
+    const VehicleSpec* vehicle = nullptr;
+    bool shadow = true;
+
+    void on_enable() override {
+        auto* img = get_component<engine::Image>();
+        if (img && vehicle && !img->sprite()) img->set_sprite(vehicle_picture(*vehicle, shadow));
     }
-    for (Vec2 p : v.cabin_shape) y1 = std::max(y1, p.y);
-    const int w = 400, h = 220;
-    const float scale = std::min((w - 24) / (x1 - x0), (h - 24) / (y1 - y0));
-    const float ox = (w - (x1 - x0) * scale) / 2 - x0 * scale;
-    const float oy = (h + (y1 - y0) * scale) / 2 + y0 * scale;
-    auto at = [&](Vec2 p) { return Vec2{ox + p.x * scale, oy - p.y * scale}; };
-    auto shape = [&](const std::vector<Vec2>& pts) {
-        std::vector<Vec2> out;
-        for (Vec2 p : pts) out.push_back(at(p));
-        return out;
-    };
-    Raster r(w, h);
-    // A soft shadow under the wheels.
-    std::vector<Vec2> ground_shadow;
-    for (int i = 0; i < 40; ++i) {
-        const float a = static_cast<float>(i) * 6.2831853f / 40;
-        ground_shadow.push_back(at({(v.rear_x + v.front_x) / 2 + (x1 - x0) * 0.5f * std::cos(a),
-                                    v.wheel_y - v.wheel_radius + 0.08f * std::sin(a)}));
-    }
-    if (shadow) r.polygon(ground_shadow, Color::rgb(0, 0, 0, 70));
-    r.circle(at(v.head), v.head_radius * scale, Color::rgb(244, 200, 160));
-    r.polygon(shape({{v.head.x - v.head_radius * 1.05f, v.head.y + v.head_radius * 0.05f},
-                     {v.head.x + v.head_radius * 1.05f, v.head.y + v.head_radius * 0.05f},
-                     {v.head.x + v.head_radius * 0.8f, v.head.y + v.head_radius * 0.95f},
-                     {v.head.x - v.head_radius * 0.8f, v.head.y + v.head_radius * 0.95f}}),
-              Color::lerp(v.trim, Color::rgb(0, 0, 0), 0.2f));
-    r.polygon(shape(v.cabin_shape), Color{0.75f, 0.88f, 0.95f, 0.85f});
-    r.polygon(shape(v.body_shape), v.paint);
-    r.polygon(shape({{x0 + 0.1f, 0.0f}, {x1 - 0.1f, 0.0f}, {x1 - 0.1f, 0.12f}, {x0 + 0.1f, 0.12f}}), v.trim);
-    for (float wx : {v.rear_x, v.front_x}) {
-        const Vec2 c = at({wx, v.wheel_y});
-        r.circle(c, v.wheel_radius * scale, v.tyre);
-        r.circle(c, v.wheel_radius * scale * 0.55f, Color::rgb(190, 190, 196));
-        r.circle(c, v.wheel_radius * scale * 0.2f, Color::rgb(120, 120, 126));
-    }
-    return made[key] = r.image();
+};
+
+}  // namespace
+
+void show_vehicle_picture(engine::Image* img, const VehicleSpec& v, bool shadow) {
+    auto* lazy = img->game_object()->add_component<vehicle_picture_on_show>();
+    lazy->vehicle = &v;
+    lazy->shadow = shadow;
+    // Added to an object already showing, the component was enabled before it knew its vehicle.
+    if (img->game_object()->active_in_hierarchy()) lazy->on_enable();
 }
 
 std::shared_ptr<engine::ImageData> tyre_picture(const VehicleSpec& v) {

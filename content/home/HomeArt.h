@@ -1,10 +1,14 @@
 #pragma once
 // Pictures of the home screen, drawn in code once per process: the two backgrounds, a map's thumbnail
-// from its terrain profile, a vehicle's side view from its outline and its tyre.
+// from its terrain profile, a vehicle's side view (the race's own look) and its tyre.
 
 #include <memory>
 
 #include "engine/render/Painter.h"
+
+namespace engine {
+class Image;
+}
 
 namespace content {
 
@@ -17,9 +21,11 @@ std::shared_ptr<engine::ImageData> home_background_normal();
 std::shared_ptr<engine::ImageData> home_background_garage();
 // The map's sky and the first stretch of its terrain.
 std::shared_ptr<engine::ImageData> map_thumbnail(const MapSpec& m);
-// The vehicle from the side: body, cabin, driver and wheels, standing on its shadow unless it is drawn
-// in the air.
+// The vehicle from the side as the race draws it, standing on its shadow unless it is drawn in the air.
 std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v, bool shadow = true);
+// Gives img that picture the first time img shows: the garage and the driving lesson are not the first
+// screen, so the home screen comes up without waiting for their vehicles to be drawn.
+void show_vehicle_picture(engine::Image* img, const VehicleSpec& v, bool shadow = true);
 // One of the vehicle's tyres face on: tread, rim and hub in its colours.
 std::shared_ptr<engine::ImageData> tyre_picture(const VehicleSpec& v);
 

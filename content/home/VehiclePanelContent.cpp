@@ -69,9 +69,9 @@ game::garage_selector_GUI::Item vehicle_cell(GameObject* cell, const VehicleSpec
     ui::shape("floor", cell, {460, 34}, {0, -92}, Color::rgb(0, 0, 0, 60), Image::Shape::Circle);
 
     GameObject* painted = ui::placed("car", cell, ui::kCentre, {440, 242}, {0, -4});
-    ui::add_image(painted, Color::white())->set_sprite(vehicle_picture(v));
+    show_vehicle_picture(ui::add_image(painted, Color::white()), v);
     GameObject* dark = ui::placed("car (1)", cell, ui::kCentre, {440, 242}, {0, -4});
-    ui::add_image(dark, kSilhouette)->set_sprite(vehicle_picture(v));
+    show_vehicle_picture(ui::add_image(dark, kSilhouette), v);
 
     // The cover: its first child is the price row, which holds "unit_img" (the coin) and "level_img".
     GameObject* lock = ui::placed("lock", cell, ui::kCentre, {460, 224}, {0, -10});

@@ -10,7 +10,7 @@ namespace content {
 struct MapSpec;
 struct VehicleSpec;
 
-// Menu pictures drawn from the game's own data: a vehicle from its body, cabin, driver and wheels, a map
+// Menu pictures drawn from the game's own data: a vehicle as the race draws it (on its shadow), a map
 // from its sky, its terrain profile from the start to the last flag, and that flag.
 inline constexpr int kIconWidth = 320;
 inline constexpr int kIconHeight = 200;

@@ -86,29 +86,6 @@ engine::SpriteRenderer* shape_sprite(GameObject* g, engine::SpriteShape shape, V
 Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 Color lighter(Color c, float t) { return Color::lerp(c, Color::white(), t); }
 
-// A shape grown by `by` world units away from its centre: drawn dark under the shape, an outline.
-std::vector<Vec2> grown(const std::vector<Vec2>& pts, float by) {
-    Vec2 c{0, 0};
-    for (Vec2 p : pts) c = c + p;
-    c = c * (1.f / static_cast<float>(pts.size()));
-    std::vector<Vec2> out;
-    for (Vec2 p : pts) {
-        Vec2 d = p - c;
-        const float len = std::sqrt(d.sqr_length());
-        out.push_back(len > 0 ? p + d * (by / len) : p);
-    }
-    return out;
-}
-
-// The upper part of a shape squeezed towards its top edge: a lit band along the body's upper side.
-std::vector<Vec2> top_light(const std::vector<Vec2>& pts) {
-    float top = pts[0].y;
-    for (Vec2 p : pts) top = std::max(top, p.y);
-    std::vector<Vec2> out;
-    for (Vec2 p : pts) out.push_back({p.x * 0.94f, top - (top - p.y) * 0.38f - 0.02f});
-    return out;
-}
-
 // ---- vehicles ----
 
 GameObject* build_vehicle(const VehicleSpec& v) {

@@ -1,6 +1,7 @@
 #include "content/race/VehicleLook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -40,17 +41,124 @@ Color part_color(const VehicleSpec& v, PartTone tone) {
     return v.paint;
 }
 
-std::shared_ptr<engine::ImageData> vehicle_side_view(const VehicleSpec& v, int width, int height) {
-    static std::map<std::tuple<const VehicleSpec*, int, int>, std::shared_ptr<engine::ImageData>> made;
-    const auto key = std::make_tuple(&v, width, height);
+std::vector<Vec2> grown(const std::vector<Vec2>& pts, float by) {
+    Vec2 c{0, 0};
+    for (Vec2 p : pts) c = c + p;
+    c = c * (1.f / static_cast<float>(pts.size()));
+    std::vector<Vec2> out;
+    for (Vec2 p : pts) {
+        Vec2 d = p - c;
+        const float len = std::sqrt(d.sqr_length());
+        out.push_back(len > 0 ? p + d * (by / len) : p);
+    }
+    return out;
+}
+
+std::vector<Vec2> top_light(const std::vector<Vec2>& pts) {
+    float top = pts[0].y;
+    for (Vec2 p : pts) top = std::max(top, p.y);
+    std::vector<Vec2> out;
+    for (Vec2 p : pts) out.push_back({p.x * 0.94f, top - (top - p.y) * 0.38f - 0.02f});
+    return out;
+}
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color lighter(Color c, float t) { return Color::lerp(c, Color::white(), t); }
+
+// An ellipse around c with radii rx, ry.
+std::vector<Vec2> ellipse(Vec2 c, float rx, float ry, int steps = 32) {
+    std::vector<Vec2> out;
+    for (int i = 0; i < steps; ++i) {
+        const float a = static_cast<float>(i) * 2 * kPi / static_cast<float>(steps);
+        out.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
+    }
+    return out;
+}
+
+// A w × h box around c with corners rounded by `radius`, turned by `degrees` (counter-clockwise, y up).
+std::vector<Vec2> box(Vec2 c, float w, float h, float radius, float degrees = 0) {
+    radius = std::min(radius, std::min(w, h) / 2);
+    const float hx = w / 2 - radius, hy = h / 2 - radius;
+    const Vec2 corners[] = {{hx, hy}, {-hx, hy}, {-hx, -hy}, {hx, -hy}};
+    const float turn = degrees * kPi / 180, ca = std::cos(turn), sa = std::sin(turn);
+    std::vector<Vec2> out;
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= 4; ++i) {
+            const float a = (static_cast<float>(k) + static_cast<float>(i) / 4) * kPi / 2;
+            const Vec2 p{corners[k].x + radius * std::cos(a), corners[k].y + radius * std::sin(a)};
+            out.push_back({c.x + p.x * ca - p.y * sa, c.y + p.x * sa + p.y * ca});
+        }
+    return out;
+}
+
+// One filled shape of the side view, in the body's frame, at its drawing order.
+struct Piece {
+    std::vector<Vec2> points;
+    Color color;
+    int order;
+};
+
+// What the race builds around the parts, in the same sizes, colours and orders: the body's outline,
+// fill and lit band (made before the parts, so drawn under parts of their order), then the driver and
+// the wheels (made after, so drawn over them).
+struct Pieces {
+    std::vector<Piece> before_parts, after_parts;
+};
+
+Pieces race_pieces(const VehicleSpec& v) {
+    Pieces out;
+    out.before_parts = {{grown(v.body_look, 0.06f), darker(v.paint, 0.35f), 1},
+                        {v.body_look, v.paint, 5},
+                        {top_light(v.body_look), lighter(v.paint, 0.3f), 5}};
+    const float r = v.head_radius;
+    const Vec2 head = v.head, torso{head.x - r * 0.2f, head.y - r * 1.7f};
+    // The arm sits on the torso, turned 25° down towards the wheel.
+    const float turn = -25 * kPi / 180;
+    const Vec2 arm{torso.x + r * 0.9f * std::cos(turn) - r * 0.2f * std::sin(turn),
+                   torso.y + r * 0.9f * std::sin(turn) + r * 0.2f * std::cos(turn)};
+    out.after_parts = {
+        {box(torso, r * 1.9f, r * 2.2f, r * 0.6f), darker(v.trim, 0.85f), 2},
+        {box(arm, r * 1.6f, r * 0.5f, 0.1f, -25), darker(v.trim, 0.65f), 2},
+        {ellipse(head, r, r), Color::rgb(244, 200, 160), 3},
+        {ellipse({head.x, head.y + r * 0.25f}, r * 1.15f, r * 1.15f), darker(v.trim, 0.8f), 4},
+        {box({head.x + r * 0.45f, head.y}, r * 1.3f, r * 0.7f, r * 0.3f), Color::rgb(40, 50, 70), 4},
+        {ellipse({head.x - r * 0.3f, head.y + r * 0.8f}, r * 0.3f, r * 0.225f), lighter(v.trim, 0.55f), 4},
+    };
+    const float w = v.wheel_radius;
+    for (float x : {v.rear_x, v.front_x}) {
+        const Vec2 c{x, v.wheel_y};
+        out.after_parts.push_back({ellipse(c, w, w, 48), v.tyre, 7});
+        out.after_parts.push_back({ellipse(c, w * 0.86f, w * 0.86f, 48), lighter(v.tyre, 0.12f), 7});
+        out.after_parts.push_back({ellipse(c, w * 0.625f, w * 0.625f), Color::rgb(170, 172, 180), 8});
+        out.after_parts.push_back({ellipse(c, w * 0.525f, w * 0.525f), Color::rgb(96, 98, 106), 8});
+        for (int k = 0; k < 3; ++k)
+            out.after_parts.push_back(
+                {box(c, w * 1.1f, w * 0.16f, 0, 60.f * static_cast<float>(k)), Color::rgb(200, 202, 210), 9});
+        out.after_parts.push_back({ellipse(c, w * 0.2f, w * 0.2f), lighter(v.trim, 0.2f), 9});
+    }
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::ImageData> vehicle_side_view(const VehicleSpec& v, int width, int height,
+                                                     SideViewStyle style) {
+    static std::map<std::tuple<const VehicleSpec*, int, int, float, bool>, std::shared_ptr<engine::ImageData>>
+        made;
+    const auto key = std::make_tuple(&v, width, height, style.margin, style.shadow);
     if (auto it = made.find(key); it != made.end()) return it->second;
 
+    const Pieces pieces = race_pieces(v);
+    // The shadow on the ground line: as long as the vehicle, a thin ellipse under the wheels.
+    const float ground = v.wheel_y - v.wheel_radius;
+    std::vector<Vec2> shadow;
+
     // Bounds of what is drawn, in the body's frame (y up).
-    const float helmet_r = v.head_radius * 1.15f;
-    const Vec2 helmet{v.head.x, v.head.y + v.head_radius * 0.25f};
-    float x0 = std::min(v.rear_x - v.wheel_radius, helmet.x - helmet_r);
-    float x1 = std::max(v.front_x + v.wheel_radius, helmet.x + helmet_r);
-    float y0 = v.wheel_y - v.wheel_radius, y1 = helmet.y + helmet_r;
+    float x0 = v.rear_x, x1 = v.front_x, y0 = ground, y1 = v.head.y;
     auto grow = [&](const std::vector<Vec2>& pts) {
         for (Vec2 p : pts) {
             x0 = std::min(x0, p.x);
@@ -59,41 +167,37 @@ std::shared_ptr<engine::ImageData> vehicle_side_view(const VehicleSpec& v, int w
             y1 = std::max(y1, p.y);
         }
     };
-    grow(v.body_look);
+    for (const auto* list : {&pieces.before_parts, &pieces.after_parts})
+        for (const Piece& p : *list) grow(p.points);
     for (const VehiclePart& part : v.parts) grow(part.points);
-    const float margin = 1.5f;
-    const float scale = std::min((static_cast<float>(width) - 2 * margin) / (x1 - x0),
-                                 (static_cast<float>(height) - 2 * margin) / (y1 - y0));
-    const float ox = (static_cast<float>(width) - (x1 - x0) * scale) / 2 - x0 * scale;
-    const float oy = (static_cast<float>(height) + (y1 - y0) * scale) / 2 + y0 * scale;
-    auto at = [&](Vec2 p) { return Vec2{ox + p.x * scale, oy - p.y * scale}; };
+    if (style.shadow) {
+        shadow = ellipse({(x0 + x1) / 2, ground}, (x1 - x0) * 0.5f, 0.08f, 40);
+        grow(shadow);
+    }
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float scale = std::min((w - 2 * style.margin) / (x1 - x0), (h - 2 * style.margin) / (y1 - y0));
+    const float ox = (w - (x1 - x0) * scale) / 2 - x0 * scale;
+    const float oy = (h + (y1 - y0) * scale) / 2 + y0 * scale;
     auto shape = [&](const std::vector<Vec2>& pts) {
         std::vector<Vec2> out;
-        for (Vec2 p : pts) out.push_back(at(p));
+        for (Vec2 p : pts) out.push_back({ox + p.x * scale, oy - p.y * scale});
         return out;
     };
 
     Raster r(width, height);
-    // Back to front in the race's drawing orders: parts behind the driver, the driver, the body, the
-    // parts on it, the wheels, the parts over the wheels.
-    auto parts_of = [&](int lo, int hi) {
+    if (style.shadow) r.fill_polygon(shape(shadow), Color::rgb(0, 0, 0, 70));
+    // Back to front by drawing order; within one order in the order the race makes its sprites.
+    int last = 0;
+    for (const VehiclePart& part : v.parts) last = std::max(last, part.order);
+    for (const Piece& p : pieces.after_parts) last = std::max(last, p.order);
+    for (int order = 0; order <= last; ++order) {
+        for (const Piece& p : pieces.before_parts)
+            if (p.order == order) r.fill_polygon(shape(p.points), p.color);
         for (const VehiclePart& part : v.parts)
-            if (part.order >= lo && part.order <= hi)
-                r.fill_polygon(shape(part.points), part_color(v, part.tone));
-    };
-    parts_of(0, 1);
-    r.fill_circle(at(v.head), v.head_radius * scale, Color::rgb(244, 200, 160));
-    r.fill_circle(at(helmet), helmet_r * scale, Color{v.trim.r * 0.8f, v.trim.g * 0.8f, v.trim.b * 0.8f, 1});
-    parts_of(2, 4);
-    r.fill_polygon(shape(v.body_look), v.paint);
-    parts_of(5, 6);
-    for (float wx : {v.rear_x, v.front_x}) {
-        const Vec2 c = at({wx, v.wheel_y});
-        r.fill_circle(c, v.wheel_radius * scale, v.tyre);
-        r.fill_circle(c, v.wheel_radius * scale * 0.62f, Color::rgb(170, 172, 180));
-        r.fill_circle(c, v.wheel_radius * scale * 0.22f, Color::rgb(96, 98, 106));
+            if (part.order == order) r.fill_polygon(shape(part.points), part_color(v, part.tone));
+        for (const Piece& p : pieces.after_parts)
+            if (p.order == order) r.fill_polygon(shape(p.points), p.color);
     }
-    parts_of(7, 100);
     return made[key] = r.image();
 }
 

@@ -55,7 +55,6 @@ const std::vector<VehicleSpec>& vehicle_table() {
             .name = "car_0",
             .engine_clip = "Engine Sound",
             .body_shape = {{-1.7f, -0.35f}, {1.7f, -0.35f}, {1.75f, 0.25f}, {1.1f, 0.45f}, {-1.6f, 0.45f}},
-            .cabin_shape = {{-0.9f, 0.45f}, {0.5f, 0.45f}, {0.2f, 1.05f}, {-0.8f, 1.05f}},
             // Open-topped and square: an upright windscreen, a roll bar, a spare wheel on the tail,
             // black fender flares and a bumper.
             .body_look = {{-1.72f, -0.3f},
@@ -113,7 +112,6 @@ const std::vector<VehicleSpec>& vehicle_table() {
             .name = "car_1",
             .engine_clip = "engine-roar",
             .body_shape = {{-2.1f, -0.35f}, {2.1f, -0.35f}, {2.15f, 0.3f}, {0.9f, 0.5f}, {-2.05f, 0.4f}},
-            .cabin_shape = {{-0.5f, 0.5f}, {0.8f, 0.5f}, {0.5f, 1.15f}, {-0.45f, 1.15f}},
             // A tall closed cab ahead of a long load bed, a chrome exhaust stack and chrome bumpers.
             .body_look = {{-2.12f, -0.3f},
                           {2.1f, -0.3f},
@@ -171,7 +169,6 @@ const std::vector<VehicleSpec>& vehicle_table() {
             .name = "car_2",
             .engine_clip = "engine-hotrod",
             .body_shape = {{-1.3f, -0.2f}, {1.4f, -0.2f}, {1.2f, 0.2f}, {-1.2f, 0.3f}},
-            .cabin_shape = {{-0.6f, 0.3f}, {0.4f, 0.25f}, {0.0f, 0.95f}, {-0.6f, 0.95f}},
             // No cabin at all: a low tub with a pointed nose, an open tube cage round the driver and the
             // engine out in the open at the back.
             .body_look = {{-1.25f, -0.15f},
@@ -223,7 +220,6 @@ const std::vector<VehicleSpec>& vehicle_table() {
             .name = "car_3",
             .engine_clip = "engine-monster",
             .body_shape = {{-1.9f, -0.3f}, {1.9f, -0.3f}, {1.9f, 0.35f}, {1.0f, 0.55f}, {-1.8f, 0.5f}},
-            .cabin_shape = {{-0.9f, 0.55f}, {0.6f, 0.55f}, {0.3f, 1.2f}, {-0.8f, 1.2f}},
             // A tall body high on a black chassis, a cab with a light bar, a bull bar and flames.
             .body_look = {{-1.95f, -0.25f},
                           {1.95f, -0.25f},
@@ -293,7 +289,6 @@ const std::vector<VehicleSpec>& vehicle_table() {
             .name = "car_4",
             .engine_clip = "engine-muscle",
             .body_shape = {{-2.0f, -0.2f}, {2.1f, -0.2f}, {2.2f, 0.05f}, {0.6f, 0.35f}, {-1.9f, 0.3f}},
-            .cabin_shape = {{-0.9f, 0.3f}, {0.5f, 0.33f}, {0.1f, 0.8f}, {-0.7f, 0.8f}},
             // Long and low: a wedge nose with a splitter, a bubble canopy, a rear wing on struts, twin
             // stripes and a number disc.
             .body_look = {{-2.05f, -0.15f},

@@ -23,14 +23,13 @@ struct VehiclePart {
 // every vehicle template sits where its wheels touch flat ground. Rows name every field, so that two values
 // can never swap places unnoticed. Lengths in metres, masses in kilograms, in the body's frame.
 struct VehicleSpec {
-    const char* name;                       // template "vesk/prefab/car/<name>"
-    const char* engine_clip;                // sound asset under "vesk/sound/"
-    std::vector<engine::Vec2> body_shape;   // convex collision outline of the body
-    std::vector<engine::Vec2> cabin_shape;  // the garage's pictures draw it; the race draws `parts`
-    std::vector<engine::Vec2> body_look;    // the body as the race draws it, around the collider
-    std::vector<VehiclePart> parts;         // cabin, frame, bumpers, lamps, decals: the silhouette
-    float body_mass;                        // before the doubling at start
-    engine::Vec2 center_of_mass;            // the body's own, without the wheels
+    const char* name;                      // template "vesk/prefab/car/<name>"
+    const char* engine_clip;               // sound asset under "vesk/sound/"
+    std::vector<engine::Vec2> body_shape;  // convex collision outline of the body
+    std::vector<engine::Vec2> body_look;   // the body as it is drawn, around the collider
+    std::vector<VehiclePart> parts;        // cabin, frame, bumpers, lamps, decals: the silhouette
+    float body_mass;                       // before the doubling at start
+    engine::Vec2 center_of_mass;           // the body's own, without the wheels
     // Angular damping of the body (1/s). In the air it caps the turn that the air-control torque gives:
     // the turn settles where the damping eats the torque.
     float angular_drag;

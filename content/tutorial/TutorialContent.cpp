@@ -284,8 +284,8 @@ Step step_group(const std::string& name, Transform* panel, int number, std::shar
 // The vehicle of the first race, centred at pos on a stage; on the ground it stands on its shadow.
 GameObject* car(const std::string& name, Transform* stage, Vec2 pos, bool on_ground) {
     const auto& vehicles = vehicle_table();
-    Image* img = picture(name, stage, kCarSize, pos,
-                         vehicles.empty() ? nullptr : vehicle_picture(vehicles[0], on_ground));
+    Image* img = picture(name, stage, kCarSize, pos, nullptr);
+    if (!vehicles.empty()) show_vehicle_picture(img, vehicles[0], on_ground);
     return img->game_object();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/services/FakeAnalytics.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
@@ -27,6 +28,7 @@
 #include "game/ui/loading_GUI_v1.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "support/EngineFixture.h"
+#include "support/VehicleLikeness.h"
 #include "tests/game/services_fixture.h"
 
 namespace {
@@ -167,6 +169,31 @@ TEST_F(FirstVisitTest, GoingBackAndForthTurnsEachVehicleOnceNoseUpOnGasAndNoseDo
     // The turns end one step past their end angles: 25 one-degree steps up, 25 down from a full turn.
     EXPECT_NEAR(game::read_back_angle(t->car_for_gas_air->transform()->local_rotation()), 26.f, 1e-3f);
     EXPECT_NEAR(game::read_back_angle(t->car_for_brake_air->transform()->local_rotation()), 334.f, 1e-3f);
+}
+
+// Every step pictures the vehicle of the first race as the race draws it, drawn by the time it shows.
+TEST_F(FirstVisitTest, EachStepShowsTheFirstVehicleAsTheRaceDrawsIt) {
+    open_home();
+    tutorial_GUI* t = tutorial();
+    ASSERT_NE(t, nullptr);
+    struct Case {
+        const char* control;  // tapped to reach the step, none for the first
+        int step;
+    } cases[] = {{nullptr, 1}, {"next_btn", 2}, {"brake_btn", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        if (c.control) tap(c.control);
+        ASSERT_EQ(step_shown(), c.step);
+        const GameObject* groups[] = {t->group_gas_brake.get(), t->group_gas_air.get(),
+                                      t->group_brake_air.get()};
+        engine::Transform* car = groups[c.step - 1]->transform()->find("stage/car");
+        ASSERT_NE(car, nullptr);
+        auto* img = car->game_object()->get_component<engine::Image>();
+        ASSERT_TRUE(img && img->sprite()) << "no picture on a showing step";
+        const testsupport::Resemblance seen = testsupport::most_like(*img->sprite());
+        EXPECT_EQ(seen.vehicle, 0u);
+        EXPECT_GE(seen.likeness, 0.9) << "the race draws the first vehicle otherwise";
+    }
 }
 
 // ---- the close control ----

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/race/VehicleTable.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -30,6 +31,7 @@
 #include "game/garage/Upgrade.h"
 #include "support/EngineFixture.h"
 #include "support/UiClick.h"
+#include "support/VehicleLikeness.h"
 
 namespace {
 
@@ -254,6 +256,23 @@ TEST_F(TemplateMenuLists, TheCardInTheMiddleIsTheOneSelected) {
     EXPECT_EQ(Preferences::get_int("SelectedCar", -1), 2);
     EXPECT_FALSE(shown("CarList"));
     EXPECT_TRUE(shown("UpgradeMenu"));
+}
+
+// Every card of the vehicle list pictures its own vehicle as the race draws it, locked or not.
+TEST_F(TemplateMenuLists, EveryCardShowsItsVehicleAsTheRaceDrawsIt) {
+    open_menu();
+    ASSERT_NE(open_vehicle_list(), nullptr);
+    const size_t vehicles = content::vehicle_table().size();
+    for (size_t i = 0; i < vehicles; ++i) {
+        SCOPED_TRACE("card " + std::to_string(i));
+        GameObject* icon = ui("CarList/viewport/content/item_" + std::to_string(i) + "/icon");
+        ASSERT_NE(icon, nullptr);
+        auto* img = icon->get_component<engine::Image>();
+        ASSERT_TRUE(img && img->sprite());
+        const testsupport::Resemblance seen = testsupport::most_like(*img->sprite());
+        EXPECT_EQ(seen.vehicle, i) << "looks more like another vehicle";
+        EXPECT_GE(seen.likeness, 0.9) << "the race draws this vehicle otherwise";
+    }
 }
 
 TEST_F(TemplateMenuLists, BuyingACardDecidesOnThatCardAlone) {

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/race/VehicleTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
@@ -23,6 +25,7 @@
 #include "game/ui/shop_GUI.h"
 #include "game/ui/social_share_GUI.h"
 #include "support/EngineFixture.h"
+#include "support/VehicleLikeness.h"
 #include "tests/game/services_fixture.h"
 
 namespace {
@@ -356,6 +359,39 @@ protected:
         return out;
     }
 };
+
+// The garage shows each vehicle as the race draws it, painted when owned and dark when locked. The
+// pictures are drawn when the garage first opens, not while the home screen comes up on the maps.
+TEST_F(GarageCarouselTest, EachCellShowsTheVehicleAsTheRaceDrawsIt) {
+    Preferences::set_int("Car2", 1);
+    Preferences::set_int("Car4", 1);
+    ASSERT_TRUE(eng->load_scene_now("Home"));
+    step(2);
+    auto sprite_of = [](const std::string& path) -> std::shared_ptr<engine::ImageData> {
+        GameObject* g = garage(path);
+        auto* img = g ? g->get_component<engine::Image>() : nullptr;
+        return img ? img->sprite() : nullptr;
+    };
+    const size_t vehicles = content::vehicle_table().size();
+    for (size_t i = 0; i < vehicles; ++i) {
+        const std::string cell = "LevelRoot/cell_" + std::to_string(i + 1) + "/";
+        const std::string shown = i == 0 || i == 2 || i == 4 ? "car" : "car (1)";
+        EXPECT_EQ(sprite_of(cell + shown), nullptr) << "drawn before the garage opened: vehicle " << i;
+    }
+    click_at(at("Canvas/Home/TabBar/item_garage"));
+    step(30);
+    for (size_t i = 0; i < vehicles; ++i) {
+        SCOPED_TRACE("vehicle " + std::to_string(i));
+        const std::string cell = "LevelRoot/cell_" + std::to_string(i + 1) + "/";
+        const bool locked = !(i == 0 || i == 2 || i == 4);
+        ASSERT_TRUE(garage(cell + (locked ? "car (1)" : "car")));
+        auto picture = sprite_of(cell + (locked ? "car (1)" : "car"));
+        ASSERT_NE(picture, nullptr);
+        const testsupport::Resemblance seen = testsupport::most_like(*picture);
+        EXPECT_EQ(seen.vehicle, i) << "looks more like another vehicle";
+        EXPECT_GE(seen.likeness, 0.9) << "the race draws this vehicle otherwise";
+    }
+}
 
 TEST_F(GarageCarouselTest, FirstVisitCentresTheFirstVehicleWithItsUpgradePanel) {
     ASSERT_TRUE(eng->load_scene_now("Home"));

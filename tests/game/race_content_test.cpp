@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/Content.h"
@@ -129,6 +130,50 @@ TEST(VehicleLook, EveryVehicleHasItsOwnSilhouette) {
                 differing += covered(*pa, i) != covered(*pb, i);
             EXPECT_GE(static_cast<double>(differing) / (kW * kH), kLeastDifferingShare)
                 << vehicles[a].name << " and " << vehicles[b].name << " look alike";
+        }
+}
+
+// Every side view is fitted whole into its picture at each size the game draws: the margin stays clear
+// on all four sides (nothing of the body, its parts, the driver, the wheels or the shadow is cut off)
+// and the vehicle fills the picture up to the margin along its width or its height.
+TEST(VehicleLook, SideViewsFitWholeInsideTheirMargin) {
+    struct Case {
+        const char* where;
+        int width, height;
+        content::SideViewStyle style;
+    } cases[] = {
+        {"garage", 400, 220, {.margin = 16, .shadow = true}},
+        {"garage in the air", 400, 220, {.margin = 16, .shadow = false}},
+        {"menu card", 320, 200, {.margin = 18, .shadow = true}},
+        {"progress bar", 92, 60, {}},
+        {"tall and narrow", 60, 120, {.margin = 4, .shadow = true}},
+    };
+    for (const Case& c : cases)
+        for (const content::VehicleSpec& v : content::vehicle_table()) {
+            SCOPED_TRACE(std::string(c.where) + ", " + v.name);
+            auto img = content::vehicle_side_view(v, c.width, c.height, c.style);
+            ASSERT_EQ(img->width, c.width);
+            ASSERT_EQ(img->height, c.height);
+            int x0 = c.width, x1 = -1, y0 = c.height, y1 = -1;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    if (img->rgba[static_cast<size_t>((y * c.width + x) * 4 + 3)] > 0) {
+                        x0 = std::min(x0, x);
+                        x1 = std::max(x1, x);
+                        y0 = std::min(y0, y);
+                        y1 = std::max(y1, y);
+                    }
+            ASSERT_GE(x1, 0) << "nothing drawn";
+            const int clear = static_cast<int>(c.style.margin) - 1;
+            EXPECT_GE(x0, clear);
+            EXPECT_GE(y0, clear);
+            EXPECT_LT(x1, c.width - clear);
+            EXPECT_LT(y1, c.height - clear);
+            const int reach = static_cast<int>(c.style.margin) + 2;
+            const bool fills_width = x0 <= reach && x1 >= c.width - 1 - reach;
+            const bool fills_height = y0 <= reach && y1 >= c.height - 1 - reach;
+            EXPECT_TRUE(fills_width || fills_height)
+                << "drawn over x " << x0 << ".." << x1 << ", y " << y0 << ".." << y1;
         }
 }
 
