@@ -89,8 +89,13 @@ void Raster::fill_polygon(const std::vector<Vec2>& points, Color c) {
                     std::max(0, static_cast<int>(std::floor(crossings[k] * kSamples - 0.5f)) + 1);
                 const int to = std::min(width_ * kSamples - 1,
                                         static_cast<int>(std::ceil(crossings[k + 1] * kSamples - 0.5f)) - 1);
-                for (int sample = from; sample <= to; ++sample)
+                // Pixels wholly inside the span take all their samples at once.
+                int sample = from;
+                for (; sample <= to && sample % kSamples != 0; ++sample)
                     ++hits[static_cast<size_t>(sample / kSamples)];
+                for (; sample + kSamples - 1 <= to; sample += kSamples)
+                    hits[static_cast<size_t>(sample / kSamples)] += kSamples;
+                for (; sample <= to; ++sample) ++hits[static_cast<size_t>(sample / kSamples)];
             }
         }
         if (!any) continue;
@@ -123,7 +128,8 @@ std::shared_ptr<engine::ImageData> Raster::image() const {
     img->id = engine::ImageData::next_id();
     img->rgba.resize(rgba_.size());
     for (size_t i = 0; i < rgba_.size(); ++i)
-        img->rgba[i] = static_cast<std::uint8_t>(std::lround(std::clamp(rgba_[i], 0.f, 1.f) * 255.f));
+        // Rounded half up, as lround does for these non-negative values, without a library call.
+        img->rgba[i] = static_cast<std::uint8_t>(std::clamp(rgba_[i], 0.f, 1.f) * 255.f + 0.5f);
     return img;
 }
 
