@@ -67,11 +67,21 @@ int main(int argc, char** argv) {
         std::fclose(f);
     }
     double start_scene = best_of(exe, {"--headless", "--data-dir", d, "--frames", "1"}, 7);
+    // A returning player: the consent answered and the first-visit screens behind them, so the boot scene
+    // leads through the main scene to the home screen; measured to the home screen's first frame.
+    std::string returning_dir = d + "/returning";
+    std::filesystem::create_directories(returning_dir);
+    double returning =
+        best_of(exe,
+                {"--headless", "--data-dir", returning_dir, "--frames", "3", "--pref", "result_gdpr=int:1",
+                 "--pref", "tutorial show=int:1", "--pref", "is_first_bonus aa=int:1"},
+                7);
     double race_scene =
         best_of(exe, {"--headless", "--data-dir", d, "--scene", "Level0-1", "--frames", "1"}, 7);
     Run drive = run(
         exe, {"--headless", "--data-dir", d, "--scene", "Level0-1", "--seconds", "60", "--script", script});
     std::printf("startup_to_first_frame_start_scene_ms %.1f\n", start_scene * 1000);
+    std::printf("startup_to_first_frame_returning_home_ms %.1f\n", returning * 1000);
     std::printf("startup_to_first_frame_Level0-1_ms %.1f\n", race_scene * 1000);
     std::printf("drive_60s_wall_seconds %.3f\n", drive.seconds);
     std::printf("drive_60s_peak_rss_mb %.1f\n", static_cast<double>(drive.max_rss_kb) / 1024.0);

@@ -39,6 +39,7 @@ rows = [
     ("800 coin clones, per frame", f"+{extra_coins['extra_us_per_frame']:.1f} us", f"{extra_coins['ns_per_collider_per_frame']:.0f} ns per coin"),
     ("headless speed, 60 s drive", f"{speed:.0f}x real time", "> 300x"),
     ("start-up to first frame, start scene", f"{float(proc['startup_to_first_frame_start_scene_ms']):.1f} ms", "< 150 ms"),
+    ("start-up to first frame, returning player's home screen", f"{float(proc['startup_to_first_frame_returning_home_ms']):.1f} ms", ""),
     ("start-up to first frame, Level0-1", f"{float(proc['startup_to_first_frame_Level0-1_ms']):.1f} ms", "< 150 ms"),
     ("peak memory, 60 s headless drive", f"{float(proc['drive_60s_peak_rss_mb']):.1f} MB", "< 150 MB"),
     ("store: frame writing ten keys", f"{prefs_w:.1f} us", ""),
