@@ -15,8 +15,6 @@
 namespace engine {
 
 namespace {
-Engine* g_engine = nullptr;
-
 std::map<std::string, Engine::SceneBuilder>& scene_builders() {
     static std::map<std::string, Engine::SceneBuilder> b;
     return b;
@@ -24,8 +22,8 @@ std::map<std::string, Engine::SceneBuilder>& scene_builders() {
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
-    if (g_engine) throw std::logic_error("only one engine may exist at a time");
-    g_engine = this;
+    if (current_) throw std::logic_error("only one engine may exist at a time");
+    current_ = this;
     std::string pref_path;
     if (!options_.data_dir.empty() && !options_.in_memory_preferences)
         pref_path = (std::filesystem::path(options_.data_dir) / "prefs.sqlite").string();
@@ -54,15 +52,10 @@ Engine::~Engine() {
     components_.clear();
     subsystems_.clear();
     preferences_.reset();
-    g_engine = nullptr;
+    current_ = nullptr;
 }
 
-Engine& Engine::instance() {
-    if (!g_engine) throw std::logic_error("no engine exists");
-    return *g_engine;
-}
-
-bool Engine::exists() { return g_engine != nullptr; }
+void Engine::no_engine() { throw std::logic_error("no engine exists"); }
 
 // ---- scenes ----
 
@@ -625,24 +618,7 @@ void Engine::notify_quit() {
 
 // ---- facades ----
 
-float Time::time() {
-    auto& t = Engine::instance().time_state();
-    return static_cast<float>(t.in_fixed_step ? t.fixed_time : t.time);
-}
-float Time::unscaled_time() { return static_cast<float>(Engine::instance().time_state().unscaled_time); }
-float Time::delta_time() {
-    auto& t = Engine::instance().time_state();
-    return static_cast<float>(t.in_fixed_step ? t.fixed_delta_time : t.delta_time);
-}
-float Time::unscaled_delta_time() {
-    return static_cast<float>(Engine::instance().time_state().unscaled_delta_time);
-}
-float Time::fixed_delta_time() {
-    return static_cast<float>(Engine::instance().time_state().fixed_delta_time);
-}
-float Time::time_scale() { return static_cast<float>(Engine::instance().time_state().time_scale); }
 void Time::set_time_scale(float s) { Engine::instance().time_state().time_scale = s < 0 ? 0 : s; }
-std::uint64_t Time::frame_count() { return Engine::instance().time_state().frame_count; }
 float Time::time_since_level_load() {
     auto& t = Engine::instance().time_state();
     return static_cast<float>(t.time - t.level_load_time);

@@ -79,8 +79,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& instance();
-    static bool exists();
+    // The engine that exists (read on every clock query, so kept inline); throws when there is none.
+    static Engine& instance() {
+        if (!current_) no_engine();
+        return *current_;
+    }
+    static bool exists() { return current_ != nullptr; }
 
     const EngineOptions& options() const { return options_; }
 
@@ -176,6 +180,8 @@ private:
                            float world_rotation);
 
     EngineOptions options_;
+    [[noreturn]] static void no_engine();
+    static inline Engine* current_ = nullptr;
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
@@ -212,15 +218,26 @@ private:
 };
 
 // The clock as the game reads it.
+// Game code reads it many times a frame (every spinning coin), so the reads are inline.
 struct Time {
-    static float time();
-    static float unscaled_time();
-    static float delta_time();
-    static float unscaled_delta_time();
-    static float fixed_delta_time();
-    static float time_scale();
+    static float time() {
+        const TimeState& t = Engine::instance().time_state();
+        return static_cast<float>(t.in_fixed_step ? t.fixed_time : t.time);
+    }
+    static float unscaled_time() { return static_cast<float>(Engine::instance().time_state().unscaled_time); }
+    static float delta_time() {
+        const TimeState& t = Engine::instance().time_state();
+        return static_cast<float>(t.in_fixed_step ? t.fixed_delta_time : t.delta_time);
+    }
+    static float unscaled_delta_time() {
+        return static_cast<float>(Engine::instance().time_state().unscaled_delta_time);
+    }
+    static float fixed_delta_time() {
+        return static_cast<float>(Engine::instance().time_state().fixed_delta_time);
+    }
+    static float time_scale() { return static_cast<float>(Engine::instance().time_state().time_scale); }
     static void set_time_scale(float s);
-    static std::uint64_t frame_count();
+    static std::uint64_t frame_count() { return Engine::instance().time_state().frame_count; }
     static float time_since_level_load();
     static float realtime_since_startup();
 };
