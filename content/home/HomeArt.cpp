@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/common/LaterPictures.h"
 #include "content/race/MapTable.h"
 #include "content/race/VehicleLook.h"
 #include "content/race/VehicleTable.h"
@@ -204,9 +205,9 @@ std::shared_ptr<engine::ImageData> home_background_normal() {
     return made = r.image();
 }
 
-std::shared_ptr<engine::ImageData> home_background_garage() {
-    static std::shared_ptr<engine::ImageData> made;
-    if (made) return made;
+namespace {
+
+std::shared_ptr<engine::ImageData> paint_garage() {
     Raster r(640, 360);
     r.gradient(0, 250, Color::rgb(40, 46, 58), Color::rgb(70, 78, 92));
     // Wall panels.
@@ -238,12 +239,10 @@ std::shared_ptr<engine::ImageData> home_background_garage() {
         pool.push_back({320 + 210 * std::cos(a), 318 + 26 * std::sin(a)});
     }
     r.polygon(pool, Color::rgb(255, 240, 200, 30));
-    return made = r.image();
+    return r.image();
 }
 
-std::shared_ptr<engine::ImageData> map_thumbnail(const MapSpec& m) {
-    static std::map<int, std::shared_ptr<engine::ImageData>> made;
-    if (auto it = made.find(m.number); it != made.end()) return it->second;
+std::shared_ptr<engine::ImageData> paint_thumbnail(const MapSpec& m) {
     Raster r(360, 200);
     r.gradient(0, 200, m.sky, Color::lerp(m.sky, Color::rgb(255, 255, 255), 0.5f));
     // The track from the start to a bit past the first flag, its heights fitted into the lower half.
@@ -269,8 +268,21 @@ std::shared_ptr<engine::ImageData> map_thumbnail(const MapSpec& m) {
     const float fy = y_of(terrain_height(m, m.flag_x[0]));
     r.rect(fx - 1.5f, fy - 42, fx + 1.5f, fy, Color::rgb(240, 240, 240));
     r.polygon({{fx + 1.5f, fy - 42}, {fx + 24, fy - 34}, {fx + 1.5f, fy - 26}}, Color::rgb(230, 60, 50));
-    made[m.number] = r.image();
-    return made[m.number];
+    return r.image();
+}
+
+}  // namespace
+
+std::shared_ptr<engine::ImageData> home_background_garage() {
+    static const std::shared_ptr<engine::ImageData> made = later::picture(640, 360, paint_garage);
+    return made;
+}
+
+std::shared_ptr<engine::ImageData> map_thumbnail(const MapSpec& m) {
+    static std::map<int, std::shared_ptr<engine::ImageData>> made;
+    if (auto it = made.find(m.number); it != made.end()) return it->second;
+    // The map table outlives every screen, so the painter may keep the map by reference.
+    return made[m.number] = later::picture(360, 200, [&m] { return paint_thumbnail(m); });
 }
 
 std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v, bool shadow) {
@@ -302,10 +314,12 @@ void show_vehicle_picture(engine::Image* img, const VehicleSpec& v, bool shadow)
     if (img->game_object()->active_in_hierarchy()) lazy->on_enable();
 }
 
-std::shared_ptr<engine::ImageData> tyre_picture(const VehicleSpec& v) {
-    static std::map<const VehicleSpec*, std::shared_ptr<engine::ImageData>> made;
-    if (auto it = made.find(&v); it != made.end()) return it->second;
-    const int size = 128;
+namespace {
+
+constexpr int kTyreSize = 128;
+
+std::shared_ptr<engine::ImageData> paint_tyre(const VehicleSpec& v) {
+    const int size = kTyreSize;
     const Vec2 c{size / 2.f, size / 2.f};
     const float r = size / 2.f - 4;
     Raster img(size, size);
@@ -332,8 +346,15 @@ std::shared_ptr<engine::ImageData> tyre_picture(const VehicleSpec& v) {
         img.circle({c.x + std::cos(a) * r * 0.31f, c.y + std::sin(a) * r * 0.31f}, r * 0.05f,
                    Color::rgb(90, 90, 96));
     }
-    made[&v] = img.image();
-    return made[&v];
+    return img.image();
+}
+
+}  // namespace
+
+std::shared_ptr<engine::ImageData> tyre_picture(const VehicleSpec& v) {
+    static std::map<const VehicleSpec*, std::shared_ptr<engine::ImageData>> made;
+    if (auto it = made.find(&v); it != made.end()) return it->second;
+    return made[&v] = later::picture(kTyreSize, kTyreSize, [v] { return paint_tyre(v); });
 }
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #pragma once
 // Pictures of the home screen, drawn in code once per process: the two backgrounds, a map's thumbnail
-// from its terrain profile, a vehicle's side view (the race's own look) and its tyre.
+// from its terrain profile, a vehicle's side view (the race's own look) and its tyre. The garage
+// background, the thumbnails and the tyres are made on first use (content/common/LaterPictures.h): the
+// screen that shows them makes them before they first show.
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/LaterPictures.h"
 #include "content/flow/BadgeContent.h"
 #include "content/flow/FlowContent.h"
 #include "content/home/HomeArt.h"
@@ -225,6 +226,8 @@ void build_home() {
     build_map_corners(manager->mapPanel.get());
     GameObject* garage = home::build_vehicle_panel(panels->transform());
     manager->vehiclePanel = garage;
+    // The garage's pictures, its background among them, are made when it first shows.
+    garage->add_component<later::make_on_show>()->also = {helper->bg_garage};
     manager->upgradeCarPanel = home::build_upgrade_panel(panels->transform());
     home::wire_vehicle_panel(garage, manager->upgradeCarPanel.get());
     manager->rank_panel = home::build_rank_panel(panels->transform());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/common/IconArt.h"
+#include "content/common/LaterPictures.h"
 #include "content/home/HomeArt.h"
 #include "content/home/HomeKit.h"
 #include "content/home/HomePanels.h"
@@ -147,6 +148,12 @@ GameObject* build_map_panel(engine::Transform* panels) {
     scroll->set_content(ui::rect(root));
     scroll->set_viewport(ui::rect(view));
     p->add_component<game::map_selector>();
+    // A card's picture is made as it comes near the screen: the panel opens on one map and its
+    // neighbours, the others show as the row is dragged. Added after the scroll view, which moves the row
+    // in its late update.
+    auto* in_view = p->add_component<later::make_in_view>();
+    for (const game::map_data_item& item : maps->list_data)
+        if (game::map_item_GUI* v = item.view.get()) in_view->watched.push_back(v->thumbnail_img);
     return p;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/common/IconArt.h"
+#include "content/common/LaterPictures.h"
 #include "content/home/HomeKit.h"
 #include "content/home/HomePanels.h"
 #include "engine/core/GameObject.h"
@@ -52,105 +53,112 @@ const Color kMetalDark = Color::rgb(110, 118, 132);
 // ---- pictures ----
 
 std::shared_ptr<ImageData> engine_sprite() {
-    static std::shared_ptr<ImageData> made;
-    if (made) return made;
-    const Color red = Color::rgb(214, 84, 60), dark = Color::rgb(150, 52, 38);
-    std::vector<icon::Shape> s = {
-        polygon({{18, 34}, {78, 34}, {78, 48}, {90, 48}, {90, 74}, {78, 74}, {78, 86}, {18, 86}}, red),
-        polygon({{4, 46}, {18, 46}, {18, 74}, {4, 74}}, dark),
-        polygon({{26, 18}, {70, 18}, {70, 34}, {26, 34}}, kMetal),
-        polygon({{38, 6}, {58, 6}, {58, 18}, {38, 18}}, kMetalDark),
-    };
-    // Cooling fins across the block.
-    for (float y : {46.f, 58.f, 70.f}) s.push_back(stroke({28, y}, {68, y}, 4, dark));
-    return made = icon::paint(kIconSize, s);
+    static const std::shared_ptr<ImageData> made = later::picture(kIconSize, kIconSize, [] {
+        const Color red = Color::rgb(214, 84, 60), dark = Color::rgb(150, 52, 38);
+        std::vector<icon::Shape> s = {
+            polygon({{18, 34}, {78, 34}, {78, 48}, {90, 48}, {90, 74}, {78, 74}, {78, 86}, {18, 86}}, red),
+            polygon({{4, 46}, {18, 46}, {18, 74}, {4, 74}}, dark),
+            polygon({{26, 18}, {70, 18}, {70, 34}, {26, 34}}, kMetal),
+            polygon({{38, 6}, {58, 6}, {58, 18}, {38, 18}}, kMetalDark),
+        };
+        // Cooling fins across the block.
+        for (float y : {46.f, 58.f, 70.f}) s.push_back(stroke({28, y}, {68, y}, 4, dark));
+        return icon::paint(kIconSize, s);
+    });
+    return made;
 }
 
 // The tyre: a dark band with treads round a metal rim and hub.
 std::shared_ptr<ImageData> tyre_sprite() {
-    static std::shared_ptr<ImageData> made;
-    if (made) return made;
-    const Vec2 c{48, 48};
-    std::vector<icon::Shape> s = {circle(c, 44, kIconDark)};
-    for (int k = 0; k < 16; ++k) {
-        const float a = static_cast<float>(k) * 2 * kPi / 16;
-        const Vec2 d{std::cos(a), std::sin(a)};
-        s.push_back(stroke({c.x + d.x * 38, c.y + d.y * 38}, {c.x + d.x * 45, c.y + d.y * 45}, 6,
-                           Color::rgb(62, 64, 72)));
-    }
-    s.push_back(circle(c, 24, kMetal));
-    s.push_back(arc(c, 18, 24, 0, 360, kMetalDark));
-    for (int k = 0; k < 5; ++k) {
-        const float a = static_cast<float>(k) * 2 * kPi / 5 - kPi / 2;
-        s.push_back(circle({c.x + std::cos(a) * 11, c.y + std::sin(a) * 11}, 3, kMetalDark));
-    }
-    s.push_back(circle(c, 6, kMetalDark));
-    return made = icon::paint(kIconSize, s);
+    static const std::shared_ptr<ImageData> made = later::picture(kIconSize, kIconSize, [] {
+        const Vec2 c{48, 48};
+        std::vector<icon::Shape> s = {circle(c, 44, kIconDark)};
+        for (int k = 0; k < 16; ++k) {
+            const float a = static_cast<float>(k) * 2 * kPi / 16;
+            const Vec2 d{std::cos(a), std::sin(a)};
+            s.push_back(stroke({c.x + d.x * 38, c.y + d.y * 38}, {c.x + d.x * 45, c.y + d.y * 45}, 6,
+                               Color::rgb(62, 64, 72)));
+        }
+        s.push_back(circle(c, 24, kMetal));
+        s.push_back(arc(c, 18, 24, 0, 360, kMetalDark));
+        for (int k = 0; k < 5; ++k) {
+            const float a = static_cast<float>(k) * 2 * kPi / 5 - kPi / 2;
+            s.push_back(circle({c.x + std::cos(a) * 11, c.y + std::sin(a) * 11}, 3, kMetalDark));
+        }
+        s.push_back(circle(c, 6, kMetalDark));
+        return icon::paint(kIconSize, s);
+    });
+    return made;
 }
 
 // A coil spring between two mounts.
 std::shared_ptr<ImageData> spring_sprite() {
-    static std::shared_ptr<ImageData> made;
-    if (made) return made;
-    const Color purple = Color::rgb(170, 130, 236);
-    std::vector<icon::Shape> s = {stroke({48, 8}, {48, 88}, 8, kMetalDark),
-                                  polygon({{28, 6}, {68, 6}, {68, 16}, {28, 16}}, kMetal),
-                                  polygon({{28, 80}, {68, 80}, {68, 90}, {28, 90}}, kMetal)};
-    float y = 20;
-    for (int k = 0; k < 6; ++k, y += 10) s.push_back(stroke({26, y}, {70, y + 5}, 7, purple));
-    return made = icon::paint(kIconSize, s);
+    static const std::shared_ptr<ImageData> made = later::picture(kIconSize, kIconSize, [] {
+        const Color purple = Color::rgb(170, 130, 236);
+        std::vector<icon::Shape> s = {stroke({48, 8}, {48, 88}, 8, kMetalDark),
+                                      polygon({{28, 6}, {68, 6}, {68, 16}, {28, 16}}, kMetal),
+                                      polygon({{28, 80}, {68, 80}, {68, 90}, {28, 90}}, kMetal)};
+        float y = 20;
+        for (int k = 0; k < 6; ++k, y += 10) s.push_back(stroke({26, y}, {70, y + 5}, 7, purple));
+        return icon::paint(kIconSize, s);
+    });
+    return made;
 }
 
 // A fuel can with its handle and spout.
 std::shared_ptr<ImageData> fuel_sprite() {
-    static std::shared_ptr<ImageData> made;
-    if (made) return made;
-    const Color can = Color::rgb(232, 176, 40), dark = Color::rgb(168, 118, 20);
-    return made = icon::paint(kIconSize,
-                              {polygon({{22, 30}, {40, 12}, {74, 12}, {74, 88}, {22, 88}}, can),
-                               erased(polygon({{48, 20}, {66, 20}, {66, 30}, {48, 30}}, {})),
-                               stroke({14, 20}, {28, 8}, 7, kMetalDark), stroke({30, 46}, {66, 80}, 5, dark),
-                               stroke({66, 46}, {30, 80}, 5, dark)});
+    static const std::shared_ptr<ImageData> made = later::picture(kIconSize, kIconSize, [] {
+        const Color can = Color::rgb(232, 176, 40), dark = Color::rgb(168, 118, 20);
+        return icon::paint(kIconSize,
+                           {polygon({{22, 30}, {40, 12}, {74, 12}, {74, 88}, {22, 88}}, can),
+                            erased(polygon({{48, 20}, {66, 20}, {66, 30}, {48, 30}}, {})),
+                            stroke({14, 20}, {28, 8}, 7, kMetalDark), stroke({30, 46}, {66, 80}, 5, dark),
+                            stroke({66, 46}, {30, 80}, 5, dark)});
+    });
+    return made;
 }
 
 std::shared_ptr<ImageData> coin_sprite() {
-    static std::shared_ptr<ImageData> made;
-    if (made) return made;
-    const Color gold = Color::rgb(255, 198, 46), rim = Color::rgb(214, 150, 20);
-    return made = icon::paint(kIconSize, {circle({48, 48}, 44, rim), circle({48, 48}, 36, gold),
-                                          arc({48, 48}, 26, 31, 200, 340, Color::rgb(255, 232, 140)),
-                                          polygon(icon::star_points({48, 50}, 20, 9), rim)});
+    static const std::shared_ptr<ImageData> made = later::picture(kIconSize, kIconSize, [] {
+        const Color gold = Color::rgb(255, 198, 46), rim = Color::rgb(214, 150, 20);
+        return icon::paint(kIconSize, {circle({48, 48}, 44, rim), circle({48, 48}, 36, gold),
+                                       arc({48, 48}, 26, 31, 200, 340, Color::rgb(255, 232, 140)),
+                                       polygon(icon::star_points({48, 50}, 20, 9), rim)});
+    });
+    return made;
 }
 
 std::shared_ptr<ImageData> video_sprite() {
-    static std::shared_ptr<ImageData> made;
-    if (made) return made;
-    const Color red = Color::rgb(226, 66, 58);
-    return made = icon::paint(
-               kIconSize, {circle({24, 28}, 12, red), circle({72, 28}, 12, red), circle({24, 68}, 12, red),
-                           circle({72, 68}, 12, red), polygon({{12, 28}, {84, 28}, {84, 68}, {12, 68}}, red),
-                           polygon({{24, 16}, {72, 16}, {72, 80}, {24, 80}}, red),
-                           polygon({{38, 30}, {64, 48}, {38, 66}}, Color::white())});
+    static const std::shared_ptr<ImageData> made = later::picture(kIconSize, kIconSize, [] {
+        const Color red = Color::rgb(226, 66, 58);
+        return icon::paint(kIconSize,
+                           {circle({24, 28}, 12, red), circle({72, 28}, 12, red), circle({24, 68}, 12, red),
+                            circle({72, 68}, 12, red), polygon({{12, 28}, {84, 28}, {84, 68}, {12, 68}}, red),
+                            polygon({{24, 16}, {72, 16}, {72, 80}, {24, 80}}, red),
+                            polygon({{38, 30}, {64, 48}, {38, 66}}, Color::white())});
+    });
+    return made;
 }
 
 // The slot's frame: a ring of teeth, so that its turn shows. Drawn white; the level sets its alpha.
 std::shared_ptr<ImageData> frame_sprite() {
-    static std::shared_ptr<ImageData> made;
-    if (made) return made;
-    std::vector<icon::Shape> s = {arc({48, 48}, 40, 43, 0, 360, Color::white())};
-    for (int k = 0; k < 12; ++k) {
-        const float from = static_cast<float>(k) * 30;
-        s.push_back(arc({48, 48}, 43, 47, from, from + 15, Color::white()));
-    }
-    return made = icon::paint(kIconSize, s);
+    static const std::shared_ptr<ImageData> made = later::picture(kIconSize, kIconSize, [] {
+        std::vector<icon::Shape> s = {arc({48, 48}, 40, 43, 0, 360, Color::white())};
+        for (int k = 0; k < 12; ++k) {
+            const float from = static_cast<float>(k) * 30;
+            s.push_back(arc({48, 48}, 43, 47, from, from + 15, Color::white()));
+        }
+        return icon::paint(kIconSize, s);
+    });
+    return made;
 }
 
 std::shared_ptr<ImageData> check_sprite() {
-    static std::shared_ptr<ImageData> made;
-    if (made) return made;
-    return made =
-               icon::paint(kIconSize, {circle({48, 48}, 44, ui::kGreen), stroke({26, 50}, {42, 66}, 11, {}),
+    static const std::shared_ptr<ImageData> made = later::picture(kIconSize, kIconSize, [] {
+        return icon::paint(kIconSize, {circle({48, 48}, 44, ui::kGreen), stroke({26, 50}, {42, 66}, 11, {}),
                                        stroke({42, 66}, {72, 32}, 11, {})});
+    });
+    return made;
 }
 
 // ---- the four slots ----
@@ -272,6 +280,9 @@ GameObject* build_upgrade_panel(engine::Transform* panels) {
     button("play_btn", c, {1, 0.5f}, {290, 200}, {-163, 0}, kPlay, "PLAY", 52, [self] {
         if (game::UpgradeCar* u = self.get()) u->StartGame();
     });
+    // The panel's pictures are made when it first shows (the home screen opens on the maps); a price
+    // shows the coin or the video, swapped while the panel is open.
+    p->add_component<later::make_on_show>()->also = {upgrades->coinSprite, upgrades->videoSprite};
     return p;
 }
 

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/common/LaterPictures.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/HomeManager.h"
+#include "game/flow/map_data.h"
+#include "support/EngineFixture.h"
+#include "support/UiClick.h"
+#include "tests/game/services_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::ImageData;
+using engine::Preferences;
+using engine::Vec2;
+
+// A 2 x 1 picture in one colour, counting how often it was painted.
+std::shared_ptr<ImageData> counted_picture(int& painted, std::uint8_t shade) {
+    return content::later::picture(2, 1, [&painted, shade] {
+        ++painted;
+        auto img = std::make_shared<ImageData>();
+        img->width = 2;
+        img->height = 1;
+        img->id = ImageData::next_id();
+        img->rgba.assign(8, shade);
+        return img;
+    });
+}
+
+TEST(LaterPictures, APictureIsPaintedOnceWhenFirstMadeAndKeepsItsSizeAndId) {
+    int painted = 0;
+    auto img = counted_picture(painted, 77);
+    const std::uint64_t id = img->id;
+    EXPECT_EQ(img->width, 2);
+    EXPECT_EQ(img->height, 1);
+    EXPECT_TRUE(img->rgba.empty());
+    EXPECT_TRUE(content::later::pending(img.get()));
+    EXPECT_EQ(painted, 0);
+
+    content::later::make(img.get());
+    content::later::make(img.get());
+    EXPECT_EQ(painted, 1);
+    EXPECT_FALSE(content::later::pending(img.get()));
+    EXPECT_EQ(img->id, id);
+    EXPECT_EQ(img->rgba, std::vector<std::uint8_t>(8, 77));
+}
+
+TEST(LaterPictures, MakingLeavesOtherPicturesAlone) {
+    ImageData plain;
+    plain.width = 1;
+    plain.height = 1;
+    plain.id = ImageData::next_id();
+    plain.rgba = {1, 2, 3, 4};
+    content::later::make(&plain);
+    content::later::make(nullptr);
+    EXPECT_EQ(plain.rgba, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_FALSE(content::later::pending(&plain));
+    EXPECT_FALSE(content::later::pending(nullptr));
+}
+
+// An object that makes its pictures on show: those of its images, inactive ones too, and the ones it is
+// told to, but no others and not before it shows.
+class MakeOnShowTest : public testsupport::EngineFixture {};
+
+TEST_F(MakeOnShowTest, ShowingTheObjectMakesItsImagesPicturesAndTheExtraOnes) {
+    int on_child = 0, on_hidden = 0, extra = 0, elsewhere = 0;
+    GameObject* panel = GameObject::create("panel");
+    panel->set_active(false);
+    GameObject* child = GameObject::create("child", panel->transform());
+    child->add_component<engine::Image>()->set_sprite(counted_picture(on_child, 1));
+    GameObject* hidden = GameObject::create("hidden", child->transform());
+    hidden->add_component<engine::Image>()->set_sprite(counted_picture(on_hidden, 2));
+    hidden->set_active(false);
+    auto extra_picture = counted_picture(extra, 3);
+    GameObject* other = GameObject::create("other");
+    other->add_component<engine::Image>()->set_sprite(counted_picture(elsewhere, 4));
+    panel->add_component<content::later::make_on_show>()->also = {extra_picture};
+    step();
+    EXPECT_EQ(on_child + on_hidden + extra, 0);
+
+    panel->set_active(true);
+    EXPECT_EQ(on_child, 1);
+    EXPECT_EQ(on_hidden, 1);
+    EXPECT_EQ(extra, 1);
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_EQ(extra_picture->rgba.size(), 8u);
+}
+
+// The home screen as a returning player sees it, with its pictures made on first use: in every frame,
+// each picture on show that reaches the screen has its pixels.
+class HomePicturesTest : public testsupport::ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        content::register_all();
+        Preferences::set_int("tutorial show", 1);
+        Preferences::set_int("is_first_bonus aa", 1);
+    }
+
+    // The names of the images on show whose picture has no pixels yet although they reach the screen.
+    static std::vector<std::string> unmade_on_screen() {
+        engine::EventSystem::layout_all();
+        std::vector<std::string> out;
+        GameObject* canvas = GameObject::find("Canvas");
+        if (!canvas) return {"<no canvas>"};
+        for (engine::Image* i : canvas->get_components_in_children<engine::Image>()) {
+            const ImageData* s = i->sprite().get();
+            if (!s || !i->is_active_and_enabled()) continue;
+            const engine::Rect r = i->get_component<engine::RectTransform>()->screen_rect();
+            const bool on_screen = r.x < 1280 && r.x + r.w > 0 && r.y < 720 && r.y + r.h > 0;
+            if (on_screen &&
+                s->rgba.size() < static_cast<size_t>(s->width) * static_cast<size_t>(s->height) * 4)
+                out.push_back(i->game_object()->name());
+        }
+        return out;
+    }
+
+    void open_home() {
+        ASSERT_TRUE(eng->load_scene_now("Home"));
+        step();
+        EXPECT_EQ(unmade_on_screen(), std::vector<std::string>{}) << "the home screen's first frame";
+    }
+
+    void click(const std::string& path) {
+        testsupport::click_ui(*eng, GameObject::find(path), path, [this] { step(); });
+    }
+
+    void pointer(Vec2 p, engine::PointerPhase phase) {
+        eng->input().pointer_event(7, p, phase);
+        step();
+        EXPECT_EQ(unmade_on_screen(), std::vector<std::string>{}) << "pointer at " << p.x;
+    }
+};
+
+TEST_F(HomePicturesTest, EveryTabShowsItsPicturesInTheFrameItOpens) {
+    open_home();
+    for (const char* tab : {"item_garage", "item_level", "item_shop", "item_map", "item_garage"}) {
+        click(std::string("Canvas/Home/TabBar/") + tab);
+        EXPECT_EQ(unmade_on_screen(), std::vector<std::string>{}) << tab;
+        step(30);
+        EXPECT_EQ(unmade_on_screen(), std::vector<std::string>{}) << tab << ", half a second on";
+    }
+}
+
+// Whichever card the carousel opens on, and while the row is dragged or flung along every card.
+TEST_F(HomePicturesTest, MapCardsShowTheirPicturesAsTheyComeIntoView) {
+    struct Case {
+        int stored_card;
+        float step_px;  // pointer movement per frame, leftwards: the row moves towards the last card
+    } cases[] = {{0, 120}, {7, -400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("card " + std::to_string(c.stored_card) + ", " + std::to_string(c.step_px) + " px");
+        Preferences::set_int("last_show_index_map", c.stored_card);
+        for (int m = 0; m < 8; ++m) Preferences::set_int("Level" + std::to_string(m), 1);
+        open_home();
+        Vec2 p{640, 400};
+        pointer(p, engine::PointerPhase::Down);
+        for (int k = 0; k < 24; ++k) {
+            p.x = std::clamp(p.x - c.step_px, 10.f, 1270.f);
+            if (p.x == 10.f || p.x == 1270.f) {  // out of room: lift and start over at the other side
+                pointer(p, engine::PointerPhase::Up);
+                p.x = c.step_px > 0 ? 1270.f : 10.f;
+                pointer(p, engine::PointerPhase::Down);
+            }
+            pointer(p, engine::PointerPhase::Move);
+        }
+        // Let go while moving: the row runs on by itself.
+        pointer(p, engine::PointerPhase::Up);
+        for (int k = 0; k < 60; ++k) {
+            step();
+            EXPECT_EQ(unmade_on_screen(), std::vector<std::string>{}) << "frame " << k << " after letting go";
+        }
+    }
+}
+
+}  // namespace
