@@ -1,6 +1,7 @@
 #include "content/common/IconArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -15,13 +16,21 @@ namespace {
 constexpr int kSamples = 3;
 constexpr float kPi = 3.14159265f;
 
-bool in_polygon(const std::vector<Vec2>& poly, Vec2 p) {
-    bool in = false;
+// Where the line at height y crosses the polygon's edges (an edge's lower end counts, its upper end does
+// not): a point of the line lies inside exactly when an odd number of these lie right of it.
+void crossings_of(const std::vector<Vec2>& poly, float y, std::vector<float>& out) {
+    out.clear();
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         const Vec2 a = poly[i];
         const Vec2 b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+        if ((a.y > y) != (b.y > y)) out.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
     }
+}
+
+bool odd_crossings_right_of(const std::vector<float>& xs, float x) {
+    bool in = false;
+    for (float c : xs)
+        if (x < c) in = !in;
     return in;
 }
 
@@ -34,22 +43,43 @@ float distance_to_segment(Vec2 p, Vec2 a, Vec2 b) {
     return std::sqrt(ex * ex + ey * ey);
 }
 
-bool covers(const Shape& s, Vec2 p) {
+// The angle of the last sample seen from the last arc centre, which the next arc round the same centre
+// (a ring of teeth) would work out again.
+struct AngleSeen {
+    Vec2 p{-1e30f, -1e30f}, centre;
+    float r = 0, deg = 0;
+    bool has_deg = false;  // the angle is worked out only for a sample inside some ring
+};
+
+bool covers(const Shape& s, Vec2 p, AngleSeen& seen) {
     switch (s.kind) {
         case Shape::Kind::Circle: {
             const float dx = p.x - s.a.x, dy = p.y - s.a.y;
             return dx * dx + dy * dy <= s.outer * s.outer;
         }
         case Shape::Kind::Arc: {
-            const float dx = p.x - s.a.x, dy = s.a.y - p.y;  // y up for the angle
-            const float r = std::sqrt(dx * dx + dy * dy);
-            if (r < s.inner || r > s.outer) return false;
-            float deg = std::atan2(dy, dx) * 180.f / kPi;
+            if (seen.p.x != p.x || seen.p.y != p.y || seen.centre.x != s.a.x || seen.centre.y != s.a.y) {
+                const float dx = p.x - s.a.x, dy = s.a.y - p.y;  // y up for the angle
+                seen = {p, s.a, std::sqrt(dx * dx + dy * dy), 0, false};
+            }
+            if (seen.r < s.inner || seen.r > s.outer) return false;
+            // A whole ring from 0: the angle, in -180..180 and moved up by 360 while below 0, never passes
+            // it.
+            if (s.from == 0 && s.to >= 360) return true;
+            if (!seen.has_deg) {
+                seen.deg = std::atan2(s.a.y - p.y, p.x - s.a.x) * 180.f / kPi;
+                seen.has_deg = true;
+            }
+            float deg = seen.deg;
             while (deg < s.from) deg += 360.f;
             return deg <= s.to;
         }
-        case Shape::Kind::Polygon:
-            return s.points.size() >= 3 && in_polygon(s.points, p);
+        case Shape::Kind::Polygon: {
+            if (s.points.size() < 3) return false;
+            std::vector<float> xs;
+            crossings_of(s.points, p.y, xs);
+            return odd_crossings_right_of(xs, p.x);
+        }
         case Shape::Kind::Stroke:
             return distance_to_segment(p, s.a, s.b) <= s.outer / 2;
     }
@@ -89,6 +119,22 @@ Box bounds(const Shape& s) {
             return around(s.a, s.b, std::fabs(s.outer) / 2 + 1);
     }
     return {1, 1, 0, 0};
+}
+
+// Whether a circle or ring may cover a point of the pixel with top left (x, y): some of the pixel lies
+// within its outer radius and, for a ring, some beyond its inner one. The margin is far wider than the
+// rounding of a sample's distance, so no sample the shape covers is left out. Other shapes always may.
+bool reaches_between_radii(const Shape& s, float x, float y) {
+    if (s.kind != Shape::Kind::Circle && s.kind != Shape::Kind::Arc) return true;
+    constexpr float kMargin = 0.01f;
+    const float nx = std::clamp(s.a.x, x, x + 1) - s.a.x, ny = std::clamp(s.a.y, y, y + 1) - s.a.y;
+    const float outer = std::fabs(s.outer) + kMargin;
+    if (nx * nx + ny * ny > outer * outer) return false;
+    if (s.kind == Shape::Kind::Circle || s.inner <= kMargin) return true;
+    const float fx = std::max(std::fabs(x - s.a.x), std::fabs(x + 1 - s.a.x));
+    const float fy = std::max(std::fabs(y - s.a.y), std::fabs(y + 1 - s.a.y));
+    const float inner = s.inner - kMargin;
+    return fx * fx + fy * fy >= inner * inner;
 }
 
 }  // namespace
@@ -157,14 +203,25 @@ std::shared_ptr<engine::ImageData> paint(int size, const std::vector<Shape>& sha
     std::vector<Box> boxes;
     boxes.reserve(shapes.size());
     for (const Shape& s : shapes) boxes.push_back(bounds(s));
-    std::vector<const Shape*> near;  // the shapes that may cover some of the pixel, in painting order
+    std::vector<std::size_t> near;  // the shapes that may cover some of the pixel, in painting order
     near.reserve(shapes.size());
+    // For each polygon that meets the pixel row, where each of the row's sample lines crosses its edges.
+    std::vector<std::array<std::vector<float>, kSamples>> crossings(shapes.size());
     for (int y = 0; y < size; ++y) {
+        const float fy = static_cast<float>(y);
+        for (std::size_t k = 0; k < shapes.size(); ++k) {
+            const Shape& s = shapes[k];
+            if (s.kind != Shape::Kind::Polygon || s.points.size() < 3 || !boxes[k].meets(0, fy, 1e9f, fy + 1))
+                continue;
+            for (int sy = 0; sy < kSamples; ++sy)
+                crossings_of(s.points, fy + (static_cast<float>(sy) + 0.5f) * step, crossings[k][sy]);
+        }
         for (int x = 0; x < size; ++x) {
-            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            const float fx = static_cast<float>(x);
             near.clear();
             for (std::size_t k = 0; k < shapes.size(); ++k)
-                if (boxes[k].meets(fx, fy, fx + 1, fy + 1)) near.push_back(&shapes[k]);
+                if (boxes[k].meets(fx, fy, fx + 1, fy + 1) && reaches_between_radii(shapes[k], fx, fy))
+                    near.push_back(k);
             if (near.empty()) continue;
             // Premultiplied sums over the samples, so edges blend to transparent without dark fringes.
             float r = 0, g = 0, b = 0, a = 0;
@@ -174,9 +231,14 @@ std::shared_ptr<engine::ImageData> paint(int size, const std::vector<Shape>& sha
                                  fy + (static_cast<float>(sy) + 0.5f) * step};
                     // The last shape that covers the sample paints it (or erases it): look from the top down.
                     const Shape* top = nullptr;
+                    AngleSeen seen;
                     for (auto it = near.rbegin(); it != near.rend(); ++it) {
-                        if (covers(**it, p)) {
-                            top = (*it)->erase ? nullptr : *it;
+                        const Shape& s = shapes[*it];
+                        const bool in = s.kind == Shape::Kind::Polygon
+                                            ? odd_crossings_right_of(crossings[*it][sy], p.x)
+                                            : covers(s, p, seen);
+                        if (in) {
+                            top = s.erase ? nullptr : &s;
                             break;
                         }
                     }

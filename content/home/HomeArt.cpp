@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
@@ -37,6 +39,10 @@ public:
             const float t = std::clamp((static_cast<float>(y) + 0.5f - y0) / (y1 - y0), 0.f, 1.f);
             const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
                           top.b + (bottom.b - top.b) * t, top.a + (bottom.a - top.a) * t};
+            if (c.a >= 1.f) {  // an opaque row covers whatever is there, as blend would
+                std::fill_n(px_.begin() + static_cast<std::ptrdiff_t>(y) * w_, w_, Color{c.r, c.g, c.b, 1.f});
+                continue;
+            }
             for (int x = 0; x < w_; ++x) blend(x, y, c, 1);
         }
     }
@@ -130,20 +136,27 @@ public:
         // Plain pointers: a byte store may alias anything, which would reload the vectors every pixel.
         const Color* in = px_.data();
         std::uint8_t* out = img->rgba.data();
+        // A pixel's four channels side by side: std::clamp's answer for every number (the pixels hold no
+        // NaN), scaled and rounded; the sum lies in 0.5..255.5 and truncates alike through an int.
+        using Floats = float __attribute__((vector_size(16)));
+        using Ints = std::int32_t __attribute__((vector_size(16)));
+        using Bytes = std::uint8_t __attribute__((vector_size(4)));
+        static_assert(sizeof(Color) == sizeof(Floats));
+        const Floats zero{0, 0, 0, 0}, one{1, 1, 1, 1}, scale{255, 255, 255, 255},
+            half{0.5f, 0.5f, 0.5f, 0.5f};
         for (size_t i = 0, n = px_.size(); i < n; ++i) {
-            out[i * 4] = byte(in[i].r);
-            out[i * 4 + 1] = byte(in[i].g);
-            out[i * 4 + 2] = byte(in[i].b);
-            out[i * 4 + 3] = byte(in[i].a);
+            Floats v;
+            std::memcpy(&v, &in[i], sizeof v);
+            v = v > zero ? v : zero;
+            v = v < one ? v : one;
+            const Ints b = __builtin_convertvector(v * scale + half, Ints);
+            const Bytes bytes = __builtin_convertvector(b, Bytes);
+            std::memcpy(out + i * 4, &bytes, sizeof bytes);
         }
         return img;
     }
 
 private:
-    static std::uint8_t byte(float v) {
-        return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
-    }
-
     void blend(int x, int y, Color c, float coverage) {
         Color& d = px_[static_cast<size_t>(y * w_ + x)];
         const float a = c.a * coverage;
