@@ -177,16 +177,29 @@ struct Physics2D::Listener : public b2ContactListener, public b2DestructionListe
     void SayGoodbye(b2Fixture* f) override { owner->fixture_goodbye(f); }
 };
 
-Physics2D::Physics2D()
-    : listener_(std::make_unique<Listener>()), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+std::unique_ptr<b2World> Physics2D::new_world(Listener& listener) {
+    auto w = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+    w->SetContactListener(&listener);
+    w->SetDestructionListener(&listener);
+    w->SetAllowSleeping(false);
+    return w;
+}
+
+Physics2D::Physics2D() : listener_(std::make_unique<Listener>()) {
     listener_->owner = this;
-    world_->SetContactListener(listener_.get());
-    world_->SetDestructionListener(listener_.get());
-    world_->SetAllowSleeping(false);
+    world_ = new_world(*listener_);
     g_worlds.push_back(this);
 }
 
 Physics2D::~Physics2D() {
+    detach_all();
+    world_->SetContactListener(nullptr);
+    world_->SetDestructionListener(nullptr);
+    world_.reset();
+    g_worlds.erase(std::remove(g_worlds.begin(), g_worlds.end(), this), g_worlds.end());
+}
+
+void Physics2D::detach_all() {
     // Components that outlive the world must not touch it.
     for (Rigidbody2D* rb : registry_.bodies)
         if (rb) {
@@ -208,10 +221,24 @@ Physics2D::~Physics2D() {
             j->joint_ = nullptr;
             j->joint_body_a_ = j->joint_body_b_ = nullptr;
         }
-    world_->SetContactListener(nullptr);
-    world_->SetDestructionListener(nullptr);
-    world_.reset();
-    g_worlds.erase(std::remove(g_worlds.begin(), g_worlds.end(), this), g_worlds.end());
+    registry_ = {};
+}
+
+void Physics2D::drop_world() {
+    detach_all();
+    // Box2D frees a whole world without taking its fixtures out of the broad phase one by one, which
+    // costs time in the square of their number while no step has run since they were made.
+    world_ = new_world(*listener_);
+    ground_ = nullptr;
+    events_.clear();
+    pair_counts_.clear();
+    changed_colliders_.clear();
+    unsettled_.clear();
+    body_owners_.clear();
+    body_owners_version_ = 0;
+    settings_changed_ = false;
+    rebuilt_ = false;
+    synced_ = false;
 }
 
 Physics2D* Physics2D::instance() { return g_worlds.empty() ? nullptr : g_worlds.back(); }
@@ -362,6 +389,15 @@ void Physics2D::release(WheelJoint2D& j) {
 }
 
 void Physics2D::on_object_destroyed(GameObject& obj) {
+    // An object reported while neither it nor any of its components is marked for destruction: only the
+    // engine's own end does that, naming every object before it deletes them all. The world goes whole
+    // then, and the components, detached from it, go without touching Box2D.
+    if (!obj.is_destroy_pending() && std::none_of(obj.components().begin(), obj.components().end(),
+                                                  [](const auto& c) { return c->is_destroy_pending(); })) {
+        if (!registry_.bodies.empty() || !registry_.colliders.empty() || !registry_.joints.empty())
+            drop_world();
+        return;
+    }
     for (auto& comp : obj.components()) {
         Component* c = comp.get();
         if (!c->is_destroy_pending()) continue;

@@ -118,6 +118,12 @@ public:
     void push_event(ContactEvent e);
 
 private:
+    struct Listener;
+    static std::unique_ptr<b2World> new_world(Listener& listener);
+    // Forgets every component (they keep no Box2D pointer and leave no world when they go).
+    void detach_all();
+    // Detaches every component and frees the Box2D world whole, for an empty one.
+    void drop_world();
     void sync_collider(Collider2D& c);
     void sync_joint(WheelJoint2D& j);
     void destroy_fixtures(Collider2D& c);
@@ -155,7 +161,6 @@ private:
     Rigidbody2D* body_on(const GameObject& g) const;
 
     PhysicsRegistry registry_;
-    struct Listener;
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;

@@ -1,7 +1,10 @@
 #include "game/race/GameManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <deque>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -67,6 +70,20 @@ engine::Transform* popup_root() {
 
 std::string whole(double v) { return engine::NumberFormat::fixed(v, 0); }
 
+// A map's key in a family of map keys, made once instead of on every read: the race reads a few of them
+// every frame. A deque keeps each made key where it is while more are added.
+const prefs::made_key<int>& map_key(const prefs::numbered<int>& family, int map) {
+    struct Made {
+        const prefs::numbered<int>* family;
+        int map;
+        prefs::made_key<int> key;
+    };
+    static std::deque<Made> made;
+    for (const Made& m : made)
+        if (m.family == &family && m.map == map) return m.key;
+    return made.emplace_back(Made{&family, map, family(map)}).key;
+}
+
 void set_child_text(engine::Transform* goals, const std::string& path, const std::string& text) {
     if (!goals) return;
     if (engine::Transform* t = goals->find(path))
@@ -86,7 +103,7 @@ int GameManager::selected_level() { return prefs::get(prefs::selected_level); }
 void GameManager::set_selected_level(int level) { prefs::set(prefs::selected_level, level); }
 int GameManager::get_level_stars(int level) {
     // A map has 0 to 3 stars; a damaged stored count reads as the nearest of those.
-    return std::clamp(prefs::get(prefs::level_stars(level)), 0, 3);
+    return std::clamp(prefs::get(map_key(prefs::level_stars, level)), 0, 3);
 }
 void GameManager::set_level_stars(int level, int stars) { prefs::set(prefs::level_stars(level), stars); }
 int GameManager::count_play_finish() { return prefs::get(prefs::count_play_finish); }
@@ -278,6 +295,16 @@ void GameManager::update() {
     if (car_transform) progress_display();
 }
 
+const std::string& GameManager::ShownDistance::text_for(float metres) {
+    // Compared bit for bit, so that -0 and 0 (printed apart) never share a text.
+    if (!made || std::bit_cast<std::uint32_t>(metres) != std::bit_cast<std::uint32_t>(shown)) {
+        text = whole(metres) + "m";
+        shown = metres;
+        made = true;
+    }
+    return text;
+}
+
 void GameManager::progress_display() {
     engine::GameObject* target = target_flag();
     if (!target) return;
@@ -285,12 +312,12 @@ void GameManager::progress_display() {
     const float f = std::floor(x);
     const float T = target->transform()->position().x;
     const int map = selected_level();
-    const int B = prefs::get(prefs::best_distance(map));
-    const int L = prefs::get(prefs::last_distance(map));
+    const int B = prefs::get(map_key(prefs::best_distance, map));
+    const int L = prefs::get(map_key(prefs::last_distance, map));
     engine::Transform* g = goals.get();
 
     if (engine::Image* bar = progressbarImage.get()) bar->set_fill_amount(f / T);
-    set_child_text(g, "Finish/DistanceText", whole(std::floor(T - x)) + "m");
+    set_child_text(g, "Finish/DistanceText", shown_finish_.text_for(std::floor(T - x)));
 
     const float b = static_cast<float>(B) / T * play_GUI::kProgressLength;
     bool best_ahead = f / T * play_GUI::kProgressLength < b;
@@ -299,7 +326,8 @@ void GameManager::progress_display() {
         if (best_ahead) m->set_local_position({b, 21, 0});
     }
     set_child_active(g, "HighScore", best_ahead);
-    if (best_ahead) set_child_text(g, "HighScore/DistanceText", whole(static_cast<float>(B) - f) + "m");
+    if (best_ahead)
+        set_child_text(g, "HighScore/DistanceText", shown_best_.text_for(static_cast<float>(B) - f));
 
     const float l = static_cast<float>(L) / T * play_GUI::kProgressLength;
     if (engine::Transform* m = lastTryProgressbar.get()) {
@@ -308,7 +336,7 @@ void GameManager::progress_display() {
     }
     bool show_last = l > 0.f && static_cast<float>(L) - x > 1.f;
     set_child_active(g, "LastTry", show_last);
-    if (show_last) set_child_text(g, "LastTry/DistanceText", whole(static_cast<float>(L) - f) + "m");
+    if (show_last) set_child_text(g, "LastTry/DistanceText", shown_last_.text_for(static_cast<float>(L) - f));
 
     fuel_item* can = nullptr;
     for (engine::Transform* child : transform()->children()) {
@@ -325,7 +353,7 @@ void GameManager::progress_display() {
         if (show_fuel) m->set_local_position({gx / T * play_GUI::kProgressLength, 21, 0});
     }
     set_child_active(g, "Fuel", show_fuel);
-    if (show_fuel) set_child_text(g, "Fuel/DistanceText", whole(std::floor(gx - x)) + "m");
+    if (show_fuel) set_child_text(g, "Fuel/DistanceText", shown_fuel_.text_for(std::floor(gx - x)));
 
     if (engine::Transform* m = carProgressbar.get())
         m->set_local_position({f / T * play_GUI::kProgressLength, -38, 0});

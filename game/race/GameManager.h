@@ -122,6 +122,20 @@ private:
     void success_ending();
     void failure(const std::string& reason);
     void progress_display();
+    // A distance label's text ("12m"), formatted again only when the distance changes; copies start
+    // afresh.
+    struct ShownDistance {
+        ShownDistance() = default;
+        ShownDistance(const ShownDistance&) {}
+        ShownDistance& operator=(const ShownDistance&) { return *this; }
+        const std::string& text_for(float metres);
+
+    private:
+        float shown = 0;
+        bool made = false;
+        std::string text;
+    };
+    ShownDistance shown_finish_, shown_best_, shown_last_, shown_fuel_;
     void log_map_collect();
     float car_x() const;
 };

@@ -589,6 +589,77 @@ INSTANTIATE_TEST_SUITE_P(
                       WorldCase{"SecondWorldBeforeTheDrive", second_world_comes_and_goes, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The engine ends with physics components in the world at different moments. Every component goes
+// with it without touching a freed Box2D object (the sanitizer build checks), and the next engine's world
+// works.
+class PhysicsEngineEnd;
+struct EngineEndCase {
+    const char* name;
+    void (*before_the_end)(PhysicsEngineEnd&);
+};
+
+class PhysicsEngineEnd : public Physics, public ::testing::WithParamInterface<EngineEndCase> {
+public:
+    using Physics::advance;
+    using Physics::box;
+    using Physics::car;
+    using Physics::ground;
+    void restart() {
+        eng.reset();
+        SetUp();
+    }
+};
+
+TEST_P(PhysicsEngineEnd, ComponentsGoWithTheWorldAndTheNextWorldWorks) {
+    GetParam().before_the_end(*this);
+    restart();
+    ground();
+    box("Crate", {3, 5}, {1, 1});
+    advance(1.0);
+    auto hit = Physics2D::raycast({3, 10}, {0, -1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->name(), "Crate");
+    EXPECT_NEAR(hit->point.y, 1.f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsEngineEnd,
+    ::testing::Values(
+        // Built but never stepped: many fixtures still wait for the broad phase's first pair search.
+        EngineEndCase{"NoStepRan",
+                      [](PhysicsEngineEnd& t) {
+                          t.ground();
+                          t.car({0, 0}, -360);
+                          for (int i = 0; i < 200; ++i)
+                              t.box("Crate", {static_cast<float>(i % 20), 3.f + static_cast<float>(i / 20)},
+                                    {0.5f, 0.5f});
+                          Physics2D::instance()->sync();
+                      }},
+        // Mid-drive, with contacts touching and a trigger overlapping the ground.
+        EngineEndCase{"MidDrive",
+                      [](PhysicsEngineEnd& t) {
+                          t.ground();
+                          GameObject* c = t.car({0, 0}, -360);
+                          auto* sensor =
+                              c->transform()->find("Body")->game_object()->add_component<BoxCollider2D>();
+                          sensor->set_is_trigger(true);
+                          sensor->set_size({4, 3});
+                          t.advance(0.5);
+                      }},
+        // Parts marked for destruction whose end of frame never came: a whole object and single
+        // components, among them a body with colliders still on it.
+        EngineEndCase{"DestructionPending",
+                      [](PhysicsEngineEnd& t) {
+                          t.ground();
+                          GameObject* c = t.car({0, 0}, -360);
+                          t.advance(0.3);
+                          destroy(c->transform()->find("Wheels/Wheel_1")->game_object());
+                          GameObject* body = c->transform()->find("Body")->game_object();
+                          destroy(body->get_component<Rigidbody2D>());
+                          destroy(body->get_component<WheelJoint2D>());
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Physics, StaticColliderMovedWhileABodyFallsIsFoundAtItsNewPlace) {
     ground();
     box("Falling", {50, 20}, {1, 1});

@@ -384,6 +384,48 @@ TEST_F(HudRaceTest, ProgressBarFollowsTargetPositionBestAndLastRun) {
     }
 }
 
+// Races on different maps in one run, and drives back and forth: each frame's labels come from the selected
+// map's own records and from where the car is now, whatever an earlier map or frame showed.
+TEST_F(HudRaceTest, ProgressLabelsFollowTheSelectedMapAndTheCarBothWays) {
+    struct Step {
+        int map;    // a new race on this map when it differs from the last step's
+        int stars;  // that map's stored stars (0: flag 1 at 100, 1: flag 2 at 200)
+        int best;   // that map's best distance
+        float x;
+        std::string finish, best_text;  // best_text empty: the best marker's label is hidden
+    } steps[] = {
+        {0, 0, 80, 40.f, "60m", "40m"},    {0, 0, 80, 60.f, "40m", "20m"}, {0, 0, 80, 40.f, "60m", "40m"},
+        {2, 1, 150, 40.f, "160m", "110m"}, {2, 1, 150, 160.f, "40m", ""},
+    };
+    int map = -1;
+    for (const Step& st : steps) {
+        SCOPED_TRACE("map " + std::to_string(st.map) + " x " + std::to_string(st.x));
+        if (st.map != map) {
+            if (auto* old = game::GameManager::Instance.get()) engine::destroy(old->game_object());
+            car->transform()->set_position({0, 0, 0});  // a new race starts short of every flag
+            step();
+            const std::string n = std::to_string(st.map);
+            engine::Preferences::set_int("SelectedLevel", st.map);
+            engine::Preferences::set_int("level_stars" + n, st.stars);
+            engine::Preferences::set_int("BestDistance" + n, st.best);
+            engine::Preferences::set_int("LastDistance" + n, 0);
+            GameObject::create("GameManager")->add_component<game::GameManager>();
+            step(2);
+            map = st.map;
+        }
+        drive_to(st.x);
+        engine::Transform* goals = play_GUI::Instance->goals.get();
+        auto label = [&](const std::string& path) {
+            return goals->find(path)->game_object()->get_component<engine::Text>()->text();
+        };
+        EXPECT_EQ(label("Finish/DistanceText"), st.finish);
+        EXPECT_EQ(goals->find("HighScore")->game_object()->active_self(), !st.best_text.empty());
+        if (!st.best_text.empty()) {
+            EXPECT_EQ(label("HighScore/DistanceText"), st.best_text);
+        }
+    }
+}
+
 TEST_F(HudRaceTest, FuelMarkerFollowsTheFirstCanAheadInChildOrder) {
     game::GameManager* m = start_race(1, 0, 0);  // target: flag 2 at 200
     // Only the test's cans count: cans the manager placed itself go back to the pool, and it places no
