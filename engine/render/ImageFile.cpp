@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,47 @@ namespace {
 
 void set_error(std::string* error, const std::string& text) {
     if (error) *error = text;
+}
+
+// SDL_image, opened on the first PNG read or written rather than with the program: it and the image
+// libraries it brings are a part of every start, and most runs never touch a PNG file.
+struct ImageLibrary {
+    std::string error;  // empty once it is ready
+    decltype(&IMG_isPNG) is_png = nullptr;
+    decltype(&IMG_LoadPNG_RW) load_png = nullptr;
+    decltype(&IMG_SavePNG) save_png = nullptr;
+};
+
+template <class F>
+bool find(void* lib, const char* name, F& out) {
+    out = reinterpret_cast<F>(dlsym(lib, name));
+    return out != nullptr;
+}
+
+ImageLibrary open_image_library() {
+    ImageLibrary l;
+    constexpr const char* kName = "libSDL2_image-2.0.so.0";
+    // Stays loaded for the life of the process.
+    void* lib = dlopen(kName, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        const char* why = dlerror();
+        l.error = std::string("the image library could not be loaded: ") + (why ? why : kName);
+    } else if (!find(lib, "IMG_isPNG", l.is_png) || !find(lib, "IMG_LoadPNG_RW", l.load_png) ||
+               !find(lib, "IMG_SavePNG", l.save_png)) {
+        l.error = "the image library lacks an entry point";
+    }
+    return l;
+}
+
+// Opened once per process, from whichever thread gets there first; nothing (reason in `error`) when it
+// cannot be.
+const ImageLibrary* image_library(std::string* error) {
+    static const ImageLibrary l = open_image_library();
+    if (!l.error.empty()) {
+        set_error(error, l.error);
+        return nullptr;
+    }
+    return &l;
 }
 
 }  // namespace
@@ -46,17 +88,19 @@ std::optional<ImageData> decode_png(const std::vector<std::uint8_t>& bytes, std:
         set_error(error, "no bytes to decode");
         return std::nullopt;
     }
+    const ImageLibrary* img_lib = image_library(error);
+    if (!img_lib) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         set_error(error, SDL_GetError());
         return std::nullopt;
     }
-    if (!IMG_isPNG(rw)) {
+    if (!img_lib->is_png(rw)) {
         SDL_RWclose(rw);
         set_error(error, "not a PNG image");
         return std::nullopt;
     }
-    SDL_Surface* s = IMG_LoadPNG_RW(rw);
+    SDL_Surface* s = img_lib->load_png(rw);
     SDL_RWclose(rw);
     if (!s) {
         set_error(error, std::string("the PNG image could not be decoded: ") + IMG_GetError());
@@ -84,6 +128,8 @@ bool write_png_file(const ImageData& image, const std::string& path, std::string
         set_error(error, "the image has no pixels to write");
         return false;
     }
+    const ImageLibrary* img_lib = image_library(error);
+    if (!img_lib) return false;
     // SDL only reads the pixels while saving; the const is cast away for its surface header.
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
@@ -92,7 +138,7 @@ bool write_png_file(const ImageData& image, const std::string& path, std::string
         set_error(error, SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    const bool ok = img_lib->save_png(s, path.c_str()) == 0;
     if (!ok) set_error(error, std::string("cannot write ") + path + ": " + IMG_GetError());
     SDL_FreeSurface(s);
     return ok;
