@@ -23,6 +23,9 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
+// Four floats side by side, worked on at once.
+using Floats = float __attribute__((vector_size(16)));
+
 // A small anti-aliased rasteriser: shapes are filled with four sub-rows per pixel row and exact
 // horizontal coverage, and blended over what is there. Coordinates are pixels, origin top left.
 class Raster {
@@ -93,9 +96,16 @@ public:
                     const int first = static_cast<int>(x0);
                     int x = first;
                     if (x < w_ && static_cast<float>(x) < x1) part(x++);
-                    // The columns between lie wholly inside the span: a quarter each, in one tight loop.
+                    // The columns between lie wholly inside the span: a quarter each, four columns at a time.
                     const int whole_end = std::min(w_, static_cast<int>(std::floor(x1)));
-                    for (float* p = cover.data(); x < whole_end; ++x) p[x] += 0.25f;
+                    float* p = cover.data();
+                    for (; x + 4 <= whole_end; x += 4) {
+                        Floats v;
+                        std::memcpy(&v, p + x, sizeof v);
+                        v += Floats{0.25f, 0.25f, 0.25f, 0.25f};
+                        std::memcpy(p + x, &v, sizeof v);
+                    }
+                    for (; x < whole_end; ++x) p[x] += 0.25f;
                     while (x < w_ && static_cast<float>(x) < x1) part(x++);
                     if (x > first) {
                         lo = std::min(lo, first);
@@ -138,7 +148,6 @@ public:
         std::uint8_t* out = img->rgba.data();
         // A pixel's four channels side by side: std::clamp's answer for every number (the pixels hold no
         // NaN), scaled and rounded; the sum lies in 0.5..255.5 and truncates alike through an int.
-        using Floats = float __attribute__((vector_size(16)));
         using Ints = std::int32_t __attribute__((vector_size(16)));
         using Bytes = std::uint8_t __attribute__((vector_size(4)));
         static_assert(sizeof(Color) == sizeof(Floats));
