@@ -153,6 +153,15 @@ void CarController::start() {
 engine::Routine CarController::ground_probe() {
     for (;;) {
         co_await engine::end_of_frame();
+        // The height is read only in a flight that was noted before this frame ended: one noted next frame
+        // starts its clock then, too late to be shown in that frame. Until then the cast is left out, but
+        // the world is still brought in line now, as the cast does, so the physics steps take the same
+        // changes at the same moments.
+        if (!ground_trigger_v1::air_noted) {
+            if (engine::Physics2D* world = engine::Physics2D::instance()) world->sync();
+            is_airborne = !is_grounded;
+            continue;
+        }
         engine::Vec2 p = transform()->position().xy();
         auto hit = engine::Physics2D::raycast(p, {0, -1}, 1000.f, engine::Physics2D::kDefaultRaycastLayers);
         engine::Vec2 point = hit ? hit->point : engine::Vec2{0, 0};

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -249,10 +250,27 @@ TEST_F(RaceCar, AttitudeCorrectionDuringBoost) {
     EXPECT_EQ(rb->angular_drag(), 0.f);
 }
 
-TEST_F(RaceCar, GroundProbeMeasuresTheHeightAndNothingBelowGivesAbsoluteY) {
+// The height shown in a flight: from the body down to the ground below it, or the body's own height when
+// nothing is below. The probe measures it from the frame the flight is noted.
+TEST_F(RaceCar, GroundProbeMeasuresTheHeightInAFlightAndNothingBelowGivesAbsoluteY) {
+    game::ground_trigger_v1::is_in_air = false;
+    game::ground_trigger_v1::air_noted = false;
+    auto* ground = engine::GameObject::create("Ground");
+    ground->set_tag("Ground");
+    ground->add_component<engine::EdgeCollider2D>()->set_points({{-20, -2}, {20, -2}});
+    body->transform()->set_position({0, -1.6f, 0});
+    step(48);  // the ground trigger fits its box and lets the body fall onto the ground
+    ASSERT_FALSE(game::ground_trigger_v1::air_noted);
+
     body->transform()->set_position({0, 7.5f, 0});
+    rb->set_velocity({0, 0});
+    for (int i = 0; i < 30 && !game::ground_trigger_v1::air_noted; ++i) step(1);
+    ASSERT_TRUE(game::ground_trigger_v1::air_noted);
+    EXPECT_NEAR(CarController::fly_distance, body->transform()->position().y + 2.f, 1e-4f);
+
+    body->transform()->set_position({100, 7.5f, 0});
     step(1);
-    EXPECT_FLOAT_EQ(CarController::fly_distance, 7.5f);
+    EXPECT_NEAR(CarController::fly_distance, body->transform()->position().y, 1e-4f);
 }
 
 TEST_F(RaceCar, PitchFollowsThePedals) {
