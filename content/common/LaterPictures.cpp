@@ -58,7 +58,7 @@ void make(const engine::ImageData* img) {
 
 void make_on_show::on_enable() {
     for (const auto& img : also) make(img.get());
-    if (waiting().empty()) return;
+    if (!images || waiting().empty()) return;
     for (engine::Image* i : game_object()->get_components_in_children<engine::Image>(true))
         make(i->sprite().get());
 }

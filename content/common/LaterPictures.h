@@ -28,12 +28,14 @@ bool pending(const engine::ImageData* img);
 void make(const engine::ImageData* img);
 
 // Makes, whenever its object becomes active, the pictures still to be made that the images under it show
-// (inactive ones too, which may show later without a new activation) and those in `also` (pictures the
-// screen's code may swap in while the object is on show).
+// (inactive ones too, which may show later without a new activation; unless `images` is off) and those
+// in `also` (pictures the screen's code may swap in while the object is on show).
 class make_on_show : public engine::Component {
     ENGINE_COMPONENT(make_on_show)
 public:
     std::vector<std::shared_ptr<engine::ImageData>> also;
+    // Whether the pictures of the images under the object are made too.
+    bool images = true;
 
     void on_enable() override;
 };

@@ -226,8 +226,11 @@ void build_home() {
     build_map_corners(manager->mapPanel.get());
     GameObject* garage = home::build_vehicle_panel(panels->transform());
     manager->vehiclePanel = garage;
-    // The garage's pictures, its background among them, are made when it first shows.
-    garage->add_component<later::make_on_show>()->also = {helper->bg_garage};
+    // The garage's background is made when the garage first shows. Its vehicles are drawn as each shows,
+    // and the tyres its cells keep are never shown there: the upgrade panel makes the one it shows.
+    auto* garage_pictures = garage->add_component<later::make_on_show>();
+    garage_pictures->also = {helper->bg_garage};
+    garage_pictures->images = false;
     manager->upgradeCarPanel = home::build_upgrade_panel(panels->transform());
     home::wire_vehicle_panel(garage, manager->upgradeCarPanel.get());
     manager->rank_panel = home::build_rank_panel(panels->transform());

@@ -77,27 +77,35 @@ TEST(LaterPictures, MakingLeavesOtherPicturesAlone) {
 class MakeOnShowTest : public testsupport::EngineFixture {};
 
 TEST_F(MakeOnShowTest, ShowingTheObjectMakesItsImagesPicturesAndTheExtraOnes) {
-    int on_child = 0, on_hidden = 0, extra = 0, elsewhere = 0;
-    GameObject* panel = GameObject::create("panel");
-    panel->set_active(false);
-    GameObject* child = GameObject::create("child", panel->transform());
-    child->add_component<engine::Image>()->set_sprite(counted_picture(on_child, 1));
-    GameObject* hidden = GameObject::create("hidden", child->transform());
-    hidden->add_component<engine::Image>()->set_sprite(counted_picture(on_hidden, 2));
-    hidden->set_active(false);
-    auto extra_picture = counted_picture(extra, 3);
-    GameObject* other = GameObject::create("other");
-    other->add_component<engine::Image>()->set_sprite(counted_picture(elsewhere, 4));
-    panel->add_component<content::later::make_on_show>()->also = {extra_picture};
-    step();
-    EXPECT_EQ(on_child + on_hidden + extra, 0);
+    for (const bool images : {true, false}) {
+        SCOPED_TRACE(images ? "with its images" : "the extra pictures only");
+        int on_child = 0, on_hidden = 0, extra = 0, elsewhere = 0;
+        GameObject* panel = GameObject::create("panel");
+        panel->set_active(false);
+        GameObject* child = GameObject::create("child", panel->transform());
+        child->add_component<engine::Image>()->set_sprite(counted_picture(on_child, 1));
+        GameObject* hidden = GameObject::create("hidden", child->transform());
+        hidden->add_component<engine::Image>()->set_sprite(counted_picture(on_hidden, 2));
+        hidden->set_active(false);
+        auto extra_picture = counted_picture(extra, 3);
+        GameObject* other = GameObject::create("other");
+        other->add_component<engine::Image>()->set_sprite(counted_picture(elsewhere, 4));
+        auto* maker = panel->add_component<content::later::make_on_show>();
+        maker->also = {extra_picture};
+        maker->images = images;
+        step();
+        EXPECT_EQ(on_child + on_hidden + extra, 0);
 
-    panel->set_active(true);
-    EXPECT_EQ(on_child, 1);
-    EXPECT_EQ(on_hidden, 1);
-    EXPECT_EQ(extra, 1);
-    EXPECT_EQ(elsewhere, 0);
-    EXPECT_EQ(extra_picture->rgba.size(), 8u);
+        panel->set_active(true);
+        EXPECT_EQ(on_child, images ? 1 : 0);
+        EXPECT_EQ(on_hidden, images ? 1 : 0);
+        EXPECT_EQ(extra, 1);
+        EXPECT_EQ(elsewhere, 0);
+        EXPECT_EQ(extra_picture->rgba.size(), 8u);
+        engine::destroy(panel);
+        engine::destroy(other);
+        step();
+    }
 }
 
 // The home screen as a returning player sees it, with its pictures made on first use: in every frame,
@@ -154,6 +162,25 @@ TEST_F(HomePicturesTest, EveryTabShowsItsPicturesInTheFrameItOpens) {
         step(30);
         EXPECT_EQ(unmade_on_screen(), std::vector<std::string>{}) << tab << ", half a second on";
     }
+}
+
+// The upgrade panel under the next vehicle shows that vehicle's tyre from the frame it is swiped in.
+TEST_F(HomePicturesTest, TheGarageShowsEachVehiclesTyreAsItIsSwipedIn) {
+    Preferences::set_int("Car1", 1);
+    Preferences::set_int("Car2", 1);
+    open_home();
+    click("Canvas/Home/TabBar/item_garage");
+    for (int swipe = 0; swipe < 2; ++swipe) {
+        pointer({1000, 300}, engine::PointerPhase::Down);
+        pointer({650, 300}, engine::PointerPhase::Move);
+        pointer({300, 300}, engine::PointerPhase::Move);
+        pointer({300, 300}, engine::PointerPhase::Up);
+        for (int k = 0; k < 40; ++k) {
+            step();
+            EXPECT_EQ(unmade_on_screen(), std::vector<std::string>{}) << "swipe " << swipe << ", frame " << k;
+        }
+    }
+    EXPECT_EQ(Preferences::get_int("last_show_index_vehicle", -1), 3);
 }
 
 // Whichever card the carousel opens on, and while the row is dragged or flung along every card.
