@@ -4,6 +4,7 @@
 // card out of view) until they show. Such a picture has its size and id from the start and no pixels until
 // it is made; painters draw nothing for it, so it must be made before the frame that first draws it.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,30 @@ bool pending(const engine::ImageData* img);
 
 // Makes `img` now if it is still to be made; any other picture is left as it is.
 void make(const engine::ImageData* img);
+
+// Makes the picture that has waited longest, if any still held waits; false when none does.
+bool make_oldest();
+
+// How many pictures wait to be made, and how many were painted since the program started (for tests and
+// measurements: a frame that shows what was made before paints none).
+std::size_t waiting_count();
+std::uint64_t painted_count();
+
+// Makes one waiting picture a frame, oldest first, from `after_frames` frames after the one its object
+// was built in: a screen whose first frame shows only what it must gets the rest made while the player
+// looks at it, one small piece of work a frame, so that other panels open without painting anything.
+// Whatever is shown before its turn is still made when it shows (make_on_show, make_in_view).
+class make_when_idle : public engine::Component {
+    ENGINE_COMPONENT(make_when_idle)
+public:
+    int after_frames = 10;
+
+    make_when_idle();
+    void update() override;
+
+private:
+    std::uint64_t built_in_frame_;
+};
 
 // Makes, whenever its object becomes active, the pictures still to be made that the images under it show
 // (inactive ones too, which may show later without a new activation; unless `images` is off) and those

@@ -308,7 +308,13 @@ std::shared_ptr<engine::ImageData> map_thumbnail(const MapSpec& m) {
 }
 
 std::shared_ptr<engine::ImageData> vehicle_picture(const VehicleSpec& v, bool shadow) {
-    return vehicle_side_view(v, 400, 220, {.margin = 16, .shadow = shadow});
+    static std::map<std::pair<const VehicleSpec*, bool>, std::shared_ptr<engine::ImageData>> made;
+    const auto key = std::make_pair(&v, shadow);
+    if (auto it = made.find(key); it != made.end()) return it->second;
+    // Vehicles come from the vehicle table, which outlives every screen: the painter keeps it by reference.
+    return made[key] = later::picture(400, 220, [&v, shadow] {
+               return vehicle_side_view(v, 400, 220, {.margin = 16, .shadow = shadow});
+           });
 }
 
 namespace {
@@ -322,7 +328,9 @@ public:
 
     void on_enable() override {
         auto* img = get_component<engine::Image>();
-        if (img && vehicle && !img->sprite()) img->set_sprite(vehicle_picture(*vehicle, shadow));
+        if (!img || !vehicle || img->sprite()) return;
+        img->set_sprite(vehicle_picture(*vehicle, shadow));
+        later::make(img->sprite().get());
     }
 };
 
@@ -332,6 +340,8 @@ void show_vehicle_picture(engine::Image* img, const VehicleSpec& v, bool shadow)
     auto* lazy = img->game_object()->add_component<vehicle_picture_on_show>();
     lazy->vehicle = &v;
     lazy->shadow = shadow;
+    // The picture waits from now on, so a screen that paints while idle can make it before it shows.
+    vehicle_picture(v, shadow);
     // Added to an object already showing, the component was enabled before it knew its vehicle.
     if (img->game_object()->active_in_hierarchy()) lazy->on_enable();
 }

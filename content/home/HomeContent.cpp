@@ -239,6 +239,9 @@ void build_home() {
     game::shop_GUI* shop = build_top_bar(screen, gui, helper);
     manager->shopPanel = build_home_shop(panels, shop);
     build_tab_bar(screen);
+    // The pictures the first frame does not show are made a few frames later, one a frame, so the garage
+    // and the other tabs usually open with nothing left to paint.
+    screen->add_component<later::make_when_idle>();
 }
 
 }  // namespace

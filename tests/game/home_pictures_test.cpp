@@ -108,6 +108,54 @@ TEST_F(MakeOnShowTest, ShowingTheObjectMakesItsImagesPicturesAndTheExtraOnes) {
     }
 }
 
+// An idle maker paints nothing for its first frames, then one waiting picture a frame, the one that has
+// waited longest first, passing over pictures freed unmade, and nothing once none waits.
+class MakeWhenIdleTest : public testsupport::EngineFixture {};
+
+TEST_F(MakeWhenIdleTest, PaintsOneWaitingPictureAFrameOldestFirstAfterItsFirstFrames) {
+    while (content::later::make_oldest()) {
+    }
+    int first = 0, freed = 0, second = 0, third = 0;
+    auto a = counted_picture(first, 1);
+    auto gone = counted_picture(freed, 2);
+    auto b = counted_picture(second, 3);
+    auto c = counted_picture(third, 4);
+    gone.reset();
+    GameObject* screen = GameObject::create("screen");
+    screen->add_component<content::later::make_when_idle>()->after_frames = 3;
+    const std::uint64_t before = content::later::painted_count();
+    struct Frame {
+        int first, second, third;
+    } expected[] = {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 1, 1}};
+    for (size_t f = 0; f < std::size(expected); ++f) {
+        step();
+        EXPECT_EQ(first, expected[f].first) << "frame " << f + 1;
+        EXPECT_EQ(second, expected[f].second) << "frame " << f + 1;
+        EXPECT_EQ(third, expected[f].third) << "frame " << f + 1;
+    }
+    EXPECT_EQ(freed, 0);
+    EXPECT_EQ(content::later::painted_count() - before, 3u);
+    EXPECT_EQ(content::later::waiting_count(), 0u);
+    EXPECT_EQ(c->rgba, std::vector<std::uint8_t>(8, 4));
+    EXPECT_FALSE(content::later::make_oldest());
+    engine::destroy(screen);
+    step();
+}
+
+// A painter may hand back a picture it keeps for others too: its pixels are copied, not taken from it.
+TEST(LaterPictures, APictureMadeFromOneKeptElsewhereLeavesThatOneWhole) {
+    auto kept = std::make_shared<ImageData>();
+    kept->width = 2;
+    kept->height = 1;
+    kept->id = ImageData::next_id();
+    kept->rgba.assign(8, 9);
+    auto img = content::later::picture(2, 1, [kept] { return kept; });
+    content::later::make(img.get());
+    EXPECT_EQ(img->rgba, std::vector<std::uint8_t>(8, 9));
+    EXPECT_EQ(kept->rgba, std::vector<std::uint8_t>(8, 9));
+    EXPECT_NE(img->id, kept->id);
+}
+
 // The home screen as a returning player sees it, with its pictures made on first use: in every frame,
 // each picture on show that reaches the screen has its pixels.
 class HomePicturesTest : public testsupport::ServicesFixture {
@@ -161,6 +209,21 @@ TEST_F(HomePicturesTest, EveryTabShowsItsPicturesInTheFrameItOpens) {
         EXPECT_EQ(unmade_on_screen(), std::vector<std::string>{}) << tab;
         step(30);
         EXPECT_EQ(unmade_on_screen(), std::vector<std::string>{}) << tab << ", half a second on";
+    }
+}
+
+// A player who looks at the home screen for a second before opening a tab finds its pictures made while
+// the screen was idle: the frames that open the garage, its upgrade panel and the other tabs paint
+// nothing, and every picture they show is whole. (Tapping at once is the test above: there the tab
+// makes what it shows.)
+TEST_F(HomePicturesTest, AfterASecondOnHomeTheTabsOpenWithNothingLeftToPaint) {
+    open_home();
+    step(60);
+    for (const char* tab : {"item_garage", "item_level", "item_shop", "item_map"}) {
+        const std::uint64_t before = content::later::painted_count();
+        click(std::string("Canvas/Home/TabBar/") + tab);
+        EXPECT_EQ(content::later::painted_count(), before) << tab;
+        EXPECT_EQ(unmade_on_screen(), std::vector<std::string>{}) << tab;
     }
 }
 
