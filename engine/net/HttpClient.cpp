@@ -1,13 +1,13 @@
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 
@@ -35,20 +35,11 @@ struct Curl {
     bool ready() const { return error.empty(); }
 };
 
-template <class F>
-bool find(void* lib, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(lib, name));
-    return out != nullptr;
-}
-
 Curl open_curl() {
     Curl c;
-    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        const char* why = dlerror();
-        c.error = std::string("the HTTP library could not be loaded: ") + (why ? why : "libcurl.so.4");
-        return c;
-    }
+    using shared_library::find;
+    void* lib = shared_library::open("libcurl.so.4", "the HTTP library", c.error);
+    if (!lib) return c;
     const bool all =
         find(lib, "curl_global_init", c.global_init) && find(lib, "curl_multi_init", c.multi_init) &&
         find(lib, "curl_multi_cleanup", c.multi_cleanup) &&

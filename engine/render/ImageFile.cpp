@@ -2,11 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <dlfcn.h>
 
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 
@@ -25,24 +26,14 @@ struct ImageLibrary {
     decltype(&IMG_SavePNG) save_png = nullptr;
 };
 
-template <class F>
-bool find(void* lib, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(lib, name));
-    return out != nullptr;
-}
-
 ImageLibrary open_image_library() {
     ImageLibrary l;
-    constexpr const char* kName = "libSDL2_image-2.0.so.0";
-    // Stays loaded for the life of the process.
-    void* lib = dlopen(kName, RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        const char* why = dlerror();
-        l.error = std::string("the image library could not be loaded: ") + (why ? why : kName);
-    } else if (!find(lib, "IMG_isPNG", l.is_png) || !find(lib, "IMG_LoadPNG_RW", l.load_png) ||
-               !find(lib, "IMG_SavePNG", l.save_png)) {
+    using shared_library::find;
+    void* lib = shared_library::open("libSDL2_image-2.0.so.0", "the image library", l.error);
+    if (!lib) return l;
+    if (!find(lib, "IMG_isPNG", l.is_png) || !find(lib, "IMG_LoadPNG_RW", l.load_png) ||
+        !find(lib, "IMG_SavePNG", l.save_png))
         l.error = "the image library lacks an entry point";
-    }
     return l;
 }
 
