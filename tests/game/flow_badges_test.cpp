@@ -352,8 +352,7 @@ protected:
 
     void open_home() {
         // The first-visit screens are behind the player, also after a restart with a fresh store.
-        Preferences::set_int("tutorial show", 1);
-        Preferences::set_int("is_first_bonus aa", 1);
+        past_first_visits();
         ASSERT_TRUE(eng->load_scene_now("Home"));
         step(2);
     }
@@ -533,8 +532,7 @@ TEST_F(HomeBadgeTest, TheUnlockBadgeMarksTheChosenLockedVehicleOnceItIsAffordabl
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
         Preferences::delete_all();
-        Preferences::set_int("tutorial show", 1);
-        Preferences::set_int("is_first_bonus aa", 1);
+        past_first_visits();
         game::UpgradeCar::set_is_fist_time_play(false);
         game::vehicle_selector::set_selected_vehicle(1);
         game::vehicle_selector::set_last_show_index(2);  // the carousel opens on it

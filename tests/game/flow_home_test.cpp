@@ -59,9 +59,7 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         content::register_all();
-        // A returning player: the tutorial and the welcome gift of the first visits would cover the screen.
-        Preferences::set_int("tutorial show", 1);
-        Preferences::set_int("is_first_bonus aa", 1);
+        past_first_visits();
     }
 
     void open_home() {

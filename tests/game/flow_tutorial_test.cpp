@@ -234,8 +234,7 @@ TEST_F(FirstVisitTest, OnlyAPlayerWhoPlayedTheTutorialMayCloseIt) {
 }
 
 TEST_F(FirstVisitTest, HelpReplaysTheTutorialOverTheSettings) {
-    Preferences::set_int("tutorial show", 1);
-    Preferences::set_int("is_first_bonus aa", 1);
+    past_first_visits();
     open_home();
     click("settings_btn");
     click("help_btn");

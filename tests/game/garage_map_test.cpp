@@ -49,9 +49,7 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         content::register_all();
-        // Past the first visits: no tutorial or welcome gift over the panel.
-        Preferences::set_int("tutorial show", 1);
-        Preferences::set_int("is_first_bonus aa", 1);
+        past_first_visits();
     }
 
     // Home with maps 0 to `open_until` open and `earned` dollars earned in total.

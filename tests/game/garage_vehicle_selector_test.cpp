@@ -270,9 +270,7 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         content::register_all();
-        // Past the first visits: no tutorial or welcome gift over the screen.
-        Preferences::set_int("tutorial show", 1);
-        Preferences::set_int("is_first_bonus aa", 1);
+        past_first_visits();
         Preferences::set_int("is_fist_time_play", 1);
     }
 
@@ -654,8 +652,7 @@ TEST_F(GarageCarouselTest, TheDeveloperLogGetsTheGaragesTotalPrice) {
             fakes = engine::Services::install_fakes();
             fakes.social->set_initialized(true);
             content::register_all();
-            Preferences::set_int("tutorial show", 1);
-            Preferences::set_int("is_first_bonus aa", 1);
+            past_first_visits();
         }
         Log::clear();
         open_garage();

@@ -163,8 +163,7 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         content::register_all();
-        Preferences::set_int("tutorial show", 1);
-        Preferences::set_int("is_first_bonus aa", 1);
+        past_first_visits();
     }
 
     // The names of the images on show whose picture has no pixels yet although they reach the screen.

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Preferences.h"
 #include "engine/services/FakeAnalytics.h"
 #include "engine/services/FakeSocial.h"
 #include "engine/services/Services.h"
@@ -34,6 +35,13 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         game::FacebookController::reset_statics();
+    }
+
+    // A returning player: the tutorial and the welcome gift of the first visits are behind them, so neither
+    // covers the home screen. Seed it again after a test wipes the store or restarts the engine.
+    static void past_first_visits() {
+        engine::Preferences::set_int("tutorial show", 1);
+        engine::Preferences::set_int("is_first_bonus aa", 1);
     }
 
     std::vector<std::string> messages(const std::string& category) const {

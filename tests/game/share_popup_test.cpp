@@ -39,8 +39,7 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         content::register_all();
-        Preferences::set_int("tutorial show", 1);
-        Preferences::set_int("is_first_bonus aa", 1);
+        past_first_visits();
         ASSERT_TRUE(eng->load_scene_now("Home"));
         step(2);
     }

@@ -94,13 +94,7 @@ protected:
         content::register_all();
         game::game_controller::_item.clear();
         fakes.ads->available = false;  // no free offer unless a test asks for one
-        returning_player();
-    }
-    // The tutorial and the welcome gift of the first visits are behind the player; they would cover the
-    // screen.
-    static void returning_player() {
-        Preferences::set_int("tutorial show", 1);
-        Preferences::set_int("is_first_bonus aa", 1);
+        past_first_visits();
     }
     void TearDown() override {
         game::game_controller::_item.clear();
@@ -109,7 +103,7 @@ protected:
 
     // Home, then the garage tab, which shows the upgrade panel of the selected vehicle.
     void open_garage() {
-        returning_player();  // also after a test's delete_all
+        past_first_visits();  // also after a test's delete_all
         ASSERT_TRUE(eng->load_scene_now("Home"));
         step(2);
         click("Canvas/Home/TabBar/item_garage");
