@@ -13,7 +13,6 @@ using engine::Color;
 
 namespace {
 
-Color mix(Color a, Color b, float t) { return Color::lerp(a, b, t); }
 Color scaled(Color c, float f) {
     return {std::min(1.f, c.r * f), std::min(1.f, c.g * f), std::min(1.f, c.b * f), c.a};
 }
@@ -66,12 +65,12 @@ engine::GameObject* build_sky(const MapSpec& m) {
     engine::GameObject* g = engine::GameObject::create("Sky");
     auto* sky = g->add_component<engine::SkyRenderer>();
     // Deeper overhead, paler towards the horizon.
-    sky->set_gradient(scaled(mix(m.sky, Color::rgb(30, 60, 140), 0.28f), 0.95f),
-                      mix(m.sky, Color::white(), 0.4f));
+    sky->set_gradient(scaled(Color::lerp(m.sky, Color::rgb(30, 60, 140), 0.28f), 0.95f),
+                      Color::lerp(m.sky, Color::white(), 0.4f));
     engine::SkyRenderer::Clouds clouds;
     clouds.period = 90;
     clouds.drift = 0.06f;
-    clouds.color = mix(Color::white(), m.sky, 0.12f);
+    clouds.color = Color::lerp(Color::white(), m.sky, 0.12f);
     for (int k = 0; k < 5; ++k) {
         const float x =
             static_cast<float>(k) * 18.f + unit(static_cast<std::uint32_t>(m.number * 13 + k)) * 8.f;
@@ -88,14 +87,14 @@ engine::GameObject* build_sky(const MapSpec& m) {
     far.period = 140;
     far.foot = -1.f;
     far.drift = 0.12f;
-    far.color = mix(m.sky, m.stripe, 0.28f);
+    far.color = Color::lerp(m.sky, m.stripe, 0.28f);
     sky->add_hills(std::move(far));
     engine::SkyRenderer::Hills near;
     near.heights = silhouette(m.number, 1, 20, 5.f);
     near.period = 70;
     near.foot = -2.f;
     near.drift = 0.3f;
-    near.color = mix(mix(m.sky, m.stripe, 0.55f), m.ground, 0.2f);
+    near.color = Color::lerp(Color::lerp(m.sky, m.stripe, 0.55f), m.ground, 0.2f);
     sky->add_hills(std::move(near));
     return g;
 }
@@ -109,14 +108,14 @@ std::shared_ptr<const engine::ImageData> soil_texture(const MapSpec& m) {
     img->rgba.resize(static_cast<size_t>(kSize) * kSize * 4);
     img->id = engine::ImageData::next_id();
     const Color dark = scaled(m.ground, 0.72f), light = scaled(m.ground, 1.18f);
-    const Color stone = mix(scaled(m.ground, 1.35f), Color::rgb(170, 165, 155), 0.45f);
+    const Color stone = Color::lerp(scaled(m.ground, 1.35f), Color::rgb(170, 165, 155), 0.45f);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
             // Layers of noise: broad patches, then grain.
             const float n = 0.5f * noise(m.number, 0, u, v, 4) + 0.3f * noise(m.number, 1, u, v, 12) +
                             0.2f * noise(m.number, 2, u, v, 48);
-            Color c = mix(dark, light, std::clamp((n - 0.25f) * 1.6f, 0.f, 1.f));
+            Color c = Color::lerp(dark, light, std::clamp((n - 0.25f) * 1.6f, 0.f, 1.f));
             auto* px = &img->rgba[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4];
             px[0] = static_cast<std::uint8_t>(std::lround(c.r * 255));
             px[1] = static_cast<std::uint8_t>(std::lround(c.g * 255));
@@ -138,7 +137,8 @@ std::shared_ptr<const engine::ImageData> soil_texture(const MapSpec& m) {
                 auto* px = &img->rgba[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4];
                 Color under = Color::rgb(px[0], px[1], px[2]);
                 Color c = d > 1.f ? scaled(under, 0.7f)
-                                  : mix(stone, scaled(stone, 0.75f), std::clamp(d + dy / (2 * r), 0.f, 1.f));
+                                  : Color::lerp(stone, scaled(stone, 0.75f),
+                                                std::clamp(d + dy / (2 * r), 0.f, 1.f));
                 px[0] = static_cast<std::uint8_t>(std::lround(c.r * 255));
                 px[1] = static_cast<std::uint8_t>(std::lround(c.g * 255));
                 px[2] = static_cast<std::uint8_t>(std::lround(c.b * 255));
