@@ -28,6 +28,12 @@ void Component::set_enabled(bool e) {
     if (Engine::exists()) Engine::instance().component_enabled_changed(this);
 }
 
+void Component::wake() {
+    if (!resting_) return;
+    resting_ = false;
+    if (enable_called_ && Engine::exists()) Engine::instance().component_enabled(this);
+}
+
 bool Component::is_active_and_enabled() const {
     return enabled_ && game_object_ && game_object_->active_in_hierarchy();
 }

@@ -46,6 +46,14 @@ public:
     void set_enabled(bool e);
     bool is_active_and_enabled() const;
     bool is_destroy_pending() const { return destroy_pending_; }
+    // A component with nothing to do per frame until something happens to it may rest: it leaves the
+    // per-frame phases (fixed update, update, late update) until wake() is called or it is enabled again.
+    // Callbacks (triggers, collisions, enable and disable) still reach a resting component. A component
+    // woken before the frame has dropped it keeps its place in the frame's order; later it goes last, as
+    // when it is enabled.
+    void rest() { resting_ = true; }
+    void wake();
+    bool resting() const { return resting_; }
 
     template <class T>
     T* get_component() const;
@@ -95,6 +103,7 @@ private:
     bool skip_update_ = false;
     bool skip_late_update_ = false;
     bool start_queued_ = false;
+    bool resting_ = false;
     bool in_phase_[frame_phase::kCount] = {false, false,
                                            false};  // listed for fixed update, update, late update
 };

@@ -497,6 +497,7 @@ bool Component::*const Engine::kPhaseSkip[frame_phase::kCount] = {
     &Component::skip_fixed_update_, &Component::skip_update_, &Component::skip_late_update_};
 
 void Engine::component_enabled(Component* c) {
+    c->resting_ = false;
     for (int p = 0; p < frame_phase::kCount; ++p)
         if (!c->in_phase_[p] && !(c->*kPhaseSkip[p])) {
             c->in_phase_[p] = true;
@@ -529,8 +530,9 @@ void Engine::for_each_live(F&& f, int phase) {
     for (size_t i = 0, n = list.size(); i < n; ++i) {
         Component* c = list[i];
         if (!c) continue;
-        if (c->*skip || !c->enable_called_) {
-            // It does not override this phase (for good), or it was disabled (until it is enabled again).
+        if (c->*skip || !c->enable_called_ || c->resting_) {
+            // It does not override this phase (for good), it was disabled (until it is enabled again) or it
+            // rests (until it is woken).
             c->in_phase_[phase] = false;
             list[i] = nullptr;
             dropped = true;

@@ -97,6 +97,7 @@ void coin_item::arm_group(const std::vector<coin_item*>& coins) {
         if (engine::Collider2D* col = c->collider()) col->set_enabled(false);
         c->is_collider_on = false;
         c->set_active(true);
+        c->wake();
         c->placed_frame_ = frame;
     }
 }
@@ -173,11 +174,21 @@ void coin_item::start() { amount_usd = kAmountUsd; }
 void coin_item::update() {
     if (engine::Time::frame_count() != placed_frame_) snap_to_ground();
     open_gate();
+    rest_when_settled();
 }
 
 // The gate is looked at again after every coin has had its update, so all coins of a group come on in the
 // frame in which the last of them snaps.
-void coin_item::late_update() { open_gate(); }
+void coin_item::late_update() {
+    open_gate();
+    rest_when_settled();
+}
+
+// A coin on the ground with its collider on has nothing to do per frame until it is laid out again (a
+// race has hundreds of them waiting): it rests until its group is armed again.
+void coin_item::rest_when_settled() {
+    if (is_init_spawn && is_collider_on) rest();
+}
 
 void coin_item::on_trigger_enter_2d(engine::Collider2D& other) {
     if (!other.compare_tag("CoinTrigger")) return;

@@ -87,6 +87,7 @@ public:
 
 private:
     engine::Collider2D* collider() const;
+    void rest_when_settled();
     // The frame of the last placement: the snap waits for the next frame.
     std::uint64_t placed_frame_ = 0;
 };

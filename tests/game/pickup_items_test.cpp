@@ -215,6 +215,24 @@ TEST_F(PickupItems, NoCoinOfAGroupCanBeTakenBeforeAllOfItsCoinsSnapped) {
     }
 }
 
+TEST_F(PickupItems, ASettledCoinRestsAndSnapsAgainWhenItsGroupIsArmedAgain) {
+    make_ground(-50, 300, kGroundY);
+    auto list = group(coin_pattern::LINE_HORIZONTAL, 2);
+    step(2);
+    for (coin_item* c : list) {
+        EXPECT_TRUE(c->resting()) << "a coin on the ground with its collider on has no per-frame work";
+        EXPECT_NEAR(c->transform()->position().y, kGroundY + 1, 1e-4);
+    }
+    // Laid out again while still enabled (not taken back to the pool first): the same coins drop again.
+    coin_item::layout(list, coin_pattern::LINE_HORIZONTAL, {150, 60, 0});
+    coin_item::arm_group(list);
+    step(2);
+    for (coin_item* c : list) {
+        EXPECT_NEAR(c->transform()->position().y, kGroundY + 1, 1e-4);
+        EXPECT_TRUE(collider_on(c));
+    }
+}
+
 TEST_F(PickupItems, ArmingAGroupResetsEveryCoin) {
     auto list = coins(2);
     for (coin_item* c : list) {
