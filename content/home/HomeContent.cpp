@@ -247,9 +247,7 @@ void build_home() {
 }  // namespace
 
 void register_home_scene() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Registering again puts the same builder back (a test that took the scene away restores it so).
     engine::Engine::register_scene("Home", build_home);
 }
 

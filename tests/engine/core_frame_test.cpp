@@ -392,7 +392,8 @@ TEST_F(CoreFrame, ARestingComponentLeavesTheFrameUntilWokenOrEnabledAgain) {
         // The update list had not yet passed it since the rest, so there it keeps its place; the late list
         // had dropped it, so there it goes last.
         {"woken", [](Sleeper& a) { a.wake(); }, {"a.update", "b.update", "b.late", "a.late"}},
-        {"disabled and enabled", [](Sleeper& a) {
+        {"disabled and enabled",
+         [](Sleeper& a) {
              a.set_enabled(false);
              a.set_enabled(true);
          },

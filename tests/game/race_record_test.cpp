@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/Content.h"
+#include "content/home/HomeContent.h"
 #include "content/ui/PopupContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -89,12 +90,16 @@ TEST_F(RaceRecord, HomeLoadsTheHomeScene) {
 
 // With no home scene in the game the overlay would cover the result screen for good: nothing happens.
 TEST_F(RaceRecord, HomeWithoutAHomeSceneStaysOnTheResultScreen) {
+    // Scenes are registered for the whole process: the real home scene comes back however this test ends,
+    // so the tests after it in the same process see it.
+    struct RestoreHome {
+        ~RestoreHome() { content::register_home_scene(); }
+    } restore;
     engine::Engine::unregister_scene("Home");
     ASSERT_TRUE(eng->load_scene_now("Level0-1"));
     step(5);
     game::racing_controller::Home();
     step(2);
-    engine::Engine::register_scene("Home", [] {});
     EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level0-1");
     EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Home");
     auto* overlay = game::loading_GUI_v1::Instance.get();

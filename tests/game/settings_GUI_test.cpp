@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/flow/FlowContent.h"
+#include "content/home/HomeContent.h"
 #include "content/rewards/RewardContent.h"
 #include "content/settings/SettingsContent.h"
 #include "content/shop/ShopContent.h"
@@ -73,6 +74,12 @@ protected:
         engine::Engine::register_scene("Home", build_settings_scene);
         ASSERT_TRUE(eng->load_scene_now("SettingsScene"));
         step(1);
+    }
+    // Scenes are registered for the whole process: the real home screen comes back for the tests that
+    // follow in the same process.
+    void TearDown() override {
+        ServicesFixture::TearDown();
+        content::register_home_scene();
     }
 
     settings_GUI* open() {
