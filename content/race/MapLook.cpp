@@ -138,7 +138,7 @@ std::shared_ptr<const engine::ImageData> soil_texture(const MapSpec& m) {
                 Color under = Color::rgb(px[0], px[1], px[2]);
                 Color c = d > 1.f ? scaled(under, 0.7f)
                                   : Color::lerp(stone, scaled(stone, 0.75f),
-                                                std::clamp(d + dy / (2 * r), 0.f, 1.f));
+                                                std::clamp(d + static_cast<float>(dy) / (2 * r), 0.f, 1.f));
                 px[0] = static_cast<std::uint8_t>(std::lround(c.r * 255));
                 px[1] = static_cast<std::uint8_t>(std::lround(c.g * 255));
                 px[2] = static_cast<std::uint8_t>(std::lround(c.b * 255));

@@ -76,7 +76,7 @@ std::shared_ptr<engine::AudioClip> music_loop(const std::string& name, float bpm
     for (size_t i = 0; i < lead.size(); ++i) {
         if (lead[i] <= 0) continue;
         float t = step * static_cast<float>(i);
-        if (t + step > s.size() / static_cast<float>(s.rate())) break;
+        if (t + step > static_cast<float>(s.size()) / static_cast<float>(s.rate())) break;
         s.note(Wave::Square, t, step * 0.7f, Synth::midi_hz(lead[i]), Synth::midi_hz(lead[i]), 0.12f, pluck,
                0.25f);
     }

@@ -396,15 +396,16 @@ void CairoPainter::draw_text_stack(const std::string& utf8, int px, bool bold, V
             const float a = std::min(1.f, std::clamp(c.color.a, 0.f, 1.f) / alpha);
             cairo_set_source_rgba(cr, std::clamp(c.color.r, 0.f, 1.f), std::clamp(c.color.g, 0.f, 1.f),
                                   std::clamp(c.color.b, 0.f, 1.f), a);
-            cairo_mask_surface(cr, mask->surface, std::lround(c.offset.x) - x0, std::lround(c.offset.y) - y0);
+            cairo_mask_surface(cr, mask->surface, static_cast<double>(std::lround(c.offset.x) - x0),
+                               static_cast<double>(std::lround(c.offset.y) - y0));
         }
         cairo_destroy(cr);
         it = stacks_.emplace(std::move(key), Stack{Cached{s, w, h, frame_}, x0, y0}).first;
     }
     Stack& st = it->second;
     st.picture.last_used = frame_;
-    cairo_set_source_surface(cr_, st.picture.surface, std::round(top_left.x) + st.dx,
-                             std::round(top_left.y) + st.dy);
+    cairo_set_source_surface(cr_, st.picture.surface, std::round(top_left.x) + static_cast<float>(st.dx),
+                             std::round(top_left.y) + static_cast<float>(st.dy));
     if (alpha >= 1)
         cairo_paint(cr_);
     else

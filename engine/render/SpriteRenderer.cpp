@@ -41,7 +41,7 @@ void SpriteRenderer::draw(Painter& p, const Camera& cam) {
         return cam.world_to_screen_point(t->transform_point(Vec3(l))).xy();
     };
     Vec3 s = t->lossy_scale();
-    float ppu = p.height() / cam.view_height();
+    float ppu = static_cast<float>(p.height()) / cam.view_height();
     // Skip what lies wholly off screen.
     {
         Vec2 c = to_screen({0, 0});

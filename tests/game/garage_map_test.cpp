@@ -499,8 +499,8 @@ TEST_F(MapScreenLayersTest, TheMapQuestionShowsTheMapsPicture) {
     // Points in the sky and in the ground of the picture, as drawn on the question.
     for (Vec2 f : {Vec2{0.5f, 0.1f}, Vec2{0.5f, 0.95f}, Vec2{0.1f, 0.9f}}) {
         SCOPED_TRACE(std::to_string(f.x) + ", " + std::to_string(f.y));
-        const int px = static_cast<int>(f.x * (picture.width - 1)),
-                  py = static_cast<int>(f.y * (picture.height - 1));
+        const int px = static_cast<int>(f.x * static_cast<float>(picture.width - 1)),
+                  py = static_cast<int>(f.y * static_cast<float>(picture.height - 1));
         const std::uint8_t* want = &picture.rgba[static_cast<size_t>((py * picture.width + px) * 4)];
         const engine::Color got = drawn_at({frame.x + f.x * frame.w, frame.y + f.y * frame.h});
         EXPECT_NEAR(got.r * 255, want[0], 16);
