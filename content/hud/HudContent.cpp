@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/race/GameManager.h"
 #include "game/race/StartPoint.h"
@@ -39,21 +40,21 @@ using ui::add_text;
 using ui::placed;
 using ui::rect;
 using ui::ui_object;
+// The meanings the HUD shares with every screen (text, gold best, red fuel, green gas) come from the kit.
+using ui::kBlue;
+using ui::kGold;
+using ui::kGreen;
+using ui::kOrange;
+using ui::kRed;
+using ui::kTextDim;
+using ui::kTextLight;
 
-// Palette: dark glassy panels, light text, one accent per meaning (gold best, grey last try, red fuel,
-// green finish and gas).
+// The HUD's own colours: dark glassy panels, dials of metal, grey for the last try.
 const Color kPanel = Color::rgb(16, 20, 28, 200);
 const Color kPanelEdge = Color::rgb(255, 255, 255, 40);
 const Color kDialFace = Color::rgb(22, 26, 34, 235);
 const Color kDialScale = Color::rgb(210, 216, 226);
-const Color kTextLight = Color::rgb(240, 244, 250);
-const Color kTextDim = Color::rgb(160, 170, 186);
 const Color kOutline = Color::rgb(10, 12, 18);
-const Color kGreen = Color::rgb(84, 204, 96);
-const Color kRed = Color::rgb(228, 66, 58);
-const Color kGold = Color::rgb(255, 196, 40);
-const Color kOrange = Color::rgb(255, 126, 36);
-const Color kBlue = Color::rgb(64, 150, 255);
 const Color kGrey = Color::rgb(176, 184, 196);
 const Color kMetal = Color::rgb(46, 51, 60);
 const Color kMetalLight = Color::rgb(86, 94, 108);
@@ -131,7 +132,7 @@ public:
             show(start_point->car_index);
             shown_for_ = race;
         } else {
-            show(engine::Preferences::get_int("SelectedCar", 0));
+            show(game::prefs::get(game::prefs::selected_car));
         }
     }
 

@@ -85,19 +85,20 @@ GameObject* build_loading_gui() {
 
 GameObject* build_goals_effect() {
     GameObject* root = ui_object("goals_effect", nullptr);
-    // Below the distance label and the progress bar, above the vehicle.
-    rect(root)->place({0.5f, 1}, {460, 156}, {0, -128}, {0.5f, 1});
+    // Below the distance label and the progress bar, above the vehicle, and narrow enough to leave the
+    // vehicle marker at the bar's start in sight.
+    rect(root)->place({0.5f, 1}, {340, 156}, {0, -128}, {0.5f, 1});
     // A toast: the image takes no clicks, so they go through to the race controls.
     auto* bg = add_image(root, kToast, engine::Image::Shape::RoundedRect);
     bg->set_corner_radius(18);
 
     GameObject* title = ui_object("title", root);
-    rect(title)->place({0.5f, 1}, {440, 44}, {0, -10}, {0.5f, 1});
+    rect(title)->place({0.5f, 1}, {320, 44}, {0, -10}, {0.5f, 1});
     add_text(title, "GOAL", 32, kGold, true);
 
     GameObject* hint = ui_object("hint", root);
-    rect(hint)->place({0.5f, 1}, {440, 28}, {0, -52}, {0.5f, 1});
-    add_text(hint, "Reach the flags to earn your stars", 20, kTextLight, false);
+    rect(hint)->place({0.5f, 1}, {320, 28}, {0, -52}, {0.5f, 1});
+    add_text(hint, "Reach the flags to earn your stars", 18, kTextLight, false);
 
     GameObject* stars = ui_object("stars", root);
     rect(stars)->place({0.5f, 0}, {300, 66}, {0, 8}, {0.5f, 0});
