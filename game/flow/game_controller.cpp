@@ -18,6 +18,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/language_text.h"
+#include "game/core/nitro_stock.h"
 #include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/flow/HomeManager.h"
@@ -164,16 +165,11 @@ void game_controller::on_video_button_click() {
 
 // ---- nitro stock ----
 
-// The stock is read into a range whose sums and differences stay far from the ends of int, so a damaged
-// stored count can neither overflow a purchase or a use nor make a refill run for ever.
-int game_controller::NO2_amount() {
-    constexpr int kLimit = 1'000'000;
-    return std::clamp(prefs::get(prefs::NO2_amount), -kLimit, kLimit);
-}
+int game_controller::NO2_amount() { return nitro_stock::amount(); }
 
-void game_controller::set_NO2_amount(int v) { prefs::set(prefs::NO2_amount, v); }
+void game_controller::set_NO2_amount(int v) { nitro_stock::set_amount(v); }
 
-int game_controller::NO2_MAX_AMOUNT() { return std::min(player_level() + 2, 10); }
+int game_controller::NO2_MAX_AMOUNT() { return nitro_stock::max_amount(); }
 
 bool game_controller::NO2_is_MAX() { return NO2_amount() >= NO2_MAX_AMOUNT(); }
 
@@ -189,12 +185,7 @@ double game_controller::NO2_RATE_INCREASE_PRICE() {
     return table[static_cast<std::size_t>(row)].gain_percent;
 }
 
-void game_controller::NO2_refill() {
-    const float target = std::max(static_cast<float>(NO2_MAX_AMOUNT()) * 0.5f, 5.f);
-    const float diff = target - static_cast<float>(NO2_amount());
-    if (diff > 0) set_NO2_amount(NO2_amount() + rounded(diff));
-    if (home_GUI* home = home_GUI::Instance.get()) home->show_NO2(true);
-}
+void game_controller::NO2_refill() { nitro_stock::refill(); }
 
 // ---- race endings ----
 

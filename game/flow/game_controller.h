@@ -52,6 +52,7 @@ public:
     void update() override;
 
     // ---- nitro stock ----
+    // The stock itself lives in nitro_stock (the race uses it too); these forward to it.
     // "NO2_amount_444" (default 3); every read goes to the store, every write stores at once.
     static int NO2_amount();
     static void set_NO2_amount(int v);

@@ -8,6 +8,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/language_text.h"
+#include "game/core/nitro_stock.h"
 #include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign_manager.h"
@@ -25,6 +26,10 @@ namespace game {
 
 void home_GUI::awake() {
     Instance = this;
+    // Every refill of the stock, the race's included, redraws the nitro row while this screen lives.
+    nitro_stock::on_refilled = [] {
+        if (home_GUI* home = Instance.get()) home->show_NO2(true);
+    };
     prefs::set(prefs::level_unlocked(0), 1);
     prefs::set(prefs::car_unlocked(0), 1);
     if (loading_GUI_v1* overlay = loading_GUI_v1::Instance.get())

@@ -13,8 +13,8 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/level_info.h"
+#include "game/core/nitro_stock.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/flow/game_controller.h"
 #include "game/race/CarController.h"
 #include "game/race/pause_GUI.h"
 #include "game/ui/effect_fade_v1.h"
@@ -79,7 +79,7 @@ engine::Transform* play_GUI::Canvas_play() {
 
 void play_GUI::init() {
     shop_GUI::init_playing(icon_coin.get(), coin_txt.get(), icon_exp.get(), exp_txt.get());
-    game_controller::NO2_refill();
+    nitro_stock::refill();
     refresh_NO2_btn();
     clear_all_effect();
     if (loading_GUI_v1* loading = loading_GUI_v1::Instance.get()) loading->close();
@@ -108,7 +108,7 @@ void play_GUI::pause() { pause_GUI::Pausing(); }
 // ---- nitro ----
 
 void play_GUI::refresh_NO2_btn() {
-    const int stock = game_controller::NO2_amount();
+    const int stock = nitro_stock::amount();
     if (engine::Text* t = NO2_amount_txt.get()) t->set_text("x" + std::to_string(stock));
     engine::Button* button = NO2_btn.get();
     if (!button) return;
@@ -136,13 +136,13 @@ void play_GUI::NO2_buy_click() {
     const float gold = economy_helper::get_hard();
     if (gold < 1.f) return;
     economy_helper::set_hard(gold - 1.f);
-    game_controller::set_NO2_amount(game_controller::NO2_amount() + 1);
+    nitro_stock::set_amount(nitro_stock::amount() + 1);
     NO2_boot();
 }
 
 void play_GUI::NO2_boot() {
     if (CarController* car = CarController::Instance.get()) car->NO2_boot();
-    game_controller::set_NO2_amount(game_controller::NO2_amount() - 1);
+    nitro_stock::set_amount(nitro_stock::amount() - 1);
     if (engine::Button* button = NO2_btn.get())
         button->game_object()->add_component<hide_seconds>()->seconds_wait = kNO2HideSeconds;
     refresh_NO2_btn();

@@ -307,6 +307,22 @@ TEST_F(HomeScreenTest, AMissingTemplateIsLoggedAndTheVisitGoesOnToTheRace) {
 
 // ---- nitro ----
 
+// The row is drawn by the refill as the screen starts, before the garage is ever opened.
+TEST_F(HomeScreenTest, TheVisitDrawsTheNitroRowOfTheToppedUpStock) {
+    struct Case {
+        int stored;
+        const char* shown;
+    } cases[] = {{1, "x5"}, {8, "x8"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        game::game_controller::set_NO2_amount(c.stored);
+        open_home();
+        const game::home_GUI& home = *game::home_GUI::Instance;
+        EXPECT_EQ(home.NO2_amount_txt->text(), c.shown);
+        EXPECT_EQ(home.NO2_price_txt->text(), "MAX");
+    }
+}
+
 TEST_F(HomeScreenTest, NitroPurchaseAtTheFirstLevel) {
     struct Case {
         const char* name;
