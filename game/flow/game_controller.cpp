@@ -31,6 +31,7 @@
 #include "game/race/GameManager.h"
 #include "game/race/continue_GUI_popup.h"
 #include "game/race/game_over_GUI.h"
+#include "game/race/ground_trigger_v1.h"
 #include "game/race/play_GUI.h"
 #include "game/rewards/TimerButton.h"
 #include "game/rewards/daily_reward_v2.h"
@@ -90,6 +91,14 @@ void answer_announcements() {
     AdsHandler::payers[VideoPurpose::ExpMultiplier] = [](bool finished) {
         if (finished) TimerButton::onRewardedShown();
         return true;
+    };
+    ground_trigger_v1::wing_work = []() -> std::optional<ground_trigger_v1::wing_work_windows> {
+        if (!game_controller::instance()) return std::nullopt;
+        return ground_trigger_v1::wing_work_windows{game_controller::is_wing_work_level_1(),
+                                                    game_controller::is_wing_work_level_2()};
+    };
+    ground_trigger_v1::on_wing_work = [](bool level_2) {
+        if (game_controller* gc = game_controller::instance()) gc->effect_wing_work(level_2);
     };
     GameManager::on_success_ending = [](float distance, int stars) {
         if (game_controller* gc = game_controller::instance()) gc->game_over_success(distance, stars);

@@ -7,7 +7,6 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/flow/game_controller.h"
 #include "game/race/GameManager.h"
 
 namespace game {
@@ -88,16 +87,15 @@ void ground_trigger_v1::flight_check() {
             ground_noted = false;
             air_start_time = engine::Time::time();
         }
-        game_controller* gc = game_controller::instance();
-        if (!gc) return;
+        const std::optional<wing_work_windows> windows = wing_work ? wing_work() : std::nullopt;
+        if (!windows || !on_wing_work) return;
         float t = air_time();
-        if (t > MIN_TIME_SHOW_EFFECT_SPECIAL && !game_controller::is_wing_work_level_2()) {
-            gc->effect_wing_work(true);
+        if (t > MIN_TIME_SHOW_EFFECT_SPECIAL && !windows->level_2) {
+            on_wing_work(true);
             engine::Log::info("show effect fire " + std::to_string(fire_count));
             fire_count += 1;
-        } else if (t > MIN_TIME_SHOW_EFFECT && !game_controller::is_wing_work_level_1() &&
-                   !game_controller::is_wing_work_level_2()) {
-            gc->effect_wing_work(false);
+        } else if (t > MIN_TIME_SHOW_EFFECT && !windows->level_1 && !windows->level_2) {
+            on_wing_work(false);
         }
     } else if (!ground_noted) {
         air_noted = false;

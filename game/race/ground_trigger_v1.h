@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -15,8 +17,8 @@ namespace game {
 class GameManager;
 
 // On the vehicle's body: holds the vehicle still for its first 0.6 s while it fits a trigger box around the
-// whole vehicle, then tells whether the vehicle is in the air and for how long, and pays the airtime
-// bonuses through the game controller.
+// whole vehicle, then tells whether the vehicle is in the air and for how long, and has the game controller
+// pay the airtime bonuses.
 class ground_trigger_v1 : public engine::Component {
     ENGINE_COMPONENT(ground_trigger_v1)
 public:
@@ -30,6 +32,16 @@ public:
     static bool air_noted;
     static bool ground_noted;
     static std::string test_str;
+
+    // Whether each level's airtime bonus (level 2: the long flight) paid less than its window ago.
+    struct wing_work_windows {
+        bool level_1 = false;
+        bool level_2 = false;
+    };
+    // The airtime bonus is the game controller's, which sets both when it wakes: wing_work gives its
+    // windows, or nothing while there is no controller (then no flight pays); on_wing_work pays a bonus.
+    static inline std::function<std::optional<wing_work_windows>()> wing_work;
+    static inline std::function<void(bool level_2)> on_wing_work;
 
     engine::Ref<engine::Transform> parent;
     float settle_time = 0.6f;
