@@ -100,6 +100,12 @@ void answer_announcements() {
     ground_trigger_v1::on_wing_work = [](bool level_2) {
         if (game_controller* gc = game_controller::instance()) gc->effect_wing_work(level_2);
     };
+    game_over_GUI::on_video_asked = [](VideoPurpose purpose, bonus_video_kind kind) {
+        if (game_controller* gc = game_controller::instance()) gc->show_video_ads(purpose, kind, "");
+    };
+    game_over_GUI::on_doubled_coins = [](double coins) {
+        if (game_controller* gc = game_controller::instance()) gc->popup_bonus_video(true, coins);
+    };
     GameManager::on_success_ending = [](float distance, int stars) {
         if (game_controller* gc = game_controller::instance()) gc->game_over_success(distance, stars);
     };

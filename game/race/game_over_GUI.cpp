@@ -11,7 +11,6 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/flow/game_controller.h"
 #include "game/race/Ghost.h"
 #include "game/race/bonus_video_kind.h"
 #include "game/race/race_distance_record.h"
@@ -246,8 +245,7 @@ void game_over_GUI::on_free_coins_click() {
     analytics_v3::log("game_over", "get_free_coins", "btn");
     set_shown(free_coins_btn, false);
     engine::Log::info("continue button clicked for video. purpose = multiply coins");
-    if (game_controller* gc = game_controller::instance())
-        gc->show_video_ads(VideoPurpose::MultiplyCoins, bonus_video_kind::SOFT, "");
+    if (on_video_asked) on_video_asked(VideoPurpose::MultiplyCoins, bonus_video_kind::SOFT);
 }
 
 void game_over_GUI::OnRewardedVideoWatched() {
@@ -255,7 +253,7 @@ void game_over_GUI::OnRewardedVideoWatched() {
     const double doubled = 2 * (shop ? shop->Coins() : 0.0);
     engine::Log::info("game_over_GUI.AdsHandler_OnRewardedVideoWatched()");
     engine::Log::info("multiply coins: " + number(doubled));
-    if (game_controller* gc = game_controller::instance()) gc->popup_bonus_video(true, doubled);
+    if (on_doubled_coins) on_doubled_coins(doubled);
     is_video_watched = true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -7,7 +8,9 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/race/bonus_video_kind.h"
 #include "game/services/ShareScreenshot.h"
+#include "game/services/VideoPurpose.h"
 #include "game/ui/stars_3.h"
 
 namespace game {
@@ -32,6 +35,12 @@ public:
 
     // The result screen that woke last.
     static engine::Ref<game_over_GUI> Instance;
+
+    // The bonus videos are the game controller's, which sets these when it wakes; each does nothing
+    // while there is no controller. on_video_asked shows a video of a purpose and kind;
+    // on_doubled_coins pays the watched double-coins video (`coins`, twice the run's coins).
+    static inline std::function<void(VideoPurpose purpose, bonus_video_kind kind)> on_video_asked;
+    static inline std::function<void(double coins)> on_doubled_coins;
 
     // ---- template fields ----
     engine::Ref<engine::GameObject> WIN_GROUP;
@@ -92,7 +101,7 @@ public:
     static void load(bool is_success, const std::string& title, int stars);
 
     // ---- notices of the double-coins video ----
-    // Pays twice the run's coins through the game controller's bonus video.
+    // Pays twice the run's coins through on_doubled_coins.
     void OnRewardedVideoWatched();
     // The video was closed early: nothing is paid and the player stays on this screen.
     void OnRewardedVideoCanceled();
