@@ -1,8 +1,6 @@
 #include "game/flow/HomeManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
@@ -14,7 +12,7 @@
 #include "game/flow/tab_manager.h"
 #include "game/flow/tutorial_GUI.h"
 #include "game/flow/ui_helper.h"
-#include "game/ui/loading_GUI_v1.h"
+#include "game/race/racing_controller.h"
 #include "game/ui/shop_GUI.h"
 
 namespace game {
@@ -103,20 +101,9 @@ void HomeManager::sound_click() {
 void HomeManager::ChangeCoin(double n) { economy_helper::set_soft(economy_helper::get_soft() - n); }
 
 std::string HomeManager::level_scene_name(int map, int group) {
-    std::string name = "Level" + std::to_string(map);
-    if (group != 0 && map < 5) name += "-" + std::to_string(group);
-    return name;
+    return racing_controller::race_scene_name(map, group);
 }
 
-void HomeManager::loadLevel() {
-    const std::string scene =
-        level_scene_name(prefs::get(prefs::selected_level), FacebookController::userGroup1);
-    if (!engine::Engine::has_scene(scene)) {
-        engine::Log::warning("HomeManager.loadLevel: there is no race scene '" + scene + "'; staying home");
-        if (loading_GUI_v1* overlay = loading_GUI_v1::Instance.get()) overlay->close();
-        return;
-    }
-    engine::SceneManager::load_scene_async(scene);
-}
+void HomeManager::loadLevel() { racing_controller::load_chosen_race(); }
 
 }  // namespace game

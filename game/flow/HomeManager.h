@@ -56,11 +56,9 @@ public:
     static void ChangeCoin(int n) { ChangeCoin(static_cast<double>(n)); }
     static void ChangeCoin(double n);
 
-    // Starts loading, without waiting, the race scene of "SelectedLevel". A map with no race scene is
-    // logged, and the loading overlay closes so that the home screen stays usable.
+    // Starts loading the chosen race: racing_controller::load_chosen_race.
     static void loadLevel();
-    // The race scene of map `map` for the cohort `group`: "Level" and the map, with "-" and the group for
-    // the first five maps of a non-zero group.
+    // racing_controller::race_scene_name.
     static std::string level_scene_name(int map, int group);
 
 private:

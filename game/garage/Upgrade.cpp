@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/pref_keys.h"
-#include "game/flow/HomeManager.h"
 #include "game/garage/menu_store.h"
+#include "game/race/racing_controller.h"
 
 namespace game {
 
@@ -98,7 +98,7 @@ void Upgrade::SetControll() { start_routine(store_assistance()); }
 
 void Upgrade::StartGame() {
     if (engine::GameObject* loading = Loading.get()) loading->set_active(true);
-    HomeManager::loadLevel();
+    racing_controller::load_chosen_race();
     game_object()->set_active(false);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/pref_keys.h"
@@ -19,6 +20,23 @@ void stop_ghost() {
     if (Ghost* g = Ghost::instance.get()) g->stop();
 }
 }  // namespace
+
+void racing_controller::load_chosen_race() {
+    const std::string scene =
+        race_scene_name(prefs::get(prefs::selected_level), FacebookController::userGroup1);
+    if (!engine::Engine::has_scene(scene)) {
+        engine::Log::warning("HomeManager.loadLevel: there is no race scene '" + scene + "'; staying home");
+        if (loading_GUI_v1* overlay = loading_GUI_v1::Instance.get()) overlay->close();
+        return;
+    }
+    engine::SceneManager::load_scene_async(scene);
+}
+
+std::string racing_controller::race_scene_name(int map, int group) {
+    std::string name = "Level" + std::to_string(map);
+    if (group != 0 && map < 5) name += "-" + std::to_string(group);
+    return name;
+}
 
 void racing_controller::Replay() {
     loading_GUI_v1::load("", false);
