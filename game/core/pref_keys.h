@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 
 #include "engine/core/Preferences.h"
@@ -29,6 +30,21 @@ struct numbered {
     T def;
     made_key<T> operator()(int n) const { return {head + std::to_string(n) + tail, def}; }
 };
+
+// The key of `n` in `family`, made once instead of on every read: the race reads a few of them every
+// frame. A deque keeps each made key where it is while more are added.
+template <class T>
+const made_key<T>& made_once(const numbered<T>& family, int n) {
+    struct Made {
+        const numbered<T>* family;
+        int n;
+        made_key<T> key;
+    };
+    static std::deque<Made> made;
+    for (const Made& m : made)
+        if (m.family == &family && m.n == n) return m.key;
+    return made.emplace_back(Made{&family, n, family(n)}).key;
+}
 
 // A family of keys made from a name that content or the caller gives, then a fixed tail.
 template <class T>

@@ -178,11 +178,7 @@ void map_data::destroy_badge_sign(badge_sign* badge) {
 
 // ---- queries ----
 
-int map_data::collectedStars() {
-    int sum = 0;
-    for (int m = 0; m < kMaxMaps; ++m) sum += GameManager::get_level_stars(m);
-    return sum;
-}
+int map_data::collectedStars() { return map_stars::collected(); }
 
 int map_data::first_available_for_unlock() {
     HomeManager* hm = HomeManager::Instance();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/map_stars.h"
 #include "game/core/pref_keys.h"
 #include "game/flow/map_data_item.h"
 
@@ -20,7 +21,7 @@ class map_data : public engine::Component {
     ENGINE_COMPONENT(map_data)
 public:
     // The list holds at most this many maps; the stars table and the star total cover exactly these.
-    static constexpr int kMaxMaps = 15;
+    static constexpr int kMaxMaps = map_stars::kMaps;
     // Stars needed to open each map under the stars rule.
     static constexpr std::array<int, kMaxMaps> starsForUnlockMaps{0,  2,  4,  6,  10, 12, 14, 16,
                                                                   18, 23, 25, 27, 29, 31, 37};
@@ -43,7 +44,7 @@ public:
     // Removes a badge from a card.
     static void destroy_badge_sign(badge_sign* badge);
 
-    // Stars collected over maps 0 to 14, each counted as 0 to 3.
+    // Stars collected over maps 0 to 14, each counted as 0 to 3 (map_stars::collected).
     static int collectedStars();
     // The first map of the home screen's map panel that may be opened now, or -1.
     static int first_available_for_unlock();

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -21,6 +20,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
+#include "game/core/map_stars.h"
 #include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/race/CarController.h"
@@ -70,20 +70,6 @@ engine::Transform* popup_root() {
 
 std::string whole(double v) { return engine::NumberFormat::fixed(v, 0); }
 
-// A map's key in a family of map keys, made once instead of on every read: the race reads a few of them
-// every frame. A deque keeps each made key where it is while more are added.
-const prefs::made_key<int>& map_key(const prefs::numbered<int>& family, int map) {
-    struct Made {
-        const prefs::numbered<int>* family;
-        int map;
-        prefs::made_key<int> key;
-    };
-    static std::deque<Made> made;
-    for (const Made& m : made)
-        if (m.family == &family && m.map == map) return m.key;
-    return made.emplace_back(Made{&family, map, family(map)}).key;
-}
-
 void set_child_text(engine::Transform* goals, const std::string& path, const std::string& text) {
     if (!goals) return;
     if (engine::Transform* t = goals->find(path))
@@ -101,11 +87,8 @@ void set_child_active(engine::Transform* goals, const std::string& name, bool ac
 
 int GameManager::selected_level() { return prefs::get(prefs::selected_level); }
 void GameManager::set_selected_level(int level) { prefs::set(prefs::selected_level, level); }
-int GameManager::get_level_stars(int level) {
-    // A map has 0 to 3 stars; a damaged stored count reads as the nearest of those.
-    return std::clamp(prefs::get(map_key(prefs::level_stars, level)), 0, 3);
-}
-void GameManager::set_level_stars(int level, int stars) { prefs::set(prefs::level_stars(level), stars); }
+int GameManager::get_level_stars(int level) { return map_stars::get(level); }
+void GameManager::set_level_stars(int level, int stars) { map_stars::set(level, stars); }
 int GameManager::count_play_finish() { return prefs::get(prefs::count_play_finish); }
 void GameManager::set_count_play_finish(int n) { prefs::set(prefs::count_play_finish, n); }
 bool GameManager::is_fist_time_win() { return prefs::get(prefs::is_fist_time_win) != 0; }
@@ -312,8 +295,8 @@ void GameManager::progress_display() {
     const float f = std::floor(x);
     const float T = target->transform()->position().x;
     const int map = selected_level();
-    const int B = prefs::get(map_key(prefs::best_distance, map));
-    const int L = prefs::get(map_key(prefs::last_distance, map));
+    const int B = prefs::get(prefs::made_once(prefs::best_distance, map));
+    const int L = prefs::get(prefs::made_once(prefs::last_distance, map));
     engine::Transform* g = goals.get();
 
     if (engine::Image* bar = progressbarImage.get()) bar->set_fill_amount(f / T);

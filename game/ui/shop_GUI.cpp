@@ -8,7 +8,7 @@
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/flow/map_data.h"
+#include "game/core/map_stars.h"
 #include "game/ui/effect_earning_controller.h"
 #include "game/ui/effect_popup_show.h"
 #include "game/ui/share_GUI.h"
@@ -51,7 +51,7 @@ std::string shop_GUI::short_money(double value) const {
 
 void shop_GUI::refresh_texts() {
     if (engine::Text* t = coin_txt.get()) t->set_text(short_money(coins_shown));
-    if (engine::Text* t = stars_txt.get()) t->set_text(std::to_string(map_data::collectedStars()));
+    if (engine::Text* t = stars_txt.get()) t->set_text(std::to_string(map_stars::collected()));
     if (engine::Text* t = gold_txt.get()) t->set_text(engine::NumberFormat::fixed(gold_shown, 0));
     if (engine::Text* t = exp_txt.get()) t->set_text(short_money(exp_shown));
     if (engine::Text* t = free_coins_btn_text.get()) t->set_text("+" + short_money(2 * coins_shown));
