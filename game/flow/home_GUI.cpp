@@ -18,6 +18,7 @@
 #include "game/flow/tab_manager.h"
 #include "game/flow/ui_helper.h"
 #include "game/rewards/daily_reward_v2.h"
+#include "game/rewards/gift_claim_closure.h"
 #include "game/ui/loading_GUI_v1.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "game/ui/shop_GUI.h"
@@ -29,6 +30,10 @@ void home_GUI::awake() {
     // Every refill of the stock, the race's included, redraws the nitro row while this screen lives.
     nitro_stock::on_refilled = [] {
         if (home_GUI* home = Instance.get()) home->show_NO2(true);
+    };
+    gift_claim_closure::can_pay = [] { return Instance.get() != nullptr; };
+    gift_claim_closure::pay = [](float usd, const std::string& label, bool gold, int n, float multiplier) {
+        if (home_GUI* home = Instance.get()) home->daily_bonus_user(usd, label, gold, n, multiplier);
     };
     prefs::set(prefs::level_unlocked(0), 1);
     prefs::set(prefs::car_unlocked(0), 1);
