@@ -22,19 +22,35 @@
 #include "game/ui/loading_GUI_v1.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "game/ui/shop_GUI.h"
+#include "game/ui/social_share_GUI.h"
 
 namespace game {
 
+namespace {
+
+// The lower folders announce what the home screen does for them through callbacks rather than include
+// it; each answer looks up the live screen, so one set by a screen since gone does nothing.
+void answer_announcements() {
+    // Every refill of the nitro stock, the race's included, redraws the nitro row.
+    nitro_stock::on_refilled = [] {
+        if (home_GUI* home = home_GUI::Instance.get()) home->show_NO2(true);
+    };
+    gift_claim_closure::can_pay = [] { return home_GUI::Instance.get() != nullptr; };
+    gift_claim_closure::pay = [](float usd, const std::string& label, bool gold, int n, float multiplier) {
+        if (home_GUI* home = home_GUI::Instance.get())
+            home->daily_bonus_user(usd, label, gold, n, multiplier);
+    };
+    social_share_GUI::home_screen = []() -> engine::Transform* {
+        home_GUI* home = home_GUI::Instance.get();
+        return home ? home->transform() : nullptr;
+    };
+}
+
+}  // namespace
+
 void home_GUI::awake() {
     Instance = this;
-    // Every refill of the stock, the race's included, redraws the nitro row while this screen lives.
-    nitro_stock::on_refilled = [] {
-        if (home_GUI* home = Instance.get()) home->show_NO2(true);
-    };
-    gift_claim_closure::can_pay = [] { return Instance.get() != nullptr; };
-    gift_claim_closure::pay = [](float usd, const std::string& label, bool gold, int n, float multiplier) {
-        if (home_GUI* home = Instance.get()) home->daily_bonus_user(usd, label, gold, n, multiplier);
-    };
+    answer_announcements();
     prefs::set(prefs::level_unlocked(0), 1);
     prefs::set(prefs::car_unlocked(0), 1);
     if (loading_GUI_v1* overlay = loading_GUI_v1::Instance.get())

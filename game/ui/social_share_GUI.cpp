@@ -12,7 +12,6 @@
 #include "game/core/language_text.h"
 #include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/flow/home_GUI.h"
 #include "game/services/ShareScreenshot.h"
 #include "game/ui/share_GUI.h"
 
@@ -27,8 +26,8 @@ const engine::Color kPlayColour = engine::Color::rgb(120, 226, 110);
 
 // The object under the home screen at a path of direct children.
 engine::Transform* home_child(const std::string& path) {
-    home_GUI* home = home_GUI::Instance.get();
-    return home ? home->transform()->find(path) : nullptr;
+    engine::Transform* home = social_share_GUI::home_screen ? social_share_GUI::home_screen() : nullptr;
+    return home ? home->find(path) : nullptr;
 }
 
 // First object named `name` in the hierarchy under `root` (the root included), depth first.

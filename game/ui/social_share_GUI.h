@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -22,6 +24,10 @@ class social_share_GUI : public popup_core {
     ENGINE_COMPONENT(social_share_GUI)
 public:
     static constexpr const char* kTemplatePath = "popup/social_share_GUI";
+
+    // The home screen's object, whose map cards and vehicle cells the popup pictures, or none. The home
+    // screen sets it when it wakes; while it is unset or there is no home screen there is nothing to show.
+    static inline std::function<engine::Transform*()> home_screen;
 
     // ---- template ----
     engine::Ref<engine::Text> message_txt;
