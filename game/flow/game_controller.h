@@ -23,9 +23,10 @@ class home_GUI;
 // A parental gate's answer: called once the gate lets the player through.
 using parental_gate_callback = std::function<void()>;
 
-// The one long-lived service of the game, on an object kept across scene loads: the nitro stock and its
-// rules, the ends of races (result screen, sounds, events), the bonus videos, the airtime bonus, the
-// floating free-coins video button on the popup root, the home screen's small services and the links.
+// The one long-lived service of the game, on an object kept across scene loads: the nitro stock's rules
+// (the stock itself is nitro_stock), the ends of races (result screen, sounds, events), the bonus videos,
+// the airtime bonus, the floating free-coins video button on the popup root, the home screen's small
+// services and the links.
 class game_controller : public engine::Component {
     ENGINE_COMPONENT(game_controller)
 public:
