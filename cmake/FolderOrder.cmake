@@ -77,5 +77,5 @@ if(NOT errors STREQUAL "")
   string(REPLACE ";" " < " order_text "${GAME_FOLDER_ORDER}")
   message(FATAL_ERROR "game/ folders include only themselves and folders beneath them (${order_text}):\n${errors}"
                       "Move the file to the folder of what it is, or let the lower file announce what happened "
-                      "through a callback the higher one sets (docs/ARCHITECTURE.md).")
+                      "through an engine::Signal the higher one connects to (docs/ARCHITECTURE.md).")
 endif()

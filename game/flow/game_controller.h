@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "game/core/ui_callback.h"
 #include "game/flow/UpgradeItem.h"
 #include "game/race/bonus_video_kind.h"
@@ -109,6 +110,9 @@ public:
 private:
     void on_video_button_click();
     void video_button_check();
+    void listen_to_lower_folders();
+
+    engine::Connections listening_;
 };
 
 }  // namespace game

@@ -26,31 +26,17 @@
 
 namespace game {
 
-namespace {
-
-// The lower folders announce what the home screen does for them through callbacks rather than include
-// it; each answer looks up the live screen, so one set by a screen since gone does nothing.
-void answer_announcements() {
-    // Every refill of the nitro stock, the race's included, redraws the nitro row.
-    nitro_stock::on_refilled = [] {
-        if (home_GUI* home = home_GUI::Instance.get()) home->show_NO2(true);
-    };
-    gift_claim_closure::can_pay = [] { return home_GUI::Instance.get() != nullptr; };
-    gift_claim_closure::pay = [](float usd, const std::string& label, bool gold, int n, float multiplier) {
-        if (home_GUI* home = home_GUI::Instance.get())
-            home->daily_bonus_user(usd, label, gold, n, multiplier);
-    };
-    social_share_GUI::home_screen = []() -> engine::Transform* {
-        home_GUI* home = home_GUI::Instance.get();
-        return home ? home->transform() : nullptr;
-    };
-}
-
-}  // namespace
-
 void home_GUI::awake() {
     Instance = this;
-    answer_announcements();
+    // The lower folders announce what the home screen does for them rather than include it; it listens
+    // until it is destroyed. Every refill of the nitro stock, the race's included, redraws the nitro row.
+    listening_ += nitro_stock::on_refilled.connect([this] { show_NO2(true); });
+    listening_ += gift_claim_closure::can_pay.connect([] { return true; });
+    listening_ += gift_claim_closure::pay.connect(
+        [this](float usd, const std::string& label, bool gold, int n, float multiplier) {
+            daily_bonus_user(usd, label, gold, n, multiplier);
+        });
+    listening_ += social_share_GUI::home_screen.connect([this] { return transform(); });
     prefs::set(prefs::level_unlocked(0), 1);
     prefs::set(prefs::car_unlocked(0), 1);
     if (loading_GUI_v1* overlay = loading_GUI_v1::Instance.get())

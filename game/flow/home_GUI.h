@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -46,6 +47,9 @@ public:
     // (usd / one gold's worth x multiplier) or coins (usd x coins per dollar x multiplier), opens the
     // receipt ("Today's gift: DAY 1"), adds usd to the lifetime earned value and redraws the screen.
     void daily_bonus_user(float usd, const std::string& label, bool gold, int n, float multiplier);
+
+private:
+    engine::Connections listening_;
 };
 
 }  // namespace game

@@ -63,23 +63,20 @@ std::string number(T v) {
 
 void game_over_GUI::awake() {
     Instance = this;
-    // The ad manager pays a doubled-coins video and tells of loaded videos through the screen that
-    // woke last, waiting while there is none.
-    AdsHandler::payers[VideoPurpose::MultiplyCoins] = [](bool finished) {
-        game_over_GUI* screen = Instance.get();
-        if (!screen) return false;
+    // The ad manager pays a doubled-coins video and tells of loaded videos through the screen, waiting
+    // while there is none.
+    listening_ += AdsHandler::pay_video.connect([this](VideoPurpose purpose, bool finished) {
+        if (purpose != VideoPurpose::MultiplyCoins) return false;
         if (finished)
-            screen->OnRewardedVideoWatched();
+            OnRewardedVideoWatched();
         else
-            screen->OnRewardedVideoCanceled();
+            OnRewardedVideoCanceled();
         return true;
-    };
-    AdsHandler::video_loaded_listener = [] {
-        game_over_GUI* screen = Instance.get();
-        if (!screen) return false;
-        if (screen->game_object()->active_self()) screen->OnRewardedVideoLoaded();
+    });
+    listening_ += AdsHandler::video_loaded_listener.connect([this] {
+        if (game_object()->active_self()) OnRewardedVideoLoaded();
         return true;
-    };
+    });
 }
 
 void game_over_GUI::start() {
@@ -245,7 +242,7 @@ void game_over_GUI::on_free_coins_click() {
     analytics_v3::log("game_over", "get_free_coins", "btn");
     set_shown(free_coins_btn, false);
     engine::Log::info("continue button clicked for video. purpose = multiply coins");
-    if (on_video_asked) on_video_asked(VideoPurpose::MultiplyCoins, bonus_video_kind::SOFT);
+    on_video_asked.emit(VideoPurpose::MultiplyCoins, bonus_video_kind::SOFT);
 }
 
 void game_over_GUI::OnRewardedVideoWatched() {
@@ -253,7 +250,7 @@ void game_over_GUI::OnRewardedVideoWatched() {
     const double doubled = 2 * (shop ? shop->Coins() : 0.0);
     engine::Log::info("game_over_GUI.AdsHandler_OnRewardedVideoWatched()");
     engine::Log::info("multiply coins: " + number(doubled));
-    if (on_doubled_coins) on_doubled_coins(doubled);
+    on_doubled_coins.emit(doubled);
     is_video_watched = true;
 }
 

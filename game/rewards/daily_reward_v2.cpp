@@ -25,10 +25,8 @@ void daily_reward_v2::awake() {
     Instance = this;
     // A receipt opened over the gift popup shows the gift's own controls (doubling by video) instead
     // of the plain OK button.
-    receive_GUI_popup::is_over_daily_gift = [] {
-        daily_reward_v2* gift = Instance.get();
-        return gift && gift->game_object()->active_in_hierarchy();
-    };
+    over_daily_gift_ =
+        receive_GUI_popup::is_over_daily_gift.connect([this] { return game_object()->active_in_hierarchy(); });
 }
 
 namespace {

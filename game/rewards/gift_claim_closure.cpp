@@ -10,14 +10,14 @@
 namespace game {
 
 void gift_claim_closure::claim() const {
-    if (!can_pay || !pay || !can_pay()) {
+    if (!can_pay.ask()) {
         engine::Log::warning("daily gift: no home screen to pay the gift of day " +
                              std::to_string(record.day));
         return;
     }
     const int n = record.day;
     gift_day_record(n, amount, is_hard).save();
-    pay(daily_reward_v2::gift_usd(n), info.label, is_hard, n, info.multiplier);
+    pay.emit(daily_reward_v2::gift_usd(n), info.label, is_hard, n, info.multiplier);
     FacebookController::sendEvent("DailyGiftCollected", {{"Day", info.day}});
     std::string action = info.label;
     std::replace(action.begin(), action.end(), ' ', '_');

@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "engine/core/Signal.h"
 #include "game/rewards/gift_day_record.h"
 #include "game/rewards/gift_item_info.h"
 
@@ -15,12 +15,11 @@ struct gift_claim_closure {
     bool is_hard = false;
     gift_day_record record{1, 0, false};
 
-    // The home screen pays a claimed gift and records the claim; it sets both when it wakes. can_pay
-    // answers whether a home screen lives now; pay gets the gift's dollars, its label, whether it is gold,
+    // The home screen pays a claimed gift and records the claim; it listens to both from when it wakes.
+    // can_pay answers whether a home screen lives now (false while nobody listens); pay gets the gift's dollars, its label, whether it is gold,
     // the slot and the multiplier.
-    static inline std::function<bool()> can_pay;
-    static inline std::function<void(float usd, const std::string& label, bool gold, int n, float multiplier)>
-        pay;
+    static inline engine::Signal<bool()> can_pay;
+    static inline engine::Signal<void(float usd, const std::string& label, bool gold, int n, float multiplier)> pay;
 
     // Claims the slot: stores its record, lets the home screen pay and record the claim, then reports it
     // as the app event "DailyGiftCollected" and to analytics ("gift", the label with "_" for blanks, "").

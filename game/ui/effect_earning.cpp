@@ -314,7 +314,7 @@ void effect_earning::disable_effect() {
             if (shop_GUI* shop = shop_GUI::Instance.get()) shop->set_money_text(0, 0, value_bring);
             break;
         case earning_type::FUEL:
-            if (on_fuel_landed) on_fuel_landed(static_cast<float>(value_bring));
+            on_fuel_landed.emit(static_cast<float>(value_bring));
             break;
         case earning_type::NONE:
             break;

@@ -121,11 +121,12 @@ receive_GUI_popup::sound_choice receive_GUI_popup::reward_sound(int gold_image, 
 
 void receive_GUI_popup::on_enable() {
     instance = this;
-    AdsHandler::payers[VideoPurpose::DoubleDaily] = [](bool finished) {
-        if (finished)
-            if (receive_GUI_popup* popup = instance.get()) popup->onRewardedShown();
+    // The receipt pays a doubled daily gift from when it is enabled (it stays connected while hidden).
+    pay_double_daily_ = AdsHandler::pay_video.connect([this](VideoPurpose purpose, bool finished) {
+        if (purpose != VideoPurpose::DoubleDaily) return false;
+        if (finished) onRewardedShown();
         return true;
-    };
+    });
     engine::Log::info("receive_GUI_popup start");
     engine::Ref<receive_GUI_popup> self(this);
     if (engine::Button* b = close_btn.get()) {
@@ -134,7 +135,7 @@ void receive_GUI_popup::on_enable() {
             if (receive_GUI_popup* p = self.get()) p->on_close_click();
         });
     }
-    const bool over_daily_gift = is_over_daily_gift && is_over_daily_gift();
+    const bool over_daily_gift = is_over_daily_gift.ask();
     if (engine::GameObject* daily = buttonsForDaily.get()) daily->set_active(over_daily_gift);
     if (engine::Button* ok = ok_btn.get()) {
         ok->game_object()->set_active(!over_daily_gift);

@@ -26,7 +26,7 @@ const engine::Color kPlayColour = engine::Color::rgb(120, 226, 110);
 
 // The object under the home screen at a path of direct children.
 engine::Transform* home_child(const std::string& path) {
-    engine::Transform* home = social_share_GUI::home_screen ? social_share_GUI::home_screen() : nullptr;
+    engine::Transform* home = social_share_GUI::home_screen.ask();
     return home ? home->find(path) : nullptr;
 }
 
