@@ -1,10 +1,13 @@
-# Checks that no folder of game/ includes a folder above it.
+# Checks that no folder of game/ includes a folder above it, and that the classes of one folder do not
+# include one another in a loop.
 #
-#   cmake -DSOURCE_DIR=<repo> [-DALLOWED=<file>] -P cmake/FolderOrder.cmake
+#   cmake -DSOURCE_DIR=<repo> [-DALLOWED=<file>] [-DLOOPS_ALLOWED=<file>] -P cmake/FolderOrder.cmake
 #
 # The folders of game/, lowest first. A file may include its own folder and any folder before it in
 # this list; an include of a later folder fails the check. A new folder must be added here, at the
 # place of what it holds.
+cmake_minimum_required(VERSION 3.25)
+
 set(GAME_FOLDER_ORDER core services ui race rewards garage flow)
 
 # ALLOWED names a file of includes that still run upwards, one "including-file included-file" pair a
@@ -73,9 +76,129 @@ foreach(pair IN LISTS allowed_pairs)
   endif()
 endforeach()
 
+# Inside a folder, the classes (a header and its source, named alike) include one another without a
+# loop: when A includes B, nothing B includes leads back to A. LOOPS_ALLOWED names includes that still
+# close a loop, one "including-file included-file" pair a line, ignored here; each one listed must still
+# be included, so the list only ever shrinks. Classes that no longer close a loop are pruned away until
+# only those on or between loops are left; one loop through them is then shown.
+if(NOT DEFINED LOOPS_ALLOWED)
+  set(LOOPS_ALLOWED "${CMAKE_CURRENT_LIST_DIR}/FolderLoopsAllowed.txt")
+endif()
+set(loop_allowed_pairs "")
+if(EXISTS "${LOOPS_ALLOWED}")
+  file(STRINGS "${LOOPS_ALLOWED}" loop_allowed_lines)
+  foreach(line IN LISTS loop_allowed_lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(NOT line STREQUAL "")
+      string(REGEX REPLACE "[ \t]+" " " line "${line}")
+      list(APPEND loop_allowed_pairs "${line}")
+    endif()
+  endforeach()
+endif()
+set(loop_seen_pairs "")
+foreach(dir IN LISTS game_dirs)
+  if(NOT IS_DIRECTORY "${SOURCE_DIR}/game/${dir}")
+    continue()
+  endif()
+  file(GLOB files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/game/${dir}/*.h" "${SOURCE_DIR}/game/${dir}/*.cpp")
+  set(nodes "")
+  set(edges "")  # "from>to" between class names of this folder
+  foreach(file IN LISTS files)
+    get_filename_component(from "${file}" NAME_WE)
+    list(APPEND nodes "${from}")
+    file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"game/${dir}/[^/\"]*\"")
+    foreach(inc IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" target "${inc}")
+      get_filename_component(to "${target}" NAME_WE)
+      if(to STREQUAL from)
+        continue()
+      endif()
+      set(pair "${file} ${target}")
+      list(FIND loop_allowed_pairs "${pair}" allowed_at)
+      if(NOT allowed_at EQUAL -1)
+        list(APPEND loop_seen_pairs "${pair}")
+        continue()
+      endif()
+      list(APPEND edges "${from}>${to}")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES nodes)
+  list(REMOVE_DUPLICATES edges)
+  # Prune classes that include nothing left, or that nothing left includes, until none goes.
+  set(changed TRUE)
+  while(changed)
+    set(changed FALSE)
+    set(kept_nodes "")
+    foreach(node IN LISTS nodes)
+      set(has_out FALSE)
+      set(has_in FALSE)
+      foreach(edge IN LISTS edges)
+        if(edge MATCHES "^${node}>")
+          set(has_out TRUE)
+        endif()
+        if(edge MATCHES ">${node}$")
+          set(has_in TRUE)
+        endif()
+      endforeach()
+      if(has_out AND has_in)
+        list(APPEND kept_nodes "${node}")
+      else()
+        set(changed TRUE)
+      endif()
+    endforeach()
+    set(nodes "${kept_nodes}")
+    set(kept_edges "")
+    foreach(edge IN LISTS edges)
+      string(REPLACE ">" ";" ends "${edge}")
+      list(GET ends 0 a)
+      list(GET ends 1 b)
+      list(FIND nodes "${a}" a_at)
+      list(FIND nodes "${b}" b_at)
+      if(NOT a_at EQUAL -1 AND NOT b_at EQUAL -1)
+        list(APPEND kept_edges "${edge}")
+      endif()
+    endforeach()
+    set(edges "${kept_edges}")
+  endwhile()
+  if(nodes STREQUAL "")
+    continue()
+  endif()
+  # Walk from the first class left along includes until a class comes round again: that is a loop.
+  list(GET nodes 0 at)
+  set(path "")
+  while(TRUE)
+    list(FIND path "${at}" seen_at)
+    if(NOT seen_at EQUAL -1)
+      list(SUBLIST path ${seen_at} -1 loop)
+      list(APPEND loop "${at}")
+      break()
+    endif()
+    list(APPEND path "${at}")
+    foreach(edge IN LISTS edges)
+      if(edge MATCHES "^${at}>(.*)$")
+        set(at "${CMAKE_MATCH_1}")
+        break()
+      endif()
+    endforeach()
+  endwhile()
+  list(LENGTH nodes stuck)
+  string(REPLACE ";" " -> " loop_text "${loop}")
+  string(APPEND errors "  game/${dir}/ has a loop of includes: ${loop_text} (${stuck} of its classes are on or between loops)\n")
+endforeach()
+foreach(pair IN LISTS loop_allowed_pairs)
+  list(FIND loop_seen_pairs "${pair}" seen_at)
+  if(seen_at EQUAL -1)
+    string(APPEND errors "  '${pair}' is listed in ${LOOPS_ALLOWED} but no longer included: remove the line\n")
+  endif()
+endforeach()
+
 if(NOT errors STREQUAL "")
   string(REPLACE ";" " < " order_text "${GAME_FOLDER_ORDER}")
-  message(FATAL_ERROR "game/ folders include only themselves and folders beneath them (${order_text}):\n${errors}"
+  message(FATAL_ERROR "game/ folders include only themselves and folders beneath them (${order_text}), "
+                      "and the classes of a folder include one another without a loop:\n${errors}"
                       "Move the file to the folder of what it is, or let the lower file announce what happened "
-                      "through an engine::Signal the higher one connects to (docs/ARCHITECTURE.md).")
+                      "through an engine::Signal the higher one connects to; for a loop, split what both classes "
+                      "need into a third, or move the include to the source behind a forward declaration "
+                      "(docs/ARCHITECTURE.md).")
 endif()

@@ -190,6 +190,7 @@ gift_claim_closure daily_reward_v2::make_claim(int i, bool available) {
     // Slots 1 and 3 pay gold, slot 2 coins; slot 4 the other kind than it paid last time (gold first).
     claim.is_hard = slot == 2 ? false : slot == kSlots ? !claim.record.is_hard : true;
     const float usd = gift_usd(slot);
+    claim.usd = usd;
     if (claim.is_hard) {
         claim.info.multiplier = HARD_MULTIPLIER;
         claim.amount = usd / economy_helper::get_usd_per_hard() * HARD_MULTIPLIER;

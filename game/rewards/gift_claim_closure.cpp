@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "game/core/FacebookController.h"
 #include "game/core/analytics_v3.h"
-#include "game/rewards/daily_reward_v2.h"
 
 namespace game {
 
@@ -17,7 +16,7 @@ void gift_claim_closure::claim() const {
     }
     const int n = record.day;
     gift_day_record(n, amount, is_hard).save();
-    pay.emit(daily_reward_v2::gift_usd(n), info.label, is_hard, n, info.multiplier);
+    pay.emit(usd, info.label, is_hard, n, info.multiplier);
     FacebookController::sendEvent("DailyGiftCollected", {{"Day", info.day}});
     std::string action = info.label;
     std::replace(action.begin(), action.end(), ' ', '_');

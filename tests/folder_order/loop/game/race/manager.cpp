@@ -1,0 +1,3 @@
+#include "game/race/manager.h"
+
+int manager_value() { return 1; }

@@ -1,0 +1,3 @@
+#include "game/race/pickup.h"
+
+#include "game/race/manager.h"

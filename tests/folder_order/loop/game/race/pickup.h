@@ -1,0 +1,2 @@
+// A pickup that calls back into the manager: a loop.
+#include "game/race/score.h"

@@ -1,0 +1,1 @@
+// Counted by the pickup; includes nothing of its folder.
