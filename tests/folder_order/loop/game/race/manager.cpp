@@ -1,3 +1,3 @@
-#include "game/race/manager.h"
-
-int manager_value() { return 1; }
+// The race manager: its pickups report to it.
+#include "game/race/pickup.h"
+#include "game/race/score.h"

@@ -1,1 +1,0 @@
-#include "game/race/pickup.h"

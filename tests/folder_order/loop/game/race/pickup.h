@@ -1,2 +1,0 @@
-// A pickup that calls back into the manager: a loop.
-#include "game/race/score.h"
