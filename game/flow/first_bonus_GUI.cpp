@@ -4,8 +4,8 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/flow/home_GUI.h"
-#include "game/flow/root_popup.h"
 #include "game/ui/receive_GUI_popup.h"
+#include "game/ui/root_popup.h"
 
 namespace game {
 

@@ -26,7 +26,7 @@
 #include "game/ui/btn_switch.h"
 #include "game/ui/effect_popup_show.h"
 #include "game/ui/receive_GUI_popup.h"
-#include "game/ui/share_GUI.h"
+#include "game/ui/root_popup.h"
 
 namespace game {
 
@@ -65,14 +65,7 @@ ui_callback& rate_done_callback() {
 }  // namespace
 
 void settings_GUI::load() {
-    engine::Transform* parent = nullptr;
-    if (share_GUI* root = share_GUI::Instance.get())
-        parent = root->transform();
-    else
-        engine::Log::warning("settings_GUI: no popup root, the popup is placed at the scene root");
-    engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(kTemplatePath, parent, false);
-    if (!obj) return;
-    settings_GUI* popup = obj->get_component<settings_GUI>();
+    settings_GUI* popup = load_root_popup<settings_GUI>(kTemplatePath, "settings_GUI");
     if (!popup) return;
     popup->prepare_show();
     popup->show(true);

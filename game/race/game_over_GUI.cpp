@@ -20,7 +20,7 @@
 #include "game/ui/effect_fade_v1.h"
 #include "game/ui/effect_popup_show.h"
 #include "game/ui/receive_GUI_popup.h"
-#include "game/ui/share_GUI.h"
+#include "game/ui/root_popup.h"
 #include "game/ui/shop_GUI.h"
 #include "game/ui/social_share_GUI.h"
 
@@ -91,14 +91,8 @@ void game_over_GUI::start() {
 }
 
 void game_over_GUI::load(bool is_success, const std::string& title, int result_stars) {
-    share_GUI* root = share_GUI::Instance.get();
-    engine::GameObject* made =
-        resources_controller_v1::load_prefab_CLONE(kTemplatePath, root ? root->transform() : nullptr, true);
-    game_over_GUI* screen = made ? made->get_component<game_over_GUI>() : nullptr;
-    if (!screen) {
-        engine::Log::error("game_over_GUI: the result screen template has no game_over_GUI");
-        return;
-    }
+    game_over_GUI* screen = load_root_popup<game_over_GUI>(kTemplatePath, "game_over_GUI", true);
+    if (!screen) return;
     screen->fill(is_success, title, result_stars);
 }
 

@@ -17,7 +17,7 @@
 #include "game/rewards/gift_claim_closure.h"
 #include "game/rewards/gift_item.h"
 #include "game/ui/receive_GUI_popup.h"
-#include "game/ui/share_GUI.h"
+#include "game/ui/root_popup.h"
 
 namespace game {
 
@@ -25,8 +25,8 @@ void daily_reward_v2::awake() {
     Instance = this;
     // A receipt opened over the gift popup shows the gift's own controls (doubling by video) instead
     // of the plain OK button.
-    over_daily_gift_ =
-        receive_GUI_popup::is_over_daily_gift.connect([this] { return game_object()->active_in_hierarchy(); });
+    over_daily_gift_ = receive_GUI_popup::is_over_daily_gift.connect(
+        [this] { return game_object()->active_in_hierarchy(); });
 }
 
 namespace {
@@ -157,14 +157,7 @@ void daily_reward_v2::test() {
 // ---- the popup ----
 
 void daily_reward_v2::load() {
-    engine::Transform* parent = nullptr;
-    if (share_GUI* root = share_GUI::Instance.get())
-        parent = root->transform();
-    else
-        engine::Log::warning("daily_reward_v2: no popup root, the gift popup is placed at the scene root");
-    engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(kTemplatePath, parent, false);
-    if (!obj) return;
-    auto* popup = obj->get_component<daily_reward_v2>();
+    daily_reward_v2* popup = load_root_popup<daily_reward_v2>(kTemplatePath, "daily_reward_v2");
     if (!popup) return;
     popup->refresh_items();
     popup->show(true);

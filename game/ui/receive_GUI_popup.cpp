@@ -15,7 +15,7 @@
 #include "game/services/AdsHandler.h"
 #include "game/ui/effect_earning.h"
 #include "game/ui/effect_popup_show.h"
-#include "game/ui/share_GUI.h"
+#include "game/ui/root_popup.h"
 #include "game/ui/shop_GUI.h"
 
 namespace game {
@@ -60,14 +60,7 @@ void receive_GUI_popup::load(const std::string& message, float gold, int gold_im
                              int coin_image, float exp, float reward_usd,
                              const std::optional<reward_split>& split, bool flag) {
     engine::Log::info("load receive_GUI");
-    engine::Transform* parent = nullptr;
-    if (share_GUI* root = share_GUI::Instance.get())
-        parent = root->transform();
-    else
-        engine::Log::warning("receive_GUI_popup: no popup root, the receipt is placed at the scene root");
-    engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(kTemplatePath, parent, false);
-    if (!obj) return;
-    auto* popup = obj->get_component<receive_GUI_popup>();
+    receive_GUI_popup* popup = load_root_popup<receive_GUI_popup>(kTemplatePath, "receive_GUI_popup");
     if (!popup) return;
     popup->time_delay_sound = effect_popup_show::time_duration_default * 0.25f;
     popup->fill(message, gold, gold_image, coins, coin_image, exp, reward_usd, split, flag);
