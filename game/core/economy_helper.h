@@ -34,6 +34,12 @@ public:
     static void migrate_legacy_coins();
     static float get_hard();
     static void set_hard(float value);
+    // The wallet's moves: coins and gold added or spent (a spend is not checked against the balance;
+    // a caller that sells checks first). Coins are stored whole, as set_soft stores them.
+    static void add_soft(double amount) { set_soft(get_soft() + amount); }
+    static void spend_soft(double amount) { set_soft(get_soft() - amount); }
+    static void add_hard(float amount) { set_hard(get_hard() + amount); }
+    static void spend_hard(float amount) { set_hard(get_hard() - amount); }
     static float get_earned_usd();
     static void set_earned_usd(float value);
     // Adds to the lifetime earned dollars, then announces on_earned_usd_added so the shop screen, when

@@ -28,8 +28,8 @@ void first_bonus_GUI::get_bonus() {
     set_is_first_bonus(true);
     close();
     const reward_split split = reward();
-    economy_helper::set_hard(economy_helper::get_hard() + split.hard_amount);
-    economy_helper::set_soft(economy_helper::get_soft() + split.soft_amount);
+    economy_helper::add_hard(split.hard_amount);
+    economy_helper::add_soft(split.soft_amount);
     receive_GUI_popup::load(kMessage, split.hard_amount, 1, split.soft_amount, 0, kRewardUsd * 24000.f,
                             kRewardUsd, split, false);
     economy_helper::add_earned_usd(kRewardUsd);

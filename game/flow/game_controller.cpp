@@ -1,7 +1,6 @@
 #include "game/flow/game_controller.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -214,12 +213,7 @@ std::string game_controller::praise_text(int draw) {
     }
 }
 
-std::string game_controller::upper(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
+std::string game_controller::upper(const std::string& text) { return helper::ToUpper(text); }
 
 std::string game_controller::underscored(const std::string& text) {
     std::string out = text;
@@ -270,12 +264,12 @@ void game_controller::popup_bonus_video(bool use_given, double amount) {
     const std::string message = helper::Capitalize(language_text::text_reward() + " video");
     if (hard) {
         const reward_split split = economy_helper::split_reward(0.1f, 1.0f);
-        economy_helper::set_hard(economy_helper::get_hard() + split.hard_amount);
-        economy_helper::set_soft(economy_helper::get_soft() + split.soft_amount);
+        economy_helper::add_hard(split.hard_amount);
+        economy_helper::add_soft(split.soft_amount);
         receive_GUI_popup::load(message, split.hard_amount, 0, split.soft_amount, 0, 0, 0.1f, split, true);
     } else {
         const double coins = use_given ? amount : economy_helper::get_soft_per_usd() * 0.1;
-        economy_helper::set_soft(economy_helper::get_soft() + coins);
+        economy_helper::add_soft(coins);
         receive_GUI_popup::load(message, 0, -1, coins, 0, 0, 0, std::nullopt, true);
     }
     if (home_GUI* home = home_GUI::Instance.get()) home->refresh();
@@ -295,7 +289,7 @@ void game_controller::effect_wing_work(bool level_2) {
         hud->show_wing_effect(level_2);
         const float usd = level_2 ? 0.002f : 0.0004f;
         const double coins = static_cast<double>(usd) * economy_helper::get_soft_per_usd();
-        economy_helper::set_soft(economy_helper::get_soft() + coins);
+        economy_helper::add_soft(coins);
         shop_GUI* shop = shop_GUI::Instance.get();
         engine::GameObject* port = hud->earning_effect_port.get();
         effect_earning::spawn_GUI(earning_type::COIN, port, shop ? shop->icon_coin.get() : nullptr, coins,

@@ -73,7 +73,7 @@ public:
     void game_over_failed(const std::string& reason, float distance, int stars);
     // The praise of a successful run for a draw of 1 to 4, before upper-casing.
     static std::string praise_text(int draw);
-    // ASCII upper case (the result screen's titles).
+    // Upper case by the language in force (the result screen's titles): helper::ToUpper.
     static std::string upper(const std::string& text);
     // Every space replaced by "_" (the event form of an ending's reason).
     static std::string underscored(const std::string& text);

@@ -88,7 +88,7 @@ void home_GUI::buy_NO2() {
     if (at_cap) return;
     const double price = get_NO2_price();
     if (price <= economy_helper::get_soft()) {
-        economy_helper::set_soft(economy_helper::get_soft() - price);
+        economy_helper::spend_soft(price);
         game_controller::set_NO2_amount(game_controller::NO2_amount() + 1);
         if (shop_GUI* shop = shop_GUI::Instance.get()) shop->set_money_text(0, -price, 0);
         show_NO2(true);
@@ -125,12 +125,12 @@ void home_GUI::daily_bonus_user(float usd, const std::string& label, bool gold, 
     int coin_image = -1;
     if (gold) {
         gold_amount = usd / economy_helper::get_usd_per_hard() * multiplier;
-        economy_helper::set_hard(economy_helper::get_hard() + gold_amount);
+        economy_helper::add_hard(gold_amount);
         gold_image = gold_amount == 1.f ? 0 : 1;
     } else {
         coin_amount =
             static_cast<double>(usd) * economy_helper::get_soft_per_usd() * static_cast<double>(multiplier);
-        economy_helper::set_soft(economy_helper::get_soft() + coin_amount);
+        economy_helper::add_soft(coin_amount);
         coin_image = n == 2 ? 1 : 2;
     }
     engine::Log::info("gold_amount: " + engine::NumberFormat::general(gold_amount));

@@ -183,7 +183,7 @@ void settings_GUI::pay_social_reward(const social_action& task, const std::strin
     if (!task.get_is_done()) {
         task.set_is_done(true);
         const double coins = task.get_reward_coins();
-        economy_helper::set_soft(economy_helper::get_soft() + coins);
+        economy_helper::add_soft(coins);
         receive_GUI_popup::load(game_controller::upper(task.title), 0.f, -1, coins, 0,
                                 task.reward_usd * 24000.f, task.reward_usd, std::nullopt, true);
         economy_helper::add_earned_usd(task.reward_usd);

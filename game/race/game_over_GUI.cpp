@@ -226,7 +226,7 @@ void game_over_GUI::open_chest() {
     const double k = static_cast<double>(amount_usd_for_bonus) * economy_helper::get_soft_per_usd();
     engine::Log::info("open_chest: progress " + number(p) + ", usd " + number(amount_usd_for_bonus) +
                       ", coins " + number(k) + ", exp " + number(e));
-    economy_helper::set_soft(economy_helper::get_soft() + k);
+    economy_helper::add_soft(k);
     receive_GUI_popup::load(message_for_popup, 0, -1, k, is_win ? 1 : 0, e, r, std::nullopt, true);
     exp += e;
     if (is_win) economy_helper::add_earned_usd(amount_usd_for_bonus);

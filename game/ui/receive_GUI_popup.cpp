@@ -216,8 +216,8 @@ void receive_GUI_popup::x2Reward() {
 
     // The gift is paid once more, whatever it was made of: gold, coins and the dollars behind the
     // experience.
-    economy_helper::set_hard(economy_helper::get_hard() + gold_amount);
-    if (coin_amount > 0.0) economy_helper::set_soft(economy_helper::get_soft() + coin_amount);
+    economy_helper::add_hard(gold_amount);
+    if (coin_amount > 0.0) economy_helper::add_soft(coin_amount);
     economy_helper::add_earned_usd(exp_amount / 24000.f);
 
     gold_amount *= 2.f;
