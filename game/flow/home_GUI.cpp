@@ -27,7 +27,7 @@
 namespace game {
 
 void home_GUI::awake() {
-    Instance = this;
+    take_instance();
     // The lower folders announce what the home screen does for them rather than include it; it listens
     // until it is destroyed. Every refill of the nitro stock, the race's included, redraws the nitro row.
     listening_ += nitro_stock::on_refilled.connect([this] { show_NO2(true); });

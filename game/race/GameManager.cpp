@@ -44,7 +44,6 @@
 
 namespace game {
 
-engine::Ref<GameManager> GameManager::Instance;
 bool GameManager::IsMoveCarCenter = false;
 float GameManager::last_fuel_full_time = 0;
 float GameManager::fuel_spacing = 400;
@@ -146,7 +145,7 @@ float GameManager::car_x() const { return car_transform ? car_transform->positio
 // ---- wake and start ----
 
 void GameManager::awake() {
-    Instance = this;
+    take_instance();
     fuel_landed_ = effect_earning::on_fuel_landed.connect([this](float amount) { AddFuel(amount); });
     engine::Log::info("GameManager.init_play");
     if (play_GUI* hud = play_GUI::load()) {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
+#include "game/core/has_instance.h"
 
 namespace engine {
 class GameObject;
@@ -25,10 +26,10 @@ class fuel_item;
 // the fuel clock, shows the distance, notices the target flag, runs the two endings of a run (success at the
 // target flag, "driver down" when the head touches the ground), resumes a run after a continue and owns the
 // race's preference keys.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public has_instance<GameManager> {
     ENGINE_COMPONENT(GameManager)
 public:
-    static engine::Ref<GameManager> Instance;
+    using has_instance::Instance;
     // How a run's ending is announced (the game controller listens from when it wakes): reached the
     // target flag at `distance` with `stars`, or ended for `reason`. The game-over screen follows from them.
     static inline engine::Signal<void(float distance, int stars)> on_success_ending;

@@ -9,6 +9,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/has_instance.h"
 #include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
@@ -80,11 +81,7 @@ void take_part(engine::Transform* dst, const engine::GameObject* vehicle, const 
 engine::Ref<Ghost> Ghost::instance;
 
 void Ghost::awake() {
-    if (instance && instance.get() != this) {
-        engine::destroy(game_object());
-        return;
-    }
-    instance = this;
+    if (!claim_instance(instance, this, instance_rule::keep_first)) return;
     engine::dont_destroy_on_load(game_object());
 }
 

@@ -13,8 +13,6 @@
 
 namespace game {
 
-engine::Ref<dev_screen_log> dev_screen_log::Instance;
-
 namespace {
 
 int active_children(const engine::GameObject* obj) {
@@ -27,7 +25,7 @@ int active_children(const engine::GameObject* obj) {
 
 }  // namespace
 
-void dev_screen_log::awake() { Instance = this; }
+void dev_screen_log::awake() { take_instance(); }
 
 void dev_screen_log::load() {
     share_GUI* root = share_GUI::Instance.get();

@@ -7,9 +7,7 @@
 
 namespace game {
 
-engine::Ref<goal_remaining_obj> goal_remaining_obj::Instance;
-
-void goal_remaining_obj::awake() { Instance = this; }
+void goal_remaining_obj::awake() { take_instance(); }
 
 void goal_remaining_obj::update() {
     if (!finish_point_1_star) return;

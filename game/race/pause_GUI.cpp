@@ -9,9 +9,7 @@
 
 namespace game {
 
-engine::Ref<pause_GUI> pause_GUI::Instance;
-
-void pause_GUI::awake() { Instance = this; }
+void pause_GUI::awake() { take_instance(); }
 
 void pause_GUI::Pausing() {
     engine::GameObject* obj =

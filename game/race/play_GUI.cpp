@@ -24,7 +24,6 @@
 
 namespace game {
 
-engine::Ref<play_GUI> play_GUI::Instance;
 int play_GUI::no2ClickCounter = 0;
 
 namespace {
@@ -43,7 +42,7 @@ void set_fade_length(engine::GameObject* obj, float seconds) {
 
 }  // namespace
 
-void play_GUI::awake() { Instance = this; }
+void play_GUI::awake() { take_instance(); }
 
 play_GUI* play_GUI::load() {
     const std::string full = std::string(resources_controller_v1::PREFAB_ROOT) + kTemplatePath;
