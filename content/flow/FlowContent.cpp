@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/flow/BadgeContent.h"
 #include "content/rewards/BoostContent.h"
@@ -143,8 +144,8 @@ GameObject* build_continue_popup() {
 }  // namespace
 
 void register_flow_templates() {
-    engine::Resources::register_template("vesk/prefab/video_btn_sign", build_video_btn_sign);
-    engine::Resources::register_template(game::continue_GUI_popup::kTemplatePath, build_continue_popup);
+    register_prefab("video_btn_sign", build_video_btn_sign);
+    register_prefab(game::continue_GUI_popup::kTemplatePath, build_continue_popup);
     register_badge_template();
 }
 

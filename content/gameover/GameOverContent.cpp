@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/flow/BadgeContent.h"
 #include "content/shop/ShopContent.h"
@@ -405,8 +406,7 @@ void register_game_over_template() {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::game_over_GUI::kTemplatePath,
-                                         build_game_over_popup);
+    register_prefab(game::game_over_GUI::kTemplatePath, build_game_over_popup);
 }
 
 }  // namespace content

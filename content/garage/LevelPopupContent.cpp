@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/rewards/RewardContent.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "game/core/resources_controller_v1.h"
 #include "game/flow/level_GUI.h"
 #include "game/ui/back_android.h"
 #include "game/ui/draw_layer.h"
@@ -172,10 +172,6 @@ GameObject* build_level_popup() {
 
 }  // namespace
 
-void register_level_popup_template() {
-    engine::Resources::register_template(
-        std::string(game::resources_controller_v1::PREFAB_ROOT) + game::level_GUI::kTemplatePath,
-        build_level_popup);
-}
+void register_level_popup_template() { register_prefab(game::level_GUI::kTemplatePath, build_level_popup); }
 
 }  // namespace content

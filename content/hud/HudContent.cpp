@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/race/VehicleLook.h"
 #include "content/race/VehicleTable.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/pref_keys.h"
-#include "game/core/resources_controller_v1.h"
 #include "game/race/GameManager.h"
 #include "game/race/StartPoint.h"
 #include "game/race/fly_txt.h"
@@ -567,11 +567,9 @@ GameObject* build_goals_remaining() {
 }  // namespace
 
 void register_hud_templates() {
-    const std::string root = game::resources_controller_v1::PREFAB_ROOT;
-    engine::Resources::register_template(root + game::play_GUI::kTemplatePath, build_play_gui);
-    engine::Resources::register_template(root + game::pause_GUI::kTemplatePath, build_pause_gui);
-    engine::Resources::register_template(root + game::goal_remaining_obj::kTemplatePath,
-                                         build_goals_remaining);
+    register_prefab(game::play_GUI::kTemplatePath, build_play_gui);
+    register_prefab(game::pause_GUI::kTemplatePath, build_pause_gui);
+    register_prefab(game::goal_remaining_obj::kTemplatePath, build_goals_remaining);
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/menu/MenuIcons.h"
 #include "content/race/MapTable.h"
@@ -54,7 +55,7 @@ using ui::kCentre;
 using ui::placed;
 using ui::rect;
 
-constexpr const char* kMenuMusicPath = "vesk/prefab/menu/MenuMusic";
+constexpr const char* kMenuMusicPath = "menu/MenuMusic";
 
 // ---- look ----
 const Color kBackdrop = Color::rgb(24, 30, 42);
@@ -450,7 +451,7 @@ void build_template_menu() {
     GameObject* tools_obj = GameObject::create("MenuTools");
     auto* tools = tools_obj->add_component<game::MenuTools>();
     tools->startScore = kStartScore;
-    tools->manuMusic = engine::Resources::load(kMenuMusicPath);
+    tools->manuMusic = engine::Resources::load(prefab_path(kMenuMusicPath));
     Ref<game::MenuTools> tools_ref(tools);
 
     GameObject* canvas = GameObject::create("Canvas");
@@ -536,7 +537,7 @@ void build_template_menu() {
 }  // namespace
 
 void register_template_menu() {
-    engine::Resources::register_template(kMenuMusicPath, build_menu_music);
+    register_prefab(kMenuMusicPath, build_menu_music);
     engine::Engine::register_scene("TemplateMenu", build_template_menu);
 }
 

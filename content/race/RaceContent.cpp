@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/flow/FlowContent.h"
 #include "content/ghost/GhostContent.h"
 #include "content/race/MapLook.h"
@@ -30,7 +31,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
-#include "game/core/resources_controller_v1.h"
 #include "game/flow/game_controller.h"
 #include "game/race/CarController.h"
 #include "game/race/DeadTrigger.h"
@@ -52,7 +52,6 @@ using engine::Vec3;
 // The vehicle's colliders stay out of the default ray casts, so the body's ground probe and the wheel
 // probes measure the ground and not the vehicle itself.
 constexpr int kIgnoreRaycastLayer = 2;
-constexpr const char* kPrefab = "vesk/prefab/";
 
 void set_layer_recursive(GameObject* g, int layer) {
     g->set_layer(layer);
@@ -271,7 +270,7 @@ GameObject* build_start_point() {
     root->transform()->set_position({1, 0, 0});  // the car settles at about 0.5 m: the run starts at "0m"
     auto* sp = root->add_component<game::StartPoint>();
     for (const VehicleSpec& v : vehicle_table())
-        sp->cars.emplace_back(engine::Resources::load(std::string(kPrefab) + "car/" + v.name));
+        sp->cars.emplace_back(engine::Resources::load(prefab_path(std::string("car/") + v.name)));
     return root;
 }
 
@@ -363,11 +362,10 @@ void register_race() {
     done = true;
     for (const VehicleSpec& v : vehicle_table()) {
         const VehicleSpec* spec = &v;
-        engine::Resources::register_template(std::string(kPrefab) + "car/" + v.name,
-                                             [spec] { return build_vehicle(*spec); });
+        register_prefab(std::string("car/") + v.name, [spec] { return build_vehicle(*spec); });
     }
-    engine::Resources::register_template(std::string(kPrefab) + "racing/StartPoint", build_start_point);
-    engine::Resources::register_template(std::string(kPrefab) + "effect/NO2_effect", build_no2_effect);
+    register_prefab("racing/StartPoint", build_start_point);
+    register_prefab("effect/NO2_effect", build_no2_effect);
     for (const MapSpec& m : map_table()) {
         const MapSpec* spec = &m;
         auto builder = [spec] { build_race_scene(*spec); };

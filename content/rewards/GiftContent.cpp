@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/rewards/RewardKit.h"
 #include "engine/core/GameObject.h"
@@ -167,9 +168,6 @@ GameObject* build_gift_gui() {
 
 }  // namespace
 
-void register_gift_template() {
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::daily_reward_v2::kTemplatePath,
-                                         build_gift_gui);
-}
+void register_gift_template() { register_prefab(game::daily_reward_v2::kTemplatePath, build_gift_gui); }
 
 }  // namespace content

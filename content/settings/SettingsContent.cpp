@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/common/IconArt.h"
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/flow/BadgeContent.h"
 #include "engine/core/GameObject.h"
@@ -275,9 +276,6 @@ GameObject* build_settings_gui() {
 
 }  // namespace
 
-void register_settings_template() {
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::settings_GUI::kTemplatePath,
-                                         build_settings_gui);
-}
+void register_settings_template() { register_prefab(game::settings_GUI::kTemplatePath, build_settings_gui); }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -136,10 +137,8 @@ GameObject* build_anti_click(GameObject* parent) {
 }  // namespace
 
 void register_popup_templates() {
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::loading_GUI_v1::kTemplatePath,
-                                         build_loading_gui);
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::goals_obj::kTemplatePath,
-                                         build_goals_effect);
+    register_prefab(game::loading_GUI_v1::kTemplatePath, build_loading_gui);
+    register_prefab(game::goals_obj::kTemplatePath, build_goals_effect);
 }
 
 game::share_GUI* create_popup_root() {

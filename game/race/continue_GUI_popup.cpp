@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
+#include "game/core/resources_controller_v1.h"
 #include "game/race/GameManager.h"
 #include "game/services/AdsHandler.h"
 #include "game/ui/share_GUI.h"
@@ -29,7 +30,7 @@ continue_GUI_popup* continue_GUI_popup::Instance() {
     if (instance) return instance.get();
     engine::Transform* popup_root = share_GUI::Instance ? share_GUI::Instance->transform() : nullptr;
     continue_GUI_popup* offer = nullptr;
-    if (engine::GameObject* tpl = engine::Resources::load(kTemplatePath)) {
+    if (engine::GameObject* tpl = resources_controller_v1::load_prefab(kTemplatePath)) {
         if (engine::GameObject* copy = engine::instantiate(tpl, popup_root)) {
             copy->set_active(false);
             offer = copy->get_component<continue_GUI_popup>();
@@ -37,7 +38,8 @@ continue_GUI_popup* continue_GUI_popup::Instance() {
         }
     } else {
         // Without its template the offer still runs its countdown and endings, with nothing to show.
-        engine::Log::error("continue_GUI_popup: no template " + std::string(kTemplatePath));
+        engine::Log::error("continue_GUI_popup: no template " +
+                           std::string(resources_controller_v1::PREFAB_ROOT) + kTemplatePath);
         engine::GameObject* obj = engine::GameObject::create("continue_GUI_popup", popup_root);
         obj->set_active(false);
         offer = obj->add_component<continue_GUI_popup>();
