@@ -12,6 +12,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
+#include "game/core/shown_distance.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/game_controller.h"
@@ -81,7 +82,8 @@ void map_data_item::refresh_view(map_data& owner) const {
     }
 
     engine::Text* best = v->best_score_txt.get();
-    if (best) best->set_text(std::to_string(prefs::get(prefs::best_distance(i))) + "m");
+    const int best_distance = prefs::get(prefs::best_distance(i));
+    if (best) best->set_text(shown_distance::text(best_distance));
     if (engine::Image* img = v->thumbnail_img.get()) img->set_sprite(thumbnail);
     if (stars_3* st = v->stars.get()) st->set_stars(GameManager::get_level_stars(i));
 
@@ -89,7 +91,7 @@ void map_data_item::refresh_view(map_data& owner) const {
     show(dark, locked);
     show(v->lock_icon.get(), locked && !available);
     show(v->new_txt.get(), available);
-    show(best, !locked);
+    show(best, !locked && best_distance > 0);  // no BEST row before a best exists
     show(v->stars.get(), !locked);
 
     if (engine::Button* b = v->btn()) {
