@@ -105,6 +105,7 @@ void home_GUI::open_gift() {
     if (SoundManager* s = SoundManager::Instance.get()) s->swipe_sound();
     if (tab_manager* tabs = tab_manager::Instance.get()) tabs->clear_tab_active();
     daily_reward_v2::load();
+    HomeManager::watch_panel_popup(daily_reward_v2::Instance.get());
     if (ui) ui->show_back_btn(back_target::MAP);
     analytics_v3::log("gift", "", "");
 }
