@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/Content.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/ScriptRunner.h"
+#include "engine/net/HttpClient.h"
 
 namespace {
 
@@ -261,6 +263,18 @@ int main(int argc, char** argv) {
         double dt = args.headless ? 1.0 / 60.0 : (hooks.frame_pacing ? hooks.frame_pacing() : 1.0 / 60.0);
         eng.step_frame(dt);
         runner.after_frame(eng.time_state().unscaled_time);
+    }
+    // Headless frames run faster than real time while a game-service reply comes in real time: a run
+    // that reached its limit first lets the requests in flight answer (or run into their own timeout),
+    // and one more frame take the answer in, so a loaded machine ends a run as an idle one does.
+    if (args.headless) {
+        bool waited = false;
+        for (auto* http = engine::HttpClient::current(); http && http->pending() > 0 && !eng.quit_requested();) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            eng.step_frame(1.0 / 60.0);
+            waited = true;
+        }
+        if (waited && !eng.quit_requested()) eng.step_frame(1.0 / 60.0);
     }
     if (args.demo) {
         std::string shot = data_dir + "/demo.png";
