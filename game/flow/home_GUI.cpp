@@ -1,6 +1,8 @@
 #include "game/flow/home_GUI.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "game/core/SoundManager.h"
@@ -48,8 +50,16 @@ void answer_announcements() {
 
 }  // namespace
 
+void home_GUI::update() {
+    if (engine::Preferences::arrival_count() == store_arrivals_) return;
+    store_arrivals_ = engine::Preferences::arrival_count();
+    engine::Log::info("the stored progress has arrived; the home screen shows it");
+    engine::SceneManager::load_scene(engine::SceneManager::active_scene_name());
+}
+
 void home_GUI::awake() {
     Instance = this;
+    store_arrivals_ = engine::Preferences::arrival_count();
     answer_announcements();
     prefs::set(prefs::level_unlocked(0), 1);
     prefs::set(prefs::car_unlocked(0), 1);
