@@ -243,7 +243,10 @@ int main(int argc, char** argv) {
     if (!args.state_out.empty())
         if (const std::string why = state_out_problem(args.state_out); !why.empty())
             usage_error("the state file " + quote_input(args.state_out) + " " + why);
-    if (!args.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    // SDL_VIDEODRIVER names a video driver that needs no display (offscreen, dummy): the window path runs
+    // on it as it would on a screen.
+    if (!args.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
         std::fprintf(stderr, "brackenrush: no display found, running headless\n");
         args.headless = true;
     }
@@ -307,7 +310,7 @@ int main(int argc, char** argv) {
     eng.preferences().commit();
 
     engine::ScriptRunner runner(commands ? *commands : std::vector<engine::ScriptRunner::Command>{},
-                                {hooks.locate_ui, hooks.capture_screen});
+                                {hooks.locate_ui, hooks.capture_screen, hooks.window_input});
     if (args.demo && args.seconds < 0) args.seconds = 10;
 
     eng.load_scene_now(scene);
