@@ -42,7 +42,8 @@ Collider2D::Collider2D(const Collider2D& o)
       offset_(o.offset_),
       friction_(o.friction_),
       bounciness_(o.bounciness_),
-      density_(o.density_) {
+      density_(o.density_),
+      filter_(o.filter_) {
     world_ = Physics2D::join(*this, registry_index_);
 }
 
@@ -69,6 +70,10 @@ void Collider2D::set_bounciness(float b) {
 void Collider2D::set_density(float d) {
     density_ = d;
     settings_changed();
+}
+void Collider2D::set_filter(CollisionFilter2D f) {
+    if (!(f == filter_)) settings_changed();
+    filter_ = f;
 }
 void Collider2D::settings_changed() {
     ++version_;
