@@ -32,6 +32,7 @@ test-asan: deps
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -E 'E2E|Crash'
 
 bench: build
+	bash scripts/install-deps.sh bench
 	bash bench/run.sh $(BUILD)
 
 # Every map with every vehicle, headless and seeded: outcome, time, fastest body turn; nitro; continues.

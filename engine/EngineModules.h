@@ -18,6 +18,8 @@ struct ModuleHooks {
     std::function<bool(const std::string&, Vec2&)> locate_ui;
     // Waits to keep the window's frame rate; returns the real seconds of the frame.
     std::function<double()> frame_pacing;
+    // Draws the current frame offscreen (headless runs draw only what is captured).
+    std::function<void()> draw_offscreen;
 };
 
 // Adds the engine's modules (physics, render, UI, tweens, audio, net, services) to an engine.
