@@ -43,7 +43,8 @@ Collider2D::Collider2D(const Collider2D& o)
       offset_(o.offset_),
       friction_(o.friction_),
       bounciness_(o.bounciness_),
-      density_(o.density_) {
+      density_(o.density_),
+      filter_(o.filter_) {
     world_ = Physics2D::join(*this, registry_index_);
 }
 
@@ -74,6 +75,10 @@ void Collider2D::set_density(float d) {
     if (!finite_args(*this, "set_density", {d})) return;
     density_ = d;
     settings_changed();
+}
+void Collider2D::set_filter(CollisionFilter2D f) {
+    if (!(f == filter_)) settings_changed();
+    filter_ = f;
 }
 void Collider2D::settings_changed() {
     ++version_;

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -57,7 +58,7 @@ public:
           origin_(from_b2(target->GetPosition())),
           angle_(target->GetAngle()) {}
 
-    void build(const ColliderShape& sh, bool two_sided_chains) {
+    void build(const ColliderShape& sh, bool solid) {
         switch (sh.kind) {
             case ColliderShape::Kind::Circle:
                 circle(sh);
@@ -66,7 +67,7 @@ public:
                 polygon(sh);
                 break;
             case ColliderShape::Kind::Chain:
-                chain(sh, two_sided_chains);
+                chain(sh, solid);
                 break;
         }
     }
@@ -117,16 +118,19 @@ private:
         }
     }
 
-    // Box2D chains are one-sided; a chain in each direction makes the edge solid from both sides while
-    // keeping the smooth joints between edges.
-    void chain(const ColliderShape& sh, bool two_sided) {
+    // Box2D chains are one-sided, solid on the right of their direction. A one-sided chain is made
+    // reversed, so that its solid side is the left of the points' direction; a two-sided one gets a chain
+    // in each direction, which keeps the smooth joints between edges on both sides. A trigger's chain is
+    // made once (its overlap test has no side).
+    void chain(const ColliderShape& sh, bool solid) {
         std::vector<Vec2> pts = local_points(sh, false);
         if (pts.size() < 2) return;
-        for (int dir = 0; dir < (two_sided ? 2 : 1); ++dir) {
+        const bool both = solid && !sh.one_sided;
+        for (int dir = 0; dir < (both ? 2 : 1); ++dir) {
             std::vector<b2Vec2> v;
             v.reserve(pts.size());
             for (Vec2 p : pts) v.push_back(to_b2(p));
-            if (dir == 1) std::reverse(v.begin(), v.end());
+            if (dir == 1 || (solid && sh.one_sided)) std::reverse(v.begin(), v.end());
             b2Vec2 prev = v[0] + (v[0] - v[1]);
             b2Vec2 next = v.back() + (v.back() - v[v.size() - 2]);
             b2ChainShape s;
@@ -634,8 +638,9 @@ void Physics2D::sync_collider(Collider2D& c) {
     fd.restitution = std::max(0.f, c.bounciness());
     fd.isSensor = c.is_trigger();
     fd.density = c.is_trigger() ? 0.f : std::max(0.f, c.density());
+    fd.filter.categoryBits = c.filter().category;
+    fd.filter.maskBits = c.filter().collides_with;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    // Solid edges get a chain in each direction; a trigger's edge is made once.
     FixtureBuilder builder(target, fd, c.fixtures_);
     for (const ColliderShape& sh : c.world_shapes()) builder.build(sh, !c.is_trigger());
     c.fixture_body_ = target;
@@ -726,7 +731,14 @@ void Physics2D::on_fixed_step(double dt) { step(dt); }
 
 void Physics2D::step(double dt) {
     sync();
-    world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
+    if (time_steps) {
+        const auto t0 = std::chrono::steady_clock::now();
+        world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
+        step_seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++steps_timed_;
+    } else {
+        world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
+    }
     write_transforms();
     dispatch_events();
 }
@@ -843,26 +855,48 @@ std::optional<RaycastHit2D> Physics2D::raycast(Vec2 origin, Vec2 direction, floa
             return h;
         }
     }
-    struct Cast : b2RayCastCallback {
+    // The world's own ray cast, walking the broad phase as it does, except that an edge of a chain is met
+    // from either side: a one-sided chain (ground) is still found by a ray from below it.
+    struct Cast {
+        const b2BroadPhase* broad_phase = nullptr;
         std::function<bool(b2Fixture*)> accept;
         b2Fixture* best = nullptr;
         b2Vec2 point, normal;
         float fraction = 1;
-        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
+        float RayCastCallback(const b2RayCastInput& input, int32 proxy_id) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broad_phase->GetUserData(proxy_id));
+            b2Fixture* f = proxy->fixture;
+            b2RayCastOutput out;
+            bool hit = false;
+            if (f->GetType() == b2Shape::e_chain) {
+                b2EdgeShape edge;
+                static_cast<const b2ChainShape*>(f->GetShape())->GetChildEdge(&edge, proxy->childIndex);
+                edge.m_oneSided = false;
+                hit = edge.RayCast(&out, input, f->GetBody()->GetTransform(), 0);
+            } else {
+                hit = f->RayCast(&out, input, proxy->childIndex);
+            }
+            if (!hit) return input.maxFraction;
             if (!accept(f)) return -1;
+            const float fr = out.fraction;
             if (fr <= fraction) {
                 best = f;
-                point = p;
-                normal = n;
+                point = (1.0f - fr) * input.p1 + fr * input.p2;
+                normal = out.normal;
                 fraction = fr;
             }
             return fr;
         }
     } cast;
+    cast.broad_phase = &ph->world_->GetContactManager().m_broadPhase;
     cast.accept = accept;
     b2Vec2 p1 = to_b2(origin), p2 = to_b2(origin + dir * len);
     if (len <= 0) return std::nullopt;
-    ph->world_->RayCast(&cast, p1, p2);
+    b2RayCastInput input;
+    input.p1 = p1;
+    input.p2 = p2;
+    input.maxFraction = 1.0f;
+    cast.broad_phase->RayCast(&cast, input);
     if (!cast.best) return std::nullopt;
     RaycastHit2D h;
     h.point = from_b2(cast.point);

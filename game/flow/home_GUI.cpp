@@ -1,6 +1,8 @@
 #include "game/flow/home_GUI.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "game/core/SoundManager.h"
@@ -26,8 +28,16 @@
 
 namespace game {
 
+void home_GUI::update() {
+    if (engine::Preferences::arrival_count() == store_arrivals_) return;
+    store_arrivals_ = engine::Preferences::arrival_count();
+    engine::Log::info("the stored progress has arrived; the home screen shows it");
+    engine::SceneManager::load_scene(engine::SceneManager::active_scene_name());
+}
+
 void home_GUI::awake() {
     take_instance();
+    store_arrivals_ = engine::Preferences::arrival_count();
     // The lower folders announce what the home screen does for them rather than include it; it listens
     // until it is destroyed. Every refill of the nitro stock, the race's included, redraws the nitro row.
     listening_ += nitro_stock::on_refilled.connect([this] { show_NO2(true); });
@@ -105,6 +115,7 @@ void home_GUI::open_gift() {
     if (SoundManager* s = SoundManager::Instance.get()) s->swipe_sound();
     if (tab_manager* tabs = tab_manager::Instance.get()) tabs->clear_tab_active();
     daily_reward_v2::load();
+    HomeManager::watch_panel_popup(daily_reward_v2::Instance.get());
     if (ui) ui->show_back_btn(back_target::MAP);
     analytics_v3::log("gift", "", "");
 }

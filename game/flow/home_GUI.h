@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -41,6 +42,8 @@ public:
     // Shows the gift button and redraws the gift badges.
     void active_gift_btn();
     void share_test() {}
+    // A store that was busy at start-up and opened since: the screen is built again from what it holds.
+    void update() override;
 
     // The next boost's price in coins.
     static double get_NO2_price();
@@ -51,6 +54,7 @@ public:
 
 private:
     engine::Connections listening_;
+    std::uint64_t store_arrivals_ = 0;
 };
 
 }  // namespace game

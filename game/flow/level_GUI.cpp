@@ -9,6 +9,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/flow/HomeManager.h"
 #include "game/ui/effect_fade_v1.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/receive_GUI_popup.h"
@@ -43,6 +44,7 @@ void level_GUI::load() {
     if (!popup) return;
     popup->refresh();
     popup->show(true);
+    HomeManager::watch_panel_popup(popup);
 }
 
 void level_GUI::close_static() {

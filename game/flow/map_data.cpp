@@ -11,11 +11,13 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
+#include "game/core/shown_distance.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/map_selector.h"
 #include "game/flow/ui_helper.h"
+#include "game/flow/vehicle_selector.h"
 #include "game/race/GameManager.h"
 #include "game/ui/shop_GUI.h"
 #include "game/ui/social_share_GUI.h"
@@ -74,7 +76,8 @@ void map_data_item::refresh_view(map_data& owner) const {
     }
 
     engine::Text* best = v->best_score_txt.get();
-    if (best) best->set_text(std::to_string(prefs::get(prefs::best_distance(i))) + "m");
+    const int best_distance = prefs::get(prefs::best_distance(i));
+    if (best) best->set_text(shown_distance::text(best_distance));
     if (engine::Image* img = v->thumbnail_img.get()) img->set_sprite(thumbnail);
     if (stars_3* st = v->stars.get()) st->set_stars(GameManager::get_level_stars(i));
 
@@ -82,7 +85,7 @@ void map_data_item::refresh_view(map_data& owner) const {
     show(dark, locked);
     show(v->lock_icon.get(), locked && !available);
     show(v->new_txt.get(), available);
-    show(best, !locked);
+    show(best, !locked && best_distance > 0);  // no BEST row before a best exists
     show(v->stars.get(), !locked);
 
     if (engine::Button* b = v->btn()) {
@@ -121,7 +124,10 @@ void map_data::ChooseItem(int index) {
     if (!item.is_lock()) {
         GameManager::set_selected_level(index);
         map_selector::set_last_show_index(index);
-        if (HomeManager* hm = HomeManager::_homeManager.get()) hm->OpenVehiclePanel();
+        if (HomeManager* hm = HomeManager::_homeManager.get()) {
+            vehicle_selector::open_on_owned_vehicle();
+            hm->OpenVehiclePanel();
+        }
         if (ui_helper* ui = ui_helper::Instance()) ui->show_back_btn(back_target::MAP);
         return;
     }
@@ -147,7 +153,10 @@ void map_data::unlock_map(int index) {
     GameManager::set_selected_level(index);
     map_selector::set_last_show_index(index);
     LoadItemInfor();
-    if (HomeManager* hm = HomeManager::_homeManager.get()) hm->OpenVehiclePanel();
+    if (HomeManager* hm = HomeManager::_homeManager.get()) {
+        vehicle_selector::open_on_owned_vehicle();
+        hm->OpenVehiclePanel();
+    }
     social_share_GUI::load(true, true);
 }
 

@@ -116,6 +116,20 @@ void settings_GUI::ToggleMusic() {
 void settings_GUI::help() { help_GUI::load(); }
 
 void settings_GUI::resetProgress() {
+    // One misclick must not wipe a player's whole progress: the wipe waits for a yes.
+    engine::GameObject* canvas = helper::GUI();
+    engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(
+        ask_popup_v0_1::kSocialTemplatePath, canvas ? canvas->transform() : nullptr, false);
+    auto* ask = obj ? obj->get_component<ask_popup_v0_1>() : nullptr;
+    if (!ask) {
+        engine::Log::warning("settings_GUI: no question popup, progress is not reset");
+        return;
+    }
+    ask->show_question("Reset all progress?", "Coins, gold, vehicles, maps and stars are all lost.", "YES", "NO",
+                       [] { reset_now(); });
+}
+
+void settings_GUI::reset_now() {
     Preferences::delete_all();
     engine::SceneManager::load_scene("Home");
 }

@@ -50,6 +50,12 @@ int vehicle_selector::cell_count() const {
     return root ? root->child_count() : 0;
 }
 
+void vehicle_selector::open_on_owned_vehicle() {
+    int i = last_show_index();
+    while (i > 1 && is_car_locked(i - 1)) --i;
+    if (i != last_show_index()) set_last_show_index(i);
+}
+
 void vehicle_selector::on_enable() { scroll_to(last_show_index()); }
 
 void vehicle_selector::start() {

@@ -130,7 +130,10 @@ void CarController::start() {
                 engine::destroy(rb);
             }
             probe->add_component<wheel_under_ground_detect>();
-            if (auto* c = probe->get_component<engine::CircleCollider2D>()) c->set_is_trigger(true);
+            if (auto* c = probe->get_component<engine::CircleCollider2D>()) {
+                c->set_is_trigger(true);
+                if (wheel_probe_filter) c->set_filter(*wheel_probe_filter);
+            }
         }
     }
 

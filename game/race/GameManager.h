@@ -109,7 +109,7 @@ public:
 
     // The first vehicle controller on an active object, enabled or not.
     static CarController* find_car_controller();
-    // The distance label text for a vehicle x ("123m").
+    // The distance label text for a vehicle x ("124m"), rounded as every shown distance is.
     static std::string distance_text(float x);
     // The run record's distance for a vehicle x: rounded, ties to even.
     static int record_distance(float x);
@@ -133,7 +133,7 @@ private:
         const std::string& text_for(float metres);
 
     private:
-        float shown = 0;
+        int shown = 0;
         bool made = false;
         std::string text;
     };

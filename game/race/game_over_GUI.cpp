@@ -11,6 +11,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/core/shown_distance.h"
 #include "game/race/Ghost.h"
 #include "game/race/bonus_video_kind.h"
 #include "game/race/race_distance_record.h"
@@ -112,7 +113,7 @@ void game_over_GUI::fill(bool win, const std::string& text, int result_stars) {
     set_shown(message_failed_txt, !win);
 
     if (engine::Text* t = distance_txt.get())
-        t->set_text(std::to_string(race_distance_record::distance) + "m");
+        t->set_text(shown_distance::text(race_distance_record::distance));
     set_shown(record_txt, race_distance_record::is_new_best);
 
     set_shown(button_container, false);

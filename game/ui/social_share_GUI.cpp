@@ -96,6 +96,7 @@ void social_share_GUI::init(bool is_map) {
         if (is_map) {
             // The card's best distance becomes a play button that closes the popup.
             if (engine::GameObject* best = find_named(copy, "best_score_txt")) {
+                best->set_active(true);  // a card with no best yet hides it
                 if (auto* t = best->get_component<engine::Text>()) {
                     t->set_text(helper::ToUpper(language_text::text_play()));
                     t->set_raycast_target(true);  // the label itself takes the click
