@@ -29,19 +29,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kDim;
-using ui::kGold;
-using ui::kGreen;
-using ui::kOrange;
-using ui::kTextDim;
-using ui::kTextLight;
-using ui::rect;
-using ui::ui_object;
+using namespace ui::builder_names;
 
 // The floating free-coins video button: a round coin badge on the left edge of the screen, level with
 // the tops of the home screen's cards. The cards still to be opened come in from the right, so there it

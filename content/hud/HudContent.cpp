@@ -29,25 +29,8 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Ref;
-using engine::TextAnchor;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::placed;
-using ui::rect;
-using ui::ui_object;
+using namespace ui::builder_names;
 // The meanings the HUD shares with every screen (text, gold best, red fuel, green gas) come from the kit.
-using ui::kBlue;
-using ui::kGold;
-using ui::kGreen;
-using ui::kOrange;
-using ui::kRed;
-using ui::kTextDim;
-using ui::kTextLight;
 
 // The HUD's own colours: dark glassy panels, dials of metal, grey for the last try.
 const Color kPanel = Color::rgb(16, 20, 28, 200);

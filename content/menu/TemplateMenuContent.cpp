@@ -41,19 +41,7 @@ namespace content {
 
 namespace {
 
-using engine::Button;
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Ref;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kCentre;
-using ui::placed;
-using ui::rect;
+using namespace ui::builder_names;
 
 constexpr const char* kMenuMusicPath = "menu/MenuMusic";
 

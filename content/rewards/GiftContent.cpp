@@ -20,22 +20,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kCentre;
-using ui::kDim;
-using ui::label;
-using ui::placed;
-using ui::rect;
-using ui::shape;
-using ui::ui_object;
+using namespace ui::builder_names;
 
 const Color kCard = Color::rgb(44, 52, 70);
 const Color kGlow = Color::rgb(64, 78, 110);

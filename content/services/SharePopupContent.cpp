@@ -18,17 +18,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
-using ui::kCentre;
-using ui::label;
-using ui::placed;
-using ui::shape;
+using namespace ui::builder_names;
 
 const Color kRay = Color::rgb(255, 222, 120, 18);
 const Color kGlow = Color::rgb(255, 206, 90, 26);

@@ -26,25 +26,13 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
+using namespace ui::builder_names;
 using engine::ImageData;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
 using icon::arc;
 using icon::circle;
 using icon::erased;
 using icon::polygon;
 using icon::stroke;
-using ui::add_image;
-using ui::kCentre;
-using ui::label;
-using ui::placed;
-using ui::rect;
-using ui::shape;
 
 const Color kIconOn = Color::rgb(246, 248, 252);
 const Color kIconOff = Color::rgb(120, 126, 138);

@@ -30,20 +30,8 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
+using namespace ui::builder_names;
 using engine::ImageData;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
-using ui::add_image;
-using ui::kCentre;
-using ui::label;
-using ui::placed;
-using ui::rect;
-using ui::shape;
 
 const Color kGas = ui::kGreen;
 const Color kBrake = ui::kRed;

@@ -20,15 +20,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kGold;
-using ui::kTextLight;
-using ui::rect;
-using ui::ui_object;
+using namespace ui::builder_names;
 
 // Draws above the scene canvases (HUD, home screen), so every popup and the overlay sit on top.
 constexpr int kPopupRootSortOrder = game::draw_layer::POPUPS;
