@@ -20,8 +20,8 @@
 #include "game/core/helper.h"
 #include "game/core/map_stars.h"
 #include "game/core/pref_keys.h"
-#include "game/core/shown_distance.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/core/shown_distance.h"
 #include "game/race/CarController.h"
 #include "game/race/Ghost.h"
 #include "game/race/coin_item.h"
@@ -66,7 +66,6 @@ engine::Transform* popup_root() {
     return s ? s->transform() : nullptr;
 }
 
-
 void set_child_text(engine::Transform* goals, const std::string& path, const std::string& text) {
     if (!goals) return;
     if (engine::Transform* t = goals->find(path))
@@ -82,7 +81,6 @@ void set_child_active(engine::Transform* goals, const std::string& name, bool ac
 
 // ---- preference accessors ----
 
-int GameManager::selected_level() { return prefs::get(prefs::selected_level); }
 void GameManager::set_selected_level(int level) { prefs::set(prefs::selected_level, level); }
 int GameManager::get_level_stars(int level) { return map_stars::get(level); }
 void GameManager::set_level_stars(int level, int stars) { map_stars::set(level, stars); }
@@ -99,12 +97,9 @@ int GameManager::target_flag_index(int s) {
     return 3;
 }
 
-int GameManager::stars_at(float x, float f1, float f2, float f3) {
-    if (x < f1) return 0;
-    if (x < f2) return 1;
-    if (x < f3) return 2;
-    return 3;
-}
+race_run* race_run::current() { return GameManager::Instance.get(); }
+
+int GameManager::spawned_count() const { return transform()->child_count(); }
 
 engine::GameObject* GameManager::target_flag() const {
     switch (target_flag_index(get_level_stars(selected_level()))) {

@@ -13,7 +13,7 @@
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/race/GameManager.h"
+#include "game/race/race_run.h"
 #include "game/services/AdsHandler.h"
 #include "game/ui/share_GUI.h"
 
@@ -114,7 +114,7 @@ void continue_GUI_popup::on_continue_click() {
 
 void continue_GUI_popup::OnRewardedVideoWatched() {
     engine::Log::info("continue_GUI_popup.AdsHandler_OnRewardedVideoWatched()");
-    if (GameManager* gm = GameManager::Instance.get()) gm->PlayContinueLogic();
+    if (race_run* run = race_run::current()) run->PlayContinueLogic();
     Hide();
     FacebookController::sendEvent("ContinueUsed", {{"For", "Video"}, {"Level", player_level()}});
 }
@@ -128,15 +128,15 @@ void continue_GUI_popup::buyContinue() {
     FacebookController::sendEvent("GoldSpend",
                                   {{"Category", "Continue"}, {"Item", "Continue"}, {"Count", continueCount}});
     continueCount += 1;
-    if (GameManager* gm = GameManager::Instance.get()) gm->PlayContinueLogic();
+    if (race_run* run = race_run::current()) run->PlayContinueLogic();
     Hide();
 }
 
 void continue_GUI_popup::OnRewardedVideoCanceled() {
     engine::Log::info("continue_GUI_popup.AdsHandler_OnRewardedVideoCanceled()");
     stop_countdown();
-    if (GameManager* gm = GameManager::Instance.get())
-        if (gm->isDead) gm->StartDead();
+    if (race_run* run = race_run::current())
+        if (run->driver_down()) run->StartDead();
     Hide();
 }
 
@@ -146,10 +146,10 @@ void continue_GUI_popup::on_no_thanks_click() {
 }
 
 engine::Routine continue_GUI_popup::decline() {
-    while (!GameManager::Instance) co_await engine::next_frame();
+    while (!race_run::current()) co_await engine::next_frame();
     stop_countdown();
-    if (GameManager* gm = GameManager::Instance.get())
-        if (gm->isDead) gm->StartDead();
+    if (race_run* run = race_run::current())
+        if (run->driver_down()) run->StartDead();
     Hide();
 }
 
