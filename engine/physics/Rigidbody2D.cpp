@@ -3,8 +3,10 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsRegistry.h"
 
@@ -208,7 +210,23 @@ Vec2 Rigidbody2D::velocity() const {
     return pending_velocity_;
 }
 
+bool Rigidbody2D::refused(bool ok, const char* what) {
+    if (ok) return false;
+    if (!refused_) {
+        refused_ = true;
+        GameObject* go = game_object();
+        Log::warning(std::string("the physics body of ") + Log::quoted(go ? go->name() : "?") + ": " + what +
+                     " is not a finite number and was refused");
+    }
+    return true;
+}
+
+namespace {
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+}  // namespace
+
 void Rigidbody2D::set_velocity(Vec2 v) {
+    if (refused(finite(v), "a velocity")) return;
     if (b2Body* b = ensure_body())
         b->SetLinearVelocity(to_b2(v));
     else
@@ -221,6 +239,7 @@ float Rigidbody2D::angular_velocity() const {
 }
 
 void Rigidbody2D::set_angular_velocity(float deg) {
+    if (refused(std::isfinite(deg), "an angular velocity")) return;
     if (b2Body* b = ensure_body())
         b->SetAngularVelocity(deg * math::deg2rad);
     else
@@ -243,6 +262,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::set_position(Vec2 p) {
+    if (refused(finite(p), "a position")) return;
     if (Transform* t = transform()) {
         Vec3 cur = t->position();
         t->set_position({p.x, p.y, cur.z});
@@ -254,6 +274,7 @@ void Rigidbody2D::set_position(Vec2 p) {
 }
 
 void Rigidbody2D::set_rotation(float deg) {
+    if (refused(std::isfinite(deg), "a rotation")) return;
     if (Transform* t = transform()) t->set_rotation(deg);
     if (b2Body* b = ensure_body()) {
         b->SetTransform(b->GetPosition(), deg * math::deg2rad);
@@ -262,6 +283,7 @@ void Rigidbody2D::set_rotation(float deg) {
 }
 
 void Rigidbody2D::add_force(Vec2 f, ForceMode2D mode) {
+    if (refused(finite(f), "a force")) return;
     b2Body* b = ensure_body();
     if (!b) return;
     if (mode == ForceMode2D::Force)
@@ -271,6 +293,7 @@ void Rigidbody2D::add_force(Vec2 f, ForceMode2D mode) {
 }
 
 void Rigidbody2D::add_force_at_position(Vec2 f, Vec2 p, ForceMode2D mode) {
+    if (refused(finite(f) && finite(p), "a force")) return;
     b2Body* b = ensure_body();
     if (!b) return;
     if (mode == ForceMode2D::Force)
@@ -286,6 +309,7 @@ void Rigidbody2D::add_relative_force(Vec2 f, ForceMode2D mode) {
 }
 
 void Rigidbody2D::add_torque(float t, ForceMode2D mode) {
+    if (refused(std::isfinite(t), "a torque")) return;
     b2Body* b = ensure_body();
     if (!b) return;
     if (mode == ForceMode2D::Force)

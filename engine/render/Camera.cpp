@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
@@ -41,6 +43,18 @@ Camera* Camera::main() {
     for (Camera* c : cameras())
         if (c && !c->is_destroy_pending() && c->is_active_and_enabled()) return c;
     return nullptr;
+}
+
+void Camera::set_field_of_view(float deg) {
+    if (std::isfinite(deg) && deg > 0 && deg < 180) {
+        field_of_view_ = deg;
+        return;
+    }
+    if (refused_) return;
+    refused_ = true;
+    Log::warning("the field of view " + NumberFormat::general(deg) + " of the camera " +
+                 Log::quoted(game_object() ? game_object()->name() : "?") +
+                 " was refused: it must be a number between 0 and 180 degrees");
 }
 
 float Camera::plane_distance() const {

@@ -20,7 +20,8 @@ public:
     static Camera* main();
 
     float field_of_view() const { return field_of_view_; }
-    void set_field_of_view(float deg) { field_of_view_ = deg; }
+    // An angle that is not a finite number between 0 and 180 is refused with a warning (once per camera).
+    void set_field_of_view(float deg);
     Color background_color() const { return background_color_; }
     void set_background_color(Color c) { background_color_ = c; }
 
@@ -51,6 +52,7 @@ private:
     Color background_color_ = Color::rgb(49, 77, 121);
     float aspect_ = 0;  // 0: the screen's
     int registry_index_ = -1;
+    bool refused_ = false;
     friend class RenderSystem;
 };
 
