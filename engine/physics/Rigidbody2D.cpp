@@ -3,10 +3,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/physics/FiniteArgs.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsRegistry.h"
 
@@ -126,6 +125,7 @@ void Rigidbody2D::apply_mass() {
 float Rigidbody2D::mass() const { return mass_; }
 
 void Rigidbody2D::set_mass(float m) {
+    if (!finite_args(*this, "set_mass", {m})) return;
     mass_ = std::max(m, 1e-4f);
     changed();
     if (ensure_body()) apply_mass();
@@ -156,6 +156,7 @@ Vec2 Rigidbody2D::center_of_mass() const {
 }
 
 void Rigidbody2D::set_center_of_mass(Vec2 local) {
+    if (!finite_args(*this, "set_center_of_mass", {local.x, local.y})) return;
     has_custom_com_ = true;
     custom_com_ = local;
     changed();
@@ -182,16 +183,19 @@ float Rigidbody2D::inertia() const {
 }
 
 void Rigidbody2D::set_drag(float d) {
+    if (!finite_args(*this, "set_drag", {d})) return;
     drag_ = d;
     if (b2Body* b = ensure_body()) b->SetLinearDamping(std::max(0.f, d));
 }
 
 void Rigidbody2D::set_angular_drag(float d) {
+    if (!finite_args(*this, "set_angular_drag", {d})) return;
     angular_drag_ = d;
     if (b2Body* b = ensure_body()) b->SetAngularDamping(std::max(0.f, d));
 }
 
 void Rigidbody2D::set_gravity_scale(float s) {
+    if (!finite_args(*this, "set_gravity_scale", {s})) return;
     gravity_scale_ = s;
     if (b2Body* b = ensure_body()) b->SetGravityScale(s);
 }
@@ -210,23 +214,8 @@ Vec2 Rigidbody2D::velocity() const {
     return pending_velocity_;
 }
 
-bool Rigidbody2D::refused(bool ok, const char* what) {
-    if (ok) return false;
-    if (!refused_) {
-        refused_ = true;
-        GameObject* go = game_object();
-        Log::warning(std::string("the physics body of ") + Log::quoted(go ? go->name() : "?") + ": " + what +
-                     " is not a finite number and was refused");
-    }
-    return true;
-}
-
-namespace {
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-}  // namespace
-
 void Rigidbody2D::set_velocity(Vec2 v) {
-    if (refused(finite(v), "a velocity")) return;
+    if (!finite_args(*this, "set_velocity", {v.x, v.y})) return;
     if (b2Body* b = ensure_body())
         b->SetLinearVelocity(to_b2(v));
     else
@@ -239,7 +228,7 @@ float Rigidbody2D::angular_velocity() const {
 }
 
 void Rigidbody2D::set_angular_velocity(float deg) {
-    if (refused(std::isfinite(deg), "an angular velocity")) return;
+    if (!finite_args(*this, "set_angular_velocity", {deg})) return;
     if (b2Body* b = ensure_body())
         b->SetAngularVelocity(deg * math::deg2rad);
     else
@@ -262,7 +251,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::set_position(Vec2 p) {
-    if (refused(finite(p), "a position")) return;
+    if (!finite_args(*this, "set_position", {p.x, p.y})) return;
     if (Transform* t = transform()) {
         Vec3 cur = t->position();
         t->set_position({p.x, p.y, cur.z});
@@ -274,7 +263,7 @@ void Rigidbody2D::set_position(Vec2 p) {
 }
 
 void Rigidbody2D::set_rotation(float deg) {
-    if (refused(std::isfinite(deg), "a rotation")) return;
+    if (!finite_args(*this, "set_rotation", {deg})) return;
     if (Transform* t = transform()) t->set_rotation(deg);
     if (b2Body* b = ensure_body()) {
         b->SetTransform(b->GetPosition(), deg * math::deg2rad);
@@ -283,7 +272,7 @@ void Rigidbody2D::set_rotation(float deg) {
 }
 
 void Rigidbody2D::add_force(Vec2 f, ForceMode2D mode) {
-    if (refused(finite(f), "a force")) return;
+    if (!finite_args(*this, "add_force", {f.x, f.y})) return;
     b2Body* b = ensure_body();
     if (!b) return;
     if (mode == ForceMode2D::Force)
@@ -293,7 +282,7 @@ void Rigidbody2D::add_force(Vec2 f, ForceMode2D mode) {
 }
 
 void Rigidbody2D::add_force_at_position(Vec2 f, Vec2 p, ForceMode2D mode) {
-    if (refused(finite(f) && finite(p), "a force")) return;
+    if (!finite_args(*this, "add_force_at_position", {f.x, f.y, p.x, p.y})) return;
     b2Body* b = ensure_body();
     if (!b) return;
     if (mode == ForceMode2D::Force)
@@ -309,7 +298,7 @@ void Rigidbody2D::add_relative_force(Vec2 f, ForceMode2D mode) {
 }
 
 void Rigidbody2D::add_torque(float t, ForceMode2D mode) {
-    if (refused(std::isfinite(t), "a torque")) return;
+    if (!finite_args(*this, "add_torque", {t})) return;
     b2Body* b = ensure_body();
     if (!b) return;
     if (mode == ForceMode2D::Force)

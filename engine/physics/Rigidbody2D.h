@@ -82,11 +82,6 @@ public:
 
 private:
     friend class Physics2D;
-    // A velocity, force, torque or place that is not a finite number would spread through the world's
-    // step to every body touching this one: it is refused, with one warning naming the object. True
-    // when refused.
-    bool refused(bool ok, const char* what);
-    bool refused_ = false;
     // The Box2D body, made first when the object is live and its world exists; null otherwise. Readers
     // that are const look at body_ alone and never make one.
     b2Body* ensure_body();

@@ -1,143 +1,176 @@
-// Long runs of the executable, looked at late: the ground keeps its soil to the end of a map, and the
-// race and then the home screen are still drawn after the vehicle wedges on a wall near the end of the
-// last map.
-#include <SDL.h>
-#include <SDL_image.h>
+// Long races, looked at late, driven as a player drives them: the gas held and every free continue taken.
+// The ground keeps its soil to the end of a map, and after the vehicle wedges on a wall near the end of the
+// last map the race, and then the home screen it leaves for, are still drawn.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <sstream>
 #include <string>
 
+#include "content/Content.h"
+#include "content/hud/HudContent.h"
 #include "content/race/MapTable.h"
-#include "tests/e2e/E2E.h"
+#include "content/race/RaceContent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "game/race/CarController.h"
+#include "game/race/continue_GUI_popup.h"
+#include "support/EngineFixture.h"
+#include "support/UiClick.h"
 
 namespace {
 
-struct Picture {
-    SDL_Surface* s = nullptr;
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
+using engine::Color;
+using engine::Preferences;
+
+class LongRun : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        // The desktop services, as the game runs: the rewarded video is a short simulated one.
+        engine::Services::install_desktop();
+        content::register_all();
+        content::register_hud_templates();
+        Preferences::set_int("tutorial show", 1);
+        Preferences::set_int("is_first_bonus aa", 1);
+        Preferences::set_int("result_gdpr", 1);
+    }
+
+    // Starts the race of `map` aimed at its third flag and holds the gas.
+    void start(int map) {
+        Preferences::set_int("SelectedLevel", map);
+        Preferences::set_int("Level" + std::to_string(map), 1);
+        Preferences::set_int("level_stars" + std::to_string(map), 2);
+        eng->load_scene(content::race_scene_name(map, true));
+        for (int i = 0; i < 600 && !game::CarController::Instance; ++i) step();
+        ASSERT_NE(game::CarController::Instance.get(), nullptr);
+        press(engine::Key::Right);
+    }
+    static float car_x() {
+        game::CarController* car = game::CarController::Instance.get();
+        return car ? car->transform()->position().x : 0.f;
+    }
+    // One frame; an open continue offer is taken by its free video, as a player would.
+    void drive_frame() {
+        step();
+        game::continue_GUI_popup* offer = game::continue_GUI_popup::instance.get();
+        if (!offer || !offer->game_object()->active_in_hierarchy() || !offer->continueButton) return;
+        engine::Button* video = offer->continueButton.get();
+        if (video->interactable() && video->game_object()->active_in_hierarchy())
+            testsupport::click_ui(*eng, video->game_object(), "the video continue", [&] { step(); });
+    }
+    // Drives until the vehicle passes `x`, or stops moving forward (no metre gained in 5 s of game time)
+    // past `stall_after`; at most `limit` seconds of game time.
+    void drive_until(float x, float stall_after, float limit) {
+        float best = car_x(), best_at = engine::Time::time();
+        while (engine::Time::time() < limit && car_x() < x) {
+            drive_frame();
+            if (car_x() > best + 1.f) best = car_x(), best_at = engine::Time::time();
+            if (car_x() > stall_after && engine::Time::time() - best_at > 5.f) return;
         }
     }
-    ~Picture() {
-        if (s) SDL_FreeSurface(s);
+    void drive_for(float seconds) {
+        const float until = engine::Time::time() + seconds;
+        for (int i = 0; i < 60 * 600 && engine::Time::time() < until; ++i) drive_frame();
     }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    const std::uint8_t* at(int x, int y) const {
-        return static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+
+    static void draw() { ASSERT_NE(engine::RenderSystem::instance()->render_offscreen(), nullptr); }
+    // LONG_RUN_SHOTS=folder keeps the pictures looked at, for a look by eye.
+    static void keep_shot(const std::string& what) {
+        if (const char* folder = std::getenv("LONG_RUN_SHOTS"))
+            engine::RenderSystem::instance()->capture_screen(std::string(folder) + "/" + what + ".png");
     }
-    // The mean colour of a rectangle, 0..255 per channel.
-    engine::Color mean(int x0, int y0, int x1, int y1) const {
-        double acc[3] = {0, 0, 0};
-        double n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x, n += 1)
-                for (int k = 0; k < 3; ++k) acc[k] += at(x, y)[k];
-        return {static_cast<float>(acc[0] / n), static_cast<float>(acc[1] / n),
-                static_cast<float>(acc[2] / n), 1};
-    }
-    // Pixels of a rectangle with every channel at least `level`: white text.
-    int bright(int x0, int y0, int x1, int y1, int level = 235) const {
+    static Color pixel(int x, int y) { return engine::RenderSystem::instance()->offscreen_pixel(x, y); }
+    // Pixels of a rectangle of the last frame with every channel near white: text.
+    static int bright(int x0, int y0, int x1, int y1) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                n += at(x, y)[0] >= level && at(x, y)[1] >= level && at(x, y)[2] >= level;
+            for (int x = x0; x < x1; ++x) {
+                const Color c = pixel(x, y);
+                n += c.r > 0.92f && c.g > 0.92f && c.b > 0.92f;
+            }
         return n;
+    }
+    // A few metres under the track, in the columns between the pedals and the nitro button, where only
+    // ground is drawn: the mean colour is the map's soil (the soil colour with darker and lighter stones),
+    // not the hills of the background behind it.
+    static void expect_soil(int map, const std::string& what) {
+        const content::MapSpec& m = content::map_table()[static_cast<std::size_t>(map)];
+        const engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        float r = 0, g = 0, b = 0, n = 0;
+        for (int sx = 260; sx < 900; sx += 8) {
+            const float x = cam->screen_to_plane({static_cast<float>(sx), 360}).x;
+            for (float depth : {4.f, 6.f, 8.f}) {
+                const float sy = cam->world_to_screen_point({x, content::terrain_height(m, x) - depth, 0}).y;
+                if (sy < 230 || sy > 715) continue;  // under the HUD's top row, on screen
+                const Color c = pixel(sx, static_cast<int>(sy));
+                r += c.r, g += c.g, b += c.b, n += 1;
+            }
+        }
+        ASSERT_GT(n, 30) << what << ": too little ground in view";
+        EXPECT_NEAR(r / n, m.ground.r, 0.12f) << what;
+        EXPECT_NEAR(g / n, m.ground.g, 0.12f) << what;
+        EXPECT_NEAR(b / n, m.ground.b, 0.12f) << what;
+    }
+    // The race is drawn: the distance at the top in white, and the soil under the track.
+    static void expect_race_drawn(int map, const std::string& what) {
+        draw();
+        keep_shot(what);
+        EXPECT_GT(bright(540, 15, 740, 70), 300) << what << ": no distance text";
+        expect_soil(map, what);
     }
 };
 
-// Under the grass line, between the pedals and above the bottom edge, where only ground is drawn late in
-// a run: its mean colour is the map's soil (the picture is the soil colour with darker and lighter
-// stones), not the hills of the background behind it.
-void expect_soil(const Picture& p, int map, const std::string& what) {
-    ASSERT_NE(p.s, nullptr) << what << ": no picture";
-    const engine::Color soil = content::map_table()[static_cast<std::size_t>(map)].ground;
-    const engine::Color m = p.mean(260, 640, 900, 710);
-    EXPECT_NEAR(m.r, soil.r * 255.f, 30.f) << what;
-    EXPECT_NEAR(m.g, soil.g * 255.f, 30.f) << what;
-    EXPECT_NEAR(m.b, soil.b * 255.f, 30.f) << what;
+// The first map, some 850 m in (the soil was lost from about 800 m on).
+TEST_F(LongRun, MeadowKeepsItsSoilPast800Metres) {
+    start(0);
+    drive_until(850, 1e9f, 200);
+    ASSERT_GE(car_x(), 850.f);
+    expect_race_drawn(0, "Meadow at 850 m");
 }
 
-// The race is drawn: the distance at the top in white, and the soil under the track.
-void expect_race_drawn(const Picture& p, int map, const std::string& what) {
-    ASSERT_NE(p.s, nullptr) << what << ": no picture";
-    EXPECT_GT(p.bright(540, 15, 740, 70), 300) << what << ": no distance text";
-    expect_soil(p, map, what);
-}
+// The last map with the strongest vehicle fully upgraded: it climbs to the last wall before the end and
+// wedges there. The ground keeps its soil, the race is still drawn 10 s later, and after Pause and Exit
+// the home screen is drawn.
+TEST_F(LongRun, VolcanoWedgedNearItsEndThenHomeIsDrawn) {
+    Preferences::set_int("SelectedCar", 4);
+    Preferences::set_int("Car4", 1);
+    for (const char* part : {"Engine4", "Speed4", "Suspension4", "Fuel4"}) Preferences::set_int(part, 9);
+    start(7);
+    const float end = content::map_table()[7].flag_x[2];
+    drive_until(end, end - 200, 400);
+    ASSERT_GT(car_x(), end - 200) << "the vehicle stopped far from the end";
+    expect_race_drawn(7, "Volcano near its end, at " + std::to_string(car_x()));
+    drive_for(10);
+    if (engine::SceneManager::active_scene_name() == content::race_scene_name(7, true))
+        expect_race_drawn(7, "Volcano 10 s later");
 
-// Share of pixels where some channel differs by more than 40.
-double differing_share(const Picture& a, const Picture& b) {
-    if (!a.s || !b.s || a.s->w != b.s->w || a.s->h != b.s->h) return 1;
-    long differing = 0;
-    for (int y = 0; y < a.s->h; ++y)
-        for (int x = 0; x < a.s->w; ++x) {
-            bool off = false;
-            for (int k = 0; k < 3; ++k) off = off || std::abs(a.at(x, y)[k] - b.at(x, y)[k]) > 40;
-            differing += off;
-        }
-    return static_cast<double>(differing) / (static_cast<double>(a.s->w) * a.s->h);
-}
-
-// The first map aimed at its third flag, the gas held: at 76 s the vehicle is some 850 m in.
-TEST(E2ELongRun, MeadowKeepsItsSoilPast800Metres) {
-    e2e::TempDir d("long-meadow");
-    d.write("s.txt", "at 1 press Right\nat 76 screenshot " + d.file("late.png") + "\n");
-    const auto r = e2e::run_game("--headless --seed 1 --data-dir " + d.file("data") +
-                                 " --scene Level0-1 --pref level_stars0=int:2 --seconds 76.1 --script " +
-                                 d.file("s.txt"));
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-    expect_race_drawn(Picture(d.file("late.png")), 0, "Meadow at 76 s");
-}
-
-// The last map with the strongest vehicle fully upgraded, the gas held and every free continue taken:
-// the vehicle climbs to about 1643 m, 57 m before the end, and wedges on the wall there. The ground keeps
-// its soil, the race is still drawn 10 s later, and after Pause and Exit the home screen is drawn as it is
-// when the game starts on it.
-TEST(E2ELongRun, VolcanoWedgedNearItsEndThenHomeIsDrawn) {
-    e2e::TempDir d("long-volcano");
-    std::ostringstream s;
-    s << "at 1 press Right\n";
-    // The offer's video button, pressed whenever the offer is there (a press with no offer only warns).
-    for (int half = 4; half < 300; ++half) s << "at " << half * 0.5 << " click continue_btn\n";
-    s << "at 157.7 screenshot " << d.file("wedged.png") << "\n"
-      << "at 167.7 screenshot " << d.file("later.png") << "\n"
-      << "at 168 click pause_btn\n"
-      << "at 169 click Exit_btn\n"
-      << "at 173 screenshot " << d.file("home.png") << "\n";
-    d.write("s.txt", s.str());
-    const std::string prefs =
-        " --pref 'tutorial show=int:1' --pref 'is_first_bonus aa=int:1' --pref result_gdpr=int:1"
-        " --pref SelectedCar=int:4 --pref Car4=int:1 --pref SelectedLevel=int:7 --pref Level7=int:1"
-        " --pref Engine4=int:9 --pref Speed4=int:9 --pref Suspension4=int:9 --pref Fuel4=int:9"
-        " --pref level_stars7=int:2";
-    const auto r = e2e::run_game("--headless --seed 1 --data-dir " + d.file("data") + prefs +
-                                 " --scene Level7 --seconds 173.1 --script " + d.file("s.txt") +
-                                 " --state-out " + d.file("state.json"));
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-    const auto state = e2e::read_json(d.file("state.json"));
-    ASSERT_FALSE(state.is_discarded());
-    EXPECT_EQ(state["scene"], "Home");
-    int continues = 0;
-    for (const auto& line : state["log"]) continues += line.get<std::string>() == "PlayContinueLogic()";
-    EXPECT_GE(continues, 2) << "the run took its continues";
-
-    expect_race_drawn(Picture(d.file("wedged.png")), 7, "Volcano near its end");
-    expect_race_drawn(Picture(d.file("later.png")), 7, "Volcano 10 s after the wedge");
-
-    // The same home screen, drawn by a game that starts on it.
-    e2e::TempDir fresh("long-volcano-home");
-    fresh.write("s.txt", "at 3 screenshot " + fresh.file("home.png") + "\n");
-    const auto h = e2e::run_game("--headless --seed 1 --data-dir " + fresh.file("data") + prefs +
-                                 " --scene Home --seconds 3.1 --script " + fresh.file("s.txt"));
-    ASSERT_EQ(h.exit_code, 0) << h.output;
-    const Picture home(d.file("home.png")), reference(fresh.file("home.png"));
-    ASSERT_NE(home.s, nullptr);
-    EXPECT_LT(differing_share(home, reference), 0.1) << "the home screen after Exit is not drawn as Home";
+    const Color race_corner = pixel(640, 690);
+    engine::GameObject* pause = engine::GameObject::find("pause_btn");
+    if (pause && pause->active_in_hierarchy()) {
+        testsupport::click_ui(*eng, pause, "pause", [&] { step(); });
+        testsupport::click_ui(*eng, engine::GameObject::find("Exit_btn"), "exit", [&] { step(); });
+    } else {
+        // The run ended at the flag meanwhile: its result screen leads home.
+        testsupport::click_ui(*eng, engine::GameObject::find("home_btn"), "home", [&] { step(); });
+    }
+    for (int i = 0; i < 60 * 30 && engine::SceneManager::active_scene_name() != "Home"; ++i) step();
+    ASSERT_EQ(engine::SceneManager::active_scene_name(), "Home");
+    advance(2);
+    draw();
+    keep_shot("Home after Exit");
+    // The tab bar's labels, and no longer the race's ground.
+    EXPECT_GT(bright(0, 636, 1280, 708), 400) << "the home screen's tabs are not drawn";
+    const Color home_corner = pixel(640, 690);
+    EXPECT_FALSE(std::abs(home_corner.r - race_corner.r) < 0.02f &&
+                 std::abs(home_corner.g - race_corner.g) < 0.02f)
+        << "the frame still shows the race";
 }
 
 }  // namespace

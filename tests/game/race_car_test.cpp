@@ -301,7 +301,8 @@ TEST_F(RaceCar, PitchFollowsThePedals) {
 namespace {
 
 // A velocity, spin, force, torque or place that is not a finite number never reaches the world: one
-// warning names the body, and the world's next step leaves it at a finite place, moving finitely.
+// warning for each way in names the body, and the world's next step leaves it at a finite place, moving
+// finitely.
 TEST_F(RaceCar, NonFiniteInputsToTheBodyAreRefused) {
     const float nan = std::nanf(""), inf = INFINITY;
     struct Case {
@@ -333,8 +334,8 @@ TEST_F(RaceCar, NonFiniteInputsToTheBodyAreRefused) {
         }
     }
     for (const std::string& l : engine::Log::lines())
-        warnings += l.find("physics body of 'Body'") != std::string::npos;
-    EXPECT_EQ(warnings, 1) << "one warning for the body, however often it is given such a value";
+        warnings += l.find("on 'Body' was given") != std::string::npos;
+    EXPECT_EQ(warnings, 7) << "one warning for each way in, however often it is given such a value";
 }
 
 }  // namespace
