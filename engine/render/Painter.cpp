@@ -41,8 +41,8 @@ bool Painter::refused(bool ok, const char* call) {
         if (first) refused_subjects_.push_back(subject_->token());
     }
     if (first)
-        Log::warning("drawing " + (subject_ ? Log::quoted(subject_->name()) : std::string("the frame")) + ": " +
-                     call + " was given a number that is not finite and drew nothing");
+        Log::warning("drawing " + (subject_ ? Log::quoted(subject_->name()) : std::string("the frame")) +
+                     ": " + call + " was given a number that is not finite and drew nothing");
     return true;
 }
 

@@ -3,6 +3,7 @@
 // last map the race, and then the home screen it leaves for, are still drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -58,6 +59,8 @@ protected:
     // One frame; an open continue offer is taken by its free video, as a player would.
     void drive_frame() {
         step();
+        if (const engine::Camera* cam = engine::Camera::main())
+            highest_shift = std::max(highest_shift, cam->lens_shift().y);
         game::continue_GUI_popup* offer = game::continue_GUI_popup::instance.get();
         if (!offer || !offer->game_object()->active_in_hierarchy() || !offer->continueButton) return;
         engine::Button* video = offer->continueButton.get();
@@ -78,6 +81,8 @@ protected:
         const float until = engine::Time::time() + seconds;
         for (int i = 0; i < 60 * 600 && engine::Time::time() < until; ++i) drive_frame();
     }
+
+    float highest_shift = 0;  // the camera's highest look ahead while driving
 
     static void draw() { ASSERT_NE(engine::RenderSystem::instance()->render_offscreen(), nullptr); }
     // LONG_RUN_SHOTS=folder keeps the pictures looked at, for a look by eye.
@@ -133,11 +138,12 @@ TEST_F(LongRun, MeadowKeepsItsSoilPast800Metres) {
     drive_until(850, 1e9f, 200);
     ASSERT_GE(car_x(), 850.f);
     expect_race_drawn(0, "Meadow at 850 m");
+    EXPECT_EQ(highest_shift, 0.f) << "no look ahead on gentle ground";
 }
 
 // The last map with the strongest vehicle fully upgraded: it climbs to the last wall before the end and
-// wedges there. The ground keeps its soil, the race is still drawn 10 s later, and after Pause and Exit
-// the home screen is drawn.
+// wedges there. The ground keeps its soil, the camera looks up the wall, the race is still drawn 10 s
+// later, and after Pause and Exit the home screen is drawn.
 TEST_F(LongRun, VolcanoWedgedNearItsEndThenHomeIsDrawn) {
     Preferences::set_int("SelectedCar", 4);
     Preferences::set_int("Car4", 1);
@@ -147,6 +153,8 @@ TEST_F(LongRun, VolcanoWedgedNearItsEndThenHomeIsDrawn) {
     drive_until(end, end - 200, 400);
     ASSERT_GT(car_x(), end - 200) << "the vehicle stopped far from the end";
     expect_race_drawn(7, "Volcano near its end, at " + std::to_string(car_x()));
+    // Up the steep walls on the way the view looked ahead: the lens shifted up, the vehicle below the middle.
+    EXPECT_GT(highest_shift, 0.1f);
     drive_for(10);
     if (engine::SceneManager::active_scene_name() == content::race_scene_name(7, true))
         expect_race_drawn(7, "Volcano 10 s later");

@@ -81,6 +81,29 @@ TEST_F(Render, CameraAtMinus15SeesAbout17Point3UnitsOfHeight) {
     EXPECT_NEAR(cam->view_height(), 34.64f, 0.01f);
 }
 
+// A lens shift moves the view across the plane and leaves the camera where it is: its own point shows
+// off the middle, conversions stay each other's inverse, and the view rectangle (what renderers cull
+// against) moves with the picture. Shifts past half a view are refused.
+TEST_F(Render, LensShiftMovesTheViewNotTheCamera) {
+    cam->set_lens_shift({0.1f, 0.2f});
+    const Vec3 own = cam->world_to_screen_point({0, 0, 0});
+    EXPECT_NEAR(own.x, 640.f - 128.f, 1e-2f);
+    EXPECT_NEAR(own.y, 360.f + 144.f, 1e-2f);
+    const Vec2 back = cam->screen_to_plane({own.x, own.y});
+    EXPECT_NEAR(back.x, 0.f, 1e-4f);
+    EXPECT_NEAR(back.y, 0.f, 1e-4f);
+    const Rect view = cam->world_view_rect();
+    EXPECT_NEAR(view.x + view.w / 2, 0.1f * cam->view_width(), 1e-3f);
+    EXPECT_NEAR(view.y + view.h / 2, 0.2f * cam->view_height(), 1e-3f);
+    sprite("Box", {0, 0}, SpriteShape::Rectangle, {2, 2}, Color::rgb(255, 0, 0));
+    RenderSystem::instance()->render_offscreen();
+    expect_color(RenderSystem::instance()->offscreen_pixel(512, 504), Color::rgb(255, 0, 0), "shifted box");
+    expect_color(RenderSystem::instance()->offscreen_pixel(640, 360), Color::rgb(0, 0, 40), "the middle");
+    for (Vec2 bad : {Vec2{0.6f, 0}, Vec2{0, -0.7f}, Vec2{std::nanf(""), 0}}) cam->set_lens_shift(bad);
+    EXPECT_EQ(cam->lens_shift().x, 0.1f);
+    EXPECT_EQ(cam->lens_shift().y, 0.2f);
+}
+
 TEST_F(Render, MainCameraIsTheFirstActiveOne) {
     auto* second = GameObject::create("Second")->add_component<Camera>();
     EXPECT_EQ(Camera::main(), cam);
@@ -391,9 +414,10 @@ TEST_F(Render, NonFinitePainterCallIsRefusedAndTheRestDraws) {
         });
         for (int frame = 0; frame < 2; ++frame) {
             ASSERT_NE(RenderSystem::instance()->render_offscreen(), nullptr);
-            expect_color(RenderSystem::instance()->offscreen_pixel(10, 10), kWhite, "before the refused calls");
-            expect_color(RenderSystem::instance()->offscreen_pixel(620, 620), kWhite, "after them");
-            expect_color(RenderSystem::instance()->offscreen_pixel(120, 120), kBackground, "the refused image");
+            const RenderSystem& rs = *RenderSystem::instance();
+            expect_color(rs.offscreen_pixel(10, 10), kWhite, "before the refused calls");
+            expect_color(rs.offscreen_pixel(620, 620), kWhite, "after them");
+            expect_color(rs.offscreen_pixel(120, 120), kBackground, "the refused image");
         }
         remove_overlay_layer(layer);
         EXPECT_EQ(lines_with("'Gauge needle'"), 1);
@@ -424,7 +448,8 @@ TEST_F(Render, SoilPictureFillsTheGroundFarFromTheOrigin) {
         SCOPED_TRACE(x);
         cam->transform()->set_position({x, 0, -15});
         ASSERT_NE(RenderSystem::instance()->render_offscreen(), nullptr);
-        for (float dx : {-5.f, 0.f, 5.f}) expect_color(pixel_at_world({x + dx, -4}), soil, "under the stripe");
+        for (float dx : {-5.f, 0.f, 5.f})
+            expect_color(pixel_at_world({x + dx, -4}), soil, "under the stripe");
     }
 }
 

@@ -233,8 +233,8 @@ TEST_F(RaceCar, AttitudeCorrectionDuringBoost) {
         car->attitude_correction();
         EXPECT_EQ(engine::Log::contains("STOP TURQUE"), c.stop_torque_logged) << c.tilt;
         // Nose down, the spin it stops is logged in words, never as a bare number.
-        EXPECT_EQ(engine::Log::contains("boost attitude correction, nose down: angular velocity -12.5 stopped"),
-                  c.tilt == 250)
+        const char* spin = "boost attitude correction, nose down: angular velocity -12.5 stopped";
+        EXPECT_EQ(engine::Log::contains(spin), c.tilt == 250)
             << c.tilt;
         EXPECT_FLOAT_EQ(rb->angular_drag(), c.drag_after) << c.tilt;
         // Within 0.5 s nothing more happens.
