@@ -78,6 +78,9 @@ ModuleHooks install_modules(Engine& e, bool headless) {
     hooks.frame_pacing = [] {
         return RenderSystem::instance() ? RenderSystem::instance()->frame_pacing() : 1.0 / 60.0;
     };
+    hooks.draw_offscreen = [] {
+        if (RenderSystem::instance()) RenderSystem::instance()->render_offscreen();
+    };
     return hooks;
 }
 

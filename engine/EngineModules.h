@@ -21,6 +21,8 @@ struct ModuleHooks {
     std::function<void(const ScriptRunner::Command&)> window_input;
     // Waits to keep the window's frame rate; returns the real seconds of the frame.
     std::function<double()> frame_pacing;
+    // Draws the current frame offscreen (headless runs draw only what is captured).
+    std::function<void()> draw_offscreen;
 };
 
 // Adds the engine's modules (physics, render, UI, tweens, audio, net, services) to an engine.

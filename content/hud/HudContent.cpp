@@ -551,7 +551,7 @@ GameObject* build_pause_gui() {
 
 GameObject* build_goals_remaining() {
     GameObject* root =
-        panel("goals_remaining_effect", nullptr, {0.5f, 1}, {210, 52}, {0, -160}, {0.5f, 1}, 18);
+        panel("goals_remaining_effect", nullptr, {0.5f, 1}, {210, 52}, {0, -186}, {0.5f, 1}, 18);
     GameObject* star = placed("star", root, {0, 0.5f}, {48, 48}, {30, 0});
     auto* star_glyph = add_text(star, "\xE2\x98\x85", 44, kGold, false, TextAnchor::MiddleCenter,
                                 kHudText);  // U+2605 black star

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SmallFile.h"
 
 namespace engine {
 
@@ -112,14 +113,13 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse(const std:
 
 std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse_file(const std::string& path,
                                                                            std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot read the script";
+    std::string why;
+    const std::optional<std::string> text = read_small_file(path, kScriptFileLimit, why);
+    if (!text) {
+        error = "the script " + Log::quoted(path) + " " + why;
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parse(ss.str(), path, error);
+    return parse(*text, path, error);
 }
 
 ScriptRunner::ScriptRunner(std::vector<Command> commands, Hooks hooks)

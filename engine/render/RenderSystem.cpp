@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -582,10 +583,14 @@ double RenderSystem::frame_pacing() {
         const Uint64 period = freq / static_cast<Uint64>(fps);
         next_frame_ += period;
         if (now > next_frame_ + period) next_frame_ = now;
+        // The wait sleeps: the kernel wakes a sleeper within some tens of microseconds of its time, close
+        // enough for a 16.7 ms beat, so the processor is not kept busy counting down the frame's last
+        // milliseconds. Only the last stretch shorter than a wake-up is waited out by yielding.
+        constexpr double kShortestSleep = 0.0002;
         while (now < next_frame_) {
-            double left = static_cast<double>(next_frame_ - now) / static_cast<double>(freq);
-            if (left > 0.002)
-                SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+            const double left = static_cast<double>(next_frame_ - now) / static_cast<double>(freq);
+            if (left > kShortestSleep)
+                std::this_thread::sleep_for(std::chrono::duration<double>(left - kShortestSleep / 2));
             else
                 std::this_thread::yield();
             now = SDL_GetPerformanceCounter();
