@@ -3,12 +3,14 @@
 // script waits for what the game logs; the --seconds limit only ends a run that went wrong (a wait never met).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "E2E.h"
+#include "engine/render/ImageFile.h"
 
 namespace {
 
@@ -68,6 +70,37 @@ TEST_F(E2EWindow, AClickOnTheDrawnGarageTabOpensTheGarageAtEveryWindowSize) {
         EXPECT_NE(r.output.find("script waited for 'Upgrade Car ON ENABLE'"), std::string::npos) << r.output;
         EXPECT_EQ(events(d, "select_tab"), (std::vector<std::string>{"garage"})) << r.output;
     }
+}
+
+// The UI stays inside its 16:9 area: in a wide window the bars beside it stay one plain colour, though
+// the garage's carousel has vehicles on both sides of the centred one.
+TEST_F(E2EWindow, NothingOfTheUiDrawsIntoTheBarsOfAWideWindow) {
+    e2e::TempDir d("window-bars");
+    auto r = run_windowed(d, kHome,
+                          "at 0 window 1600 720\n"
+                          "at 0 wait window size 1600x720\n"
+                          "at 0 mouse-click 640 672\n"
+                          "at 0 wait Upgrade Car ON ENABLE\n"
+                          "at 0 screenshot " + d.file("garage.png") + "\n"
+                          "at 0 wait screenshot written\n"
+                          "at 0 quit\n");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    auto shot = engine::read_png_file(d.file("garage.png"));
+    ASSERT_TRUE(shot) << r.output;
+    ASSERT_EQ(shot->width, 1600);
+    auto pixel = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(shot->width) + static_cast<size_t>(x)) * 4;
+        return std::vector<std::uint8_t>(shot->rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                                         shot->rgba.begin() + static_cast<std::ptrdiff_t>(i + 4));
+    };
+    const auto bar = pixel(0, 0);
+    int off = 0;
+    for (int y = 0; y < 720; y += 4)
+        for (int x : {0, 40, 80, 120, 159, 1440, 1480, 1520, 1560, 1599})
+            if (pixel(x, y) != bar) ++off;
+    EXPECT_EQ(off, 0) << "pixels of the bars that are not the bars' colour";
+    // And the garage itself fills the area between them.
+    EXPECT_NE(pixel(800, 360), bar);
 }
 
 // F11 makes the window the size of its screen, and Alt+Return goes back to the window.
