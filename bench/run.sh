@@ -7,8 +7,10 @@ trap 'rm -rf "$out"' EXIT
 
 "$build/bench_race" --benchmark_format=json --benchmark_out="$out/race.json" --benchmark_out_format=json >/dev/null
 "$build/bench_process" "$build/brackenrush" >"$out/process.txt"
+"$build/bench_session" >"$out/session.txt"
+"$build/bench_session" idle >>"$out/session.txt"
 
-python3 - "$out/race.json" "$out/process.txt" <<'PY'
+python3 - "$out/race.json" "$out/process.txt" "$out/session.txt" <<'PY'
 import json, sys
 race = json.load(open(sys.argv[1]))["benchmarks"]
 def get(name, stat="median"):
@@ -30,6 +32,7 @@ extra_coins = get("BM_RaceFrameExtraColliders/1")
 prefs_w = get("BM_PrefsFrameTenWrites")["real_time"]
 prefs_r = get("BM_Prefs10000Reads")["real_time"]
 proc = dict(l.split() for l in open(sys.argv[2]) if l.strip())
+sess = {k: float(v) for k, v in (l.split() for l in open(sys.argv[3]) if l.strip())}
 rows = [
     ("race frame, logic + physics (median)", f"{frame:.1f} us", ""),
     ("race frame, with offscreen render 1280x720", f"{frame_render:.1f} us", ""),
@@ -44,6 +47,8 @@ rows = [
     ("start-up to first frame, returning player's home screen", f"{float(proc['startup_to_first_frame_returning_home_ms']):.1f} ms", ""),
     ("start-up to first frame, Level0-1", f"{float(proc['startup_to_first_frame_Level0-1_ms']):.1f} ms", ""),
     ("peak memory, 60 s headless drive", f"{float(proc['drive_60s_peak_rss_mb']):.1f} MB", "< 40 MB"),
+    ("peak memory, two hours of replays: first ten minutes / end", f"{sess['session_first_ten_minutes_peak_mb']:.1f} / {sess['session_two_hours_peak_mb']:.1f} MB", f"growth <= 1 MB: {sess['session_peak_growth_mb']:+.2f} MB over {sess['session_replays']:.0f} replays, heap {sess['session_heap_growth_per_replay_kb']:+.1f} KB a replay"),
+    ("peak memory, one race standing two hours: first ten minutes / end", f"{sess['idle_first_ten_minutes_peak_mb']:.1f} / {sess['idle_two_hours_peak_mb']:.1f} MB", f"the ghost keeps every frame of a run: {sess['idle_peak_growth_mb']:+.1f} MB"),
     ("store: frame writing ten keys", f"{prefs_w:.1f} us", ""),
     ("store: 10,000 reads", f"{prefs_r:.1f} us", ""),
 ]
