@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/FiniteArgs.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -56,18 +57,22 @@ void Collider2D::set_is_trigger(bool t) {
     is_trigger_ = t;
 }
 void Collider2D::set_offset(Vec2 o) {
+    if (!finite_args(*this, "set_offset", {o.x, o.y})) return;
     if (!(o == offset_)) settings_changed();
     offset_ = o;
 }
 void Collider2D::set_friction(float f) {
+    if (!finite_args(*this, "set_friction", {f})) return;
     friction_ = f;
     settings_changed();
 }
 void Collider2D::set_bounciness(float b) {
+    if (!finite_args(*this, "set_bounciness", {b})) return;
     bounciness_ = b;
     settings_changed();
 }
 void Collider2D::set_density(float d) {
+    if (!finite_args(*this, "set_density", {d})) return;
     density_ = d;
     settings_changed();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -248,7 +249,13 @@ void Physics2D::drop_world() {
 Physics2D* Physics2D::instance() { return g_worlds.empty() ? nullptr : g_worlds.back(); }
 
 Vec2 Physics2D::gravity() const { return from_b2(world_->GetGravity()); }
-void Physics2D::set_gravity(Vec2 g) { world_->SetGravity(to_b2(g)); }
+void Physics2D::set_gravity(Vec2 g) {
+    if (!check(std::isfinite(g.x) && std::isfinite(g.y),
+               "Physics2D.set_gravity was given (" + number_text(g.x) + ", " + number_text(g.y) + ")",
+               "the old gravity is kept"))
+        return;
+    world_->SetGravity(to_b2(g));
+}
 
 b2Body* Physics2D::ground_body() {
     if (!ground_) {
@@ -658,6 +665,14 @@ void Physics2D::sync_joint(WheelJoint2D& j) {
         } else if (!j.connected_set_) {
             b = ground_body();
         }
+    }
+    if (want && (!own || (j.connected_set_ && !j.connected_body()) || (a && a == b))) {
+        // A joint that cannot join is a content mistake: it is left out of the world, said once.
+        const std::string joint = "WheelJoint2D on '" + j.name() + "'";
+        check(own != nullptr, joint + " has no Rigidbody2D on its object", "the joint does nothing");
+        check(!own || !j.connected_set_ || j.connected_body() != nullptr,
+              joint + " was connected to a body that is gone", "the joint does nothing");
+        check(!a || a != b, joint + " is connected to its own body", "the joint does nothing");
     }
     if (!a || !b || a == b) {
         if (j.joint_) release(j);

@@ -102,14 +102,12 @@ void CarController::reset_runtime_state() {
 void CarController::awake() {
     Instance = this;
     // A video's pause mutes the car on the road.
-    AdsHandler::on_ad_pause = [](bool paused) {
-        if (CarController* car = Instance.get()) {
-            if (paused)
-                car->Mute();
-            else
-                car->Unmute();
-        }
-    };
+    ad_pause_ = AdsHandler::on_ad_pause.connect([this](bool paused) {
+        if (paused)
+            Mute();
+        else
+            Unmute();
+    });
     if (engine::Camera* cam = engine::Camera::main()) {
         engine::Vec3 p = cam->transform()->position();
         cam->transform()->set_position({p.x, p.y, -cameraDistance});

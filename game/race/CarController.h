@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
@@ -114,6 +115,7 @@ public:
     engine::GameObject* wheels() const;
 
 private:
+    engine::Connection ad_pause_;
     engine::Routine ground_probe();
     engine::Routine boost();
     void spawn_effect_at(engine::Transform* wheel, float seconds);
