@@ -182,6 +182,10 @@ void CairoPainter::fill_triangles(const std::vector<Vec2>& v, Color c) {
 
 void CairoPainter::fill_circle(Vec2 center, float radius, Color c) {
     if (clip_empty_ || radius <= 0 || c.a <= 0) return;
+    // Centres on a grid of quarter pixels: a circle that moves (a wheel, a cloud) comes back to one of
+    // sixteen places within a pixel and is drawn through a kept mask instead of being traced again; an
+    // eighth of a pixel off at most, which the anti-aliased edge does not show.
+    center = {std::round(center.x * 4) / 4, std::round(center.y * 4) / 4};
     const std::vector<Vec2> circle{center, {center.x + radius, center.y}};
     if (fill_cached('c', circle, trace_circle, c)) return;
     set_colour(c);
