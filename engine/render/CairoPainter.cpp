@@ -33,6 +33,16 @@ CairoPainter::CairoPainter(int width, int height) : width_(std::max(1, width)), 
         Log::error("the drawing surface could not be made");
 }
 
+CairoPainter::CairoPainter(std::uint8_t* pixels, int width, int height, int stride)
+    : width_(std::max(1, width)), height_(std::max(1, height)) {
+    target_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width_, height_, stride);
+    cr_ = cairo_create(target_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    sdl_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, stride, SDL_PIXELFORMAT_ARGB8888);
+    if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS || !sdl_surface_)
+        Log::error("the drawing surface could not be made");
+}
+
 CairoPainter::~CairoPainter() {
     for (auto& [k, t] : images_) cairo_surface_destroy(t.surface);
     for (auto& [k, t] : texts_) cairo_surface_destroy(t.surface);

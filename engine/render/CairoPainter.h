@@ -22,6 +22,9 @@ namespace engine {
 class CairoPainter : public Painter {
 public:
     CairoPainter(int width, int height);
+    // A painter drawing straight into outside pixels (32 bits each in SDL_PIXELFORMAT_ARGB8888's order,
+    // `stride` bytes a row; a window's own surface), which must outlive it.
+    CairoPainter(std::uint8_t* pixels, int width, int height, int stride);
     ~CairoPainter() override;
     CairoPainter(const CairoPainter&) = delete;
     CairoPainter& operator=(const CairoPainter&) = delete;
