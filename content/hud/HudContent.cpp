@@ -499,6 +499,7 @@ GameObject* build_pause_gui() {
     add_image(outside, Color::rgb(0, 0, 0, 160), Image::Shape::Rect, true);
     auto* outside_btn = outside->add_component<engine::Button>();
     outside_btn->set_transition(engine::Selectable::Transition::None);
+    outside_btn->set_hover_look(false);
 
     GameObject* box = panel("panel", root, {0.5f, 0.5f}, {440, 420}, {0, 0}, {0.5f, 0.5f}, 28);
     box->get_component<Image>()->set_raycast_target(true);  // clicks on the panel stay on the panel

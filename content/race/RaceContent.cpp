@@ -38,6 +38,7 @@
 #include "game/race/GameManager.h"
 #include "game/race/SettingsLoader.h"
 #include "game/race/SmoothFollow2D.h"
+#include "game/race/camera_look_ahead.h"
 #include "game/race/StartPoint.h"
 #include "game/race/UpgradeLoader.h"
 
@@ -332,6 +333,7 @@ void build_race_scene(const MapSpec& m) {
     auto* camera = cam->add_component<engine::Camera>();
     camera->set_background_color(m.sky);
     cam->add_component<game::SmoothFollow2D>();
+    cam->add_component<game::camera_look_ahead>();
 
     build_sky(m);
     // Half-metre samples: the curves show no corner on screen, and the edge the wheels roll on is the

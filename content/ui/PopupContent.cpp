@@ -113,6 +113,7 @@ GameObject* build_anti_click(GameObject* parent) {
     add_image(overlay, Color::rgb(0, 0, 0, 90), engine::Image::Shape::Rect, true);
     auto* button = overlay->add_component<engine::Button>();
     button->set_transition(engine::Selectable::Transition::None);
+    button->set_hover_look(false);
 
     GameObject* icon = ui_object("loading_icon", overlay);
     rect(icon)->place({0.5f, 0.5f}, {72, 72}, {0, 24});

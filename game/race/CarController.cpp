@@ -327,7 +327,8 @@ void CarController::attitude_correction() {
         if (n > 0) spawn_effect_at(w->transform()->get_child(0), 0.25f);
     } else if (t > 180.f && t < 330.f) {
         rb->set_angular_drag(base_angular_drag);
-        engine::Log::info(engine::NumberFormat::general(rb->angular_velocity()));
+        engine::Log::info("boost attitude correction, nose down: angular velocity " +
+                          engine::NumberFormat::general(rb->angular_velocity()) + " stopped");
         rb->set_angular_velocity(0);
         rb->add_torque(2500.f * mass_factor());
         if (n > 0) spawn_effect_at(w->transform()->get_child(n - 1), 0.25f);

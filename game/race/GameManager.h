@@ -142,6 +142,18 @@ private:
         std::string text;
     };
     ShownDistance shown_finish_, shown_best_, shown_last_, shown_fuel_;
+    // A part of the goals panel by its path under `goals` ("Finish/DistanceText"), looked up once and kept
+    // while it lives: the progress display sets them every frame. Copies look up afresh.
+    struct GoalPart {
+        GoalPart() = default;
+        GoalPart(const GoalPart&) {}
+        GoalPart& operator=(const GoalPart&) { return *this; }
+        engine::Transform* under(engine::Transform* goals, const char* path);
+
+    private:
+        engine::Ref<engine::Transform> found, found_under;
+    };
+    GoalPart finish_text_, highscore_, highscore_text_, lasttry_, lasttry_text_, fuel_goal_, fuel_text_;
     void log_map_collect();
     float car_x() const;
 };
