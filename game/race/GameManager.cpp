@@ -135,7 +135,9 @@ float GameManager::car_x() const { return car_transform ? car_transform->positio
 
 void GameManager::awake() {
     take_instance();
-    fuel_landed_ = effect_earning::on_fuel_landed.connect([this](float amount) { AddFuel(amount); });
+    fuel_landed_ = effect_earning::on_fuel_landed.connect([this](float amount) {
+        if (is_instance()) AddFuel(amount);
+    });
     engine::Log::info("GameManager.init_play");
     if (play_GUI* hud = play_GUI::load()) {
         DistanceTXT = hud->distance_txt;
@@ -321,7 +323,8 @@ void GameManager::progress_display() {
     bool show_last = l > 0.f && static_cast<float>(L) - x > 1.f;
     set_active(lasttry_.under(g, "LastTry"), show_last);
     if (show_last)
-        set_text(lasttry_text_.under(g, "LastTry/DistanceText"), shown_last_.text_for(static_cast<float>(L) - x));
+        set_text(lasttry_text_.under(g, "LastTry/DistanceText"),
+                 shown_last_.text_for(static_cast<float>(L) - x));
 
     fuel_item* can = nullptr;
     for (engine::Transform* child : transform()->children()) {

@@ -23,7 +23,7 @@ void daily_reward_v2::awake() {
     // A receipt opened over the gift popup shows the gift's own controls (doubling by video) instead
     // of the plain OK button.
     over_daily_gift_ = receive_GUI_popup::is_over_daily_gift.connect(
-        [this] { return game_object()->active_in_hierarchy(); });
+        [this] { return is_instance() && game_object()->active_in_hierarchy(); });
 }
 
 namespace {
