@@ -22,6 +22,7 @@
 #include "game/core/helper.h"
 #include "game/core/map_stars.h"
 #include "game/core/pref_keys.h"
+#include "game/core/stored_range.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/race/CarController.h"
 #include "game/race/Ghost.h"
@@ -295,8 +296,9 @@ void GameManager::progress_display() {
     const float f = std::floor(x);
     const float T = target->transform()->position().x;
     const int map = selected_level();
-    const int B = prefs::get(prefs::made_once(prefs::best_distance, map));
-    const int L = prefs::get(prefs::made_once(prefs::last_distance, map));
+    const int B = prefs::get_within(prefs::made_once(prefs::best_distance, map), 0, prefs::shown_range::kDistance);
+    const int L = prefs::get_within(prefs::made_once(prefs::last_distance, map), -prefs::shown_range::kDistance,
+                                    prefs::shown_range::kDistance);
     engine::Transform* g = goals.get();
 
     if (engine::Image* bar = progressbarImage.get()) bar->set_fill_amount(f / T);

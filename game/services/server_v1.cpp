@@ -72,13 +72,17 @@ engine::Routine server_v1::request(std::string path, engine::FormFields fields, 
 
     const std::string base = SERVER_URL();
     const std::string url = fmt::format("{0}/{1}", base, path);
-    engine::Log::info(url);
+    // Only when a service is set, and never with the user name and password the address may hold.
+    if (!base.empty()) engine::Log::info(engine::Log::address(url));
 
     Outcome outcome = std::make_shared<std::optional<engine::HttpResult>>();
     RequestInFlight in_flight{post(base, url, fields, outcome)};
     // Tested once a frame; the transport reports at the end of a frame.
     while (!outcome->has_value()) co_await engine::next_frame();
     in_flight.id = 0;
+    // A failed request says why in one line (never the reply's body); with no service set nothing was sent.
+    if (!base.empty() && !(*outcome)->error.empty())
+        engine::Log::warning("game service request " + path + " failed: " + (*outcome)->error);
     complete(response, **outcome, callback);
 }
 
