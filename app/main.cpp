@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/Content.h"
@@ -30,6 +32,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/ScriptRunner.h"
+#include "engine/net/HttpClient.h"
 
 namespace {
 
@@ -191,11 +194,54 @@ std::string state_out_problem(const std::string& path) {
     return ::access(parent.c_str(), W_OK) == 0 ? "" : "is in a folder that cannot be written";
 }
 
-bool write_state(const std::string& path, engine::Engine& e) {
+// What the frames cost, for the benchmarks: the longest frame after the first (the work of a frame, from
+// its start to its picture shown, without the wait for the frame rate) and the processor time of the
+// whole process (every thread) per frame from the end of the first second on.
+struct FrameTimes {
+    static constexpr long long kWarmFrames = 60;
+    double longest_after_first = 0;
+    double cpu_at_warm = -1;
+    long long frames_at_warm = 0;
+
+    static double cpu_seconds() {
+        rusage ru{};
+        getrusage(RUSAGE_SELF, &ru);
+        auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+        return sec(ru.ru_utime) + sec(ru.ru_stime);
+    }
+    void frame_done(long long frame, double seconds) {
+        if (frame > 1) longest_after_first = std::max(longest_after_first, seconds);
+        if (frame == kWarmFrames) {
+            cpu_at_warm = cpu_seconds();
+            frames_at_warm = frame;
+        }
+    }
+    nlohmann::json to_json(long long frames) const {
+        nlohmann::json j;
+        j["longest_frame_after_first_ms"] = longest_after_first * 1000;
+        if (cpu_at_warm >= 0 && frames > frames_at_warm)
+            j["cpu_ms_per_frame"] = (cpu_seconds() - cpu_at_warm) * 1000 / static_cast<double>(frames - frames_at_warm);
+        return j;
+    }
+};
+
+// With BR_FIRST_FRAME_FD set to an open descriptor, one byte is written to it once the first frame has been
+// shown (headless: drawn offscreen, as every frame before it), so that a benchmark starting the program
+// can time exec to picture; with BR_FIRST_FRAME_SCENE set too, the first frame of that scene.
+int first_frame_fd() {
+    const char* v = std::getenv("BR_FIRST_FRAME_FD");
+    if (!v || !*v) return -1;
+    char* end = nullptr;
+    const long fd = std::strtol(v, &end, 10);
+    return *end == 0 && fd > 2 && fd < 1024 ? static_cast<int>(fd) : -1;
+}
+
+bool write_state(const std::string& path, engine::Engine& e, const FrameTimes& times) {
     nlohmann::json j;
     j["scene"] = e.active_scene_name();
     j["frames"] = e.frame_count();
     j["time"] = e.time_state().unscaled_time;
+    j["timing"] = times.to_json(static_cast<long long>(e.frame_count()));
     nlohmann::json prefs = nlohmann::json::object();
     for (auto& [k, v] : e.preferences().values()) {
         if (auto* i = std::get_if<int>(&v))
@@ -241,7 +287,10 @@ int main(int argc, char** argv) {
     if (!args.state_out.empty())
         if (const std::string why = state_out_problem(args.state_out); !why.empty())
             usage_error("the state file " + quote_input(args.state_out) + " " + why);
-    if (!args.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    // SDL_VIDEODRIVER names a video driver that needs no display (offscreen, dummy): the window path runs
+    // on it as it would on a screen.
+    if (!args.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
         std::fprintf(stderr, "brackenrush: no display found, running headless\n");
         args.headless = true;
     }
@@ -293,8 +342,6 @@ int main(int argc, char** argv) {
     opts.in_memory_preferences = false;
     opts.seed = args.seed;
     opts.editor = args.editor;
-    // The sounds are synthesised while the first scenes load and play.
-    content::prepare_sounds_in_background();
     engine::Engine eng(opts);
     engine::ModuleHooks hooks = engine::install_modules(eng, args.headless);
 
@@ -305,9 +352,12 @@ int main(int argc, char** argv) {
     eng.preferences().commit();
 
     engine::ScriptRunner runner(commands ? *commands : std::vector<engine::ScriptRunner::Command>{},
-                                {hooks.locate_ui, hooks.capture_screen});
+                                {hooks.locate_ui, hooks.capture_screen, hooks.window_input});
     if (args.demo && args.seconds < 0) args.seconds = 10;
 
+    int notify_fd = first_frame_fd();
+    const std::string notify_scene = std::getenv("BR_FIRST_FRAME_SCENE") ? std::getenv("BR_FIRST_FRAME_SCENE") : "";
+    FrameTimes times;
     eng.load_scene_now(scene);
     while (!eng.quit_requested() && !quit_signal) {
         double now = eng.time_state().unscaled_time;
@@ -316,8 +366,35 @@ int main(int argc, char** argv) {
         runner.before_frame(now);
         if (!args.headless && hooks.pump_events && !hooks.pump_events()) break;
         double dt = args.headless ? 1.0 / 60.0 : (hooks.frame_pacing ? hooks.frame_pacing() : 1.0 / 60.0);
+        const auto t0 = std::chrono::steady_clock::now();
         eng.step_frame(dt);
+        const long long frame = static_cast<long long>(eng.frame_count());
+        if (notify_fd >= 0) {
+            if (args.headless && hooks.draw_offscreen) hooks.draw_offscreen();
+            if (notify_scene.empty() || eng.active_scene_name() == notify_scene) {
+                const char done = '\n';
+                [[maybe_unused]] ssize_t n = ::write(notify_fd, &done, 1);
+                ::close(notify_fd);
+                notify_fd = -1;
+            }
+        }
+        // The sounds are synthesised while the first screens show, not while the first is made: a clip
+        // wanted before the worker reaches it is made on the spot.
+        if (frame == 1) content::prepare_sounds_in_background();
+        times.frame_done(frame, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         runner.after_frame(eng.time_state().unscaled_time);
+    }
+    // Headless frames run faster than real time while a game-service reply comes in real time: a run
+    // that reached its limit first lets the requests in flight answer (or run into their own timeout),
+    // and one more frame take the answer in, so a loaded machine ends a run as an idle one does.
+    if (args.headless) {
+        bool waited = false;
+        for (auto* http = engine::HttpClient::current(); http && http->pending() > 0 && !eng.quit_requested();) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            eng.step_frame(1.0 / 60.0);
+            waited = true;
+        }
+        if (waited && !eng.quit_requested()) eng.step_frame(1.0 / 60.0);
     }
     if (args.demo) {
         std::string shot = data_dir + "/demo.png";
@@ -328,6 +405,6 @@ int main(int argc, char** argv) {
     }
     if (quit_signal) engine::Log::info(std::string("quitting on ") + ::sigabbrev_np(quit_signal));
     eng.notify_quit();
-    if (!args.state_out.empty() && !write_state(args.state_out, eng)) return 1;
+    if (!args.state_out.empty() && !write_state(args.state_out, eng, times)) return 1;
     return 0;
 }

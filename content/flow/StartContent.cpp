@@ -132,6 +132,7 @@ void build_consent() {
                                           if (consent_screen* s = self.get()) s->proceed();
                                       });
     go->set_transition(engine::Selectable::Transition::ColorTint);
+    go->add_shortcut(engine::Key::Return);
     go->set_disabled_color(Color{0.5f, 0.5f, 0.5f, 0.6f});
     screen->continue_btn = go;
 }

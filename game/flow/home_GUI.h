@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -51,6 +52,7 @@ public:
     void daily_bonus_user(float usd, const std::string& label, bool gold, int n, float multiplier);
 
 private:
+    engine::Connections listening_;
     std::uint64_t store_arrivals_ = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -27,15 +28,11 @@ namespace {
 class PrefsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("br-prefs-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         path = (dir / "prefs.sqlite").string();
         Log::clear();
     }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    testsupport::TempDir tmp;  // a fresh folder for each test
+    const fs::path dir = tmp.path;
     std::string path;
 };
 
@@ -367,11 +364,13 @@ TEST_F(PrefsFile, ALockedStoreKeepsChangesPendingWithoutWaiting) {
 }
 
 // A child process writes two keys together every frame and reports each committed frame; it is killed
-// at random moments. The store must open and hold a consistent frame no older than the last reported one.
+// at random moments once it is writing. The store must open and hold a consistent frame no older than the
+// last reported one, and each restarted writer must read the frame the store holds, never a fresh store.
 TEST_F(PrefsFile, CrashCheckKilledWriterLosesAtMostTheLastFrame) {
     std::mt19937 rng(7);
     int previous = 0;  // the frame the store held after the round before
     for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         pid_t pid = ::fork();
@@ -380,7 +379,9 @@ TEST_F(PrefsFile, CrashCheckKilledWriterLosesAtMostTheLastFrame) {
             ::close(fds[0]);
             Log::set_echo(false);
             Preferences p(path);
+            // The first report is the frame the writer read at its start.
             int start = p.get_int_value("frame", 0);
+            if (::write(fds[1], &start, sizeof start) != sizeof start) ::_exit(4);
             for (int f = start + 1;; ++f) {
                 p.set("frame", f);
                 p.set("copy", std::to_string(f));
@@ -393,25 +394,27 @@ TEST_F(PrefsFile, CrashCheckKilledWriterLosesAtMostTheLastFrame) {
             }
         }
         ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(40 + rng() % 120));
+        // Wait for the writer's signals, not for time: a loaded machine may take long to start it. The kill
+        // comes at a random moment after its first committed frame.
+        int start = -1, first = 0;
+        const bool started = ::read(fds[0], &start, sizeof start) == sizeof start;
+        const bool writing = started && ::read(fds[0], &first, sizeof first) == sizeof first;
+        if (writing) std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 120));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        int last = 0, f = 0;
+        int last = first, f = 0;
         while (::read(fds[0], &f, sizeof f) == sizeof f) last = f;
         ::close(fds[0]);
+        ASSERT_TRUE(writing) << "the writer stopped before its first frame, exit status " << status;
+        EXPECT_EQ(start, previous) << "a restarted writer reads the frame the store held";
         Preferences p(path);
-        // A writer killed before its first commit (a slow start on a loaded machine) leaves the frame of
-        // the round before; otherwise the last reported frame or the one after it, both keys together.
-        if (last == 0) last = previous;
+        // The last reported frame or the one after it, both keys together.
         int stored = p.get_int_value("frame", 0);
-        EXPECT_GE(stored, last) << "round " << round;
-        EXPECT_LE(stored, last + 1) << "round " << round;
+        EXPECT_GE(stored, last);
+        EXPECT_LE(stored, last + 1);
         previous = stored;
-        if (stored > 0) {
-            EXPECT_EQ(p.get_string_value("copy", ""), std::to_string(stored))
-                << "both keys of a frame land together";
-        }
+        EXPECT_EQ(p.get_string_value("copy", ""), std::to_string(stored)) << "both keys of a frame land together";
     }
 }
 
