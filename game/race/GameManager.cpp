@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <regex>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -142,8 +144,25 @@ float GameManager::car_x() const { return car_transform ? car_transform->positio
 
 // ---- wake and start ----
 
+namespace {
+
+// The map a race scene is named after: "Level" and its number, for some groups "-" and the group.
+std::optional<int> map_of_scene(const std::string& name) {
+    static const std::regex pattern(R"(Level([0-9]{1,4})(-[0-9]+)?)");
+    std::smatch m;
+    if (!std::regex_match(name, m, pattern)) return std::nullopt;
+    return std::stoi(m[1].str());
+}
+
+}  // namespace
+
 void GameManager::awake() {
     Instance = this;
+    // A race loaded by its scene name without the home screen's Play (a test, a tool) records its result
+    // and ghost under the map that is driven, as Play would have chosen it.
+    if (const std::optional<int> map = map_of_scene(engine::SceneManager::active_scene_name());
+        map && *map != selected_level())
+        set_selected_level(*map);
     fuel_landed_ = effect_earning::on_fuel_landed.connect([this](float amount) { AddFuel(amount); });
     engine::Log::info("GameManager.init_play");
     if (play_GUI* hud = play_GUI::load()) {
