@@ -14,7 +14,7 @@ double within(const std::string& key, double value, double lo, double hi, double
     if (value >= lo && value <= hi) return value;
     const double read = std::isnan(value) ? std::clamp(reset, lo, hi) : std::clamp(value, lo, hi);
     static std::set<std::pair<std::string, std::string>> reported;
-    const std::string shown = engine::NumberFormat::general(value, 17);
+    const std::string shown = engine::NumberFormat::general(value, 10);
     if (reported.emplace(key, shown).second)
         engine::Log::warning("stored value " + shown + " under " + engine::Log::quoted(key) + " is outside " +
                              engine::NumberFormat::general(lo, 15) + " to " + engine::NumberFormat::general(hi, 15) +

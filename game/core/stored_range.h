@@ -8,7 +8,7 @@ namespace game::prefs {
 // The ranges the screens can show. A stored value beyond them comes only from a damaged or edited store.
 struct shown_range {
     static constexpr double kCoins = 1e300;        // coins: high levels pay astronomical sums
-    static constexpr float kGold = 999'999'999.f;  // gold
+    static constexpr float kGold = 999'999.f;      // gold, whole units in its counter
     static constexpr float kEarnedUsd = 1e6f;      // lifetime earned dollars (exp 2.4e10)
     static constexpr int kNitro = 99;              // boosts in stock
     static constexpr int kDistance = 99'999;       // metres, best and last
