@@ -279,7 +279,11 @@ void RenderSystem::draw_frame(Painter& p) {
     }
     if (list.empty() || !list.front()->covers_screen())
         p.clear(cam ? cam->background_color() : Color::black());
-    for (Renderer2D* r : list) r->draw(p, *cam);
+    for (Renderer2D* r : list) {
+        p.set_subject(r->game_object());
+        r->draw(p, *cam);
+    }
+    p.set_subject(nullptr);
     // Layers may add or remove layers while drawing: draw from a sorted copy.
     std::vector<OverlayLayer> layers = overlay_layers();
     std::stable_sort(layers.begin(), layers.end(), [](const OverlayLayer& a, const OverlayLayer& b) {

@@ -48,8 +48,10 @@ void CanvasRenderer::draw_all(Painter& p) {
         [&](const UiTree::Visit& v) {
             apply_masks(*v.masks);
             ctx.alpha = v.alpha;
+            p.set_subject(v.object);
             for (auto* g : v.object->get_components<Graphic>())
                 if (g->is_active_and_enabled()) g->draw(ctx);
+            p.set_subject(nullptr);
         },
         [&](const UiTree::Visit& v) { apply_masks(*v.masks); });
     if (ctx.has_clip) p.set_clip(nullptr);
