@@ -25,8 +25,11 @@
 #include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
+#include "game/core/pref_keys.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -236,7 +239,7 @@ TEST_F(ContinueOfferTest, VideoContinueKeepsThePriceAndTheButtonFollowsTheVideo)
 
     offer->continueButton->click();
     EXPECT_TRUE(Log::contains("continue button clicked for video. purpose = continue"));
-    EXPECT_EQ(engine::Preferences::get_int("VideoPurpose", -1), 2);
+    EXPECT_EQ(engine::Preferences::get_int(prefs::video_purpose.name, -1), 2);
     advance(6);
     EXPECT_EQ(start_dead_count(), 0) << "the countdown stopped for the video";
 

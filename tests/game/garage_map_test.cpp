@@ -33,8 +33,11 @@
 #include "game/ui/social_share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
+#include "game/core/pref_keys.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -152,8 +155,8 @@ protected:
 
 TEST_F(MapPanelTest, EachCardShowsWhatItsStateAllows) {
     // Level 2 with maps 0 and 1 open: map 1 open, map 2 may be opened, map 3 stays shut.
-    Preferences::set_int("level_stars1", 2);
-    Preferences::set_int("BestDistance1", 412);
+    Preferences::set_int(prefs::level_stars(1).name, 2);
+    Preferences::set_int(prefs::best_distance(1).name, 412);
     open_home(1, 1.5f);
     EXPECT_EQ(card(0).game_object()->name(), "map_item: MEADOW");
     EXPECT_EQ(card(0).title_txt->text(), "MEADOW");
@@ -201,12 +204,12 @@ TEST_F(MapPanelTest, OnlyTheFirstMapThatMayBeOpenedCarriesTheBadge) {
 }
 
 TEST_F(MapPanelTest, UnderTheStarsRuleCollectedStarsOpenMaps) {
-    Preferences::set_int("level_stars0", 3);
-    Preferences::set_int("level_stars5", 3);
-    Preferences::set_int("level_stars6", 3);
+    Preferences::set_int(prefs::level_stars(0).name, 3);
+    Preferences::set_int(prefs::level_stars(5).name, 3);
+    Preferences::set_int(prefs::level_stars(6).name, 3);
     open_home(0, 0.f);
-    Preferences::set_int("Level5", 1);
-    Preferences::set_int("Level6", 1);
+    Preferences::set_int(prefs::level_unlocked(5).name, 1);
+    Preferences::set_int(prefs::level_unlocked(6).name, 1);
     game::FacebookController::userGroup2 = 1;
     click("Canvas/Home/TabBar/item_garage");
     click("Canvas/Home/TabBar/item_map");  // the panel redraws its cards as it opens
@@ -345,7 +348,7 @@ TEST_F(MapPanelTest, TheCarouselStartsOnTheStoredMapOrTheNearestCard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Log::clear();
-        Preferences::set_int("last_show_index_map", c.stored);
+        Preferences::set_int(prefs::last_show_index_map.name, c.stored);
         load_home();
         ASSERT_EQ(static_cast<int>(maps()->list_data.size()), last + 1);
         EXPECT_FLOAT_EQ(card_x(c.centred), 640.f);
@@ -400,12 +403,12 @@ TEST_F(MapPanelTest, ScrollToCentresCellIWhateverTheRow) {
 // ---- the star total ----
 
 TEST_F(MapPanelTest, CollectedStarsCountMapsZeroToFourteenEachAsZeroToThree) {
-    Preferences::set_int("level_stars0", 3);
-    Preferences::set_int("level_stars7", 2);
-    Preferences::set_int("level_stars14", 1);  // beyond the map list, still counted
-    Preferences::set_int("level_stars15", 3);  // beyond the stars table
-    Preferences::set_int("level_stars3", -2);  // damaged: counts as 0
-    Preferences::set_int("level_stars4", 9);   // damaged: counts as 3
+    Preferences::set_int(prefs::level_stars(0).name, 3);
+    Preferences::set_int(prefs::level_stars(7).name, 2);
+    Preferences::set_int(prefs::level_stars(14).name, 1);  // beyond the map list, still counted
+    Preferences::set_int(prefs::level_stars(15).name, 3);  // beyond the stars table
+    Preferences::set_int(prefs::level_stars(3).name, -2);  // damaged: counts as 0
+    Preferences::set_int(prefs::level_stars(4).name, 9);   // damaged: counts as 3
     EXPECT_EQ(map_data::collectedStars(), 9);
 }
 
@@ -512,7 +515,7 @@ TEST_F(MapScreenLayersTest, TheMapQuestionShowsTheMapsPicture) {
 // Resting on any of the first maps, the video button covers neither the card in the middle nor the next
 // one coming in from the right, where the maps still to be opened show their padlocks.
 TEST_F(MapScreenLayersTest, TheVideoButtonLeavesTheMiddleCardAndTheNextOneClear) {
-    Preferences::set_int("last_show_index_map", 0);  // the first map in the middle, as for a new player
+    Preferences::set_int(prefs::last_show_index_map.name, 0);  // the first map in the middle, as for a new player
     GameObject* button = home_with_video_button();
     ASSERT_NE(button, nullptr);
     for (int m : {0, 1, 2, 3}) {

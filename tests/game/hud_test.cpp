@@ -30,8 +30,11 @@
 #include "game/race/play_GUI.h"
 #include "game/ui/hide_seconds.h"
 #include "support/EngineFixture.h"
+#include "game/core/pref_keys.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using game::play_GUI;
@@ -310,10 +313,10 @@ protected:
         car->set_tag("Car");
     }
     game::GameManager* start_race(int stars, int best, int last) {
-        engine::Preferences::set_int("SelectedLevel", 0);
-        engine::Preferences::set_int("level_stars0", stars);
-        engine::Preferences::set_int("BestDistance0", best);
-        engine::Preferences::set_int("LastDistance0", last);
+        engine::Preferences::set_int(prefs::selected_level.name, 0);
+        engine::Preferences::set_int(prefs::level_stars(0).name, stars);
+        engine::Preferences::set_int(prefs::best_distance(0).name, best);
+        engine::Preferences::set_int(prefs::last_distance(0).name, last);
         auto* m = GameObject::create("GameManager")->add_component<game::GameManager>();
         step(2);
         return m;
@@ -405,7 +408,7 @@ TEST_F(HudRaceTest, ProgressLabelsFollowTheSelectedMapAndTheCarBothWays) {
             car->transform()->set_position({0, 0, 0});  // a new race starts short of every flag
             step();
             const std::string n = std::to_string(st.map);
-            engine::Preferences::set_int("SelectedLevel", st.map);
+            engine::Preferences::set_int(prefs::selected_level.name, st.map);
             engine::Preferences::set_int("level_stars" + n, st.stars);
             engine::Preferences::set_int("BestDistance" + n, st.best);
             engine::Preferences::set_int("LastDistance" + n, 0);

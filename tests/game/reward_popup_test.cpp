@@ -32,8 +32,11 @@
 #include "game/ui/social_action.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
+#include "game/core/pref_keys.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using game::earning_type;
@@ -299,7 +302,7 @@ TEST_F(RewardPopupTest, DoublingAGoldGiftPaysItOnceMore) {
     receive_GUI_popup* r = open(1, 0, 0, -1, usd * 24000.f, usd);
     GameObject::create("AdsHandler")->add_component<game::AdsHandler>();
     r->showAds();
-    EXPECT_EQ(engine::Preferences::get_int("VideoPurpose", 0), 6);
+    EXPECT_EQ(engine::Preferences::get_int(prefs::video_purpose.name, 0), 6);
     r->onRewardedShown();
 
     EXPECT_EQ(economy_helper::get_hard(), 2.f);

@@ -38,8 +38,11 @@
 #include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
+#include "game/core/pref_keys.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Preferences;
@@ -209,8 +212,8 @@ TEST_F(SettingsTest, ASwitchWhoseKeyWentMissingTurnsOn) {
     for (const char* key : {"EngineVolume", "MusicVolume"}) Preferences::delete_key(key);
     click("sound_btn");
     click("music_btn");
-    EXPECT_EQ(Preferences::get_float("EngineVolume", -1.f), 1.f);
-    EXPECT_EQ(Preferences::get_float("MusicVolume", -1.f), 1.f);
+    EXPECT_EQ(Preferences::get_float(prefs::engine_volume.name, -1.f), 1.f);
+    EXPECT_EQ(Preferences::get_float(prefs::music_volume.name, -1.f), 1.f);
     EXPECT_EQ(messages("sound"), std::vector<std::string>{"True"});
     EXPECT_EQ(messages("music"), std::vector<std::string>{"True"});
     EXPECT_TRUE(shown(s->sound_switch->btn_on.get()));
