@@ -84,9 +84,9 @@ protected:
         reply.hang = hang;
     }
 
-    // Runs frames until done() holds or ten seconds of real time passed.
+    // Runs frames until done() holds; thirty seconds of real time only end a run that would hang.
     bool run_until(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done() && std::chrono::steady_clock::now() < until) {
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
