@@ -44,6 +44,7 @@ stress:
 	bash scripts/stress-tests.sh $(N) $(BUILD)
 
 bench: build
+	bash scripts/install-deps.sh bench
 	bash bench/run.sh $(BUILD)
 
 # Every map with every vehicle, headless and seeded: outcome, time, fastest body turn; nitro; continues.

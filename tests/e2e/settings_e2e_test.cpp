@@ -54,17 +54,30 @@ TEST_F(E2ESettings, TheVideoChannelTaskPaysOnceAcrossLaunches) {
     EXPECT_EQ(opened_links(second), links);
 }
 
-// Reset wipes the store and reloads home, which unlocks the first map and car and writes both switches
-// again; the coins and the task's mark are gone.
+// The clicks that earn coins and a task mark, then press RESET.
+const std::string kEarnThenReset =
+    "at 1 click settings_btn\n"
+    "at 1.8 click music_btn\n"
+    "at 2.2 click youtube_btn\n"
+    "at 3 click accept_btn\n"
+    "at 4 click ok_btn\n"
+    "at 6 click reset_btn\n";
+
+// RESET only asks: left unanswered, or answered NO, the store keeps everything and the game stays where it
+// was.
+TEST_F(E2ESettings, ResetAsksFirstAndAnUnansweredOrDeclinedQuestionDeletesNothing) {
+    for (const std::string answer : {"", "at 7 click no_btn\n"}) {
+        const e2e::Run r = run(kEarnThenReset + answer, 8);
+        EXPECT_EQ(r.pref(prefs::soft_currency), "3000") << answer;
+        EXPECT_EQ(r.pref(channel_task), 1) << answer;
+        EXPECT_EQ(r.pref(prefs::tutorial_show), 1) << answer;
+    }
+}
+
+// Reset on YES wipes the store and reloads home, which unlocks the first map and car and writes both
+// switches again; the coins and the task's mark are gone.
 TEST_F(E2ESettings, ResetStartsOverOnTheHomeScreen) {
-    const e2e::Run r = run(
-        "at 1 click settings_btn\n"
-        "at 1.8 click music_btn\n"
-        "at 2.2 click youtube_btn\n"
-        "at 3 click accept_btn\n"
-        "at 4 click ok_btn\n"
-        "at 6 click reset_btn\n",
-        7);
+    const e2e::Run r = run(kEarnThenReset + "at 7 click accept_btn\n", 8);
     EXPECT_EQ(r.scene(), "Home");
     EXPECT_FALSE(r.has_pref(prefs::soft_currency));
     EXPECT_FALSE(r.has_pref(channel_task));

@@ -537,14 +537,17 @@ TEST_F(HomeBadgeTest, TheUnlockBadgeMarksTheChosenLockedVehicleOnceItIsAffordabl
         past_first_visits();
         game::UpgradeCar::set_is_fist_time_play(false);
         game::vehicle_selector::set_selected_vehicle(1);
-        game::vehicle_selector::set_last_show_index(2);  // the carousel opens on it
+        game::vehicle_selector::set_last_show_index(2);
         game::economy_helper::set_soft(c.coins);
         open_home();
         EXPECT_EQ(badge_sign::is_needed(badge_type::GARAGE_UNLOCK), c.needed);
         click_tab("item_garage");
-        GameObject* unlock = game::HomeManager::Instance()
-                                 ->vehiclePanel->get_component<game::vehicle_selector>()
-                                 ->unlock_btn.get();
+        // The garage opens on an owned vehicle; the locked one is swiped to.
+        auto* selector = game::HomeManager::Instance()->vehiclePanel->get_component<game::vehicle_selector>();
+        EXPECT_EQ(game::vehicle_selector::last_show_index(), 1);
+        selector->scroll_to(2);
+        step();
+        GameObject* unlock = selector->unlock_btn.get();
         ASSERT_TRUE(unlock->active_in_hierarchy()) << "the locked vehicle is on show";
         EXPECT_EQ(unlock->transform()->find(kPicture) != nullptr, c.needed);
     }
