@@ -165,7 +165,9 @@ public:
     explicit Session(const std::string& tag = TempDir::current_test_name()) : dir(tag) {}
 
     // The first-visit screens behind the player: the tutorial played and the welcome gift taken.
-    Session& returning_player() { return pref(game::prefs::tutorial_show, 1).pref(game::prefs::is_first_bonus, 1); }
+    Session& returning_player() {
+        return pref(game::prefs::tutorial_show, 1).pref(game::prefs::is_first_bonus, 1);
+    }
     // The consent answered as well.
     Session& consented() { return pref(game::prefs::result_gdpr, 1); }
 
@@ -182,13 +184,17 @@ public:
     Session& pref(const game::prefs::key<const char*, Name>& k, const std::string& v) {
         return pref(std::string(k.name), v);
     }
-    Session& pref(const std::string& key, int v) { return arg("--pref").arg(key + "=int:" + std::to_string(v)); }
+    Session& pref(const std::string& key, int v) {
+        return arg("--pref").arg(key + "=int:" + std::to_string(v));
+    }
     Session& pref(const std::string& key, double v) {
         char text[64];
         std::snprintf(text, sizeof text, "%.9g", v);
         return arg("--pref").arg(key + "=float:" + text);
     }
-    Session& pref(const std::string& key, const std::string& v) { return arg("--pref").arg(key + "=string:" + v); }
+    Session& pref(const std::string& key, const std::string& v) {
+        return arg("--pref").arg(key + "=string:" + v);
+    }
     Session& pref(const std::string& key, const char* v) { return pref(key, std::string(v)); }
 
     Session& scene(const std::string& name) { return arg("--scene").arg(name); }

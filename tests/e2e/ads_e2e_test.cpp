@@ -26,8 +26,8 @@ namespace prefs = game::prefs;
 
 e2e::Run run_crash(e2e::Session& s, const std::string& availability, double seconds) {
     return s
-        .settings("{\"video_availability\": \"" + availability + "\", \"video_seconds\": 5, \"ad_app_key\": \"" +
-                  kAdKey + "\"}")
+        .settings("{\"video_availability\": \"" + availability +
+                  "\", \"video_seconds\": 5, \"ad_app_key\": \"" + kAdKey + "\"}")
         .scene(kCrashScene)
         .seconds(seconds)
         .script(kContinueByVideo)

@@ -26,19 +26,20 @@ std::vector<std::string> analytics_actions(const e2e::TempDir& d, const std::str
 TEST(E2EFirstRun, TutorialLeadsIntoTheFirstRaceAndTheWelcomeGiftWaitsAtHome) {
     e2e::Session s;
     const e2e::Run first = s.seconds(44)
-                               .script("at 0.5 click yes_btn\n"
-                                       "at 0.8 click continue_btn\n"
-                                       "at 2.2 click next_btn\n"
-                                       "at 2.7 click gas_btn\n"
-                                       "at 3.2 click brake_btn\n"
-                                       "at 3.7 click group_brake_air/play_btn\n"
-                                       "at 4.5 press Right\n"
-                                       "at 32 release Right\n"
-                                       "at 34 click open_chest_btn\n"
-                                       "at 36 click ok_btn\n"
-                                       "at 38 click home_btn\n"
-                                       "at 40.5 click get_btn\n"
-                                       "at 42 click ok_btn\n")
+                               .script(
+                                   "at 0.5 click yes_btn\n"
+                                   "at 0.8 click continue_btn\n"
+                                   "at 2.2 click next_btn\n"
+                                   "at 2.7 click gas_btn\n"
+                                   "at 3.2 click brake_btn\n"
+                                   "at 3.7 click group_brake_air/play_btn\n"
+                                   "at 4.5 press Right\n"
+                                   "at 32 release Right\n"
+                                   "at 34 click open_chest_btn\n"
+                                   "at 36 click ok_btn\n"
+                                   "at 38 click home_btn\n"
+                                   "at 40.5 click get_btn\n"
+                                   "at 42 click ok_btn\n")
                                .run();
     ASSERT_EQ(first.exit_code, 0) << first.output;
     ASSERT_TRUE(first.wrote_state());

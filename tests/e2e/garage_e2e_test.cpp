@@ -17,11 +17,12 @@ TEST(E2EGarage, UnlockTheSecondVehicleAndRaceIt) {
                            .consented()
                            .pref(prefs::soft_currency, "300001")
                            .seconds(8)
-                           .script("at 0.5 click item_garage\n"
-                                   "at 1.5 tap 1100 330\n"
-                                   "at 3 click unlock_btn\n"
-                                   "at 4.5 click panel/close_btn\n"
-                                   "at 5.5 click play_btn\n")
+                           .script(
+                               "at 0.5 click item_garage\n"
+                               "at 1.5 tap 1100 330\n"
+                               "at 3 click unlock_btn\n"
+                               "at 4.5 click panel/close_btn\n"
+                               "at 5.5 click play_btn\n")
                            .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
     ASSERT_TRUE(r.wrote_state());

@@ -14,15 +14,16 @@ TEST(E2EHome, FirstLaunchFromConsentToTheFirstFlagAndHomeThenConsentIsSkipped) {
     e2e::Session s;
     const e2e::Run first = s.returning_player()
                                .seconds(38)
-                               .script("at 0.5 click yes_btn\n"
-                                       "at 0.8 click continue_btn\n"
-                                       "at 1.5 click item_garage\n"
-                                       "at 2 click play_btn\n"
-                                       "at 2.5 press Right\n"
-                                       "at 30 release Right\n"
-                                       "at 32 click open_chest_btn\n"
-                                       "at 34 click ok_btn\n"
-                                       "at 36 click home_btn\n")
+                               .script(
+                                   "at 0.5 click yes_btn\n"
+                                   "at 0.8 click continue_btn\n"
+                                   "at 1.5 click item_garage\n"
+                                   "at 2 click play_btn\n"
+                                   "at 2.5 press Right\n"
+                                   "at 30 release Right\n"
+                                   "at 32 click open_chest_btn\n"
+                                   "at 34 click ok_btn\n"
+                                   "at 36 click home_btn\n")
                                .run();
     ASSERT_EQ(first.exit_code, 0) << first.output;
     ASSERT_TRUE(first.wrote_state());

@@ -15,8 +15,9 @@ TEST(E2ELevelPopup, LevelTabShowsTheNewGainAndCollectingPaysOneGold) {
                            .scene("Home")
                            .pref(prefs::earned_usd, 0.5)
                            .seconds(3)
-                           .script("at 1 click item_level\n"
-                                   "at 2 click collect_container/collect_btn\n")
+                           .script(
+                               "at 1 click item_level\n"
+                               "at 2 click collect_container/collect_btn\n")
                            .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
     ASSERT_TRUE(r.wrote_state());

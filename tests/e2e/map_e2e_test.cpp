@@ -25,8 +25,8 @@ TEST(E2EMaps, BuyAMapForGoldOpenOneFreeThenUpgradeAndPlayIt) {
             .pref(prefs::hard_currency, 12)
             .pref(prefs::soft_currency, "10000")
             .seconds(9)
-            .script("at 1 " + next_card + "at 1.1 " + one_left + "at 1.2 " + next_card + "at 1.3 " + one_left +
-                    "at 1.4 " + next_card + "at 1.5 " + one_left +
+            .script("at 1 " + next_card + "at 1.1 " + one_left + "at 1.2 " + next_card + "at 1.3 " +
+                    one_left + "at 1.4 " + next_card + "at 1.5 " + one_left +
                     "at 2.2 tap 640 400\n"
                     "at 3 click accept_btn\n"
                     "at 3.6 click panel/close_btn\n"

@@ -47,8 +47,8 @@ TEST(E2EPedalPointer, MouseHeldOnTheGasPedalReachesTheFirstFlag) {
 TEST(E2EPedalPointer, MouseHeldOnTheBrakePedalBacksTheCarUp) {
     e2e::Session s;
     const e2e::Run r = run(s,
-                           std::string("at 0 pointer-down ") + kBrakePedal + "\nat 5 pointer-up " + kBrakePedal +
-                               "\nat 5.2 click pause_btn\nat 5.5 click Exit_btn\n",
+                           std::string("at 0 pointer-down ") + kBrakePedal + "\nat 5 pointer-up " +
+                               kBrakePedal + "\nat 5.2 click pause_btn\nat 5.5 click Exit_btn\n",
                            6);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     ASSERT_TRUE(r.wrote_state());

@@ -13,9 +13,11 @@ TEST(E2EScript, ClickByNameReachesTheButtonAndUnknownPathsAreReported) {
     const std::string shot = s.dir.file("paused.png");
     const e2e::Run r = s.scene("Level0-1")
                            .seconds(3)
-                           .script("at 1 click pause_btn\n"
-                                   "at 1.5 click No/Such/Object\n"
-                                   "at 2 screenshot " + shot + "\n")
+                           .script(
+                               "at 1 click pause_btn\n"
+                               "at 1.5 click No/Such/Object\n"
+                               "at 2 screenshot " +
+                               shot + "\n")
                            .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
     ASSERT_TRUE(r.wrote_state());
@@ -34,7 +36,8 @@ TEST(E2EScript, TapAtAPixelCountsFromTheTopLeft) {
     } cases[] = {{"48 48", true}, {"48 672", false}};
     for (const Case& c : cases) {
         e2e::Session s;
-        const e2e::Run r = s.scene("Level0-1").seconds(2).script(std::string("at 1 tap ") + c.tap + "\n").run();
+        const e2e::Run r =
+            s.scene("Level0-1").seconds(2).script(std::string("at 1 tap ") + c.tap + "\n").run();
         ASSERT_EQ(r.exit_code, 0) << r.output;
         ASSERT_TRUE(r.wrote_state());
         EXPECT_EQ(r.logged("_________________ pause _  _ "), c.pauses) << c.tap << "\n" << r.output;

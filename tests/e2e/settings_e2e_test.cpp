@@ -82,7 +82,8 @@ TEST_F(E2ESettings, ResetStartsOverOnTheHomeScreen) {
     EXPECT_FALSE(r.has_pref(prefs::soft_currency));
     EXPECT_FALSE(r.has_pref(channel_task));
     EXPECT_FALSE(r.has_pref(prefs::tutorial_show));
-    for (const auto& key : {prefs::engine_volume, prefs::music_volume}) EXPECT_EQ(r.pref(key), 1.0) << key.name;
+    for (const auto& key : {prefs::engine_volume, prefs::music_volume})
+        EXPECT_EQ(r.pref(key), 1.0) << key.name;
     EXPECT_EQ(r.pref(prefs::level_unlocked(0)), 1);
     EXPECT_EQ(r.pref(prefs::car_unlocked(0)), 1);
 }

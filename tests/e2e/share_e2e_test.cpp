@@ -29,16 +29,18 @@ TEST(E2EShare, ResultScreenShareWritesTheSquareAndHandsItToTheShareSheet) {
     e2e::Session s;
     const e2e::Run r = s.scene("Level0-1")
                            .seconds(42)
-                           .script("at 0 press Right\n"
-                                   "at 35 click share_btn\n"
-                                   "at 39 click next_btn\n")
+                           .script(
+                               "at 0 press Right\n"
+                               "at 35 click share_btn\n"
+                               "at 39 click next_btn\n")
                            .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
     ASSERT_TRUE(r.wrote_state());
     ASSERT_EQ(r.lines_containing("_________________ game_over _ success"), 1) << r.output;
 
     const std::string square = s.dir.file("screenshotSquare.png");
-    EXPECT_EQ(r.lines_containing("share sheet: file \"" + square + "\" subject \"Bracken Rush\" text \"\\n"), 1)
+    EXPECT_EQ(r.lines_containing("share sheet: file \"" + square + "\" subject \"Bracken Rush\" text \"\\n"),
+              1)
         << r.output;
     EXPECT_EQ(r.lines_containing(" #brackenrush\\n\" title \"Share via...\""), 1) << r.output;
     EXPECT_EQ(png_size(square), (std::pair<std::uint32_t, std::uint32_t>{720, 720}));
@@ -55,12 +57,13 @@ TEST(E2EShare, SharePopupOfANewVehicleSharesTheScreen) {
                            .consented()
                            .pref(prefs::soft_currency, "300001")
                            .seconds(9)
-                           .script("at 0.5 click item_garage\n"
-                                   "at 1.5 tap 1100 330\n"
-                                   "at 3 click unlock_btn\n"
-                                   "at 4 click panel/share_btn\n"
-                                   "at 7 click panel/close_btn\n"
-                                   "at 8 click play_btn\n")
+                           .script(
+                               "at 0.5 click item_garage\n"
+                               "at 1.5 tap 1100 330\n"
+                               "at 3 click unlock_btn\n"
+                               "at 4 click panel/share_btn\n"
+                               "at 7 click panel/close_btn\n"
+                               "at 8 click play_btn\n")
                            .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
     ASSERT_TRUE(r.wrote_state());

@@ -45,11 +45,12 @@ TEST(E2ETabs, TheGarageBadgeOpensTheGarageAndEveryTabThatOpensIsReportedOnce) {
     const e2e::Run r = at_home(s)
                            .pref(prefs::is_fist_time_play, 1)
                            .seconds(4)
-                           .script("at 1 click item_garage/badge_sign(Clone)\n"
-                                   "at 1.5 click item_level\n"
-                                   "at 2 click item_shop\n"
-                                   "at 2.5 click item_map\n"
-                                   "at 3 click item_map\n")
+                           .script(
+                               "at 1 click item_garage/badge_sign(Clone)\n"
+                               "at 1.5 click item_level\n"
+                               "at 2 click item_shop\n"
+                               "at 2.5 click item_map\n"
+                               "at 3 click item_map\n")
                            .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
     EXPECT_EQ(r.output.find("nothing to click at"), std::string::npos) << r.output;
@@ -66,13 +67,14 @@ TEST(E2ETabs, TheGameOverHomeButtonIsMarkedWhenAnUpgradeIsAffordable) {
     e2e::Session s;
     const e2e::Run r = at_home(s)
                            .seconds(38)
-                           .script("at 1 click item_garage\n"
-                                   "at 1.5 click play_btn\n"
-                                   "at 2 press Right\n"
-                                   "at 30 release Right\n"
-                                   "at 32 click open_chest_btn\n"
-                                   "at 34 click ok_btn\n"
-                                   "at 36 click home_btn/badge_sign_gameover\n")
+                           .script(
+                               "at 1 click item_garage\n"
+                               "at 1.5 click play_btn\n"
+                               "at 2 press Right\n"
+                               "at 30 release Right\n"
+                               "at 32 click open_chest_btn\n"
+                               "at 34 click ok_btn\n"
+                               "at 36 click home_btn/badge_sign_gameover\n")
                            .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
     EXPECT_EQ(r.output.find("nothing to click at"), std::string::npos) << r.output;

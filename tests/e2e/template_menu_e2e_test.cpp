@@ -17,14 +17,17 @@ TEST(E2ETemplateMenu, BuyAVehicleAndAnUpgradeThenRace) {
     const e2e::Run r = s.scene("TemplateMenu")
                            .seconds(3)
                            .pref(prefs::soft_currency, std::to_string(seed))
-                           .script("at 0.3 click Canvas/MainMenu/play_btn\n"
-                                   "at 0.5 click Canvas/LevelPicker/select_btn\n"
-                                   "at 0.7 click Canvas/CarPicker/next_btn\n"
-                                   "at 0.9 click Canvas/CarPicker/buy_btn\n"
-                                   "at 1.1 click Canvas/CarPicker/select_btn\n"
-                                   "at 1.3 click Canvas/UpgradeMenu/engine_row/buy_btn\n"
-                                   "at 1.5 screenshot " + shot + "\n"
-                                   "at 1.6 click Canvas/UpgradeMenu/start_btn\n")
+                           .script(
+                               "at 0.3 click Canvas/MainMenu/play_btn\n"
+                               "at 0.5 click Canvas/LevelPicker/select_btn\n"
+                               "at 0.7 click Canvas/CarPicker/next_btn\n"
+                               "at 0.9 click Canvas/CarPicker/buy_btn\n"
+                               "at 1.1 click Canvas/CarPicker/select_btn\n"
+                               "at 1.3 click Canvas/UpgradeMenu/engine_row/buy_btn\n"
+                               "at 1.5 screenshot " +
+                               shot +
+                               "\n"
+                               "at 1.6 click Canvas/UpgradeMenu/start_btn\n")
                            .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
     ASSERT_TRUE(r.wrote_state()) << r.output;

@@ -20,11 +20,16 @@ TEST(E2EUpgrade, BuyAnEngineLevelThenTheShopForTheNextThenPlay) {
                            .consented()
                            .pref(prefs::soft_currency, "10000")
                            .seconds(6)
-                           .script("at 1 click item_garage\n"
-                                   "at 1.5 click " + engine_btn + "\n"
-                                   "at 2.5 click " + engine_btn + "\n"
-                                   "at 3 click item_garage\n"
-                                   "at 3.5 click play_btn\n")
+                           .script(
+                               "at 1 click item_garage\n"
+                               "at 1.5 click " +
+                               engine_btn +
+                               "\n"
+                               "at 2.5 click " +
+                               engine_btn +
+                               "\n"
+                               "at 3 click item_garage\n"
+                               "at 3.5 click play_btn\n")
                            .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
     ASSERT_TRUE(r.wrote_state());

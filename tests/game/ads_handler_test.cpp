@@ -25,6 +25,7 @@
 #include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/UpgradeCar.h"
 #include "game/flow/game_controller.h"
@@ -39,7 +40,6 @@
 #include "game/ui/receive_GUI_popup.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 
@@ -332,7 +332,8 @@ TEST_F(AdsHandlerTest, StoredPurposeOutsideTheListOnlyLogsAndLiftsThePause) {
         Log::clear();
         manager->ShowRewarded(VideoPurpose::None);
         ASSERT_EQ(Time::time_scale(), 0.f);
-        Preferences::set_int(prefs::video_purpose.name, c.stored);  // as a store written by another build might hold
+        Preferences::set_int(prefs::video_purpose.name,
+                             c.stored);  // as a store written by another build might hold
         fakes.ads->play_closed(c.finished);
         step(3);
         EXPECT_TRUE(Log::contains(c.line));

@@ -9,9 +9,9 @@
 #include "engine/core/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/ui/shop_GUI.h"
 #include "support/EngineFixture.h"
-#include "game/core/pref_keys.h"
 
 using engine::Preferences;
 using game::economy_helper;

@@ -19,12 +19,12 @@
 #include "engine/core/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/game_controller.h"
 #include "game/services/device.h"
 #include "game/services/server_v1.h"
 #include "support/LoopbackServer.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/DeadTrigger.h"
 #include "game/race/GameManager.h"
@@ -25,7 +26,6 @@
 #include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

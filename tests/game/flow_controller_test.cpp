@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/home_GUI.h"
@@ -29,7 +30,6 @@
 #include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/game_controller.h"
 #include "game/race/game_over_GUI.h"
 #include "game/race/race_distance_record.h"
@@ -29,7 +30,6 @@
 #include "game/ui/shop_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 
@@ -377,7 +377,8 @@ TEST_F(GameOverTest, DoubleCoinsButtonFollowsVideoReadiness) {
     EXPECT_TRUE(shown(s->free_coins_btn));
     s->free_coins_btn->click();
     EXPECT_FALSE(shown(s->free_coins_btn));
-    EXPECT_EQ(engine::Preferences::get_int(prefs::video_purpose.name, 0), 3) << "a MultiplyCoins video is asked for";
+    EXPECT_EQ(engine::Preferences::get_int(prefs::video_purpose.name, 0), 3)
+        << "a MultiplyCoins video is asked for";
     EXPECT_EQ(messages("game_over").back(), "get_free_coins_btn");
     EXPECT_TRUE(Log::contains("continue button clicked for video. purpose = multiply coins"));
 }
@@ -405,7 +406,8 @@ TEST_F(GameOverTest, VideoClosedEarlyKeepsThePlayerOnTheResultAndPaysNothing) {
     s->OnRewardedVideoCanceled();
     EXPECT_TRUE(Log::contains("game_over_GUI.AdsHandler_OnRewardedVideoCanceled()"));
     step(3);
-    EXPECT_EQ(engine::Preferences::get_string(prefs::next_scene.name, ""), "") << "no way out of the race was taken";
+    EXPECT_EQ(engine::Preferences::get_string(prefs::next_scene.name, ""), "")
+        << "no way out of the race was taken";
     ASSERT_EQ(game_over_GUI::Instance.get(), s);
     EXPECT_EQ(economy_helper::get_soft(), before);
     EXPECT_FALSE(game_over_GUI::is_video_watched);

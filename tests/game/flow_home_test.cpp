@@ -24,6 +24,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/image_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/core/text_helper.h"
 #include "game/flow/GUI_manager.h"
 #include "game/flow/HomeManager.h"
@@ -42,7 +43,6 @@
 #include "support/EngineFixture.h"
 #include "support/UiClick.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

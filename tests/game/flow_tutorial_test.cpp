@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/UpgradeCar.h"
 #include "game/flow/first_bonus_GUI.h"
@@ -30,7 +31,6 @@
 #include "support/EngineFixture.h"
 #include "support/VehicleLikeness.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 
@@ -284,7 +284,8 @@ TEST_F(FirstVisitTest, PlayStartsTheFirstRaceOnTheFirstMapWithTheFirstVehicle) {
         EXPECT_EQ(Preferences::get_int(prefs::tutorial_show.name, -1), 1);
         EXPECT_EQ(Preferences::get_int(prefs::selected_level.name, -1), 0);
         EXPECT_EQ(Preferences::get_int(prefs::selected_car.name, -1), 0);
-        EXPECT_EQ(Preferences::get_int(prefs::last_show_index_map.name, -1), 0) << "the race-end events report map 0";
+        EXPECT_EQ(Preferences::get_int(prefs::last_show_index_map.name, -1), 0)
+            << "the race-end events report map 0";
         EXPECT_EQ(Preferences::get_int(prefs::is_fist_time_play.name, -1), 1);
         EXPECT_EQ(Log::contains("tutorial_GUI: no upgrade panel, the race starts without it"),
                   c.without_panel);

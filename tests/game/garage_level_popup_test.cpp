@@ -19,11 +19,11 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/level_GUI.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/garage/CarSelect.h"
 #include "game/garage/ItemSelect.h"
 #include "game/garage/LevelSelect.h"
@@ -32,7 +33,6 @@
 #include "support/EngineFixture.h"
 #include "support/UiClick.h"
 #include "support/VehicleLikeness.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 
@@ -320,7 +320,8 @@ TEST_F(TemplateMenuLists, BuyingALockedCardWhileAnOwnedOneIsCentredBuysItOnce) {
 }
 
 TEST_F(TemplateMenuLists, LevelListOwnsTheFirstMapAndLabelsEveryPrice) {
-    Preferences::set_int(prefs::level_unlocked(2).name, 1);  // owned by the map screen's own marker: locked here
+    Preferences::set_int(prefs::level_unlocked(2).name,
+                         1);  // owned by the map screen's own marker: locked here
     open_menu();
     click("MainMenu/maps_btn");
     auto* levels = ui("LevelList")->get_component<game::LevelSelect>();
@@ -464,14 +465,14 @@ TEST_F(TemplateMenu, SettingsShowTheStoredChoices) {
         const char* label_path;
         const char* label;
     } cases[] = {
-        {"Resolution", 0, "SettingsMenu/resolution_value", "500"},
-        {"Resolution", 1, "SettingsMenu/resolution_value", "720P"},
-        {"Resolution", 2, "SettingsMenu/resolution_value", "1080P"},
-        {"Resolution", 7, "SettingsMenu/resolution_value", ""},
-        {"Quality", 0, "SettingsMenu/quality_value", "Low"},
-        {"Quality", 3, "SettingsMenu/quality_value", "Medium"},
-        {"Quality", 5, "SettingsMenu/quality_value", "High"},
-        {"Quality", 2, "SettingsMenu/quality_value", ""},
+        {prefs::resolution.name, 0, "SettingsMenu/resolution_value", "500"},
+        {prefs::resolution.name, 1, "SettingsMenu/resolution_value", "720P"},
+        {prefs::resolution.name, 2, "SettingsMenu/resolution_value", "1080P"},
+        {prefs::resolution.name, 7, "SettingsMenu/resolution_value", ""},
+        {prefs::quality.name, 0, "SettingsMenu/quality_value", "Low"},
+        {prefs::quality.name, 3, "SettingsMenu/quality_value", "Medium"},
+        {prefs::quality.name, 5, "SettingsMenu/quality_value", "High"},
+        {prefs::quality.name, 2, "SettingsMenu/quality_value", ""},
     };
     Preferences::set_string(prefs::first_run.name, "True");  // no first-run defaults over the stored values
     for (const Case& c : cases) {
@@ -508,7 +509,8 @@ TEST_F(TemplateMenu, SwitchesStoreThreeOrZeroAndSlidersTheirValue) {
     struct Case {
         const char* toggle;
         const char* key;
-    } cases[] = {{"SettingsMenu/distance_toggle", "ShowDistance"}, {"SettingsMenu/coin_toggle", "CoinAudio"}};
+    } cases[] = {{"SettingsMenu/distance_toggle", prefs::show_distance.name},
+                 {"SettingsMenu/coin_toggle", prefs::coin_audio.name}};
     for (const Case& c : cases) {
         EXPECT_EQ(Preferences::get_int(c.key, -1), 3);
         click(c.toggle);
@@ -538,9 +540,13 @@ TEST_F(TemplateMenu, FirstRunWritesTheDefaultsOnce) {
     EXPECT_EQ(economy_helper::get_soft(), kStartScore);
     EXPECT_EQ(text("MainMenu/coins/value"), "10000");
     struct Int {
-        const char* key;
+        std::string key;
         int value;
-    } ints[] = {{"Resolution", 2}, {"ShowDistance", 3}, {"CoinAudio", 3}, {"Car0", 3}, {"Level0", 3}};
+    } ints[] = {{prefs::resolution.name, 2},
+                {prefs::show_distance.name, 3},
+                {prefs::coin_audio.name, 3},
+                {prefs::car_unlocked(0).name, 3},
+                {prefs::level_unlocked(0).name, 3}};
     for (const Int& i : ints) EXPECT_EQ(Preferences::get_int(i.key, -1), i.value) << i.key;
     EXPECT_FLOAT_EQ(Preferences::get_float(prefs::engine_volume.name, -1), 0.74f);
     EXPECT_FLOAT_EQ(Preferences::get_float(prefs::music_volume.name, -1), 1.f);

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/car_preview.h"
 #include "game/flow/garage_selector_GUI.h"
@@ -27,7 +28,6 @@
 #include "support/EngineFixture.h"
 #include "support/VehicleLikeness.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

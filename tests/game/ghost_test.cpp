@@ -14,12 +14,12 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
 #include "game/race/StartPoint.h"
 #include "game/race/racing_controller.h"
 #include "support/EngineFixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/map_data.h"
 #include "support/EngineFixture.h"
 #include "support/UiClick.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

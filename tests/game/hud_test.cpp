@@ -18,6 +18,7 @@
 #include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/game_controller.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
@@ -30,7 +31,6 @@
 #include "game/race/play_GUI.h"
 #include "game/ui/hide_seconds.h"
 #include "support/EngineFixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

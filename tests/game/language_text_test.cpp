@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Preferences.h"
-#include "support/EngineFixture.h"
 #include "game/core/pref_keys.h"
+#include "support/EngineFixture.h"
 
 namespace {
 

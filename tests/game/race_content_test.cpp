@@ -21,13 +21,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
 #include "engine/render/Painter.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/DeadTrigger.h"
 #include "game/race/GameManager.h"
 #include "game/race/UpgradeLoader.h"
 #include "game/race/play_GUI.h"
 #include "support/EngineFixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

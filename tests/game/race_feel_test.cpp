@@ -19,13 +19,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
 #include "game/race/gauge.h"
 #include "game/race/ground_trigger_v1.h"
 #include "game/race/play_GUI.h"
 #include "support/EngineFixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

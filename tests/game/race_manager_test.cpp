@@ -8,13 +8,13 @@
 #include "engine/core/Preferences.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
 #include "game/race/gauge.h"
 #include "game/race/ground_trigger_v1.h"
 #include "game/race/race_distance_record.h"
 #include "support/EngineFixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 
@@ -112,7 +112,8 @@ TEST_F(RaceManager, ReachingTheTargetFlagEarnsTheNextStar) {
         EXPECT_EQ(engine::Preferences::get_int(prefs::level_stars(0).name), c.after) << c.stored;
         EXPECT_EQ(engine::Preferences::get_int(prefs::count_play_finish.name), runs);
         EXPECT_EQ(engine::Preferences::get_int(prefs::is_fist_time_win.name), 1);
-        EXPECT_EQ(engine::Preferences::get_int(prefs::last_distance(0).name), game::race_distance_record::distance);
+        EXPECT_EQ(engine::Preferences::get_int(prefs::last_distance(0).name),
+                  game::race_distance_record::distance);
         // Frozen: the controller is off and the body static.
         EXPECT_FALSE(game::CarController::Instance->enabled());
         EXPECT_EQ(body()->body_type(), engine::RigidbodyType2D::Static);

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/render/Camera.h"
+#include "game/core/pref_keys.h"
 #include "game/race/GameManager.h"
 #include "game/race/SmoothFollow2D.h"
 #include "game/race/StartPoint.h"
@@ -17,7 +18,6 @@
 #include "game/race/racing_controller.h"
 #include "game/ui/loading_GUI_v1.h"
 #include "support/EngineFixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
 #include "game/race/SettingsLoader.h"
 #include "game/race/UpgradeLoader.h"
 #include "game/race/upgrade_config.h"
 #include "support/EngineFixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/rewards/daily_reward_v2.h"
 #include "game/services/AdsHandler.h"
@@ -32,7 +33,6 @@
 #include "game/ui/social_action.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

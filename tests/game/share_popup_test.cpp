@@ -18,13 +18,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/home_GUI.h"
 #include "game/services/ShareScreenshot.h"
 #include "game/ui/social_share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 
@@ -178,9 +178,9 @@ TEST_F(SharePopupTest, StoredIndexOutsideTheListsCopiesNothingAndStillShares) {
         int stored;
         const char* action;
     } cases[] = {
-        {true, "SelectedLevel", 99, "unlock_map"},
-        {false, "SelectedCar", -3, "unlock_car"},
-        {false, "SelectedCar", 5, "unlock_car"},
+        {true, prefs::selected_level.name, 99, "unlock_map"},
+        {false, prefs::selected_car.name, -3, "unlock_car"},
+        {false, prefs::selected_car.name, 5, "unlock_car"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));

@@ -13,10 +13,10 @@
 #include "engine/core/Settings.h"
 #include "engine/services/FakeSocial.h"
 #include "engine/ui/Text.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/game_controller.h"
 #include "game/services/fb.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 

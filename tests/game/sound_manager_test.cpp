@@ -14,9 +14,9 @@
 #include "engine/core/Random.h"
 #include "game/core/SoundManager.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/core/stop_sound_scheduled.h"
 #include "support/EngineFixture.h"
-#include "game/core/pref_keys.h"
 
 using engine::AudioSource;
 using engine::Preferences;

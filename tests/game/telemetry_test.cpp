@@ -15,8 +15,8 @@
 #include "engine/services/Services.h"
 #include "game/core/FacebookController.h"
 #include "game/core/analytics_v3.h"
-#include "support/EngineFixture.h"
 #include "game/core/pref_keys.h"
+#include "support/EngineFixture.h"
 
 using engine::Log;
 using engine::Preferences;

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/UpgradeCar.h"
 #include "game/flow/badge_sign.h"
@@ -25,7 +26,6 @@
 #include "support/EngineFixture.h"
 #include "support/UiClick.h"
 #include "tests/game/services_fixture.h"
-#include "game/core/pref_keys.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ using type = game::UpgradeItem::upgrade_type;
 
 constexpr const char* kPanel = "Canvas/Home/Panel/UpgradeCar";
 const char* const kSlotNames[] = {"engine", "wheels", "suspension", "fuel"};
-const char* const kLevelKeys[] = {"Engine0", "Speed0", "Suspension0", "Fuel0"};
+const std::string kLevelKeys[] = {prefs::upgrade_engine(0).name, prefs::upgrade_speed(0).name,
+                                  prefs::upgrade_suspension(0).name, prefs::upgrade_fuel(0).name};
 
 // ---- prices ----
 
@@ -305,7 +306,7 @@ TEST_F(UpgradePanelTest, TheBadgeRecommendsTheUpgradeThatKeepsTheVehicleBalanced
 }
 
 TEST_F(UpgradePanelTest, TheFreeSlotCarriesTheBadgeEvenWhenFinished) {
-    for (const char* key : kLevelKeys) Preferences::set_int(key, 9);
+    for (const std::string& key : kLevelKeys) Preferences::set_int(key, 9);
     fakes.ads->available = true;
     open_garage();
     ASSERT_TRUE(panel().GiveFreeUpgrade());
@@ -331,7 +332,8 @@ TEST_F(UpgradePanelTest, TheFreeSlotPaysOnlyWhenTheVideoIsWatchedToTheEnd) {
 
         buy(s);
         EXPECT_EQ(fakes.ads->shows.size(), 1u);
-        EXPECT_EQ(Preferences::get_int(prefs::video_purpose.name, 0), static_cast<int>(game::VideoPurpose::FreeUpgrade));
+        EXPECT_EQ(Preferences::get_int(prefs::video_purpose.name, 0),
+                  static_cast<int>(game::VideoPurpose::FreeUpgrade));
         EXPECT_EQ(coins_text(), "50000") << "a free level takes no coins";
         EXPECT_EQ(car_upgrade_events().size(), 1u) << "reported at the press";
         EXPECT_EQ(Preferences::get_int(kLevelKeys[s], 0), 0) << "the level waits for the video";
@@ -408,7 +410,7 @@ TEST_F(UpgradePanelTest, AvailabilityOfTheSelectedVehicleNeedsAnEnabledPanel) {
     game::economy_helper::set_soft(3999);
     EXPECT_FALSE(UpgradeCar::is_available_for_upgrade_level());
     game::economy_helper::set_soft(1e9);
-    for (const char* key : kLevelKeys) Preferences::set_int(key, 9);
+    for (const std::string& key : kLevelKeys) Preferences::set_int(key, 9);
     EXPECT_FALSE(UpgradeCar::is_available_for_upgrade_level());
 }
 
