@@ -1,8 +1,16 @@
 // brackenrush: the game in a window, or headless for tests, CI and benchmarks.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
+#include <cstring>
+#include <regex>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +20,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/Content.h"
@@ -23,6 +32,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/ScriptRunner.h"
+#include "engine/net/HttpClient.h"
 
 namespace {
 
@@ -43,30 +53,37 @@ struct Args {
 
 std::string quote_input(const std::string& v) { return engine::Log::quoted(v); }
 
+constexpr const char* kUsage =
+    "usage: brackenrush [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--seconds S]\n"
+    "                   [--seed N] [--editor] [--pref KEY=TYPE:VALUE]... [--script FILE]\n"
+    "                   [--state-out FILE] [--clock YYYY-MM-DDTHH:MM:SS] [--demo]\n";
+
+// A usage error is one line on stderr and exit code 2; --help prints the usage.
 [[noreturn]] void usage_error(const std::string& why) {
     std::fprintf(stderr, "brackenrush: %s\n", why.c_str());
-    std::fprintf(
-        stderr,
-        "usage: brackenrush [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--seconds S]\n"
-        "                   [--seed N] [--editor] [--pref KEY=TYPE:VALUE]... [--script FILE]\n"
-        "                   [--state-out FILE] [--clock YYYY-MM-DDTHH:MM:SS] [--demo]\n");
     std::exit(2);
 }
 
+// A decimal number as a person types it: digits, an optional sign, point and exponent (for doubles);
+// no hexadecimal, no "inf" or "nan", no spaces. A double too small to hold reads as 0.
 template <class T>
 T parse_num(const std::string& flag, const std::string& v) {
-    try {
-        size_t used = 0;
-        T out;
-        if constexpr (std::is_same_v<T, double>)
-            out = std::stod(v, &used);
-        else
-            out = static_cast<T>(std::stoll(v, &used));
-        if (used != v.size()) throw std::invalid_argument(v);
-        return out;
-    } catch (...) {
-        usage_error(flag + " needs a number, got " + quote_input(v));
+    bool ok = !v.empty();
+    T out{};
+    if constexpr (std::is_same_v<T, double>) {
+        static const std::regex decimal(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
+        ok = ok && std::regex_match(v, decimal);
+        if (ok) {
+            errno = 0;
+            out = std::strtod(v.c_str(), nullptr);
+            ok = std::isfinite(out);
+        }
+    } else {
+        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+        ok = ok && ec == std::errc() && end == v.data() + v.size();
     }
+    if (!ok) usage_error(flag + " needs a number, got " + quote_input(v));
+    return out;
 }
 
 Args parse_args(int argc, char** argv) {
@@ -75,7 +92,9 @@ Args parse_args(int argc, char** argv) {
         std::string f = argv[i];
         auto value = [&]() -> std::string {
             if (i + 1 >= argc) usage_error(f + " needs a value");
-            return argv[++i];
+            std::string v = argv[++i];
+            if (v.empty()) usage_error(f + " needs a value, got ''");
+            return v;
         };
         if (f == "--headless")
             a.headless = true;
@@ -85,7 +104,6 @@ Args parse_args(int argc, char** argv) {
             a.demo = true;
         else if (f == "--data-dir") {
             a.data_dir = value();
-            if (a.data_dir.empty()) usage_error("--data-dir needs a folder, got ''");
         } else if (f == "--scene")
             a.scene = value();
         else if (f == "--frames") {
@@ -107,8 +125,10 @@ Args parse_args(int argc, char** argv) {
             a.state_out = value();
         else if (f == "--clock")
             a.clock = value();
-        else if (f == "--help" || f == "-h")
-            usage_error("help");
+        else if (f == "--help" || f == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        }
         else
             usage_error("unknown option " + quote_input(f));
     }
@@ -159,11 +179,69 @@ bool apply_pref(const std::string& spec, std::string& why) {
     return true;
 }
 
-void write_state(const std::string& path, engine::Engine& e) {
+// The state file is checked before the run, so a run never plays to its end only to fail there: a
+// regular file or a new one in an existing folder, writable.
+std::string state_out_problem(const std::string& path) {
+    std::error_code ec;
+    const auto st = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(st)) {
+        if (!std::filesystem::is_regular_file(st)) return "is not a regular file";
+        return ::access(path.c_str(), W_OK) == 0 ? "" : "cannot be written (" + std::string(std::strerror(errno)) + ")";
+    }
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (parent.empty()) parent = ".";
+    if (!std::filesystem::is_directory(parent, ec)) return "is in a folder that does not exist";
+    return ::access(parent.c_str(), W_OK) == 0 ? "" : "is in a folder that cannot be written";
+}
+
+// What the frames cost, for the benchmarks: the longest frame after the first (the work of a frame, from
+// its start to its picture shown, without the wait for the frame rate) and the processor time of the
+// whole process (every thread) per frame from the end of the first second on.
+struct FrameTimes {
+    static constexpr long long kWarmFrames = 60;
+    double longest_after_first = 0;
+    double cpu_at_warm = -1;
+    long long frames_at_warm = 0;
+
+    static double cpu_seconds() {
+        rusage ru{};
+        getrusage(RUSAGE_SELF, &ru);
+        auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+        return sec(ru.ru_utime) + sec(ru.ru_stime);
+    }
+    void frame_done(long long frame, double seconds) {
+        if (frame > 1) longest_after_first = std::max(longest_after_first, seconds);
+        if (frame == kWarmFrames) {
+            cpu_at_warm = cpu_seconds();
+            frames_at_warm = frame;
+        }
+    }
+    nlohmann::json to_json(long long frames) const {
+        nlohmann::json j;
+        j["longest_frame_after_first_ms"] = longest_after_first * 1000;
+        if (cpu_at_warm >= 0 && frames > frames_at_warm)
+            j["cpu_ms_per_frame"] = (cpu_seconds() - cpu_at_warm) * 1000 / static_cast<double>(frames - frames_at_warm);
+        return j;
+    }
+};
+
+// With BR_FIRST_FRAME_FD set to an open descriptor, one byte is written to it once the first frame has been
+// shown (headless: drawn offscreen, as every frame before it), so that a benchmark starting the program
+// can time exec to picture; with BR_FIRST_FRAME_SCENE set too, the first frame of that scene.
+int first_frame_fd() {
+    const char* v = std::getenv("BR_FIRST_FRAME_FD");
+    if (!v || !*v) return -1;
+    char* end = nullptr;
+    const long fd = std::strtol(v, &end, 10);
+    return *end == 0 && fd > 2 && fd < 1024 ? static_cast<int>(fd) : -1;
+}
+
+bool write_state(const std::string& path, engine::Engine& e, const FrameTimes& times) {
     nlohmann::json j;
     j["scene"] = e.active_scene_name();
     j["frames"] = e.frame_count();
     j["time"] = e.time_state().unscaled_time;
+    j["timing"] = times.to_json(static_cast<long long>(e.frame_count()));
     nlohmann::json prefs = nlohmann::json::object();
     for (auto& [k, v] : e.preferences().values()) {
         if (auto* i = std::get_if<int>(&v))
@@ -176,18 +254,43 @@ void write_state(const std::string& path, engine::Engine& e) {
     j["prefs"] = prefs;
     j["log"] = engine::Log::lines();
     std::ofstream out(path);
-    if (!out) {
-        std::fprintf(stderr, "brackenrush: cannot write the state file %s\n", path.c_str());
-        return;
+    if (out) {
+        out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        out.close();
     }
-    out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    if (!out) {
+        std::fprintf(stderr, "brackenrush: cannot write the state file %s\n", quote_input(path).c_str());
+        return false;
+    }
+    return true;
+}
+
+// SIGTERM, SIGHUP and SIGINT end the game through its quit path (the quit notices, the last commit, the
+// state file): the handler only notes the signal, and the main loop ends at its next turn.
+volatile std::sig_atomic_t quit_signal = 0;
+extern "C" void note_quit_signal(int sig) { quit_signal = sig; }
+
+void install_signal_handlers() {
+    // A file-size limit makes a write fail (the store and the log say so) instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct sigaction sa {};
+    sa.sa_handler = note_quit_signal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &sa, nullptr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    install_signal_handlers();
     Args args = parse_args(argc, argv);
-    if (!args.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (!args.state_out.empty())
+        if (const std::string why = state_out_problem(args.state_out); !why.empty())
+            usage_error("the state file " + quote_input(args.state_out) + " " + why);
+    // SDL_VIDEODRIVER names a video driver that needs no display (offscreen, dummy): the window path runs
+    // on it as it would on a screen.
+    if (!args.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
         std::fprintf(stderr, "brackenrush: no display found, running headless\n");
         args.headless = true;
     }
@@ -206,9 +309,6 @@ int main(int argc, char** argv) {
 
     std::optional<std::vector<engine::ScriptRunner::Command>> commands;
     if (!args.script.empty()) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(args.script, ec))
-            usage_error("--script needs a file, got the folder " + quote_input(args.script));
         std::string err;
         commands = engine::ScriptRunner::parse_file(args.script, err);
         if (!commands) usage_error(err);
@@ -225,9 +325,15 @@ int main(int argc, char** argv) {
         std::filesystem::remove(probe, ec);
     }
     // One game at a time per data folder: a second one would fight the first over the store.
-    const int lock_fd = ::open((data_dir + "/brackenrush.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock_fd < 0 || ::flock(lock_fd, LOCK_EX | LOCK_NB) != 0)
-        usage_error("the data folder " + quote_input(data_dir) + " is in use by another running game");
+    const std::string lock_path = data_dir + "/brackenrush.lock";
+    const int lock_fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (lock_fd < 0)
+        usage_error("cannot open the lock file " + quote_input(lock_path) + " (" + std::strerror(errno) + ")");
+    if (::flock(lock_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            usage_error("the data folder " + quote_input(data_dir) + " is in use by another running game");
+        usage_error("cannot lock the lock file " + quote_input(lock_path) + " (" + std::strerror(errno) + ")");
+    }
     engine::Log::set_file(data_dir + "/log.txt");
 
     engine::EngineOptions opts;
@@ -236,8 +342,6 @@ int main(int argc, char** argv) {
     opts.in_memory_preferences = false;
     opts.seed = args.seed;
     opts.editor = args.editor;
-    // The sounds are synthesised while the first scenes load and play.
-    content::prepare_sounds_in_background();
     engine::Engine eng(opts);
     engine::ModuleHooks hooks = engine::install_modules(eng, args.headless);
 
@@ -248,19 +352,49 @@ int main(int argc, char** argv) {
     eng.preferences().commit();
 
     engine::ScriptRunner runner(commands ? *commands : std::vector<engine::ScriptRunner::Command>{},
-                                {hooks.locate_ui, hooks.capture_screen});
+                                {hooks.locate_ui, hooks.capture_screen, hooks.window_input});
     if (args.demo && args.seconds < 0) args.seconds = 10;
 
+    int notify_fd = first_frame_fd();
+    const std::string notify_scene = std::getenv("BR_FIRST_FRAME_SCENE") ? std::getenv("BR_FIRST_FRAME_SCENE") : "";
+    FrameTimes times;
     eng.load_scene_now(scene);
-    while (!eng.quit_requested()) {
+    while (!eng.quit_requested() && !quit_signal) {
         double now = eng.time_state().unscaled_time;
         if (args.frames >= 0 && static_cast<long long>(eng.frame_count()) >= args.frames) break;
         if (args.seconds >= 0 && now >= args.seconds - 1e-9) break;
         runner.before_frame(now);
         if (!args.headless && hooks.pump_events && !hooks.pump_events()) break;
         double dt = args.headless ? 1.0 / 60.0 : (hooks.frame_pacing ? hooks.frame_pacing() : 1.0 / 60.0);
+        const auto t0 = std::chrono::steady_clock::now();
         eng.step_frame(dt);
+        const long long frame = static_cast<long long>(eng.frame_count());
+        if (notify_fd >= 0) {
+            if (args.headless && hooks.draw_offscreen) hooks.draw_offscreen();
+            if (notify_scene.empty() || eng.active_scene_name() == notify_scene) {
+                const char done = '\n';
+                [[maybe_unused]] ssize_t n = ::write(notify_fd, &done, 1);
+                ::close(notify_fd);
+                notify_fd = -1;
+            }
+        }
+        // The sounds are synthesised while the first screens show, not while the first is made: a clip
+        // wanted before the worker reaches it is made on the spot.
+        if (frame == 1) content::prepare_sounds_in_background();
+        times.frame_done(frame, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         runner.after_frame(eng.time_state().unscaled_time);
+    }
+    // Headless frames run faster than real time while a game-service reply comes in real time: a run
+    // that reached its limit first lets the requests in flight answer (or run into their own timeout),
+    // and one more frame take the answer in, so a loaded machine ends a run as an idle one does.
+    if (args.headless) {
+        bool waited = false;
+        for (auto* http = engine::HttpClient::current(); http && http->pending() > 0 && !eng.quit_requested();) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            eng.step_frame(1.0 / 60.0);
+            waited = true;
+        }
+        if (waited && !eng.quit_requested()) eng.step_frame(1.0 / 60.0);
     }
     if (args.demo) {
         std::string shot = data_dir + "/demo.png";
@@ -269,7 +403,8 @@ int main(int argc, char** argv) {
         else
             std::printf("demo finished (no screenshot could be written)\n");
     }
+    if (quit_signal) engine::Log::info(std::string("quitting on ") + ::sigabbrev_np(quit_signal));
     eng.notify_quit();
-    if (!args.state_out.empty()) write_state(args.state_out, eng);
+    if (!args.state_out.empty() && !write_state(args.state_out, eng, times)) return 1;
     return 0;
 }

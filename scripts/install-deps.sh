@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game needs to build, test and run.
+# Installs every Debian package the game needs to build, test and run (and, with `bench`, benchmark).
 # Does nothing when everything is already present.
 set -euo pipefail
 
@@ -19,6 +19,11 @@ PACKAGES=(
     libgtest-dev libgmock-dev googletest
     libbenchmark-dev
 )
+
+# `install-deps.sh bench` also installs what the benchmarks use: a virtual display for the window's.
+if [ "${1:-}" = "bench" ]; then
+    PACKAGES+=(xvfb)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -294,6 +294,7 @@ void build_top_left(GameObject* root, game::play_GUI* hud) {
     }
     auto* pause_button = pause->add_component<engine::Button>();
     pause_button->set_transition(engine::Selectable::Transition::Scale);
+    pause_button->add_shortcut(engine::Key::Escape);
     Ref<game::play_GUI> self(hud);
     pause_button->on_click().add_listener([self] {
         if (auto* g = self.get()) g->pause();
@@ -475,6 +476,7 @@ void build_controls(GameObject* root, game::play_GUI* hud) {
     price->set_active(false);
     auto* button = no2->add_component<engine::Button>();
     button->set_transition(engine::Selectable::Transition::Scale);
+    for (engine::Key k : {engine::Key::Space, engine::Key::N, engine::Key::Up}) button->add_shortcut(k);
     hud->NO2_btn = button;
 }
 
@@ -529,7 +531,10 @@ GameObject* build_pause_gui() {
     outside_btn->on_click().add_listener([self] {
         if (auto* p = self.get()) p->Resume(true);
     });
-    resume->add_component<engine::Button>()->on_click().add_listener([self] {
+    auto* resume_button = resume->add_component<engine::Button>();
+    resume_button->add_shortcut(engine::Key::Escape);
+    resume_button->add_shortcut(engine::Key::Return);
+    resume_button->on_click().add_listener([self] {
         if (auto* p = self.get()) p->Resume(false);
     });
     retry->add_component<engine::Button>()->on_click().add_listener([self] {

@@ -125,7 +125,7 @@ void HomeManager::sound_click() {
     if (SoundManager* s = SoundManager::Instance.get()) SoundManager::play_scale(s->click, 1);
 }
 
-void HomeManager::ChangeCoin(double n) { economy_helper::set_soft(economy_helper::get_soft() - n); }
+void HomeManager::ChangeCoin(double n) { economy_helper::spend_soft(n); }
 
 std::string HomeManager::level_scene_name(int map, int group) {
     return racing_controller::race_scene_name(map, group);

@@ -105,7 +105,7 @@ void level_GUI::on_collect_click() {
 
 void level_GUI::collect_level_bonus() {
     const int bonus = economy_helper::get_pending_level_bonus();
-    economy_helper::set_hard(economy_helper::get_hard() + static_cast<float>(bonus));
+    economy_helper::add_hard(static_cast<float>(bonus));
     economy_helper::set_last_level_bonus(economy_helper::get_current_level().level);
     receive_GUI_popup::load("LEVEL UP BONUS", static_cast<float>(bonus), 0, 0, -1, 0, 0, std::nullopt, false);
 }

@@ -1,7 +1,6 @@
 #include "game/flow/map_data.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -26,12 +25,6 @@
 namespace game {
 
 namespace {
-
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 
 void show(const engine::Component* c, bool on) {
     if (c) c->game_object()->set_active(on);
@@ -68,7 +61,7 @@ void map_data_item::refresh_view(map_data& owner) const {
     const int i = level_index;
     const bool locked = is_lock();
     const bool available = is_available_for_play();
-    const std::string title = upper(name);
+    const std::string title = helper::ToUpper(name);
     v->game_object()->set_name("map_item: " + title);
     if (engine::Text* t = v->title_txt.get()) t->set_text(title);
 
@@ -173,7 +166,7 @@ void map_data::pay_unlock(int index) {
         if (HomeManager* hm = HomeManager::_homeManager.get()) hm->OpenShop(prefix, back_target::MAP, false);
         return;
     }
-    economy_helper::set_hard(economy_helper::get_hard() - static_cast<float>(price));
+    economy_helper::spend_hard(static_cast<float>(price));
     if (shop_GUI* shop = shop_GUI::Instance.get()) shop->set_money_text(-price, 0, 0);
     unlock_map(index);
     analytics_v3::log("map", "unlock", std::to_string(index));

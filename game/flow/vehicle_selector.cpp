@@ -149,7 +149,7 @@ void vehicle_selector::unlock_car(int car) {
             hm->OpenShop("Car", back_target::GARAGE, false);
         return;
     }
-    economy_helper::set_soft(economy_helper::get_soft() - price);
+    economy_helper::spend_soft(price);
     prefs::set(prefs::car_unlocked(car), 1);
     set_selected_vehicle(car);
     if (shop_GUI* shop = shop_GUI::Instance.get()) shop->set_money_text(0, -price, 0);

@@ -143,9 +143,7 @@ float GameManager::car_x() const { return car_transform ? car_transform->positio
 
 void GameManager::awake() {
     Instance = this;
-    effect_earning::on_fuel_landed = [](float amount) {
-        if (GameManager* gm = Instance.get()) gm->AddFuel(amount);
-    };
+    fuel_landed_ = effect_earning::on_fuel_landed.connect([this](float amount) { AddFuel(amount); });
     engine::Log::info("GameManager.init_play");
     if (play_GUI* hud = play_GUI::load()) {
         DistanceTXT = hud->distance_txt;
@@ -419,7 +417,7 @@ void GameManager::success_ending() {
             rb->set_body_type(engine::RigidbodyType2D::Static);
         if (auto* s = car->get_component<engine::AudioSource>()) s->set_enabled(false);
     }
-    if (on_success_ending) on_success_ending(x, stars);
+    on_success_ending.emit(x, stars);
     set_level_stars(selected_level(), stars);
     if (!is_fist_time_win()) set_is_fist_time_win(true);
     set_count_play_finish(engine::math::saturating_add(count_play_finish(), 1));
@@ -430,7 +428,7 @@ void GameManager::success_ending() {
 void GameManager::failure(const std::string& reason) {
     race_distance_record::commit_distances();
     const float x = car_x();
-    if (on_failure) on_failure(reason, x, reached_stars(x));
+    on_failure.emit(reason, x, reached_stars(x));
     set_count_play_finish(engine::math::saturating_add(count_play_finish(), 1));
     log_map_collect();
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 class GameObject;
@@ -29,10 +29,10 @@ class GameManager : public engine::Component {
     ENGINE_COMPONENT(GameManager)
 public:
     static engine::Ref<GameManager> Instance;
-    // How a run's ending is announced (the game controller sets both when it wakes): reached the target
-    // flag at `distance` with `stars`, or ended for `reason`. The game-over screen follows from them.
-    static inline std::function<void(float distance, int stars)> on_success_ending;
-    static inline std::function<void(const std::string& reason, float distance, int stars)> on_failure;
+    // How a run's ending is announced (the game controller listens from when it wakes): reached the
+    // target flag at `distance` with `stars`, or ended for `reason`. The game-over screen follows from them.
+    static inline engine::Signal<void(float distance, int stars)> on_success_ending;
+    static inline engine::Signal<void(const std::string& reason, float distance, int stars)> on_failure;
     // While true the follow camera stands still; false at the start of each run.
     static bool IsMoveCarCenter;
     static float last_fuel_full_time;
@@ -114,6 +114,7 @@ public:
     static int record_distance(float x);
 
 private:
+    engine::Connection fuel_landed_;
     engine::Routine start_routine_body();
     engine::Routine goals_routine();
     engine::Routine dead_routine();

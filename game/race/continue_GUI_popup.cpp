@@ -127,7 +127,7 @@ void continue_GUI_popup::buyContinue() {
         if (engine::GameObject* notice = shortGoldNotice.get()) notice->set_active(true);
         return;
     }
-    economy_helper::set_hard(gold - static_cast<float>(continueCount));
+    economy_helper::spend_hard(static_cast<float>(continueCount));
     FacebookController::sendEvent("ContinueUsed", {{"For", "Gold"}, {"Level", player_level()}});
     FacebookController::sendEvent("GoldSpend",
                                   {{"Category", "Continue"}, {"Item", "Continue"}, {"Count", continueCount}});
