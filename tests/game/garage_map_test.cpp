@@ -30,6 +30,7 @@
 #include "game/flow/map_item_GUI.h"
 #include "game/flow/map_selector.h"
 #include "game/ui/ask_popup_v0_1.h"
+#include "game/ui/shop_GUI.h"
 #include "game/ui/social_share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
@@ -292,6 +293,7 @@ TEST_F(MapPanelTest, BuyingAMapForGold) {
         EXPECT_EQ(panel_shown(manager().mapPanel), !c.bought && !c.shop);
         if (c.shop) {
             EXPECT_EQ(messages("shop").back(), "Level");
+            EXPECT_TRUE(game::shop_GUI::Instance->list_tabs[1].tab->active_self()) << "on the gold it lacks";
             click("Canvas/Home/TopBar/back_btn");
             EXPECT_TRUE(panel_shown(manager().mapPanel)) << "back from the shop leads to the maps";
         }
