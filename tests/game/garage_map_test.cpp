@@ -15,6 +15,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/FakeAds.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,7 @@
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
 #include "game/flow/HomeManager.h"
+#include "game/flow/UpgradeCar.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/badge_sign_UI.h"
 #include "game/flow/game_controller.h"
@@ -30,6 +32,7 @@
 #include "game/flow/map_item_GUI.h"
 #include "game/flow/map_selector.h"
 #include "game/ui/ask_popup_v0_1.h"
+#include "game/ui/draw_layer.h"
 #include "game/ui/shop_GUI.h"
 #include "game/ui/social_share_GUI.h"
 #include "support/EngineFixture.h"
@@ -486,6 +489,22 @@ TEST_F(MapScreenLayersTest, PopupsCoverTheVideoButtonAndTheMarksUnderTheirBackdr
         if (!c.covers_top_bar) continue;
         EXPECT_FALSE(on_top_at(badge, at_badge));
         EXPECT_LT(brightness(drawn_at(at_badge)), 0.7f * badge_lit);
+    }
+}
+
+// The garage's upgrade notes open where the floating video button may stand: they draw over it, under
+// the popups.
+TEST_F(MapScreenLayersTest, TheGaragesUpgradeNotesDrawOverTheVideoButton) {
+    GameObject* button = home_with_video_button();
+    ASSERT_NE(button, nullptr);
+    click("Canvas/Home/TabBar/item_garage");
+    step(30);
+    auto* upgrades = game::HomeManager::Instance()->upgradeCarPanel->get_component<game::UpgradeCar>();
+    ASSERT_FALSE(upgrades->infoPanel.empty());
+    for (const auto& info : upgrades->infoPanel) {
+        const int order = engine::Canvas::drawing_order_of(info->game_object());
+        EXPECT_GT(order, engine::Canvas::drawing_order_of(button));
+        EXPECT_LT(order, game::draw_layer::SCENE_POPUPS);
     }
 }
 
