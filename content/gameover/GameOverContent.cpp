@@ -317,8 +317,8 @@ GameObject* build_game_over_popup() {
     // Its price, on the lower right corner like the factor on the video boost's upper one.
     GameObject* price = placed("price", gold_boost->game_object(), kCentre, {84, 38}, {96, -42});
     add_image(price, Color::rgb(40, 30, 20), Image::Shape::RoundedRect, true)->set_corner_radius(19);
-    label("price_txt", price, {40, 34}, {-14, 0}, std::to_string(static_cast<int>(game::TimerButton::kGoldPrice)),
-          22, kGold);
+    label("price_txt", price, {40, 34}, {-14, 0},
+          std::to_string(static_cast<int>(game::TimerButton::kGoldPrice)), 22, kGold);
     nugget_picture(price->transform(), "gold_icon", 26, {20, 0});
     GameObject* short_gold = label("short_gold_txt", gold_boost->game_object(), {260, 28}, {0, -64},
                                    "NOT ENOUGH GOLD", 18, Color::rgb(255, 96, 80))

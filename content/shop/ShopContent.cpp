@@ -190,9 +190,9 @@ GameObject* build_shop_panel(Transform* parent, game::shop_GUI* shop) {
     shop->tab_2_item_1 = make_row(gold, "tab_2_item_1", -168, true, true, true, true);
     // The gold tab sells a single pack: below it, what gold is for, so the page does not stand empty.
     make_gold_icon(gold, "gold_art", {0.5f, 1}, 120, {0, -320});
-    Text* uses = make_text(gold, "gold_uses_txt", {0.5f, 1}, {760, 80}, {0, -420},
-                           "Gold opens new maps, keeps a run going after a crash and doubles your XP for a day.",
-                           22);
+    Text* uses =
+        make_text(gold, "gold_uses_txt", {0.5f, 1}, {760, 80}, {0, -420},
+                  "Gold opens new maps, keeps a run going after a crash and doubles your XP for a day.", 22);
     uses->set_wrap(true);
     uses->set_color(ui::kTextDim);
 

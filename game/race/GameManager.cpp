@@ -20,8 +20,8 @@
 #include "game/core/helper.h"
 #include "game/core/map_stars.h"
 #include "game/core/pref_keys.h"
-#include "game/core/shown_distance.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/core/shown_distance.h"
 #include "game/race/CarController.h"
 #include "game/race/Ghost.h"
 #include "game/race/coin_item.h"
@@ -66,7 +66,6 @@ engine::Transform* popup_root() {
     share_GUI* s = share_GUI::Instance.get();
     return s ? s->transform() : nullptr;
 }
-
 
 void set_child_text(engine::Transform* goals, const std::string& path, const std::string& text) {
     if (!goals) return;
