@@ -164,7 +164,8 @@ void map_data::unlock_map(int index) {
 void map_data::pay_unlock(int index) {
     const int price = economy_helper::get_hard_per_usd_whole();
     if (economy_helper::get_hard() < static_cast<float>(price)) {
-        if (HomeManager* hm = HomeManager::_homeManager.get()) hm->OpenShop(prefix, back_target::MAP, false);
+        // The gold is short, so the shop opens on its gold tab.
+        if (HomeManager* hm = HomeManager::_homeManager.get()) hm->OpenShop(prefix, back_target::MAP, true);
         return;
     }
     economy_helper::spend_hard(static_cast<float>(price));

@@ -323,8 +323,10 @@ void GameManager::progress_display() {
     set_text(finish_text_.under(g, "Finish/DistanceText"), shown_finish_.text_for(T - x));
 
     const float b = static_cast<float>(B) / T * play_GUI::kProgressLength;
-    // No best row before a best exists: a car backing up from the start is not "behind" a best of 0.
-    bool best_ahead = B > 0 && f / T * play_GUI::kProgressLength < b;
+    // No best row before a best exists (a car backing up from the start is not "behind" a best of 0), nor
+    // one that would read 0m.
+    bool best_ahead = B > 0 && f / T * play_GUI::kProgressLength < b &&
+                      shown_distance::metres(static_cast<float>(B) - x) > 0;
     if (engine::Transform* m = highscoreProgressbar.get()) {
         m->game_object()->set_active(best_ahead);
         if (best_ahead) m->set_local_position({b, 21, 0});

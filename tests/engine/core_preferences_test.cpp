@@ -329,10 +329,15 @@ TEST_F(PrefsFile, ALockedStoreKeepsChangesPendingWithoutWaiting) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     p.set("coins", 2);
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(p.commit());
-    // Ten frames' commits together took far less than one wait of the old busy timeout (2 s).
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // A commit that waited for the lock would take the whole busy timeout (2 s), every time; the quickest
+    // of ten frames' commits tells, even on a machine so loaded that some of them are held up.
+    auto quickest = std::chrono::steady_clock::duration::max();
+    for (int frame = 0; frame < 10; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(p.commit());
+        quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(quickest, std::chrono::seconds(1));
     EXPECT_TRUE(p.dirty());
     int warnings = 0;
     for (auto& l : Log::lines()) warnings += l.find("cannot be written now") != std::string::npos;

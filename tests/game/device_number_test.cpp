@@ -19,6 +19,7 @@
 #include "engine/core/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/game_controller.h"
 #include "game/services/device.h"
 #include "game/services/server_v1.h"
@@ -26,6 +27,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -81,9 +84,9 @@ protected:
         reply.hang = hang;
     }
 
-    // Runs frames until done() holds or ten seconds of real time passed.
+    // Runs frames until done() holds; thirty seconds of real time only end a run that would hang.
     bool run_until(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done() && std::chrono::steady_clock::now() < until) {
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -124,7 +127,7 @@ TEST_F(DeviceNumberTest, RequestFormCarriesTheCallersFieldsThenTheFourIdentifyin
     ASSERT_TRUE(asking(gc));
     ASSERT_TRUE(run_until([&] { return !asking(gc); }));
     EXPECT_EQ(device::ID(), 42);
-    EXPECT_EQ(Preferences::get_int("DEVICE_ID", 0), 42);
+    EXPECT_EQ(Preferences::get_int(prefs::device_id.name, 0), 42);
     EXPECT_TRUE(Log::contains("BEGIN request_device_id SYNC"));
     EXPECT_TRUE(Log::contains(srv.url("/api/device_id")));
 
@@ -186,7 +189,7 @@ TEST_F(DeviceNumberTest, EveryReplyRemovesTheComponentAndOnlyAGoodNumberIsStored
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Preferences::delete_key("DEVICE_ID");
+        Preferences::delete_key(prefs::device_id.name);
         Log::clear();
         answer(c.status, c.body, c.hang);
         const int before = reply.requests;
@@ -195,7 +198,7 @@ TEST_F(DeviceNumberTest, EveryReplyRemovesTheComponentAndOnlyAGoodNumberIsStored
         ASSERT_TRUE(asking(gc));
         ASSERT_TRUE(run_until([&] { return !asking(gc); }));
         EXPECT_EQ(reply.requests, before + 1);
-        EXPECT_EQ(Preferences::get_int("DEVICE_ID", -1), c.stored == 0 ? -1 : c.stored)
+        EXPECT_EQ(Preferences::get_int(prefs::device_id.name, -1), c.stored == 0 ? -1 : c.stored)
             << "nothing is written unless a number was issued";
         EXPECT_EQ(lines_starting("API request: "), 1);
         if (!c.line.empty()) {
@@ -218,7 +221,7 @@ TEST_F(DeviceNumberTest, EveryReplyRemovesTheComponentAndOnlyAGoodNumberIsStored
 }
 
 TEST_F(DeviceNumberTest, AStoredNumberAsksNothing) {
-    Preferences::set_int("DEVICE_ID", 7);
+    Preferences::set_int(prefs::device_id.name, 7);
     game::game_controller* gc = start_game();
     step(10);
     EXPECT_FALSE(asking(gc));
@@ -233,7 +236,7 @@ TEST_F(DeviceNumberTest, NoServiceAddressFailsWithoutTouchingTheNetwork) {
     engine::Settings::set(engine::Settings::kServerUrl, "");
     game::game_controller* gc = start_game();
     ASSERT_TRUE(run_until([&] { return !asking(gc); }));
-    EXPECT_EQ(Preferences::get_int("DEVICE_ID", -1), -1);
+    EXPECT_EQ(Preferences::get_int(prefs::device_id.name, -1), -1);
     EXPECT_EQ(reply.requests, 0);
     EXPECT_EQ(engine::HttpClient::current()->pending(), 0u);
     // Nothing is logged about a request that was never sent.

@@ -21,6 +21,8 @@
 
 namespace {
 
+namespace prefs = game::prefs;
+
 using game::race_distance_record;
 
 class RaceRecord : public testsupport::EngineFixture {
@@ -41,20 +43,20 @@ TEST_F(RaceRecord, CommitTable) {
         int best_after;
     } cases[] = {
         {0, 10, true, 10}, {10, 10, false, 10}, {0, -3, false, 0}, {25, 7, false, 25}, {7, 8, true, 8}};
-    engine::Preferences::set_int("SelectedLevel", 4);
+    engine::Preferences::set_int(prefs::selected_level.name, 4);
     for (const Case& c : cases) {
-        engine::Preferences::set_int("BestDistance4", c.stored_best);
+        engine::Preferences::set_int(prefs::best_distance(4).name, c.stored_best);
         race_distance_record::begin_run(100);
         EXPECT_FALSE(race_distance_record::is_new_best);
         EXPECT_EQ(race_distance_record::distance, 0);
         race_distance_record::distance = c.distance;
         race_distance_record::commit_distances();
         EXPECT_EQ(race_distance_record::is_new_best, c.new_best) << c.distance;
-        EXPECT_EQ(engine::Preferences::get_int("BestDistance4"), c.best_after) << c.distance;
-        EXPECT_EQ(engine::Preferences::get_int("LastDistance4"), c.distance) << c.distance;
+        EXPECT_EQ(engine::Preferences::get_int(prefs::best_distance(4).name), c.best_after) << c.distance;
+        EXPECT_EQ(engine::Preferences::get_int(prefs::last_distance(4).name), c.distance) << c.distance;
     }
     // Another map's keys are untouched.
-    EXPECT_FALSE(engine::Preferences::has_key("BestDistance0"));
+    EXPECT_FALSE(engine::Preferences::has_key(prefs::best_distance(0).name));
 }
 
 TEST_F(RaceRecord, ProgressIsNotClamped) {
@@ -97,7 +99,7 @@ TEST_F(RaceRecord, ReplayReloadsTheRaceWithTimeRunning) {
     step(5);
     engine::Time::set_time_scale(0);
     game::racing_controller::Replay();
-    EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Current");
+    EXPECT_EQ(engine::Preferences::get_string(prefs::next_scene.name), "Current");
     EXPECT_EQ(engine::Time::time_scale(), 1.f);
     step(2);
     EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level2-1");
@@ -110,7 +112,7 @@ TEST_F(RaceRecord, HomeLoadsTheHomeScene) {
     step(5);
     engine::Time::set_time_scale(0);
     game::racing_controller::Home();
-    EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Home");
+    EXPECT_EQ(engine::Preferences::get_string(prefs::next_scene.name), "Home");
     EXPECT_EQ(engine::Time::time_scale(), 1.f);
     step(2);
     EXPECT_EQ(engine::SceneManager::active_scene_name(), "Home");
@@ -129,7 +131,7 @@ TEST_F(RaceRecord, HomeWithoutAHomeSceneStaysOnTheResultScreen) {
     game::racing_controller::Home();
     step(2);
     EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level0-1");
-    EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Home");
+    EXPECT_EQ(engine::Preferences::get_string(prefs::next_scene.name), "Home");
     auto* overlay = game::loading_GUI_v1::Instance.get();
     EXPECT_TRUE(!overlay || !overlay->game_object()->active_in_hierarchy())
         << "no overlay left over the screen";
@@ -139,7 +141,7 @@ TEST_F(RaceRecord, UnknownNextSceneLoadsNothing) {
     ASSERT_TRUE(eng->load_scene_now("Level0-1"));
     step(2);
     for (const char* next : {"", "Garage", "current"}) {
-        engine::Preferences::set_string("NextScene", next);
+        engine::Preferences::set_string(prefs::next_scene.name, next);
         game::racing_controller::LoadNextScene();
         step(2);
         EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level0-1") << next;
@@ -157,7 +159,7 @@ TEST_F(RaceRecord, StartPointMakesTheSelectedCarOrTheFirst) {
                  {-1, "car_0(Clone)", true}};
     for (const Case& c : cases) {
         engine::Log::clear();
-        engine::Preferences::set_int("SelectedCar", c.selected);
+        engine::Preferences::set_int(prefs::selected_car.name, c.selected);
         ASSERT_TRUE(eng->load_scene_now("Level0-1"));
         step(1);
         auto* sp = game::GameManager::Instance->startPoint->get_component<game::StartPoint>();
