@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -27,9 +28,21 @@ Vec2 rotate(Vec2 v, float deg) {
 }
 }  // namespace
 
+// The same arithmetic as rotate, with the cosine and sine taken again only when the angle changed.
+Vec2 Transform::rotate_cached(Vec2 v, float deg, Turn& cache) {
+    const auto bits = std::bit_cast<std::uint32_t>(deg);
+    if (bits != cache.angle_bits) {
+        float r = deg * math::deg2rad;
+        cache.c = std::cos(r);
+        cache.s = std::sin(r);
+        cache.angle_bits = bits;
+    }
+    return {v.x * cache.c - v.y * cache.s, v.x * cache.s + v.y * cache.c};
+}
+
 Vec3 Transform::transform_point(Vec3 p) const {
     Vec3 scaled{p.x * local_scale_.x, p.y * local_scale_.y, p.z * local_scale_.z};
-    Vec2 r = rotate(scaled.xy(), local_rotation_);
+    Vec2 r = rotate_cached(scaled.xy(), local_rotation_, turn_);
     Vec3 local{r.x + local_position_.x, r.y + local_position_.y, scaled.z + local_position_.z};
     return parent_ ? parent_->transform_point(local) : local;
 }
@@ -37,7 +50,7 @@ Vec3 Transform::transform_point(Vec3 p) const {
 Vec3 Transform::inverse_transform_point(Vec3 world) const {
     Vec3 in_parent = parent_ ? parent_->inverse_transform_point(world) : world;
     Vec3 d = in_parent - local_position_;
-    Vec2 r = rotate(d.xy(), -local_rotation_);
+    Vec2 r = rotate_cached(d.xy(), -local_rotation_, inverse_turn_);
     auto safe = [](float v, float s) { return s != 0 ? v / s : 0.f; };
     return {safe(r.x, local_scale_.x), safe(r.y, local_scale_.y), safe(d.z, local_scale_.z)};
 }

@@ -113,6 +113,14 @@ private:
     Vec3 local_scale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The cosine and sine of the local rotation (and of its opposite), kept for the angle they were taken
+    // at: most transforms turn seldom while their points are computed every frame.
+    struct Turn {
+        std::uint32_t angle_bits = 0;  // the angle in degrees, bit for bit (0 to begin with)
+        float c = 1, s = 0;
+    };
+    mutable Turn turn_, inverse_turn_;
+    static Vec2 rotate_cached(Vec2 v, float deg, Turn& cache);
 };
 
 }  // namespace engine

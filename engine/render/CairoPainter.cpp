@@ -38,13 +38,31 @@ void CairoPainter::make_target() {
         Log::error("the drawing surface could not be made");
 }
 
+CairoPainter::CairoPainter(std::uint8_t* pixels, int width, int height, int stride)
+    : width_(std::max(1, width)), height_(std::max(1, height)) {
+    target_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width_, height_, stride);
+    cr_ = cairo_create(target_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    sdl_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, stride, SDL_PIXELFORMAT_ARGB8888);
+    if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS || !sdl_surface_)
+        Log::error("the drawing surface could not be made");
+}
+
 CairoPainter::~CairoPainter() {
     for (auto& [k, t] : images_) cairo_surface_destroy(t.surface);
     for (auto& [k, t] : texts_) cairo_surface_destroy(t.surface);
+    for (auto& [k, t] : scaled_)
+        if (t.surface) cairo_surface_destroy(t.surface);
     for (auto& [k, t] : stacks_) cairo_surface_destroy(t.picture.surface);
     for (auto& [k, m] : masks_)
         if (m.surface) cairo_surface_destroy(m.surface);
     if (gradient_.surface) cairo_surface_destroy(gradient_.surface);
+    for (auto& [k, t] : kept_) cairo_surface_destroy(t.surface);
+    if (frame_cr_) {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(drawing_.surface);
+        cr_ = frame_cr_;
+    }
     if (sdl_surface_) SDL_FreeSurface(sdl_surface_);
     cairo_destroy(cr_);
     cairo_surface_destroy(target_);
@@ -183,6 +201,10 @@ void CairoPainter::fill_triangles(const std::vector<Vec2>& v, Color c) {
 void CairoPainter::fill_circle(Vec2 center, float radius, Color c) {
     if (refused(finite(center) && finite(radius), "fill_circle")) return;
     if (clip_empty_ || radius <= 0 || c.a <= 0) return;
+    // Centres on a grid of quarter pixels: a circle that moves (a wheel, a cloud) comes back to one of
+    // sixteen places within a pixel and is drawn through a kept mask instead of being traced again; an
+    // eighth of a pixel off at most, which the anti-aliased edge does not show.
+    center = {std::round(center.x * 4) / 4, std::round(center.y * 4) / 4};
     const std::vector<Vec2> circle{center, {center.x + radius, center.y}};
     if (fill_cached('c', circle, trace_circle, c)) return;
     set_colour(c);
@@ -321,6 +343,7 @@ void CairoPainter::draw_image(const ImageData& img, Rect dst, float rotation_deg
     Cached* c = image_surface(img, tint);
     if (!c) return;
     c->last_used = frame_;
+    if (rotation_deg == 0 && !flip_x && draw_scaled_copy(img, *c, dst, tint)) return;
     cairo_save(cr_);
     cairo_translate(cr_, dst.x + dst.w / 2, dst.y + dst.h / 2);
     // Counter-clockwise on screen is a negative angle with y running down.
@@ -341,6 +364,48 @@ void CairoPainter::draw_image(const ImageData& img, Rect dst, float rotation_deg
         cairo_paint_with_alpha(cr_, std::clamp(tint.a, 0.f, 1.f));
     }
     cairo_restore(cr_);
+}
+
+bool CairoPainter::draw_scaled_copy(const ImageData& img, Cached& c, Rect dst, Color tint) {
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    if (!whole(dst.x) || !whole(dst.y) || !whole(dst.w) || !whole(dst.h)) return false;
+    const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    if ((w == img.width && h == img.height) || static_cast<long>(w) * h > 4096L * 4096L) return false;
+    const auto key = std::make_tuple(img.id ? img.id : reinterpret_cast<std::uintptr_t>(&img), pack_rgb(tint), w,
+                                     h, smooth_images_);
+    Cached& s = scaled_[key];
+    s.last_used = frame_;
+    if (!s.surface) {
+        if (s.w == 0) {  // seen once: drawn directly this time
+            s.w = -1;
+            return false;
+        }
+        // The copy is drawn as the image itself would be at this place: the same scale, filter and edges.
+        s.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        s.w = w, s.h = h;
+        cairo_t* cr = cairo_create(s.surface);
+        cairo_scale(cr, static_cast<double>(w) / img.width, static_cast<double>(h) / img.height);
+        cairo_set_source_surface(cr, c.surface, 0, 0);
+        cairo_pattern_t* source = cairo_get_source(cr);
+        cairo_pattern_set_filter(source, smooth_images_ ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+        cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
+        cairo_rectangle(cr, 0, 0, img.width, img.height);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+    }
+    const double x = std::round(dst.x), y = std::round(dst.y);
+    cairo_set_source_surface(cr_, s.surface, x, y);
+    if (tint.a >= 1) {
+        cairo_rectangle(cr_, x, y, w, h);
+        cairo_fill(cr_);
+    } else {
+        cairo_save(cr_);
+        cairo_rectangle(cr_, x, y, w, h);
+        cairo_clip(cr_);
+        cairo_paint_with_alpha(cr_, std::clamp(tint.a, 0.f, 1.f));
+        cairo_restore(cr_);
+    }
+    return true;
 }
 
 Vec2 CairoPainter::measure_text(const std::string& utf8, int px, bool bold) {
@@ -457,9 +522,65 @@ void CairoPainter::set_clip(const Rect* r) {
     cairo_clip(cr_);
 }
 
+void CairoPainter::composite(const Kept& k) {
+    cairo_save(cr_);
+    cairo_reset_clip(cr_);
+    cairo_set_source_surface(cr_, k.surface, k.x, k.y);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}
+
+bool CairoPainter::draw_kept_picture(std::uint64_t key) {
+    if (frame_cr_) return false;
+    auto it = kept_.find(key);
+    if (it == kept_.end()) return false;
+    it->second.last_used = frame_;
+    composite(it->second);
+    return true;
+}
+
+bool CairoPainter::begin_picture(std::uint64_t key, Rect bounds) {
+    const int x = static_cast<int>(std::floor(bounds.x)), y = static_cast<int>(std::floor(bounds.y));
+    const int w = static_cast<int>(std::ceil(bounds.x + bounds.w)) - x,
+              h = static_cast<int>(std::ceil(bounds.y + bounds.h)) - y;
+    if (frame_cr_ || w <= 0 || h <= 0) return false;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return false;
+    }
+    // The calls draw in output coordinates: the picture's context is moved by whole pixels, so texts,
+    // masks and edges land on the same pixel grid as they would on the frame.
+    frame_cr_ = cr_;
+    cr_ = cairo_create(s);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    cairo_translate(cr_, -x, -y);
+    drawing_key_ = key;
+    drawing_ = Kept{s, x, y, frame_};
+    clip_empty_ = false;
+    return true;
+}
+
+void CairoPainter::end_picture() {
+    if (!frame_cr_) return;
+    cairo_destroy(cr_);
+    cr_ = frame_cr_;
+    frame_cr_ = nullptr;
+    cairo_surface_flush(drawing_.surface);
+    auto [it, added] = kept_.try_emplace(drawing_key_, drawing_);
+    if (!added) {
+        cairo_surface_destroy(it->second.surface);
+        it->second = drawing_;
+    }
+    clip_empty_ = false;
+    composite(it->second);
+}
+
 void CairoPainter::recover() {
     // A failed context or surface draws nothing from then on, in every later frame too: it is made
-    // again, so that the rest of the frame, or at the latest the next frame, draws whole.
+    // again, so that the rest of the frame, or at the latest the next frame, draws whole. While a kept
+    // picture is drawn, its own context is left to end with the picture.
+    if (frame_cr_) return;
     const cairo_status_t surface = cairo_surface_status(target_), context = cairo_status(cr_);
     if (surface == CAIRO_STATUS_SUCCESS && context == CAIRO_STATUS_SUCCESS) return;
     Log::error(std::string("the drawing ") + (surface != CAIRO_STATUS_SUCCESS ? "surface" : "context") +
@@ -480,6 +601,15 @@ void CairoPainter::recover() {
 void CairoPainter::end_frame() {
     ++frame_;
     recover();
+    // Kept pictures are the still parts of the frames just drawn; one not drawn lately has changed.
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (frame_ - it->second.last_used > 3) {
+            cairo_surface_destroy(it->second.surface);
+            it = kept_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     cairo_surface_flush(target_);
     // Texts change often (counters, timers); drop the ones not drawn for a few seconds.
     for (auto it = texts_.begin(); it != texts_.end();) {
@@ -505,6 +635,14 @@ void CairoPainter::end_frame() {
         if (frame_ - it->second.picture.last_used > 300) {
             cairo_surface_destroy(it->second.picture.surface);
             it = stacks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.last_used > 120) {
+            if (it->second.surface) cairo_surface_destroy(it->second.surface);
+            it = scaled_.erase(it);
         } else {
             ++it;
         }

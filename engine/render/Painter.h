@@ -73,6 +73,21 @@ public:
     // Restricts drawing to a rectangle; null lifts the restriction.
     virtual void set_clip(const Rect* r) = 0;
 
+    // Kept pictures of parts of a frame that come back unchanged (the still parts of a screen): a painter
+    // that keeps them draws the picture kept under `key` (over what is there, as the calls it was drawn
+    // from would), or, between begin_picture and end_picture, draws the calls into a new picture of the
+    // whole-pixel rectangle `bounds` and then that picture. Painters that keep none return false and are
+    // drawn into directly. A picture not drawn for a few frames is let go.
+    virtual bool draw_kept_picture(std::uint64_t key) {
+        (void)key;
+        return false;
+    }
+    virtual bool begin_picture(std::uint64_t key, Rect bounds) {
+        (void)key, (void)bounds;
+        return false;
+    }
+    virtual void end_picture() {}
+
     // The object being drawn (null: none), named when one of its drawing calls is refused. The render
     // system and the canvases set it around each object they draw.
     void set_subject(const GameObject* o) { subject_ = o; }

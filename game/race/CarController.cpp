@@ -27,7 +27,6 @@
 
 namespace game {
 
-engine::Ref<CarController> CarController::Instance;
 float CarController::fly_distance = 0;
 std::string CarController::track_rotate_speed_str;
 std::string CarController::track_rotate_force;
@@ -100,7 +99,7 @@ void CarController::reset_runtime_state() {
 }
 
 void CarController::awake() {
-    Instance = this;
+    take_instance();
     // A video's pause mutes the car on the road.
     ad_pause_ = AdsHandler::on_ad_pause.connect([this](bool paused) {
         if (paused)
