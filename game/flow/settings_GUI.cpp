@@ -80,7 +80,7 @@ void settings_GUI::show_full() {
 }
 
 void settings_GUI::awake() {
-    Instance = this;
+    take_instance();
     login_answer_ = fb::login_finished.connect([this](bool logged_in) {
         show_login_state();
         analytics_v3::log("login", logged_in ? "success" : "cancelled", "");

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/DeadTrigger.h"
 #include "game/race/GameManager.h"
@@ -27,6 +28,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -242,7 +245,7 @@ TEST_F(ContinueOfferTest, VideoContinueKeepsThePriceAndTheButtonFollowsTheVideo)
 
     offer->continueButton->click();
     EXPECT_TRUE(Log::contains("continue button clicked for video. purpose = continue"));
-    EXPECT_EQ(engine::Preferences::get_int("VideoPurpose", -1), 2);
+    EXPECT_EQ(engine::Preferences::get_int(prefs::video_purpose.name, -1), 2);
     advance(6);
     EXPECT_EQ(start_dead_count(), 0) << "the countdown stopped for the video";
 
