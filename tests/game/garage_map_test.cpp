@@ -533,9 +533,9 @@ TEST_F(MapScreenLayersTest, TheMapQuestionShowsTheMapsPicture) {
     }
 }
 
-// Resting on any of the first maps, the video button covers neither the card in the middle nor the next
-// one coming in from the right, where the maps still to be opened show their padlocks.
-TEST_F(MapScreenLayersTest, TheVideoButtonLeavesTheMiddleCardAndTheNextOneClear) {
+// Resting on any of the first maps, neither the floating video button nor MORE GAMES covers a card: not
+// the one in the middle, nor the ones either side of it.
+TEST_F(MapScreenLayersTest, TheVideoButtonAndMoreGamesLeaveEveryCardClear) {
     Preferences::set_int(prefs::last_show_index_map.name,
                          0);  // the first map in the middle, as for a new player
     GameObject* button = home_with_video_button();
@@ -544,9 +544,16 @@ TEST_F(MapScreenLayersTest, TheVideoButtonLeavesTheMiddleCardAndTheNextOneClear)
         SCOPED_TRACE(m);
         if (m > 0) drag_to(m);
         ASSERT_NEAR(card_x(m), 640, 1);
-        const engine::Rect b = button->get_component<engine::RectTransform>()->screen_rect();
-        for (int k : {m, m + 1})
-            EXPECT_FALSE(overlaps(b, card(k).get_component<engine::RectTransform>()->screen_rect())) << k;
+        GameObject* more_games = GameObject::find("Canvas/Home/Panel/MAP/more_game_btn");
+        ASSERT_NE(more_games, nullptr);
+        for (GameObject* floating : {button, more_games}) {
+            const engine::Rect b = floating->get_component<engine::RectTransform>()->screen_rect();
+            for (int k : {m - 1, m, m + 1}) {
+                if (k < 0) continue;
+                EXPECT_FALSE(overlaps(b, card(k).get_component<engine::RectTransform>()->screen_rect()))
+                    << floating->name() << " over card " << k;
+            }
+        }
     }
 }
 
