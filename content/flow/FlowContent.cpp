@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/flow/BadgeContent.h"
 #include "content/rewards/BoostContent.h"
@@ -28,19 +29,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kDim;
-using ui::kGold;
-using ui::kGreen;
-using ui::kOrange;
-using ui::kTextDim;
-using ui::kTextLight;
-using ui::rect;
-using ui::ui_object;
+using namespace ui::builder_names;
 
 // The floating free-coins video button: a round coin badge on the left edge of the screen, level with
 // the tops of the home screen's cards. The cards still to be opened come in from the right, so there it
@@ -145,8 +134,8 @@ GameObject* build_continue_popup() {
 }  // namespace
 
 void register_flow_templates() {
-    engine::Resources::register_template("vesk/prefab/video_btn_sign", build_video_btn_sign);
-    engine::Resources::register_template(game::continue_GUI_popup::kTemplatePath, build_continue_popup);
+    register_prefab("video_btn_sign", build_video_btn_sign);
+    register_prefab(game::continue_GUI_popup::kTemplatePath, build_continue_popup);
     register_badge_template();
 }
 

@@ -24,10 +24,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Vec2;
+using namespace ui::builder_names;
 
 // The consent screen: two answers about personalised ads, each stored at once, and a continue control
 // that leads on once an answer was given. It starts no ad or telemetry service.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/flow/BadgeContent.h"
 #include "content/shop/ShopContent.h"
@@ -25,26 +26,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kCentre;
-using ui::kGold;
-using ui::kGreen;
-using ui::kOrange;
-using ui::kRed;
-using ui::kTextDim;
-using ui::kTextLight;
-using ui::label;
-using ui::placed;
-using ui::rect;
-using ui::shape;
-using ui::ui_object;
+using namespace ui::builder_names;
 
 const Color kClear{0, 0, 0, 0};
 const Color kWinBg = Color::rgb(10, 26, 46, 238);
@@ -408,8 +390,7 @@ void register_game_over_template() {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::game_over_GUI::kTemplatePath,
-                                         build_game_over_popup);
+    register_prefab(game::game_over_GUI::kTemplatePath, build_game_over_popup);
 }
 
 }  // namespace content

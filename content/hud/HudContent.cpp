@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/race/VehicleLook.h"
 #include "content/race/VehicleTable.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/pref_keys.h"
-#include "game/core/resources_controller_v1.h"
 #include "game/race/GameManager.h"
 #include "game/race/StartPoint.h"
 #include "game/race/fly_txt.h"
@@ -29,25 +29,8 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Ref;
-using engine::TextAnchor;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::placed;
-using ui::rect;
-using ui::ui_object;
+using namespace ui::builder_names;
 // The meanings the HUD shares with every screen (text, gold best, red fuel, green gas) come from the kit.
-using ui::kBlue;
-using ui::kGold;
-using ui::kGreen;
-using ui::kOrange;
-using ui::kRed;
-using ui::kTextDim;
-using ui::kTextLight;
 
 // The HUD's own colours: dark glassy panels, dials of metal, grey for the last try.
 const Color kPanel = Color::rgb(16, 20, 28, 200);
@@ -573,11 +556,9 @@ GameObject* build_goals_remaining() {
 }  // namespace
 
 void register_hud_templates() {
-    const std::string root = game::resources_controller_v1::PREFAB_ROOT;
-    engine::Resources::register_template(root + game::play_GUI::kTemplatePath, build_play_gui);
-    engine::Resources::register_template(root + game::pause_GUI::kTemplatePath, build_pause_gui);
-    engine::Resources::register_template(root + game::goal_remaining_obj::kTemplatePath,
-                                         build_goals_remaining);
+    register_prefab(game::play_GUI::kTemplatePath, build_play_gui);
+    register_prefab(game::pause_GUI::kTemplatePath, build_pause_gui);
+    register_prefab(game::goal_remaining_obj::kTemplatePath, build_goals_remaining);
 }
 
 }  // namespace content

@@ -13,14 +13,7 @@
 
 namespace content {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::RectTransform;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
+using namespace ui::builder_names;
 
 namespace {
 

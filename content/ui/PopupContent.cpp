@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -19,15 +20,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kGold;
-using ui::kTextLight;
-using ui::rect;
-using ui::ui_object;
+using namespace ui::builder_names;
 
 // Draws above the scene canvases (HUD, home screen), so every popup and the overlay sit on top.
 constexpr int kPopupRootSortOrder = game::draw_layer::POPUPS;
@@ -137,10 +130,8 @@ GameObject* build_anti_click(GameObject* parent) {
 }  // namespace
 
 void register_popup_templates() {
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::loading_GUI_v1::kTemplatePath,
-                                         build_loading_gui);
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::goals_obj::kTemplatePath,
-                                         build_goals_effect);
+    register_prefab(game::loading_GUI_v1::kTemplatePath, build_loading_gui);
+    register_prefab(game::goals_obj::kTemplatePath, build_goals_effect);
 }
 
 game::share_GUI* create_popup_root() {

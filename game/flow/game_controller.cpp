@@ -45,7 +45,6 @@
 
 namespace game {
 
-engine::Ref<game_controller> game_controller::Instance;
 std::vector<UpgradeItem> game_controller::_item;
 
 namespace {
@@ -63,11 +62,7 @@ int rounded(float x) { return static_cast<int>(engine::NumberFormat::round_half_
 // ---- lifecycle ----
 
 void game_controller::awake() {
-    if (Instance && Instance.get() != this) {
-        engine::destroy(game_object());
-        return;
-    }
-    Instance = this;
+    if (!take_instance()) return;
     listen_to_lower_folders();
 }
 

@@ -18,7 +18,7 @@ namespace game {
 class continue_GUI_popup : public engine::Component {
     ENGINE_COMPONENT(continue_GUI_popup)
 public:
-    static constexpr const char* kTemplatePath = "vesk/prefab/popup/continue_GUI_popup";
+    static constexpr const char* kTemplatePath = "popup/continue_GUI_popup";
     static constexpr float kCountdownSeconds = 5.f;
 
     static engine::Ref<continue_GUI_popup> instance;

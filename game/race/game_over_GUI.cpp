@@ -27,7 +27,6 @@
 
 namespace game {
 
-engine::Ref<game_over_GUI> game_over_GUI::Instance;
 int game_over_GUI::stars = 0;
 bool game_over_GUI::is_video_watched = false;
 float game_over_GUI::exp = 0;
@@ -63,7 +62,7 @@ std::string number(T v) {
 }  // namespace
 
 void game_over_GUI::awake() {
-    Instance = this;
+    take_instance();
     // The ad manager pays a doubled-coins video and tells of loaded videos through the screen, waiting
     // while there is none.
     listening_ += AdsHandler::pay_video.connect([this](VideoPurpose purpose, bool finished) {

@@ -15,6 +15,7 @@
 #include "game/core/nitro_stock.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/race/CarController.h"
+#include "game/race/hud_canvas.h"
 #include "game/race/pause_GUI.h"
 #include "game/ui/effect_fade_v1.h"
 #include "game/ui/hide_seconds.h"
@@ -24,7 +25,6 @@
 
 namespace game {
 
-engine::Ref<play_GUI> play_GUI::Instance;
 int play_GUI::no2ClickCounter = 0;
 
 namespace {
@@ -43,7 +43,10 @@ void set_fade_length(engine::GameObject* obj, float seconds) {
 
 }  // namespace
 
-void play_GUI::awake() { Instance = this; }
+void play_GUI::awake() {
+    take_instance();
+    hud_canvas::hud = this;
+}
 
 play_GUI* play_GUI::load() {
     const std::string full = std::string(resources_controller_v1::PREFAB_ROOT) + kTemplatePath;
@@ -64,12 +67,7 @@ play_GUI* play_GUI::load() {
     return obj->add_component<play_GUI>();
 }
 
-engine::Transform* play_GUI::Canvas_play() {
-    if (play_GUI* hud = Instance.get())
-        if (engine::Transform* parent = hud->transform()->parent()) return parent;
-    share_GUI* root = share_GUI::Instance.get();
-    return root ? root->transform() : nullptr;
-}
+engine::Transform* play_GUI::Canvas_play() { return hud_canvas::parent(); }
 
 void play_GUI::init() {
     shop_GUI::init_playing(icon_coin.get(), coin_txt.get(), icon_exp.get(), exp_txt.get());

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/SoundManager.h"
+#include "game/core/has_instance.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ class gauge;
 // the distance label, the progress bar with its markers, the short notices (airtime cheers, fuel full)
 // and the run's wallet counters. Created from the template "racing/play_GUI" under the popup root at the
 // start of each run; every widget below is wired by the template.
-class play_GUI : public engine::Component {
+class play_GUI : public engine::Component, public has_instance<play_GUI> {
     ENGINE_COMPONENT(play_GUI)
 public:
     static constexpr const char* kTemplatePath = "racing/play_GUI";
@@ -30,7 +31,7 @@ public:
     // How long the nitro button stays away after a use.
     static constexpr float kNO2HideSeconds = 7.5f;
 
-    static engine::Ref<play_GUI> Instance;
+    using has_instance::Instance;
     // Nitro uses in this run (the race manager resets it when it wakes).
     static int no2ClickCounter;
 

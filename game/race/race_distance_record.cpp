@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/pref_keys.h"
-#include "game/race/GameManager.h"
+#include "game/race/race_run.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void race_distance_record::begin_run(float length) {
 }
 
 void race_distance_record::commit_distances() {
-    const int map = GameManager::selected_level();
+    const int map = race_run::selected_level();
     int best = prefs::get(prefs::best_distance(map));
     is_new_best = best < distance;
     if (is_new_best) prefs::set(prefs::best_distance(map), distance);

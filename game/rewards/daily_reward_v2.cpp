@@ -1,6 +1,5 @@
 #include "game/rewards/daily_reward_v2.h"
 
-
 #include <algorithm>
 #include <cstdint>
 
@@ -20,7 +19,7 @@
 namespace game {
 
 void daily_reward_v2::awake() {
-    Instance = this;
+    take_instance();
     // A receipt opened over the gift popup shows the gift's own controls (doubling by video) instead
     // of the plain OK button.
     over_daily_gift_ = receive_GUI_popup::is_over_daily_gift.connect(
