@@ -558,3 +558,52 @@ TEST_F(MapScreenLayersTest, TheVideoButtonAndMoreGamesLeaveEveryCardClear) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop's way along the maps: Right and Left, or a turn of the wheel, centre the next or the
+// previous card, and stop at the first and the last.
+TEST_F(MapPanelTest, TheArrowsAndTheWheelCentreTheNextCardAndStopAtTheEnds) {
+    open_home(0, 0);
+    const int n = static_cast<int>(maps()->list_data.size());
+    ASSERT_GE(n, 3);
+    auto key = [&](engine::Key k) { tap_key(k); };
+    auto wheel = [&](float notches) { turn_wheel(notches); };
+    EXPECT_NEAR(card_x(0), 640, 0.5f);
+    key(engine::Key::Right);
+    EXPECT_NEAR(card_x(1), 640, 0.5f);
+    wheel(-1);
+    EXPECT_NEAR(card_x(2), 640, 0.5f);
+    wheel(1);
+    key(engine::Key::Left);
+    EXPECT_NEAR(card_x(0), 640, 0.5f);
+    key(engine::Key::Left);
+    EXPECT_NEAR(card_x(0), 640, 0.5f) << "the first card";
+    for (int k = 0; k < n + 2; ++k) wheel(-1);
+    EXPECT_NEAR(card_x(n - 1), 640, 0.5f) << "the last card";
+    // After a drag, a step goes on from the card the drag left in the middle.
+    drag_to(1);
+    key(engine::Key::Right);
+    EXPECT_NEAR(card_x(2), 640, 0.5f);
+}
+
+// The gaps between the cards belong to the row: a drag that starts in one moves the row as one on a card.
+TEST_F(MapPanelTest, ADragThatStartsBetweenTwoCardsMovesTheRow) {
+    open_home(0, 0);
+    engine::EventSystem::layout_all();
+    const engine::Rect left = card(0).get_component<engine::RectTransform>()->screen_rect();
+    const engine::Rect right = card(1).get_component<engine::RectTransform>()->screen_rect();
+    ASSERT_LT(left.x + left.w + 20, right.x) << "no gap between the cards";
+    Vec2 p{(left.x + left.w + right.x) / 2, 380};
+    const float before = root_x();
+    pointer(7, p, engine::PointerPhase::Down);
+    for (int k = 0; k < 6; ++k) {
+        p.x -= 50;
+        pointer(7, p, engine::PointerPhase::Move);
+    }
+    pointer(7, p, engine::PointerPhase::Up);
+    EXPECT_LT(root_x(), before - 200);
+    EXPECT_GE(log_index("_________________ map _ drag _ R_L"), 0);
+}
+
+}  // namespace
