@@ -3,17 +3,22 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test test-asan bench feel clean
+.PHONY: deps configure build play test test-asan stress bench feel clean
 
 deps:
 	bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+
+# Everything: the game, the test binaries, the feel table and the benchmarks.
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Only the game's own target is built before it starts: the tests and benchmarks wait for `make test`.
 # A window when a display is available; otherwise the headless demo, which writes a screenshot.
-play: build
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target brackenrush
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		./$(BUILD)/brackenrush; \
 	else \
@@ -29,7 +34,14 @@ test: build
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBR_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -E 'E2E|Crash'
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -E '^E2E'
+	# The runs of the executable itself, built with the sanitizers, with its leaks reported too.
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -R '^E2E'
+
+# The whole suite N times on a loaded machine (N=10 unless given): `make stress N=10 BUILD=build-asan`.
+N ?= 10
+stress:
+	bash scripts/stress-tests.sh $(N) $(BUILD)
 
 bench: build
 	bash scripts/install-deps.sh bench

@@ -1,10 +1,16 @@
 // brackenrush: the game in a window, or headless for tests, CI and benchmarks.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
+#include <cstring>
+#include <regex>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +20,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/Content.h"
@@ -25,6 +32,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/ScriptRunner.h"
+#include "engine/net/HttpClient.h"
 
 namespace {
 
@@ -45,30 +53,37 @@ struct Args {
 
 std::string quote_input(const std::string& v) { return engine::Log::quoted(v); }
 
+constexpr const char* kUsage =
+    "usage: brackenrush [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--seconds S]\n"
+    "                   [--seed N] [--editor] [--pref KEY=TYPE:VALUE]... [--script FILE]\n"
+    "                   [--state-out FILE] [--clock YYYY-MM-DDTHH:MM:SS] [--demo]\n";
+
+// A usage error is one line on stderr and exit code 2; --help prints the usage.
 [[noreturn]] void usage_error(const std::string& why) {
     std::fprintf(stderr, "brackenrush: %s\n", why.c_str());
-    std::fprintf(
-        stderr,
-        "usage: brackenrush [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--seconds S]\n"
-        "                   [--seed N] [--editor] [--pref KEY=TYPE:VALUE]... [--script FILE]\n"
-        "                   [--state-out FILE] [--clock YYYY-MM-DDTHH:MM:SS] [--demo]\n");
     std::exit(2);
 }
 
+// A decimal number as a person types it: digits, an optional sign, point and exponent (for doubles);
+// no hexadecimal, no "inf" or "nan", no spaces. A double too small to hold reads as 0.
 template <class T>
 T parse_num(const std::string& flag, const std::string& v) {
-    try {
-        size_t used = 0;
-        T out;
-        if constexpr (std::is_same_v<T, double>)
-            out = std::stod(v, &used);
-        else
-            out = static_cast<T>(std::stoll(v, &used));
-        if (used != v.size()) throw std::invalid_argument(v);
-        return out;
-    } catch (...) {
-        usage_error(flag + " needs a number, got " + quote_input(v));
+    bool ok = !v.empty();
+    T out{};
+    if constexpr (std::is_same_v<T, double>) {
+        static const std::regex decimal(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
+        ok = ok && std::regex_match(v, decimal);
+        if (ok) {
+            errno = 0;
+            out = std::strtod(v.c_str(), nullptr);
+            ok = std::isfinite(out);
+        }
+    } else {
+        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+        ok = ok && ec == std::errc() && end == v.data() + v.size();
     }
+    if (!ok) usage_error(flag + " needs a number, got " + quote_input(v));
+    return out;
 }
 
 Args parse_args(int argc, char** argv) {
@@ -77,7 +92,9 @@ Args parse_args(int argc, char** argv) {
         std::string f = argv[i];
         auto value = [&]() -> std::string {
             if (i + 1 >= argc) usage_error(f + " needs a value");
-            return argv[++i];
+            std::string v = argv[++i];
+            if (v.empty()) usage_error(f + " needs a value, got ''");
+            return v;
         };
         if (f == "--headless")
             a.headless = true;
@@ -87,7 +104,6 @@ Args parse_args(int argc, char** argv) {
             a.demo = true;
         else if (f == "--data-dir") {
             a.data_dir = value();
-            if (a.data_dir.empty()) usage_error("--data-dir needs a folder, got ''");
         } else if (f == "--scene")
             a.scene = value();
         else if (f == "--frames") {
@@ -109,8 +125,10 @@ Args parse_args(int argc, char** argv) {
             a.state_out = value();
         else if (f == "--clock")
             a.clock = value();
-        else if (f == "--help" || f == "-h")
-            usage_error("help");
+        else if (f == "--help" || f == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        }
         else
             usage_error("unknown option " + quote_input(f));
     }
@@ -161,6 +179,21 @@ bool apply_pref(const std::string& spec, std::string& why) {
     return true;
 }
 
+// The state file is checked before the run, so a run never plays to its end only to fail there: a
+// regular file or a new one in an existing folder, writable.
+std::string state_out_problem(const std::string& path) {
+    std::error_code ec;
+    const auto st = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(st)) {
+        if (!std::filesystem::is_regular_file(st)) return "is not a regular file";
+        return ::access(path.c_str(), W_OK) == 0 ? "" : "cannot be written (" + std::string(std::strerror(errno)) + ")";
+    }
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (parent.empty()) parent = ".";
+    if (!std::filesystem::is_directory(parent, ec)) return "is in a folder that does not exist";
+    return ::access(parent.c_str(), W_OK) == 0 ? "" : "is in a folder that cannot be written";
+}
+
 // What the frames cost, for the benchmarks: the longest frame after the first (the work of a frame, from
 // its start to its picture shown, without the wait for the frame rate) and the processor time of the
 // whole process (every thread) per frame from the end of the first second on.
@@ -203,7 +236,7 @@ int first_frame_fd() {
     return *end == 0 && fd > 2 && fd < 1024 ? static_cast<int>(fd) : -1;
 }
 
-void write_state(const std::string& path, engine::Engine& e, const FrameTimes& times) {
+bool write_state(const std::string& path, engine::Engine& e, const FrameTimes& times) {
     nlohmann::json j;
     j["scene"] = e.active_scene_name();
     j["frames"] = e.frame_count();
@@ -221,18 +254,43 @@ void write_state(const std::string& path, engine::Engine& e, const FrameTimes& t
     j["prefs"] = prefs;
     j["log"] = engine::Log::lines();
     std::ofstream out(path);
-    if (!out) {
-        std::fprintf(stderr, "brackenrush: cannot write the state file %s\n", path.c_str());
-        return;
+    if (out) {
+        out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        out.close();
     }
-    out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    if (!out) {
+        std::fprintf(stderr, "brackenrush: cannot write the state file %s\n", quote_input(path).c_str());
+        return false;
+    }
+    return true;
+}
+
+// SIGTERM, SIGHUP and SIGINT end the game through its quit path (the quit notices, the last commit, the
+// state file): the handler only notes the signal, and the main loop ends at its next turn.
+volatile std::sig_atomic_t quit_signal = 0;
+extern "C" void note_quit_signal(int sig) { quit_signal = sig; }
+
+void install_signal_handlers() {
+    // A file-size limit makes a write fail (the store and the log say so) instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct sigaction sa {};
+    sa.sa_handler = note_quit_signal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &sa, nullptr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    install_signal_handlers();
     Args args = parse_args(argc, argv);
-    if (!args.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (!args.state_out.empty())
+        if (const std::string why = state_out_problem(args.state_out); !why.empty())
+            usage_error("the state file " + quote_input(args.state_out) + " " + why);
+    // SDL_VIDEODRIVER names a video driver that needs no display (offscreen, dummy): the window path runs
+    // on it as it would on a screen.
+    if (!args.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
         std::fprintf(stderr, "brackenrush: no display found, running headless\n");
         args.headless = true;
     }
@@ -251,9 +309,6 @@ int main(int argc, char** argv) {
 
     std::optional<std::vector<engine::ScriptRunner::Command>> commands;
     if (!args.script.empty()) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(args.script, ec))
-            usage_error("--script needs a file, got the folder " + quote_input(args.script));
         std::string err;
         commands = engine::ScriptRunner::parse_file(args.script, err);
         if (!commands) usage_error(err);
@@ -270,9 +325,15 @@ int main(int argc, char** argv) {
         std::filesystem::remove(probe, ec);
     }
     // One game at a time per data folder: a second one would fight the first over the store.
-    const int lock_fd = ::open((data_dir + "/brackenrush.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock_fd < 0 || ::flock(lock_fd, LOCK_EX | LOCK_NB) != 0)
-        usage_error("the data folder " + quote_input(data_dir) + " is in use by another running game");
+    const std::string lock_path = data_dir + "/brackenrush.lock";
+    const int lock_fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (lock_fd < 0)
+        usage_error("cannot open the lock file " + quote_input(lock_path) + " (" + std::strerror(errno) + ")");
+    if (::flock(lock_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            usage_error("the data folder " + quote_input(data_dir) + " is in use by another running game");
+        usage_error("cannot lock the lock file " + quote_input(lock_path) + " (" + std::strerror(errno) + ")");
+    }
     engine::Log::set_file(data_dir + "/log.txt");
 
     engine::EngineOptions opts;
@@ -291,14 +352,14 @@ int main(int argc, char** argv) {
     eng.preferences().commit();
 
     engine::ScriptRunner runner(commands ? *commands : std::vector<engine::ScriptRunner::Command>{},
-                                {hooks.locate_ui, hooks.capture_screen});
+                                {hooks.locate_ui, hooks.capture_screen, hooks.window_input});
     if (args.demo && args.seconds < 0) args.seconds = 10;
 
     int notify_fd = first_frame_fd();
     const std::string notify_scene = std::getenv("BR_FIRST_FRAME_SCENE") ? std::getenv("BR_FIRST_FRAME_SCENE") : "";
     FrameTimes times;
     eng.load_scene_now(scene);
-    while (!eng.quit_requested()) {
+    while (!eng.quit_requested() && !quit_signal) {
         double now = eng.time_state().unscaled_time;
         if (args.frames >= 0 && static_cast<long long>(eng.frame_count()) >= args.frames) break;
         if (args.seconds >= 0 && now >= args.seconds - 1e-9) break;
@@ -323,6 +384,18 @@ int main(int argc, char** argv) {
         times.frame_done(frame, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         runner.after_frame(eng.time_state().unscaled_time);
     }
+    // Headless frames run faster than real time while a game-service reply comes in real time: a run
+    // that reached its limit first lets the requests in flight answer (or run into their own timeout),
+    // and one more frame take the answer in, so a loaded machine ends a run as an idle one does.
+    if (args.headless) {
+        bool waited = false;
+        for (auto* http = engine::HttpClient::current(); http && http->pending() > 0 && !eng.quit_requested();) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            eng.step_frame(1.0 / 60.0);
+            waited = true;
+        }
+        if (waited && !eng.quit_requested()) eng.step_frame(1.0 / 60.0);
+    }
     if (args.demo) {
         std::string shot = data_dir + "/demo.png";
         if (hooks.capture_screen && hooks.capture_screen(shot))
@@ -330,7 +403,8 @@ int main(int argc, char** argv) {
         else
             std::printf("demo finished (no screenshot could be written)\n");
     }
+    if (quit_signal) engine::Log::info(std::string("quitting on ") + ::sigabbrev_np(quit_signal));
     eng.notify_quit();
-    if (!args.state_out.empty()) write_state(args.state_out, eng, times);
+    if (!args.state_out.empty() && !write_state(args.state_out, eng, times)) return 1;
     return 0;
 }

@@ -1,12 +1,13 @@
 // Frame cost of a race, against Box2D stepping the same world; headless speed; preference store cost.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "content/Content.h"
 #include "engine/EngineModules.h"
@@ -107,42 +108,32 @@ BENCHMARK(BM_RaceFrameDraw)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Box2D alone stepping the race's own world for the simulated time of one frame (50/60 of a 0.02 s step).
-void BM_RawBox2DFrame(benchmark::State& state) {
-    Race race(false);
-    b2World* world = engine::Physics2D::instance()->world();
-    for (auto _ : state) {
-        for (int i = 0; i < 5; ++i) world->Step(0.02f, 8, 3);
-    }
-    // Five steps per iteration stand for six frames: report the time of one frame.
-    state.SetItemsProcessed(state.iterations() * 6);
-    state.counters["us_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_RawBox2DFrame)
-    ->Iterations(100)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
-
-// The two measured back to back in one race: ten seconds of frames, then Box2D alone stepping the same
-// world for the same ten simulated seconds (500 steps). Their ratio does not depend on how fast the
-// machine happens to be at that moment.
+// Race frames against the Box2D steps they contain: ten seconds of frames (600, with 500 fixed steps),
+// timing the game's own calls of Box2D's step inside them. Both figures come from the very same stretch
+// of driving, so their ratio is what the game adds around the physics, whatever the machine's speed.
+// One repetition is one fresh race; min, median and max are taken over the repetitions.
 void BM_RaceOverBox2D(benchmark::State& state) {
     for (auto _ : state) {
         Race race(false);
-        double game = drive_frames(*race.eng, 600);
-        b2World* world = engine::Physics2D::instance()->world();
-        auto t1 = std::chrono::steady_clock::now();
-        for (int i = 0; i < 500; ++i) world->Step(0.02f, 8, 3);
-        double raw = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
-        state.counters["ratio"] = game / raw;
+        engine::Physics2D* physics = engine::Physics2D::instance();
+        physics->time_steps = true;
+        physics->reset_step_clock();
+        const double game = drive_frames(*race.eng, 600);
+        const double box2d = physics->step_seconds();
+        physics->time_steps = false;
+        state.counters["ratio"] = game / box2d;
+        state.counters["frame_us"] = game * 1e6 / 600;
+        state.counters["box2d_us_per_frame"] = box2d * 1e6 / 600;
+        state.counters["steps"] = static_cast<double>(physics->steps_timed());
     }
 }
+double min_of(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double max_of(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 BENCHMARK(BM_RaceOverBox2D)
     ->Iterations(1)
     ->Repetitions(9)
+    ->ComputeStatistics("min", min_of)
+    ->ComputeStatistics("max", max_of)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

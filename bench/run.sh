@@ -22,9 +22,11 @@ frame = get("BM_RaceFrame/0")["real_time"]
 frame_render = get("BM_RaceFrame/1")["real_time"]
 draw_sdl = get("BM_RaceFrameDraw/0")["real_time"]
 draw_cairo = get("BM_RaceFrameDraw/1")["real_time"]
-raw = get("BM_RawBox2DFrame")["real_time"] / 6  # one iteration is five steps: six frames of simulated time
+raw = get("BM_RaceOverBox2D")["box2d_us_per_frame"]
 speed = get("BM_HeadlessSpeed")["sim_seconds_per_wall_second"]
 ratio = get("BM_RaceOverBox2D")["ratio"]
+ratio_min = get("BM_RaceOverBox2D", "min")["ratio"]
+ratio_max = get("BM_RaceOverBox2D", "max")["ratio"]
 extra_triggers = get("BM_RaceFrameExtraColliders/0")
 extra_coins = get("BM_RaceFrameExtraColliders/1")
 prefs_w = get("BM_PrefsFrameTenWrites")["real_time"]
@@ -53,8 +55,8 @@ rows = [
     ("race frame, with offscreen render 1280x720", f"{frame_render:.1f} us", ""),
     ("race frame drawn with SDL's software renderer, same run", f"{draw_sdl:.1f} us", "the old path"),
     ("race frame drawn with the game's painter, same run", f"{draw_cairo:.1f} us", f"<= 4000 us, {draw_sdl / draw_cairo:.1f}x faster"),
-    ("raw Box2D, same world, one frame of steps", f"{raw:.1f} us", ""),
-    ("ratio race frames / Box2D, same run (median)", f"{ratio:.2f}x", "<= 1.5x"),
+    ("Box2D's own steps inside those frames, per frame", f"{raw:.1f} us", ""),
+    ("ratio race frames / their Box2D steps, min / median / max", f"{ratio_min:.2f} / {ratio:.2f} / {ratio_max:.2f}x", "<= 1.15x"),
     ("1,000 extra static trigger colliders, per frame", f"+{extra_triggers['extra_us_per_frame']:.1f} us", f"<= +49 us, {extra_triggers['ns_per_collider_per_frame']:.0f} ns per collider"),
     ("800 coin clones, per frame", f"+{extra_coins['extra_us_per_frame']:.1f} us", f"<= +33 us, {extra_coins['ns_per_collider_per_frame']:.0f} ns per coin"),
     ("headless speed, 60 s drive", f"{speed:.0f}x real time", ">= 1000x"),

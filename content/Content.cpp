@@ -17,6 +17,8 @@
 #include "content/sound/Sounds.h"
 #include "content/tutorial/TutorialContent.h"
 #include "content/ui/PopupContent.h"
+#include "engine/core/Preferences.h"
+#include "game/core/store_merge.h"
 
 namespace content {
 
@@ -24,6 +26,7 @@ void register_all() {
     static bool done = false;
     if (done) return;
     done = true;
+    engine::Preferences::set_merge_rule(game::prefs::merge_rule);
     register_sounds();
     register_popup_templates();
     register_hud_templates();

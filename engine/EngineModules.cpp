@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ScriptRunner.h"
 #include "engine/core/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/Physics2D.h"
@@ -39,6 +40,40 @@ ModuleHooks install_modules(Engine& e, bool headless) {
     e.add_subsystem(std::make_unique<CanvasRenderer>());
     e.add_subsystem(std::make_unique<TweenSystem>());
     e.add_subsystem(std::make_unique<Audio>(!headless));
+    hooks.window_input = [](const ScriptRunner::Command& c) {
+        RenderSystem* r = RenderSystem::instance();
+        if (!r) return;
+        WindowInput in;
+        in.point = c.point;
+        in.amount = c.amount;
+        in.key = c.key;
+        using Op = ScriptRunner::Op;
+        using Kind = WindowInput::Kind;
+        switch (c.op) {
+            case Op::Press:
+                in.kind = Kind::KeyDown;
+                break;
+            case Op::Release:
+                in.kind = Kind::KeyUp;
+                break;
+            case Op::MouseDown:
+                in.kind = Kind::MouseDown;
+                break;
+            case Op::MouseUp:
+                in.kind = Kind::MouseUp;
+                break;
+            case Op::Wheel:
+                in.kind = Kind::Wheel;
+                break;
+            case Op::Window:
+                in.kind = Kind::Resize;
+                break;
+            default:
+                in.kind = Kind::MouseMove;
+                break;
+        }
+        r->feed(in);
+    };
     hooks.locate_ui = [](const std::string& path, Vec2& out) { return EventSystem::locate(path, out); };
     hooks.frame_pacing = [] {
         return RenderSystem::instance() ? RenderSystem::instance()->frame_pacing() : 1.0 / 60.0;

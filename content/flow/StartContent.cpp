@@ -1,5 +1,6 @@
 #include "content/flow/StartContent.h"
 
+#include <cstdint>
 #include <string>
 
 #include "content/common/UiKit.h"
@@ -9,6 +10,7 @@
 #include "content/rewards/BoostContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -36,7 +38,19 @@ public:
     engine::Ref<engine::Image> no_frame;
     engine::Ref<engine::Button> continue_btn;
 
-    void start() override { draw(); }
+    void start() override {
+        store_arrivals_ = engine::Preferences::arrival_count();
+        draw();
+    }
+
+    // The store was busy when the game started and has opened since: a player who answered before
+    // goes on without being asked again.
+    void update() override {
+        if (engine::Preferences::arrival_count() == store_arrivals_) return;
+        store_arrivals_ = engine::Preferences::arrival_count();
+        draw();
+        proceed();
+    }
 
     void answer(bool personalised) {
         game::prefs::set(game::prefs::result_gdpr, 1);
@@ -57,6 +71,7 @@ private:
         if (Image* f = no_frame.get()) f->game_object()->set_active(answered && choice == 0);
         if (engine::Button* b = continue_btn.get()) b->set_interactable(answered);
     }
+    std::uint64_t store_arrivals_ = 0;
 };
 
 GameObject* canvas_with_camera(Color sky) {
@@ -117,6 +132,7 @@ void build_consent() {
                                           if (consent_screen* s = self.get()) s->proceed();
                                       });
     go->set_transition(engine::Selectable::Transition::ColorTint);
+    go->add_shortcut(engine::Key::Return);
     go->set_disabled_color(Color{0.5f, 0.5f, 0.5f, 0.6f});
     screen->continue_btn = go;
 }

@@ -330,6 +330,7 @@ GameObject* build_game_over_popup() {
                                            Color::rgb(150, 156, 166), Color::rgb(186, 190, 198));
     auto* open_chest =
         ui::button("open_chest_btn", chest_group, {220, 62}, {0, -100}, "OPEN", raised(kGreen, 30));
+    open_chest->add_shortcut(engine::Key::Return);
 
     // ---- the button rows ----
     GameObject* row = placed("button_container", root, kCentre, {560, 96}, {0, -250});
@@ -341,6 +342,8 @@ GameObject* build_game_over_popup() {
     auto* next = ui::button("next_btn", row, {220, 84}, {125, 0}, "NEXT \xE2\x96\xB6", raised(kGreen, 32));
     GameObject* column = placed("button_container_vert", root, kCentre, {260, 96}, {0, -250});
     auto* ok = ui::button("ok_btn", column, {240, 84}, {0, 0}, "OK", raised(kGreen, 34));
+    ok->add_shortcut(engine::Key::Return);
+    home->add_shortcut(engine::Key::Escape);  // the way out of the result, as the back key
 
     auto* share = ui::button("share_btn", root, {150, 58}, {-28, -28}, "SHARE", raised(ui::kBlue, 24));
     rect(share->game_object())->place({1, 1}, {150, 58}, {-28, -28}, {1, 1});

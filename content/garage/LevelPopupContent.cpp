@@ -149,6 +149,7 @@ GameObject* build_level_popup() {
     // The popup's buttons answer a press with the click sound and a slight shrink.
     engine::Button* collect = ui::button("collect_btn", b, {230, 72}, {160, 0}, "COLLECT",
                                          {.face = ui::kGreen, .press = ui::Press::Click});
+    collect->add_shortcut(engine::Key::Return);
 
     engine::Button* close =
         ui::button("close_btn", p, {62, 62}, {336, 221}, "X", {.face = ui::kRed, .press = ui::Press::Click});

@@ -92,6 +92,7 @@ game::shop_GUI* build_top_bar(GameObject* screen, game::home_GUI* gui, game::ui_
     ui::rect(shop->game_object())->place({0.5f, 1}, {860, 56}, {44, -42});
 
     engine::Button* back = button("back_btn", top, {0, 1}, {60, 56}, {44, -42}, home::kButton, "\u25C0", 26);
+    back->add_shortcut(engine::Key::Escape);  // the desktop's back key leaves a screen as this button does
     helper->back_btn = back->game_object();
 
     GameObject* level = ui::placed("level", top, {0, 1}, {150, 44}, {164, -42});

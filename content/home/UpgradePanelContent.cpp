@@ -279,7 +279,7 @@ GameObject* build_upgrade_panel(engine::Transform* panels) {
     engine::Ref<game::UpgradeCar> self(upgrades);
     button("play_btn", c, {1, 0.5f}, {290, 200}, {-163, 0}, kPlay, "PLAY", 52, [self] {
         if (game::UpgradeCar* u = self.get()) u->StartGame();
-    });
+    })->add_shortcut(engine::Key::Return);
     // The panel's pictures are made when it first shows (the home screen opens on the maps); a price
     // shows the coin or the video, swapped while the panel is open.
     p->add_component<later::make_on_show>()->also = {upgrades->coinSprite, upgrades->videoSprite};

@@ -294,6 +294,7 @@ void build_top_left(GameObject* root, game::play_GUI* hud) {
     }
     auto* pause_button = pause->add_component<engine::Button>();
     pause_button->set_transition(engine::Selectable::Transition::Scale);
+    pause_button->add_shortcut(engine::Key::Escape);
     Ref<game::play_GUI> self(hud);
     pause_button->on_click().add_listener([self] {
         if (auto* g = self.get()) g->pause();
@@ -475,6 +476,7 @@ void build_controls(GameObject* root, game::play_GUI* hud) {
     price->set_active(false);
     auto* button = no2->add_component<engine::Button>();
     button->set_transition(engine::Selectable::Transition::Scale);
+    for (engine::Key k : {engine::Key::Space, engine::Key::N, engine::Key::Up}) button->add_shortcut(k);
     hud->NO2_btn = button;
 }
 
@@ -529,7 +531,10 @@ GameObject* build_pause_gui() {
     outside_btn->on_click().add_listener([self] {
         if (auto* p = self.get()) p->Resume(true);
     });
-    resume->add_component<engine::Button>()->on_click().add_listener([self] {
+    auto* resume_button = resume->add_component<engine::Button>();
+    resume_button->add_shortcut(engine::Key::Escape);
+    resume_button->add_shortcut(engine::Key::Return);
+    resume_button->on_click().add_listener([self] {
         if (auto* p = self.get()) p->Resume(false);
     });
     retry->add_component<engine::Button>()->on_click().add_listener([self] {
@@ -545,7 +550,7 @@ GameObject* build_pause_gui() {
 
 GameObject* build_goals_remaining() {
     GameObject* root =
-        panel("goals_remaining_effect", nullptr, {0.5f, 1}, {210, 52}, {0, -160}, {0.5f, 1}, 18);
+        panel("goals_remaining_effect", nullptr, {0.5f, 1}, {210, 52}, {0, -186}, {0.5f, 1}, 18);
     GameObject* star = placed("star", root, {0, 0.5f}, {48, 48}, {30, 0});
     auto* star_glyph = add_text(star, "\xE2\x98\x85", 44, kGold, false, TextAnchor::MiddleCenter,
                                 kHudText);  // U+2605 black star

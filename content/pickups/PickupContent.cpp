@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/race/RaceCollision.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
@@ -87,6 +88,7 @@ GameObject* build_coin() {
     auto* col = root->add_component<engine::CircleCollider2D>();
     col->set_radius(0.65f);
     col->set_is_trigger(true);
+    col->set_filter(race_collision::pickup);
     // Off until the coin's group stands on the ground.
     col->set_enabled(false);
     root->add_component<game::coin_item>();
@@ -110,6 +112,7 @@ GameObject* build_fuel() {
     auto* col = root->add_component<engine::BoxCollider2D>();
     col->set_size({1.1f, 1.4f});
     col->set_is_trigger(true);
+    col->set_filter(race_collision::pickup);
     // Off until the can stands on the ground.
     col->set_enabled(false);
     root->add_component<game::fuel_item>();

@@ -7,6 +7,7 @@
 #include "content/ghost/GhostContent.h"
 #include "content/race/MapLook.h"
 #include "content/race/MapTable.h"
+#include "content/race/RaceCollision.h"
 #include "content/race/VehicleLook.h"
 #include "content/race/VehicleTable.h"
 #include "content/rewards/BoostContent.h"
@@ -106,6 +107,13 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     auto* shape = body->add_component<engine::PolygonCollider2D>();
     shape->set_points(v.body_shape);
     shape->set_friction(0.4f);
+    shape->set_filter(race_collision::vehicle);
+    // The ground box that the ground trigger fits over the whole vehicle once it starts: made here so that
+    // it meets only the ground. Empty until fitted.
+    auto* ground_box = body->add_component<engine::BoxCollider2D>();
+    ground_box->set_size({0, 0});
+    ground_box->set_is_trigger(true);
+    ground_box->set_filter(race_collision::ground_sensor);
     auto* engine_sound = body->add_component<engine::AudioSource>();
     engine_sound->set_clip(
         engine::Resources::load_asset<engine::AudioClip>(std::string("vesk/sound/") + v.engine_clip));
@@ -134,6 +142,7 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     auto* head_col = head->add_component<engine::CircleCollider2D>();
     head_col->set_radius(v.head_radius);
     head_col->set_is_trigger(true);
+    head_col->set_filter(race_collision::ground_sensor);
     head->add_component<game::DeadTrigger>();
     shape_sprite(head, engine::SpriteShape::Circle, {v.head_radius * 2, v.head_radius * 2},
                  Color::rgb(244, 200, 160), 3);
@@ -166,6 +175,7 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     auto* coin_box = coins->add_component<engine::BoxCollider2D>();
     coin_box->set_size({len * 2.f, 1.6f});
     coin_box->set_is_trigger(true);
+    coin_box->set_filter(race_collision::pickup_trigger);
 
     GameObject* dust_at = child("DustPoint", body, {v.rear_x - 0.3f, v.wheel_y - v.wheel_radius});
     GameObject* dust = child("Dust", root);
@@ -212,6 +222,7 @@ GameObject* build_vehicle(const VehicleSpec& v) {
         auto* circle = wheel->add_component<engine::CircleCollider2D>();
         circle->set_radius(v.wheel_radius);
         circle->set_friction(v.wheel_friction);
+        circle->set_filter(race_collision::vehicle);
         // Tyre, a darker tread line, the rim, three spokes that turn with the wheel, and the hub.
         shape_sprite(wheel, engine::SpriteShape::Circle, {v.wheel_radius * 2, v.wheel_radius * 2}, v.tyre, 7);
         GameObject* tread = child("Tread", wheel);
@@ -250,6 +261,7 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     car->smoke = smoke_fx;
     car->RotateForce_for_MASS_10 = game::UpgradeLoader::ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1;
     car->is_need_support_force = v.support;
+    car->wheel_probe_filter = race_collision::ground_sensor;
 
     set_layer_recursive(root, kIgnoreRaycastLayer);
     return root;
@@ -320,6 +332,9 @@ void build_race_scene(const MapSpec& m) {
     auto* edge = ground->add_component<engine::EdgeCollider2D>();
     edge->set_points(pts);
     edge->set_friction(1.f);
+    // Nothing reaches the ground from below: one chain, solid from above, is all the wheels need.
+    edge->set_one_sided(true);
+    edge->set_filter(race_collision::ground);
     auto* fill = ground->add_component<engine::TerrainRenderer>();
     fill->set_points(pts);
     float lowest = 0;

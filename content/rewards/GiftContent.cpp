@@ -103,7 +103,8 @@ GameObject* day_card(Transform* parent, int index, float x) {
         Transform* a = available->transform();
         shape("glow", a, {172, 172}, {0, kBoxY}, kGlow, Image::Shape::Circle);
         shape("glow_core", a, {124, 124}, {0, kBoxY}, kGlowCore, Image::Shape::Circle);
-        ui::button("get_btn", a, kPillSize, {0, kBottomY}, "CLAIM", {.face = ui::kGreen, .font = 28});
+        ui::button("get_btn", a, kPillSize, {0, kBottomY}, "CLAIM", {.face = ui::kGreen, .font = 28})
+            ->add_shortcut(engine::Key::Return);
         available->set_active(false);
     }
     gift_box_picture(p, {0, kBoxY}, 112);

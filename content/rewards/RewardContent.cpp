@@ -197,6 +197,8 @@ GameObject* build_receive_gui() {
                                     {.face = ui::kOrange, .font = 28});  // U+25B6 play sign
     engine::Button* collect =
         ui::button("collect_btn", daily, {240, 78}, {-146, 0}, "COLLECT", {.face = ui::kGreen});
+    ok->add_shortcut(engine::Key::Return);
+    collect->add_shortcut(engine::Key::Return);
     daily->set_active(false);
 
     engine::Button* close_button = ui::close_button(p);

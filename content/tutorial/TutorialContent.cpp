@@ -328,7 +328,8 @@ GameObject* build_tutorial() {
     pedal_glow(s1.group->transform(), kBrakeSize, kBrakePos, kBrake);
     pedal_glow(s1.group->transform(), kGasSize, kGasPos, kGas);
     bind(ui::button("next_btn", s1.group, {280, 68}, {0, kButtonsY}, "NEXT  \u25B6", look(kNext, 30)), self,
-         &T::show_step_2);
+         &T::show_step_2)
+        ->add_shortcut(engine::Key::Return);
 
     // Steps 2 and 3: the vehicle in the air, turned by gas or brake, with the replay and play controls.
     const Vec2 in_air{-10, 40};
@@ -351,7 +352,8 @@ GameObject* build_tutorial() {
                                      self, &T::refresh);
         picture("icon", again->game_object(), {36, 36}, {-52, 0}, again_sprite());
         bind(ui::button("play_btn", s.group, {280, 68}, {110, kButtonsY}, "PLAY  \u25B6", look(kGas, 32)),
-             self, &T::close_and_start_game);
+             self, &T::close_and_start_game)
+            ->add_shortcut(engine::Key::Return);
         return std::pair{s.group, vehicle};
     };
     auto [gas_air, gas_car] = air_step("group_gas_air", 2, true);
@@ -411,7 +413,8 @@ GameObject* build_first_bonus() {
     label("message_txt", p, {620, 32}, {0, -124}, "Thanks for playing! A gift to start your garage.", 22,
           ui::kTextDim, false, TextAnchor::MiddleCenter, kOneLine);
     bind(ui::button("get_btn", p, {280, 72}, {0, -196}, "TAKE", look(kGas, 34)), self,
-         &game::first_bonus_GUI::get_bonus);
+         &game::first_bonus_GUI::get_bonus)
+        ->add_shortcut(engine::Key::Return);
     bind(ui::close_button(p, ui::Press::Click), self, &game::popup_core::close);
     return shell.root;
 }
@@ -441,7 +444,8 @@ GameObject* build_help() {
     label("ask_txt", p, {620, 30}, {0, -80}, "Want to see it again?", 22, ui::kTextDim, false,
           TextAnchor::MiddleCenter, kOneLine);
     bind(ui::button("tutorial_btn", p, {340, 72}, {0, -150}, "PLAY TUTORIAL", look(kHelp, 30)), self,
-         &game::help_GUI::tutorial_event);
+         &game::help_GUI::tutorial_event)
+        ->add_shortcut(engine::Key::Return);
     bind(ui::close_button(p, ui::Press::Click), self, &game::popup_core::close);
     return shell.root;
 }

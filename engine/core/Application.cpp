@@ -14,6 +14,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SmallFile.h"
 
 extern char** environ;
 
@@ -78,11 +79,21 @@ std::string Application::device_unique_identifier() {
     if (!a.device_id_.empty()) return a.device_id_;
     std::string file = a.data_dir_.empty() ? "" : (std::filesystem::path(a.data_dir_) / "device_id").string();
     if (!file.empty()) {
-        std::ifstream in(file);
-        std::string id;
-        if (in >> id && id.size() == 32) {
-            a.device_id_ = id;
-            return id;
+        // 32 hex digits and a line end; anything else (too long, not a file) is replaced by a new id.
+        std::string why;
+        if (std::optional<std::string> text = read_small_file(file, kSmallFileLimit, why)) {
+            std::istringstream in(*text);
+            std::string id;
+            if (in >> id && id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos) {
+                a.device_id_ = id;
+                return id;
+            }
+            Log::warning("device id file " + file + " does not hold a device id; a new one is made");
+        } else if (why != "does not exist") {
+            Log::warning("device id file " + file + " " + why + "; a new one is made");
+            std::error_code ec;
+            // Only a regular file is replaced; a link to a device or a FIFO is left and the id kept in memory.
+            if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec))) file.clear();
         }
     }
     std::random_device rd;

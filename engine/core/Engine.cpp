@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@ std::map<std::string, Engine::SceneBuilder>& scene_builders() {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (current_) throw std::logic_error("only one engine may exist at a time");
     current_ = this;
+    forget_reported_checks();
     std::string pref_path;
     if (!options_.data_dir.empty() && !options_.in_memory_preferences)
         pref_path = (std::filesystem::path(options_.data_dir) / "prefs.sqlite").string();

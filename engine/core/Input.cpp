@@ -10,6 +10,7 @@ Key key_from_name(const std::string& name) {
     static const std::pair<const char*, Key> named[] = {
         {"Left", Key::Left},     {"Right", Key::Right}, {"Up", Key::Up},         {"Down", Key::Down},
         {"Escape", Key::Escape}, {"Space", Key::Space}, {"Return", Key::Return},
+        {"F11", Key::F11},       {"Alt", Key::Alt},
     };
     for (auto& [n, k] : named)
         if (name == n) return k;
@@ -38,6 +39,10 @@ std::string key_name(Key k) {
             return "Space";
         case Key::Return:
             return "Return";
+        case Key::F11:
+            return "F11";
+        case Key::Alt:
+            return "Alt";
         default:
             break;
     }
@@ -58,6 +63,8 @@ void Input::pointer_event(int id, Vec2 position, PointerPhase phase) {
     pointer_queue_.push_back({id, position, phase});
 }
 
+void Input::wheel_event(float notches) { wheel_queue_ += notches; }
+
 void Input::reset() {
     held_.fill(false);
     down_.fill(false);
@@ -66,6 +73,8 @@ void Input::reset() {
     pointer_queue_.clear();
     pointers_.clear();
     holds_.clear();
+    hover_.reset();
+    wheel_queue_ = wheel_ = 0;
     horizontal_ = vertical_ = 0;
 }
 
@@ -116,7 +125,16 @@ void Input::begin_frame(double dt) {
         std::remove_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.held; }),
         pointers_.end());
     for (auto& p : pointers_) p.pressed_this_frame = p.released_this_frame = false;
+    wheel_ = wheel_queue_;
+    wheel_queue_ = 0;
     for (const auto& e : pointer_queue_) {
+        if (e.id == 0) {
+            if (e.phase == PointerPhase::Leave)
+                hover_.reset();
+            else
+                hover_ = e.position;
+        }
+        if (e.phase == PointerPhase::Leave) continue;
         auto it =
             std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == e.id; });
         last_pointer_position_ = e.position;
@@ -183,5 +201,7 @@ float Input::get_axis(const std::string& name) { return Engine::instance().input
 float Input::get_axis_raw(const std::string& name) { return Engine::instance().input().axis_raw_value(name); }
 const std::vector<Pointer>& Input::pointers() { return Engine::instance().input().pointer_list(); }
 Vec2 Input::pointer_position() { return Engine::instance().input().last_pointer_position(); }
+float Input::wheel() { return Engine::instance().input().wheel_notches(); }
+std::optional<Vec2> Input::hover_position() { return Engine::instance().input().hover(); }
 
 }  // namespace engine

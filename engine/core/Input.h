@@ -17,6 +17,8 @@ enum class Key {
     Escape,
     Space,
     Return,
+    F11,
+    Alt,  // either Alt key
     A,
     B,
     C,
@@ -60,7 +62,8 @@ enum class Key {
 Key key_from_name(const std::string& name);
 std::string key_name(Key k);
 
-enum class PointerPhase { Down, Move, Up };
+// Leave: the mouse went out of the window (it hovers over nothing until it moves in again).
+enum class PointerPhase { Down, Move, Up, Leave };
 
 // One pointer (the mouse is pointer 0; touches and scripted taps get their own ids).
 struct Pointer {
@@ -80,6 +83,8 @@ class Input {
 public:
     void key_event(Key k, bool down);
     void pointer_event(int id, Vec2 position, PointerPhase phase);
+    // The mouse wheel turned by `notches` (positive away from the player) since the last frame.
+    void wheel_event(float notches);
     // Applies the queued events and moves the keyboard axes by dt.
     void begin_frame(double dt);
     // Marks every pointer down now as taken until its release: nothing under an overlay gets it.
@@ -101,6 +106,11 @@ public:
     static bool back_pressed() { return get_key_down(Key::Escape); }
     static const std::vector<Pointer>& pointers();
     static Vec2 pointer_position();
+    // The wheel's notches this frame (positive away from the player), 0 when it did not turn.
+    static float wheel();
+    // Where the mouse (pointer 0) is while it is over the window, held or not; empty before it moved
+    // in, after it left, and for touches and scripted taps.
+    static std::optional<Vec2> hover_position();
 
     float axis_value(const std::string& name) const;
     float axis_raw_value(const std::string& name) const;
@@ -109,6 +119,8 @@ public:
     bool up(Key k) const { return up_[static_cast<size_t>(k)]; }
     const std::vector<Pointer>& pointer_list() const { return pointers_; }
     Vec2 last_pointer_position() const { return last_pointer_position_; }
+    float wheel_notches() const { return wheel_; }
+    std::optional<Vec2> hover() const { return hover_; }
 
 private:
     struct KeyEvent {
@@ -137,6 +149,9 @@ private:
     // The keys' part of an axis, before smoothing.
     float key_axis(const std::string& name) const;
     Vec2 last_pointer_position_;
+    std::optional<Vec2> hover_;
+    float wheel_queue_ = 0;
+    float wheel_ = 0;
     float horizontal_ = 0;
     float vertical_ = 0;
 };

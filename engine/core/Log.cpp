@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 struct LogState {
     std::vector<std::string> lines;
+    std::uint64_t written = 0;
     std::FILE* file = nullptr;
     std::string file_path;
     bool file_failed = false;
@@ -36,6 +37,7 @@ void file_failed(LogState& s, int err) {
 void Log::write(Level level, const std::string& line) {
     auto& s = state();
     s.lines.push_back(line);
+    ++s.written;
     // Dropped in batches, so a long run pays for the move once every thousand lines.
     if (s.lines.size() >= kKeptLines + kKeptLines / 5)
         s.lines.erase(s.lines.begin(), s.lines.end() - static_cast<std::ptrdiff_t>(kKeptLines));
@@ -52,6 +54,7 @@ void Log::warning(const std::string& line) { write(Level::Warning, line); }
 void Log::error(const std::string& line) { write(Level::Error, line); }
 
 const std::vector<std::string>& Log::lines() { return state().lines; }
+std::uint64_t Log::written() { return state().written; }
 void Log::clear() { state().lines.clear(); }
 bool Log::contains(const std::string& line) {
     auto& l = state().lines;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ public:
 
     // The kept lines of this run, in order.
     static const std::vector<std::string>& lines();
+    // How many lines were written since start, counting those no longer kept.
+    static std::uint64_t written();
     static void clear();
     static bool contains(const std::string& line);
     static int count(const std::string& line);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SmallFile.h"
 
 namespace engine {
 
@@ -67,6 +68,33 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse(const std:
             if (!parse_number(xs, x) || !parse_number(ys, y) || !extra.empty())
                 return fail(verb + " needs X Y");
             c.point = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (verb == "mouse-down" || verb == "mouse-up" || verb == "mouse-click" ||
+                   verb == "mouse-move" || verb == "wheel" || verb == "window") {
+            c.op = verb == "mouse-down"    ? Op::MouseDown
+                   : verb == "mouse-up"    ? Op::MouseUp
+                   : verb == "mouse-click" ? Op::MouseClick
+                   : verb == "mouse-move"  ? Op::MouseMove
+                   : verb == "wheel"       ? Op::Wheel
+                                           : Op::Window;
+            std::istringstream ps(rest);
+            std::string xs, ys, ns, extra;
+            ps >> xs >> ys;
+            if (c.op == Op::Wheel) ps >> ns;
+            ps >> extra;
+            double x, y, n = 0;
+            const bool wheel_ok = c.op != Op::Wheel || (parse_number(ns, n) && n != 0);
+            if (!parse_number(xs, x) || !parse_number(ys, y) || !wheel_ok || !extra.empty())
+                return fail(c.op == Op::Wheel    ? "wheel needs X Y N (N not 0)"
+                            : c.op == Op::Window ? "window needs W H"
+                                                 : verb + " needs X Y");
+            if (c.op == Op::Window && (x < 1 || y < 1 || x > 16384 || y > 16384))
+                return fail("window needs a width and height from 1 to 16384");
+            c.point = {static_cast<float>(x), static_cast<float>(y)};
+            c.amount = static_cast<float>(n);
+        } else if (verb == "wait") {
+            c.op = Op::Wait;
+            if (rest.empty()) return fail("wait needs the text of a log line");
+            c.arg = rest;
         } else if (verb == "screenshot") {
             c.op = Op::Screenshot;
             if (rest.empty()) return fail("screenshot needs a file");
@@ -85,31 +113,92 @@ std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse(const std:
 
 std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse_file(const std::string& path,
                                                                            std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot read the script";
+    std::string why;
+    const std::optional<std::string> text = read_small_file(path, kScriptFileLimit, why);
+    if (!text) {
+        error = "the script " + Log::quoted(path) + " " + why;
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parse(ss.str(), path, error);
+    return parse(*text, path, error);
 }
 
 ScriptRunner::ScriptRunner(std::vector<Command> commands, Hooks hooks)
     : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
 
+void ScriptRunner::to_window(const Command& c) {
+    if (hooks_.window) {
+        hooks_.window(c);
+        return;
+    }
+    Input& input = Engine::instance().input();
+    switch (c.op) {
+        case Op::Press:
+        case Op::Release:
+            input.key_event(c.key, c.op == Op::Press);
+            break;
+        case Op::MouseDown:
+            input.pointer_event(0, c.point, PointerPhase::Down);
+            break;
+        case Op::MouseUp:
+            input.pointer_event(0, c.point, PointerPhase::Up);
+            break;
+        case Op::MouseMove:
+            input.pointer_event(0, c.point, PointerPhase::Move);
+            break;
+        case Op::Wheel:
+            input.pointer_event(0, c.point, PointerPhase::Move);
+            input.wheel_event(c.amount);
+            break;
+        default:
+            break;
+    }
+}
+
+bool ScriptRunner::wait_met() {
+    const auto& lines = Log::lines();
+    const std::uint64_t since = Log::written() - waiting_since_;
+    const size_t from = since >= lines.size() ? 0 : lines.size() - static_cast<size_t>(since);
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(waiting_for_) != std::string::npos) return true;
+    return false;
+}
+
 void ScriptRunner::before_frame(double now) {
     Input& input = Engine::instance().input();
     for (auto& [id, p] : releases_) input.pointer_event(id, p, PointerPhase::Up);
     releases_.clear();
-    while (next_ < commands_.size() && commands_[next_].at <= now + 1e-9) {
+    for (const Command& c : mouse_releases_) to_window(c);
+    mouse_releases_.clear();
+    if (!waiting_for_.empty()) {
+        if (!wait_met()) return;
+        Log::info("script line waited for " + Log::quoted(waiting_for_));
+        waiting_for_.clear();
+    }
+    while (waiting_for_.empty() && next_ < commands_.size() && commands_[next_].at <= now + 1e-9) {
         const Command& c = commands_[next_++];
         switch (c.op) {
-            case Op::Press:
-                input.key_event(c.key, true);
+            case Op::Wait:
+                waiting_for_ = c.arg;
+                waiting_since_ = Log::written();
                 break;
+            case Op::MouseDown:
+            case Op::MouseUp:
+            case Op::MouseMove:
+            case Op::Wheel:
+            case Op::Window:
+                to_window(c);
+                break;
+            case Op::MouseClick: {
+                Command down = c, up = c;
+                down.op = Op::MouseDown;
+                up.op = Op::MouseUp;
+                to_window(down);
+                mouse_releases_.push_back(up);
+                break;
+            }
+            case Op::Press:
             case Op::Release:
-                input.key_event(c.key, false);
+                to_window(c);
                 break;
             case Op::Click: {
                 Vec2 p;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,20 +10,42 @@
 
 namespace engine {
 
-// A headless input script: one command per line, "at T press KEY", "at T release KEY", "at T click PATH",
+// An input script: one command per line, "at T press KEY", "at T release KEY", "at T click PATH",
 // "at T tap X Y", "at T pointer-down X Y", "at T pointer-up X Y", "at T screenshot FILE", "at T quit"; T in
 // seconds of unscaled time since start. A tap lifts its pointer in the next frame; a pointer put down by
 // pointer-down stays held until the pointer-up at the same point (or, with none held there, the pointer
 // put down last is lifted at the given point, as when a finger slides off before it lets go).
+// The mouse of the window: "at T mouse-down X Y", "mouse-up X Y", "mouse-click X Y" (up in the next
+// frame), "mouse-move X Y", "wheel X Y N" (N notches, positive away from the player), in window pixels;
+// "at T window W H" resizes the window. "at T wait TEXT" holds every later command until a log line
+// containing TEXT is written (from the moment the wait is due), so a script follows what the game does
+// rather than the clock. With the window hook set, keys and the mouse go through the window's events.
 class ScriptRunner {
 public:
-    enum class Op { Press, Release, Click, Tap, PointerDown, PointerUp, Screenshot, Quit };
+    enum class Op {
+        Press,
+        Release,
+        Click,
+        Tap,
+        PointerDown,
+        PointerUp,
+        Screenshot,
+        Quit,
+        MouseDown,
+        MouseUp,
+        MouseClick,
+        MouseMove,
+        Wheel,
+        Window,
+        Wait
+    };
     struct Command {
         double at = 0;
         Op op = Op::Quit;
         Key key = Key::Unknown;
         std::string arg;
         Vec2 point;
+        float amount = 0;  // wheel notches
         int line = 0;
     };
     struct Hooks {
@@ -30,6 +53,10 @@ public:
         std::function<bool(const std::string&, Vec2&)> locate;
         // Writes a PNG of the last frame; false on failure.
         std::function<bool(const std::string&)> capture;
+        // Takes a key (Press, Release), the mouse (MouseDown, MouseUp, MouseMove, Wheel) or a new
+        // window size (Window, point = width and height) into the window. Without it keys go to the
+        // input directly and window pixels are taken as reference pixels.
+        std::function<void(const Command&)> window;
     };
 
     // Parses a script; on error returns nothing and sets error to "FILE:LINE: reason".
@@ -43,12 +70,21 @@ public:
     // Runs the commands due after the frame was rendered (screenshots).
     void after_frame(double now);
     bool finished() const { return next_ >= commands_.size() && pending_after_.empty(); }
+    // The text a wait holds the script for, empty when none.
+    const std::string& waiting_for() const { return waiting_for_; }
 
 private:
     std::vector<Command> commands_;
     Hooks hooks_;
     size_t next_ = 0;
     std::vector<Command> pending_after_;
+    // Sends a command to the window hook, or for want of one straight to the input.
+    void to_window(const Command& c);
+    // Whether the pending wait's line has been written since it came due.
+    bool wait_met();
+    std::string waiting_for_;
+    std::uint64_t waiting_since_ = 0;  // Log::written() when the wait came due
+    std::vector<Command> mouse_releases_;  // mouse-clicks to lift in the next frame
     std::vector<std::pair<int, Vec2>> releases_;  // pointers to lift in the next frame
     std::vector<std::pair<int, Vec2>> held_;      // pointers down until their pointer-up, oldest first
     int next_pointer_ = 100;

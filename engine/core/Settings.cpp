@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SmallFile.h"
 
 namespace engine {
 
@@ -108,12 +109,14 @@ void Settings::reload() {
     const std::string& dir = Application::persistent_data_path();
     if (dir.empty()) return;
     const std::filesystem::path file = std::filesystem::path(dir) / "settings.json";
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(buf.str(), nullptr, /*allow_exceptions=*/false);
+    std::string why;
+    const std::optional<std::string> text = read_small_file(file.string(), kSmallFileLimit, why);
+    if (!text) {
+        if (why != "does not exist")
+            Log::warning("settings: " + file.string() + " " + why + "; using the built-in settings");
+        return;
+    }
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     bool ok = j.is_object();
     std::map<std::string, std::string> read;
     if (ok) {

@@ -2,14 +2,18 @@
 
 #include <cmath>
 
+#include "engine/physics/FiniteArgs.h"
+
 namespace engine {
 
 void BoxCollider2D::set_size(Vec2 s) {
+    if (!finite_args(*this, "set_size", {s.x, s.y})) return;
     if (!(s == size_)) geometry_changed();
     size_ = s;
 }
 
 void BoxCollider2D::set_edge_radius(float r) {
+    if (!finite_args(*this, "set_edge_radius", {r})) return;
     if (r != edge_radius_) geometry_changed();
     edge_radius_ = r;
 }

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "engine/physics/FiniteArgs.h"
+
 namespace engine {
 
 void CircleCollider2D::set_radius(float r) {
+    if (!finite_args(*this, "set_radius", {r})) return;
     if (r != radius_) geometry_changed();
     radius_ = r;
 }

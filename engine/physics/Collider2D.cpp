@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/FiniteArgs.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -42,7 +43,8 @@ Collider2D::Collider2D(const Collider2D& o)
       offset_(o.offset_),
       friction_(o.friction_),
       bounciness_(o.bounciness_),
-      density_(o.density_) {
+      density_(o.density_),
+      filter_(o.filter_) {
     world_ = Physics2D::join(*this, registry_index_);
 }
 
@@ -55,20 +57,28 @@ void Collider2D::set_is_trigger(bool t) {
     is_trigger_ = t;
 }
 void Collider2D::set_offset(Vec2 o) {
+    if (!finite_args(*this, "set_offset", {o.x, o.y})) return;
     if (!(o == offset_)) settings_changed();
     offset_ = o;
 }
 void Collider2D::set_friction(float f) {
+    if (!finite_args(*this, "set_friction", {f})) return;
     friction_ = f;
     settings_changed();
 }
 void Collider2D::set_bounciness(float b) {
+    if (!finite_args(*this, "set_bounciness", {b})) return;
     bounciness_ = b;
     settings_changed();
 }
 void Collider2D::set_density(float d) {
+    if (!finite_args(*this, "set_density", {d})) return;
     density_ = d;
     settings_changed();
+}
+void Collider2D::set_filter(CollisionFilter2D f) {
+    if (!(f == filter_)) settings_changed();
+    filter_ = f;
 }
 void Collider2D::settings_changed() {
     ++version_;

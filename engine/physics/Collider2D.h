@@ -34,6 +34,18 @@ struct ColliderShape {
     std::vector<Vec2> points;  // polygon outline (either winding) or chain points
     Vec2 center;               // circle centre
     float radius = 0;          // circle radius
+    // A chain solid from one side only: the left of the points' direction (above, for points that run
+    // left to right). Otherwise a solid chain stops bodies from both sides.
+    bool one_sided = false;
+};
+
+// Which colliders may touch: two colliders meet only when each one's category is in the other's
+// collides_with. Everything starts in category 1 and meets every category, so a collider that sets
+// nothing touches everything as before.
+struct CollisionFilter2D {
+    std::uint16_t category = 0x0001;
+    std::uint16_t collides_with = 0xFFFF;
+    bool operator==(const CollisionFilter2D&) const = default;
 };
 
 // Base of the 2D colliders. A collider attaches to the nearest Rigidbody2D on its object or up the
@@ -55,6 +67,10 @@ public:
     void set_bounciness(float b);
     float density() const { return density_; }
     void set_density(float d);
+    // Contacts (solid and trigger) form only between colliders whose filters accept each other. Ray casts
+    // and point queries do not look at it: they choose by layer.
+    const CollisionFilter2D& filter() const { return filter_; }
+    void set_filter(CollisionFilter2D f);
 
     // The body this collider is attached to (null for a static collider or while inactive).
     Rigidbody2D* attached_rigidbody() const;
@@ -92,6 +108,7 @@ private:
     float friction_ = 0.4f;
     float bounciness_ = 0;
     float density_ = 1;
+    CollisionFilter2D filter_;
 
     // Physics world state, never copied.
     std::vector<b2Fixture*> fixtures_;

@@ -3,10 +3,12 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <iterator>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -56,7 +58,7 @@ public:
           origin_(from_b2(target->GetPosition())),
           angle_(target->GetAngle()) {}
 
-    void build(const ColliderShape& sh, bool two_sided_chains) {
+    void build(const ColliderShape& sh, bool solid) {
         switch (sh.kind) {
             case ColliderShape::Kind::Circle:
                 circle(sh);
@@ -65,7 +67,7 @@ public:
                 polygon(sh);
                 break;
             case ColliderShape::Kind::Chain:
-                chain(sh, two_sided_chains);
+                chain(sh, solid);
                 break;
         }
     }
@@ -116,16 +118,19 @@ private:
         }
     }
 
-    // Box2D chains are one-sided; a chain in each direction makes the edge solid from both sides while
-    // keeping the smooth joints between edges.
-    void chain(const ColliderShape& sh, bool two_sided) {
+    // Box2D chains are one-sided, solid on the right of their direction. A one-sided chain is made
+    // reversed, so that its solid side is the left of the points' direction; a two-sided one gets a chain
+    // in each direction, which keeps the smooth joints between edges on both sides. A trigger's chain is
+    // made once (its overlap test has no side).
+    void chain(const ColliderShape& sh, bool solid) {
         std::vector<Vec2> pts = local_points(sh, false);
         if (pts.size() < 2) return;
-        for (int dir = 0; dir < (two_sided ? 2 : 1); ++dir) {
+        const bool both = solid && !sh.one_sided;
+        for (int dir = 0; dir < (both ? 2 : 1); ++dir) {
             std::vector<b2Vec2> v;
             v.reserve(pts.size());
             for (Vec2 p : pts) v.push_back(to_b2(p));
-            if (dir == 1) std::reverse(v.begin(), v.end());
+            if (dir == 1 || (solid && sh.one_sided)) std::reverse(v.begin(), v.end());
             b2Vec2 prev = v[0] + (v[0] - v[1]);
             b2Vec2 next = v.back() + (v.back() - v[v.size() - 2]);
             b2ChainShape s;
@@ -244,7 +249,13 @@ void Physics2D::drop_world() {
 Physics2D* Physics2D::instance() { return g_worlds.empty() ? nullptr : g_worlds.back(); }
 
 Vec2 Physics2D::gravity() const { return from_b2(world_->GetGravity()); }
-void Physics2D::set_gravity(Vec2 g) { world_->SetGravity(to_b2(g)); }
+void Physics2D::set_gravity(Vec2 g) {
+    if (!check(std::isfinite(g.x) && std::isfinite(g.y),
+               "Physics2D.set_gravity was given (" + number_text(g.x) + ", " + number_text(g.y) + ")",
+               "the old gravity is kept"))
+        return;
+    world_->SetGravity(to_b2(g));
+}
 
 b2Body* Physics2D::ground_body() {
     if (!ground_) {
@@ -627,8 +638,9 @@ void Physics2D::sync_collider(Collider2D& c) {
     fd.restitution = std::max(0.f, c.bounciness());
     fd.isSensor = c.is_trigger();
     fd.density = c.is_trigger() ? 0.f : std::max(0.f, c.density());
+    fd.filter.categoryBits = c.filter().category;
+    fd.filter.maskBits = c.filter().collides_with;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    // Solid edges get a chain in each direction; a trigger's edge is made once.
     FixtureBuilder builder(target, fd, c.fixtures_);
     for (const ColliderShape& sh : c.world_shapes()) builder.build(sh, !c.is_trigger());
     c.fixture_body_ = target;
@@ -653,6 +665,14 @@ void Physics2D::sync_joint(WheelJoint2D& j) {
         } else if (!j.connected_set_) {
             b = ground_body();
         }
+    }
+    if (want && (!own || (j.connected_set_ && !j.connected_body()) || (a && a == b))) {
+        // A joint that cannot join is a content mistake: it is left out of the world, said once.
+        const std::string joint = "WheelJoint2D on '" + j.name() + "'";
+        check(own != nullptr, joint + " has no Rigidbody2D on its object", "the joint does nothing");
+        check(!own || !j.connected_set_ || j.connected_body() != nullptr,
+              joint + " was connected to a body that is gone", "the joint does nothing");
+        check(!a || a != b, joint + " is connected to its own body", "the joint does nothing");
     }
     if (!a || !b || a == b) {
         if (j.joint_) release(j);
@@ -711,7 +731,14 @@ void Physics2D::on_fixed_step(double dt) { step(dt); }
 
 void Physics2D::step(double dt) {
     sync();
-    world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
+    if (time_steps) {
+        const auto t0 = std::chrono::steady_clock::now();
+        world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
+        step_seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++steps_timed_;
+    } else {
+        world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
+    }
     write_transforms();
     dispatch_events();
 }
@@ -828,26 +855,48 @@ std::optional<RaycastHit2D> Physics2D::raycast(Vec2 origin, Vec2 direction, floa
             return h;
         }
     }
-    struct Cast : b2RayCastCallback {
+    // The world's own ray cast, walking the broad phase as it does, except that an edge of a chain is met
+    // from either side: a one-sided chain (ground) is still found by a ray from below it.
+    struct Cast {
+        const b2BroadPhase* broad_phase = nullptr;
         std::function<bool(b2Fixture*)> accept;
         b2Fixture* best = nullptr;
         b2Vec2 point, normal;
         float fraction = 1;
-        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
+        float RayCastCallback(const b2RayCastInput& input, int32 proxy_id) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broad_phase->GetUserData(proxy_id));
+            b2Fixture* f = proxy->fixture;
+            b2RayCastOutput out;
+            bool hit = false;
+            if (f->GetType() == b2Shape::e_chain) {
+                b2EdgeShape edge;
+                static_cast<const b2ChainShape*>(f->GetShape())->GetChildEdge(&edge, proxy->childIndex);
+                edge.m_oneSided = false;
+                hit = edge.RayCast(&out, input, f->GetBody()->GetTransform(), 0);
+            } else {
+                hit = f->RayCast(&out, input, proxy->childIndex);
+            }
+            if (!hit) return input.maxFraction;
             if (!accept(f)) return -1;
+            const float fr = out.fraction;
             if (fr <= fraction) {
                 best = f;
-                point = p;
-                normal = n;
+                point = (1.0f - fr) * input.p1 + fr * input.p2;
+                normal = out.normal;
                 fraction = fr;
             }
             return fr;
         }
     } cast;
+    cast.broad_phase = &ph->world_->GetContactManager().m_broadPhase;
     cast.accept = accept;
     b2Vec2 p1 = to_b2(origin), p2 = to_b2(origin + dir * len);
     if (len <= 0) return std::nullopt;
-    ph->world_->RayCast(&cast, p1, p2);
+    b2RayCastInput input;
+    input.p1 = p1;
+    input.p2 = p2;
+    input.maxFraction = 1.0f;
+    cast.broad_phase->RayCast(&cast, input);
     if (!cast.best) return std::nullopt;
     RaycastHit2D h;
     h.point = from_b2(cast.point);

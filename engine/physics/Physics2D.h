@@ -78,6 +78,17 @@ public:
 
     b2World* world() { return world_.get(); }
 
+    // Wall time spent inside Box2D's own step, summed since the clock was reset, for benchmarks that set
+    // a frame against the physics it ran. Read only while time_steps is on (off by default: no clock is
+    // read in a step).
+    bool time_steps = false;
+    double step_seconds() const { return step_seconds_; }
+    long steps_timed() const { return steps_timed_; }
+    void reset_step_clock() {
+        step_seconds_ = 0;
+        steps_timed_ = 0;
+    }
+
     // Internal: called by the components.
     PhysicsRegistry& registry() { return registry_; }
     // A new component joins the instance, if any, at the end of its list: the world it joined, or null.
@@ -168,6 +179,8 @@ private:
     // Touching fixture pairs per collider pair: one enter when it rises from 0, one exit when it falls to 0.
     std::map<std::pair<Collider2D*, Collider2D*>, int> pair_counts_;
     bool dispatching_ = false;
+    double step_seconds_ = 0;
+    long steps_timed_ = 0;
 };
 
 }  // namespace engine

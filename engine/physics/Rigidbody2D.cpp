@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/FiniteArgs.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsRegistry.h"
 
@@ -124,6 +125,7 @@ void Rigidbody2D::apply_mass() {
 float Rigidbody2D::mass() const { return mass_; }
 
 void Rigidbody2D::set_mass(float m) {
+    if (!finite_args(*this, "set_mass", {m})) return;
     mass_ = std::max(m, 1e-4f);
     changed();
     if (ensure_body()) apply_mass();
@@ -154,6 +156,7 @@ Vec2 Rigidbody2D::center_of_mass() const {
 }
 
 void Rigidbody2D::set_center_of_mass(Vec2 local) {
+    if (!finite_args(*this, "set_center_of_mass", {local.x, local.y})) return;
     has_custom_com_ = true;
     custom_com_ = local;
     changed();
@@ -180,16 +183,19 @@ float Rigidbody2D::inertia() const {
 }
 
 void Rigidbody2D::set_drag(float d) {
+    if (!finite_args(*this, "set_drag", {d})) return;
     drag_ = d;
     if (b2Body* b = ensure_body()) b->SetLinearDamping(std::max(0.f, d));
 }
 
 void Rigidbody2D::set_angular_drag(float d) {
+    if (!finite_args(*this, "set_angular_drag", {d})) return;
     angular_drag_ = d;
     if (b2Body* b = ensure_body()) b->SetAngularDamping(std::max(0.f, d));
 }
 
 void Rigidbody2D::set_gravity_scale(float s) {
+    if (!finite_args(*this, "set_gravity_scale", {s})) return;
     gravity_scale_ = s;
     if (b2Body* b = ensure_body()) b->SetGravityScale(s);
 }
@@ -209,6 +215,7 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::set_velocity(Vec2 v) {
+    if (!finite_args(*this, "set_velocity", {v.x, v.y})) return;
     if (b2Body* b = ensure_body())
         b->SetLinearVelocity(to_b2(v));
     else
@@ -221,6 +228,7 @@ float Rigidbody2D::angular_velocity() const {
 }
 
 void Rigidbody2D::set_angular_velocity(float deg) {
+    if (!finite_args(*this, "set_angular_velocity", {deg})) return;
     if (b2Body* b = ensure_body())
         b->SetAngularVelocity(deg * math::deg2rad);
     else
@@ -243,6 +251,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::set_position(Vec2 p) {
+    if (!finite_args(*this, "set_position", {p.x, p.y})) return;
     if (Transform* t = transform()) {
         Vec3 cur = t->position();
         t->set_position({p.x, p.y, cur.z});
@@ -254,6 +263,7 @@ void Rigidbody2D::set_position(Vec2 p) {
 }
 
 void Rigidbody2D::set_rotation(float deg) {
+    if (!finite_args(*this, "set_rotation", {deg})) return;
     if (Transform* t = transform()) t->set_rotation(deg);
     if (b2Body* b = ensure_body()) {
         b->SetTransform(b->GetPosition(), deg * math::deg2rad);

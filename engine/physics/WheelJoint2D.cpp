@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/FiniteArgs.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -40,10 +41,12 @@ void WheelJoint2D::set_connected_body(Rigidbody2D* rb) {
     settings_changed();
 }
 void WheelJoint2D::set_anchor(Vec2 a) {
+    if (!finite_args(*this, "set_anchor", {a.x, a.y})) return;
     anchor_ = a;
     settings_changed();
 }
 void WheelJoint2D::set_connected_anchor(Vec2 a) {
+    if (!finite_args(*this, "set_connected_anchor", {a.x, a.y})) return;
     connected_anchor_ = a;
     auto_configure_ = false;
     settings_changed();
@@ -53,6 +56,7 @@ void WheelJoint2D::set_auto_configure_connected_anchor(bool a) {
     settings_changed();
 }
 void WheelJoint2D::set_axis(Vec2 a) {
+    if (!finite_args(*this, "set_axis", {a.x, a.y})) return;
     axis_ = a;
     settings_changed();
 }
@@ -69,6 +73,7 @@ void WheelJoint2D::set_use_motor(bool m) {
         changed();
 }
 void WheelJoint2D::set_motor(JointMotor2D m) {
+    if (!finite_args(*this, "set_motor", {m.motor_speed, m.max_motor_torque})) return;
     motor_ = m;
     if (joint_) {
         auto* w = static_cast<b2WheelJoint*>(joint_);
@@ -83,6 +88,7 @@ void WheelJoint2D::settings_changed() {
     changed();
 }
 void WheelJoint2D::set_suspension(JointSuspension2D s) {
+    if (!finite_args(*this, "set_suspension", {s.damping_ratio, s.frequency})) return;
     bool rigid_changed = (s.frequency <= 0) != (suspension_.frequency <= 0);
     suspension_ = s;
     if (rigid_changed) ++version_;

@@ -92,4 +92,21 @@ void remove_overlay_layer(int id);
 // Size of the output in pixels (1280x720 headless; the window's size otherwise).
 Vec2 screen_size();
 
+// The largest centred area of the 1280x720 reference shape inside an output, with bars on the two
+// sides or above and below when the output's shape differs: the UI is drawn there, and pointers are read
+// through the same scale and offset, so a click lands on what is drawn under it.
+struct Letterbox {
+    static constexpr float kReferenceWidth = 1280.f;
+    static constexpr float kReferenceHeight = 720.f;
+    float scale = 1;  // output pixels per reference pixel
+    Vec2 offset;      // output position of the reference screen's top left corner
+
+    static Letterbox of(Vec2 output_size);
+    // Reference screen pixels (origin top left) <-> output pixels.
+    Vec2 to_output(Vec2 reference) const { return offset + reference * scale; }
+    Vec2 to_reference(Vec2 output) const { return (output - offset) / scale; }
+    // The area in output pixels.
+    Rect area() const { return {offset.x, offset.y, kReferenceWidth * scale, kReferenceHeight * scale}; }
+};
+
 }  // namespace engine

@@ -62,12 +62,48 @@ Key key_from_sdl(SDL_Keycode k) {
             return Key::Return;
         case SDLK_KP_ENTER:
             return Key::Return;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return Key::Alt;
         default:
             break;
     }
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
     return Key::Unknown;
+}
+
+// The key a scripted press stands for, as the window would report it.
+SDL_Keycode sdl_from_key(Key k) {
+    switch (k) {
+        case Key::Left:
+            return SDLK_LEFT;
+        case Key::Right:
+            return SDLK_RIGHT;
+        case Key::Up:
+            return SDLK_UP;
+        case Key::Down:
+            return SDLK_DOWN;
+        case Key::Escape:
+            return SDLK_ESCAPE;
+        case Key::Space:
+            return SDLK_SPACE;
+        case Key::Return:
+            return SDLK_RETURN;
+        case Key::F11:
+            return SDLK_F11;
+        case Key::Alt:
+            return SDLK_LALT;
+        default:
+            break;
+    }
+    const int i = static_cast<int>(k);
+    if (i >= static_cast<int>(Key::A) && i <= static_cast<int>(Key::Z)) return SDLK_a + (i - static_cast<int>(Key::A));
+    if (i >= static_cast<int>(Key::Num0) && i <= static_cast<int>(Key::Num9))
+        return SDLK_0 + (i - static_cast<int>(Key::Num0));
+    return SDLK_UNKNOWN;
 }
 
 }  // namespace
@@ -141,6 +177,7 @@ RenderSystem::RenderSystem(bool headless) {
                 if (!window_renderer_ && !draws_into_window_surface_)
                     window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             }
+            if (window_ && (window_renderer_ || draws_into_window_surface_)) log_window_size();
             if (!window_ || (!window_renderer_ && !draws_into_window_surface_)) {
                 Log::warning(std::string("no window could be opened, drawing offscreen: ") + SDL_GetError());
                 if (window_) SDL_DestroyWindow(window_);
@@ -373,15 +410,128 @@ bool RenderSystem::capture_screen(const std::string& path) {
     return true;
 }
 
+Vec2 RenderSystem::window_to_reference(Vec2 window_point) const {
+    Vec2 out = output_size();
+    int ww = 0, wh = 0;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    // Window points and output pixels differ on a high-density display; the letterbox is in pixels.
+    const float sx = ww > 0 ? out.x / static_cast<float>(ww) : 1.f, sy = wh > 0 ? out.y / static_cast<float>(wh) : 1.f;
+    return Letterbox::of(out).to_reference({window_point.x * sx, window_point.y * sy});
+}
+
+void RenderSystem::toggle_full_screen() {
+    if (!window_) {
+        full_screen_ = !full_screen_;
+        return;
+    }
+    full_screen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    if (SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::warning(std::string("full screen could not be switched: ") + SDL_GetError());
+        full_screen_ = !full_screen_;
+        return;
+    }
+    Log::info(full_screen_ ? "full screen on" : "full screen off");
+    // Some video drivers resize without telling: the new size is reported here as well.
+    log_window_size();
+}
+
+void RenderSystem::log_window_size() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w == logged_size_[0] && h == logged_size_[1]) return;
+    logged_size_[0] = w;
+    logged_size_[1] = h;
+    std::string line = "window size " + std::to_string(w) + "x" + std::to_string(h);
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0)
+        line += ", screen " + std::to_string(mode.w) + "x" + std::to_string(mode.h);
+    Log::info(line);
+}
+
+void RenderSystem::feed(const WindowInput& in) {
+    Input& input = Engine::instance().input();
+    if (!window_) {
+        // No window: the scripted window is the 1280x720 output itself.
+        const Vec2 p = Letterbox::of(output_size()).to_reference(in.point);
+        switch (in.kind) {
+            case WindowInput::Kind::KeyDown:
+            case WindowInput::Kind::KeyUp:
+                input.key_event(in.key, in.kind == WindowInput::Kind::KeyDown);
+                break;
+            case WindowInput::Kind::MouseDown:
+                input.pointer_event(0, p, PointerPhase::Down);
+                break;
+            case WindowInput::Kind::MouseUp:
+                input.pointer_event(0, p, PointerPhase::Up);
+                break;
+            case WindowInput::Kind::MouseMove:
+                input.pointer_event(0, p, PointerPhase::Move);
+                break;
+            case WindowInput::Kind::Wheel:
+                input.pointer_event(0, p, PointerPhase::Move);
+                input.wheel_event(in.amount);
+                break;
+            case WindowInput::Kind::Resize:
+                set_resolution(static_cast<int>(in.point.x), static_cast<int>(in.point.y), false);
+                break;
+        }
+        return;
+    }
+    // With a window the input enters the window's own event queue and takes the path a player's does.
+    const Uint32 id = SDL_GetWindowID(window_);
+    SDL_Event ev{};
+    switch (in.kind) {
+        case WindowInput::Kind::KeyDown:
+        case WindowInput::Kind::KeyUp: {
+            const bool down = in.kind == WindowInput::Kind::KeyDown;
+            if (in.key == Key::Alt) alt_held_by_script_ = down;
+            ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            ev.key.windowID = id;
+            ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+            ev.key.keysym.sym = sdl_from_key(in.key);
+            ev.key.keysym.scancode = SDL_GetScancodeFromKey(ev.key.keysym.sym);
+            ev.key.keysym.mod = alt_held_by_script_ ? KMOD_LALT : KMOD_NONE;
+            break;
+        }
+        case WindowInput::Kind::MouseDown:
+        case WindowInput::Kind::MouseUp: {
+            const bool down = in.kind == WindowInput::Kind::MouseDown;
+            ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            ev.button.windowID = id;
+            ev.button.button = SDL_BUTTON_LEFT;
+            ev.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+            ev.button.clicks = 1;
+            ev.button.x = static_cast<Sint32>(in.point.x);
+            ev.button.y = static_cast<Sint32>(in.point.y);
+            break;
+        }
+        case WindowInput::Kind::MouseMove:
+            ev.type = SDL_MOUSEMOTION;
+            ev.motion.windowID = id;
+            ev.motion.x = static_cast<Sint32>(in.point.x);
+            ev.motion.y = static_cast<Sint32>(in.point.y);
+            break;
+        case WindowInput::Kind::Wheel:
+            ev.type = SDL_MOUSEWHEEL;
+            ev.wheel.windowID = id;
+            ev.wheel.y = static_cast<Sint32>(in.amount);
+            ev.wheel.preciseY = in.amount;
+            ev.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            ev.wheel.mouseX = static_cast<Sint32>(in.point.x);
+            ev.wheel.mouseY = static_cast<Sint32>(in.point.y);
+            break;
+        case WindowInput::Kind::Resize:
+            set_resolution(static_cast<int>(in.point.x), static_cast<int>(in.point.y), false);
+            return;
+    }
+    if (SDL_PushEvent(&ev) < 0) Log::warning(std::string("scripted input was lost: ") + SDL_GetError());
+}
+
 bool RenderSystem::pump_events() {
     if (!window_) return true;
     Engine& e = Engine::instance();
     Input& in = e.input();
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    Vec2 out = output_size();
-    float sx = ww > 0 ? out.x / static_cast<float>(ww) : 1.f,
-          sy = wh > 0 ? out.y / static_cast<float>(wh) : 1.f;
     SDL_Event ev;
     bool open = true;
     while (SDL_PollEvent(&ev)) {
@@ -393,23 +543,39 @@ bool RenderSystem::pump_events() {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (ev.key.repeat) break;
-                Key k = key_from_sdl(ev.key.keysym.sym);
-                if (k != Key::Unknown) in.key_event(k, ev.type == SDL_KEYDOWN);
+                const SDL_Keycode sym = ev.key.keysym.sym;
+                const bool down = ev.type == SDL_KEYDOWN;
+                // The desktop's own full screen keys: F11, and Alt with Return. They toggle the window
+                // and reach the game as nothing more (Alt+Return presses no Return button).
+                const bool alt_return = (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (ev.key.keysym.mod & KMOD_ALT);
+                if (sym == SDLK_F11 || alt_return) {
+                    if (down) toggle_full_screen();
+                    if (alt_return) break;
+                }
+                Key k = key_from_sdl(sym);
+                if (k != Key::Unknown) in.key_event(k, down);
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
                 in.pointer_event(0,
-                                 {static_cast<float>(ev.button.x) * sx, static_cast<float>(ev.button.y) * sy},
+                                 window_to_reference({static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)}),
                                  ev.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up);
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
                 in.pointer_event(0,
-                                 {static_cast<float>(ev.motion.x) * sx, static_cast<float>(ev.motion.y) * sy},
+                                 window_to_reference({static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)}),
                                  PointerPhase::Move);
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+                float notches = ev.wheel.preciseY != 0.f ? ev.wheel.preciseY : static_cast<float>(ev.wheel.y);
+                if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+                in.wheel_event(notches);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
@@ -418,7 +584,9 @@ bool RenderSystem::pump_events() {
                 PointerPhase ph = ev.type == SDL_FINGERDOWN ? PointerPhase::Down
                                   : ev.type == SDL_FINGERUP ? PointerPhase::Up
                                                             : PointerPhase::Move;
-                in.pointer_event(id, {ev.tfinger.x * out.x, ev.tfinger.y * out.y}, ph);
+                // Touch positions are fractions of the window's output.
+                const Vec2 out = output_size();
+                in.pointer_event(id, Letterbox::of(out).to_reference({ev.tfinger.x * out.x, ev.tfinger.y * out.y}), ph);
                 break;
             }
             case SDL_WINDOWEVENT:
@@ -434,6 +602,12 @@ bool RenderSystem::pump_events() {
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                         e.notify_pause(false);
+                        break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        in.pointer_event(0, {}, PointerPhase::Leave);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        log_window_size();
                         break;
                     case SDL_WINDOWEVENT_CLOSE:
                         e.request_quit();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/render/Painter.h"
 
@@ -17,6 +18,16 @@ namespace engine {
 class Painter;
 class CairoPainter;
 class Camera;
+
+// Input for the window, as a script gives it: keys, the mouse in window pixels (origin top left), the
+// wheel, and a new window size (point holds width and height).
+struct WindowInput {
+    enum class Kind { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, Wheel, Resize };
+    Kind kind = Kind::MouseMove;
+    Key key = Key::Unknown;
+    Vec2 point;
+    float amount = 0;  // wheel notches, positive away from the player
+};
 
 // Draws the world (every renderer in sorting order through the main camera) and then the overlay layers,
 // always with the anti-aliased software painter. With a window: a resizable 1280x720 window with vsync,
@@ -62,8 +73,18 @@ public:
     int quality_level() const { return quality_level_; }
     void set_quality_level(int level);
 
-    // Window mode: pumps SDL events into the engine; false once the window was closed.
+    // Window mode: pumps SDL events into the engine; false once the window was closed. Mouse and touch
+    // positions are read through the letterbox the UI is drawn in (window_to_reference); F11 and
+    // Alt+Return switch between the window and the desktop's full screen.
     bool pump_events();
+    // A point of the window (as the mouse reports it) in reference screen pixels (1280x720, origin top
+    // left), through the same scale and bars as the drawn UI. Headless the window is the output.
+    Vec2 window_to_reference(Vec2 window_point) const;
+    // Switches between the window and the desktop's full screen, and logs "full screen on" or "off".
+    void toggle_full_screen();
+    // Scripted input: with a window it joins the window's event queue, so it takes a player's path
+    // through pump_events; headless it goes to the input directly.
+    void feed(const WindowInput& in);
     // Window mode: waits to hold the target frame rate; returns the real seconds since the last call.
     double frame_pacing();
 
@@ -74,6 +95,10 @@ private:
     void init_offscreen();
     // Window mode: a painter and a texture of the window's output size.
     bool init_window_frame();
+    // Logs "window size WxH, screen WxH" when the window's size changed since the last line.
+    void log_window_size();
+    int logged_size_[2] = {0, 0};
+    bool alt_held_by_script_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* window_renderer_ = nullptr;
     SDL_Texture* window_texture_ = nullptr;  // the frame drawn in software, uploaded each frame

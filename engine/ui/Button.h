@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/Input.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -14,8 +17,15 @@ public:
     void click();
     void on_pointer_click(const PointerEventData& e) override;
 
+    // Keys that press the button as a click does. A key goes to one button: the topmost one bound to
+    // it that a pointer could reach at its centre (nothing drawn over it there catches pointers), so a
+    // popup's keys win over the screen under it and a covered button never fires.
+    void add_shortcut(Key k) { shortcuts_.push_back(k); }
+    const std::vector<Key>& shortcuts() const { return shortcuts_; }
+
 private:
     UiEvent<> on_click_;
+    std::vector<Key> shortcuts_;
 };
 
 }  // namespace engine

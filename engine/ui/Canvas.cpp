@@ -1,7 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
 
@@ -34,26 +32,13 @@ int Canvas::drawing_order_of(const GameObject* obj) {
     return 0;
 }
 
-float Canvas::scale_for(Vec2 output_size) {
-    if (output_size.x <= 0 || output_size.y <= 0) return 1;
-    return std::min(output_size.x / kReferenceWidth, output_size.y / kReferenceHeight);
-}
+float Canvas::scale_for(Vec2 output_size) { return Letterbox::of(output_size).scale; }
 
-Vec2 Canvas::offset_for(Vec2 output_size) {
-    float s = scale_for(output_size);
-    return {(output_size.x - kReferenceWidth * s) / 2, (output_size.y - kReferenceHeight * s) / 2};
-}
+Vec2 Canvas::offset_for(Vec2 output_size) { return Letterbox::of(output_size).offset; }
 
-Vec2 Canvas::reference_to_output(Vec2 p) {
-    Vec2 size = screen_size();
-    return offset_for(size) + p * scale_for(size);
-}
+Vec2 Canvas::reference_to_output(Vec2 p) { return Letterbox::of(screen_size()).to_output(p); }
 
-Vec2 Canvas::output_to_reference(Vec2 p) {
-    Vec2 size = screen_size();
-    float s = scale_for(size);
-    return (p - offset_for(size)) / s;
-}
+Vec2 Canvas::output_to_reference(Vec2 p) { return Letterbox::of(screen_size()).to_reference(p); }
 
 Vec2 Canvas::world_to_canvas(Vec3 world) const {
     Vec3 l = transform()->inverse_transform_point(world);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Painter.h"
 
 namespace engine {
 
@@ -13,8 +14,8 @@ class GameObject;
 class Canvas : public Component {
     ENGINE_COMPONENT(Canvas)
 public:
-    static constexpr float kReferenceWidth = 1280.f;
-    static constexpr float kReferenceHeight = 720.f;
+    static constexpr float kReferenceWidth = Letterbox::kReferenceWidth;
+    static constexpr float kReferenceHeight = Letterbox::kReferenceHeight;
 
     int sort_order() const { return sort_order_; }
     void set_sort_order(int o) { sort_order_ = o; }

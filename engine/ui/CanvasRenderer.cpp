@@ -59,19 +59,18 @@ void CanvasRenderer::draw_all(Painter& out) {
     };
     std::vector<Chunk> chunks;
     Vec2 size{static_cast<float>(p.width()), static_cast<float>(p.height())};
+    const Letterbox box = Letterbox::of(size);
     UiDrawContext ctx{p, 1, 1, {}, false, {}};
-    ctx.scale = Canvas::scale_for(size);
-    ctx.offset = Canvas::offset_for(size);
+    ctx.scale = box.scale;
+    ctx.offset = box.offset;
+    // Nothing of the UI draws into the bars beside or above the letterboxed screen: the screen's own
+    // area is the outermost mask, and each mask below it narrows it.
+    const Rect screen{0, 0, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight};
     size_t mask_depth = 0;
     auto apply_masks = [&](const std::vector<Rect>& masks) {
-        if (masks.size() == mask_depth) return;
+        if (masks.size() == mask_depth && ctx.has_clip) return;
         mask_depth = masks.size();
-        if (masks.empty()) {
-            ctx.has_clip = false;
-            p.set_clip(nullptr);
-            return;
-        }
-        float x0 = -1e9f, y0 = -1e9f, x1 = 1e9f, y1 = 1e9f;
+        float x0 = screen.x, y0 = screen.y, x1 = screen.x + screen.w, y1 = screen.y + screen.h;
         for (const Rect& m : masks) {
             x0 = std::max(x0, m.x);
             y0 = std::max(y0, m.y);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
@@ -217,8 +218,45 @@ void EventSystem::pointer_up(int id, Vec2 pos) {
             execute<IEndDragHandler>(g, [&](IEndDragHandler& h) { h.on_end_drag(d); });
 }
 
+void EventSystem::press_shortcuts() {
+    const Input& input = Engine::instance().input();
+    std::vector<Key> down;
+    for (int k = 1; k < static_cast<int>(Key::Count); ++k)
+        if (input.down(static_cast<Key>(k))) down.push_back(static_cast<Key>(k));
+    // Alt with Return is the desktop's full screen key, not a press of the main button.
+    if (input.held(Key::Alt)) std::erase(down, Key::Return);
+    if (down.empty()) return;
+    layout_for_input();
+    std::vector<std::pair<Key, Ref<Button>>> top;  // per key, the last bound button in drawing order
+    UiTree::walk([&](const UiTree::Visit& v) {
+        if (!v.blocks_raycasts || !v.interactable) return;
+        for (Button* b : v.object->get_components<Button>()) {
+            if (b->shortcuts().empty() || !b->is_active_and_enabled() || !b->is_interactable()) continue;
+            for (Key k : b->shortcuts()) {
+                if (std::find(down.begin(), down.end(), k) == down.end()) continue;
+                auto it = std::find_if(top.begin(), top.end(), [&](const auto& t) { return t.first == k; });
+                if (it == top.end())
+                    top.push_back({k, b});
+                else
+                    it->second = b;
+            }
+        }
+    });
+    std::vector<Button*> pressed;
+    for (auto& [k, ref] : top) {
+        Button* b = ref.get();
+        if (!b || std::find(pressed.begin(), pressed.end(), b) != pressed.end()) continue;
+        auto* rt = b->get_component<RectTransform>();
+        if (!rt || handler_object<IPointerClickHandler>(raycast(rt->screen_center())) != b->game_object()) continue;
+        pressed.push_back(b);
+        b->click();
+        input_layout_frame_ = 0;  // the click may open or move screens
+    }
+}
+
 void EventSystem::on_input() {
     if (!Engine::exists()) return;
+    press_shortcuts();
     const auto& list = Engine::instance().input().pointer_list();
     std::vector<Pointer> ptrs(list.begin(), list.end());
     for (const Pointer& p : ptrs) {

@@ -66,6 +66,8 @@ private:
     void pointer_down(int id, Vec2 pos);
     void pointer_move(int id, Vec2 pos);
     void pointer_up(int id, Vec2 pos);
+    // Clicks the button each key that went down this frame is bound to (Button::add_shortcut).
+    void press_shortcuts();
     PointerEventData make_data(int id, const PointerState& s, Vec2 pos, GameObject* hit) const;
 
     std::map<int, PointerState> pointers_;

@@ -89,7 +89,7 @@ void economy_helper::set_earned_usd(float value) { prefs::set(prefs::earned_usd,
 
 void economy_helper::add_earned_usd(float usd) {
     set_earned_usd(get_earned_usd() + usd);
-    if (on_earned_usd_added) on_earned_usd_added();
+    on_earned_usd_added.emit();
 }
 
 // ---- conversions ----

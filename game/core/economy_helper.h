@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "game/core/exchange_offer.h"
 #include "game/core/level_info.h"
 #include "game/core/reward_split.h"
@@ -34,13 +34,19 @@ public:
     static void migrate_legacy_coins();
     static float get_hard();
     static void set_hard(float value);
+    // The wallet's moves: coins and gold added or spent (a spend is not checked against the balance;
+    // a caller that sells checks first). Coins are stored whole, as set_soft stores them.
+    static void add_soft(double amount) { set_soft(get_soft() + amount); }
+    static void spend_soft(double amount) { set_soft(get_soft() - amount); }
+    static void add_hard(float amount) { set_hard(get_hard() + amount); }
+    static void spend_hard(float amount) { set_hard(get_hard() - amount); }
     static float get_earned_usd();
     static void set_earned_usd(float value);
-    // Adds to the lifetime earned dollars, then calls on_earned_usd_added so the shop screen, when there
-    // is one, can follow a new level.
+    // Adds to the lifetime earned dollars, then announces on_earned_usd_added so the shop screen, when
+    // there is one, can follow a new level.
     static void add_earned_usd(float usd);
-    // Set by the shop screen when it wakes; empty until then.
-    static inline std::function<void()> on_earned_usd_added;
+    // The shop screen listens from when it wakes.
+    static inline engine::Signal<void()> on_earned_usd_added;
 
     // ---- conversions ----
     static float get_exp();

@@ -22,7 +22,7 @@ void nitro_stock::refill() {
     const float target = std::max(static_cast<float>(max_amount()) * 0.5f, 5.f);
     const float diff = target - static_cast<float>(amount());
     if (diff > 0) set_amount(amount() + static_cast<int>(engine::NumberFormat::round_half_even(diff)));
-    if (on_refilled) on_refilled();
+    on_refilled.emit();
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include "engine/core/Signal.h"
 
 namespace game {
 
@@ -8,9 +8,9 @@ namespace game {
 // whichever of them is loaded. game_controller's NO2_ members forward here.
 class nitro_stock {
 public:
-    // Called after every refill. The home screen sets it when it wakes and redraws its nitro row; once
-    // the home screen is gone it does nothing.
-    static inline std::function<void()> on_refilled;
+    // Announced after every refill. The home screen listens from when it wakes and redraws its nitro
+    // row.
+    static inline engine::Signal<void()> on_refilled;
 
     // The stock, read into a range whose sums and differences stay far from the ends of int.
     static int amount();

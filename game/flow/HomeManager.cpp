@@ -7,12 +7,14 @@
 #include "game/core/pref_keys.h"
 #include "game/flow/first_bonus_GUI.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/level_GUI.h"
 #include "game/flow/map_data.h"
 #include "game/flow/settings_GUI.h"
 #include "game/flow/tab_manager.h"
 #include "game/flow/tutorial_GUI.h"
 #include "game/flow/ui_helper.h"
 #include "game/race/racing_controller.h"
+#include "game/rewards/daily_reward_v2.h"
 #include "game/ui/shop_GUI.h"
 
 namespace game {
@@ -57,6 +59,31 @@ void HomeManager::OpenMapPanel() {
     show_panel(mapPanel.get(), false, &tab_manager::item_map, back_target::NONE);
 }
 
+void HomeManager::after_panel_popup_closed() { start_routine(show_map_if_nothing_shown()); }
+
+void HomeManager::watch_panel_popup(popup_core* popup) {
+    if (!popup) return;
+    popup->on_closed = [] {
+        if (HomeManager* hm = Instance()) hm->after_panel_popup_closed();
+    };
+}
+
+bool HomeManager::panel_or_panel_popup_shown() const {
+    for (const engine::Ref<engine::GameObject>* p :
+         {&mapPanel, &vehiclePanel, &upgradeCarPanel, &shopPanel, &rank_panel})
+        if (engine::GameObject* g = p->get(); g && g->active_self()) return true;
+    if (level_GUI* level = level_GUI::Instance.get(); level && level->game_object()->active_in_hierarchy())
+        return true;
+    daily_reward_v2* gift = daily_reward_v2::Instance.get();
+    return gift && gift->game_object()->active_in_hierarchy();
+}
+
+engine::Routine HomeManager::show_map_if_nothing_shown() {
+    // A tab that replaced the popup has opened its own panel by then.
+    co_await engine::next_frame();
+    if (!panel_or_panel_popup_shown()) OpenMapPanel();
+}
+
 void HomeManager::OpenVehiclePanel() {
     close_all();
     show_panel(vehiclePanel.get(), true, &tab_manager::item_garage, back_target::MAP);
@@ -98,7 +125,7 @@ void HomeManager::sound_click() {
     if (SoundManager* s = SoundManager::Instance.get()) SoundManager::play_scale(s->click, 1);
 }
 
-void HomeManager::ChangeCoin(double n) { economy_helper::set_soft(economy_helper::get_soft() - n); }
+void HomeManager::ChangeCoin(double n) { economy_helper::spend_soft(n); }
 
 std::string HomeManager::level_scene_name(int map, int group) {
     return racing_controller::race_scene_name(map, group);

@@ -4,11 +4,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "game/core/back_target.h"
 #include "game/flow/home_GUI.h"
 
 namespace game {
 
+class popup_core;
 class tab_manager;
 
 // The home screen's panels (maps, vehicles, upgrades, rank, shop), at most one shown at a time; the home
@@ -38,6 +40,13 @@ public:
     void start() override;
 
     void OpenMapPanel();
+    // The level popup and the daily gift stand in for a panel and clear or take the tab highlight. When one
+    // of them closes by any path, this looks again a frame later: if no panel and no such popup is shown
+    // (the player closed it rather than switching tabs), the map panel opens with its tab highlighted, so
+    // that the highlighted tab and the panel shown agree again.
+    void after_panel_popup_closed();
+    // The hook above on a popup.
+    static void watch_panel_popup(popup_core* popup);
     // Also draws the nitro row.
     void OpenVehiclePanel();
     void OpenUpgradeVehiclePanel();
@@ -62,6 +71,8 @@ public:
     static std::string level_scene_name(int map, int group);
 
 private:
+    engine::Routine show_map_if_nothing_shown();
+    bool panel_or_panel_popup_shown() const;
     // Shows one panel over its background, with its tab active and the back button set.
     void show_panel(engine::GameObject* panel, bool garage_background,
                     engine::Ref<engine::GameObject> tab_manager::*tab, back_target back);

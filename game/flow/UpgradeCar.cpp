@@ -113,7 +113,7 @@ void UpgradeCar::upgrade_slot(int s, bool free) {
             return;
         }
         if (!free) {
-            economy_helper::set_soft(economy_helper::get_soft() - cost);
+            economy_helper::spend_soft(cost);
             if (shop_GUI* shop = shop_GUI::Instance.get()) shop->set_money_text(0, -cost, 0);
         }
         set_level_of(s, level + 1);

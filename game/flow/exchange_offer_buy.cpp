@@ -31,8 +31,8 @@ bool exchange_offer::buy(int id) const {
     const double coins = get_coin_amount();
     const float usd_per_exp = economy_helper::get_usd_per_exp();
 
-    economy_helper::set_hard(gold - price);
-    economy_helper::set_soft(economy_helper::get_soft() + coins);
+    economy_helper::spend_hard(price);
+    economy_helper::add_soft(coins);
 
     receive_GUI_popup::load(helper::Capitalize(language_text::text_successful()), 0.f, -1, coins, id,
                             price * usd_per_exp * 24000.f, get_unit_value(), std::nullopt, true);

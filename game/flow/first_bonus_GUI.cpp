@@ -4,8 +4,8 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/flow/home_GUI.h"
-#include "game/flow/root_popup.h"
 #include "game/ui/receive_GUI_popup.h"
+#include "game/ui/root_popup.h"
 
 namespace game {
 
@@ -28,8 +28,8 @@ void first_bonus_GUI::get_bonus() {
     set_is_first_bonus(true);
     close();
     const reward_split split = reward();
-    economy_helper::set_hard(economy_helper::get_hard() + split.hard_amount);
-    economy_helper::set_soft(economy_helper::get_soft() + split.soft_amount);
+    economy_helper::add_hard(split.hard_amount);
+    economy_helper::add_soft(split.soft_amount);
     receive_GUI_popup::load(kMessage, split.hard_amount, 1, split.soft_amount, 0, kRewardUsd * 24000.f,
                             kRewardUsd, split, false);
     economy_helper::add_earned_usd(kRewardUsd);

@@ -1,7 +1,6 @@
 #include "game/flow/game_controller.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -59,61 +58,6 @@ int player_level() { return economy_helper::get_current_level().level; }
 
 int rounded(float x) { return static_cast<int>(engine::NumberFormat::round_half_even(x)); }
 
-// The race and the services announce what happened through callbacks rather than include the
-// controller or the screens above them; the controller answers them. Each answer looks up the live
-// controller or screen, so one set by a controller since gone does nothing, and a video's reward waits
-// for its screen (a watched free-coins video for the next controller).
-void answer_announcements() {
-    AdsHandler::payers[VideoPurpose::FreeCoins] = [](bool finished) {
-        if (!finished) return true;
-        game_controller* gc = game_controller::instance();
-        if (!gc) return false;
-        gc->popup_bonus_video(false, 0);
-        return true;
-    };
-    // The offer's lookup makes it when it is missing; it fails only without its template.
-    AdsHandler::payers[VideoPurpose::Continue] = [](bool finished) {
-        continue_GUI_popup* offer = continue_GUI_popup::Instance();
-        if (!offer) return false;
-        if (finished)
-            offer->OnRewardedVideoWatched();
-        else
-            offer->OnRewardedVideoCanceled();
-        return true;
-    };
-    AdsHandler::payers[VideoPurpose::FreeUpgrade] = [](bool finished) {
-        UpgradeCar* panel = UpgradeCar::Instance();
-        if (!panel) return false;
-        if (finished) panel->Upgrade(true);
-        panel->set_GiveFreeUpgrade(false);
-        return true;
-    };
-    AdsHandler::payers[VideoPurpose::ExpMultiplier] = [](bool finished) {
-        if (finished) TimerButton::onRewardedShown();
-        return true;
-    };
-    ground_trigger_v1::wing_work = []() -> std::optional<ground_trigger_v1::wing_work_windows> {
-        if (!game_controller::instance()) return std::nullopt;
-        return ground_trigger_v1::wing_work_windows{game_controller::is_wing_work_level_1(),
-                                                    game_controller::is_wing_work_level_2()};
-    };
-    ground_trigger_v1::on_wing_work = [](bool level_2) {
-        if (game_controller* gc = game_controller::instance()) gc->effect_wing_work(level_2);
-    };
-    game_over_GUI::on_video_asked = [](VideoPurpose purpose, bonus_video_kind kind) {
-        if (game_controller* gc = game_controller::instance()) gc->show_video_ads(purpose, kind, "");
-    };
-    game_over_GUI::on_doubled_coins = [](double coins) {
-        if (game_controller* gc = game_controller::instance()) gc->popup_bonus_video(true, coins);
-    };
-    GameManager::on_success_ending = [](float distance, int stars) {
-        if (game_controller* gc = game_controller::instance()) gc->game_over_success(distance, stars);
-    };
-    GameManager::on_failure = [](const std::string& reason, float distance, int stars) {
-        if (game_controller* gc = game_controller::instance()) gc->game_over_failed(reason, distance, stars);
-    };
-}
-
 }  // namespace
 
 // ---- lifecycle ----
@@ -124,7 +68,59 @@ void game_controller::awake() {
         return;
     }
     Instance = this;
-    answer_announcements();
+    listen_to_lower_folders();
+}
+
+// The race and the services announce what happened rather than include the controller or the screens
+// above it; the controller listens from when it wakes until it is destroyed. A video's payer answers
+// false while its screen does not exist yet, so the reward waits for it.
+void game_controller::listen_to_lower_folders() {
+    listening_ += AdsHandler::pay_video.connect([this](VideoPurpose purpose, bool finished) {
+        switch (purpose) {
+            case VideoPurpose::FreeCoins:
+                if (finished) popup_bonus_video(false, 0);
+                return true;
+            case VideoPurpose::Continue: {
+                // The offer's lookup makes it when it is missing; it fails only without its template.
+                continue_GUI_popup* offer = continue_GUI_popup::Instance();
+                if (!offer) return false;
+                if (finished)
+                    offer->OnRewardedVideoWatched();
+                else
+                    offer->OnRewardedVideoCanceled();
+                return true;
+            }
+            case VideoPurpose::FreeUpgrade: {
+                UpgradeCar* panel = UpgradeCar::Instance();
+                if (!panel) return false;
+                if (finished) panel->Upgrade(true);
+                panel->set_GiveFreeUpgrade(false);
+                return true;
+            }
+            case VideoPurpose::ExpMultiplier:
+                if (finished) TimerButton::onRewardedShown();
+                return true;
+            default:
+                return false;
+        }
+    });
+    listening_ +=
+        ground_trigger_v1::wing_work.connect([]() -> std::optional<ground_trigger_v1::wing_work_windows> {
+            return ground_trigger_v1::wing_work_windows{game_controller::is_wing_work_level_1(),
+                                                        game_controller::is_wing_work_level_2()};
+        });
+    listening_ +=
+        ground_trigger_v1::on_wing_work.connect([this](bool level_2) { effect_wing_work(level_2); });
+    listening_ += game_over_GUI::on_video_asked.connect(
+        [this](VideoPurpose purpose, bonus_video_kind kind) { show_video_ads(purpose, kind, ""); });
+    listening_ +=
+        game_over_GUI::on_doubled_coins.connect([this](double coins) { popup_bonus_video(true, coins); });
+    listening_ += GameManager::on_success_ending.connect(
+        [this](float distance, int stars) { game_over_success(distance, stars); });
+    listening_ +=
+        GameManager::on_failure.connect([this](const std::string& reason, float distance, int stars) {
+            game_over_failed(reason, distance, stars);
+        });
 }
 
 void game_controller::start() {
@@ -217,12 +213,7 @@ std::string game_controller::praise_text(int draw) {
     }
 }
 
-std::string game_controller::upper(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
+std::string game_controller::upper(const std::string& text) { return helper::ToUpper(text); }
 
 std::string game_controller::underscored(const std::string& text) {
     std::string out = text;
@@ -273,12 +264,12 @@ void game_controller::popup_bonus_video(bool use_given, double amount) {
     const std::string message = helper::Capitalize(language_text::text_reward() + " video");
     if (hard) {
         const reward_split split = economy_helper::split_reward(0.1f, 1.0f);
-        economy_helper::set_hard(economy_helper::get_hard() + split.hard_amount);
-        economy_helper::set_soft(economy_helper::get_soft() + split.soft_amount);
+        economy_helper::add_hard(split.hard_amount);
+        economy_helper::add_soft(split.soft_amount);
         receive_GUI_popup::load(message, split.hard_amount, 0, split.soft_amount, 0, 0, 0.1f, split, true);
     } else {
         const double coins = use_given ? amount : economy_helper::get_soft_per_usd() * 0.1;
-        economy_helper::set_soft(economy_helper::get_soft() + coins);
+        economy_helper::add_soft(coins);
         receive_GUI_popup::load(message, 0, -1, coins, 0, 0, 0, std::nullopt, true);
     }
     if (home_GUI* home = home_GUI::Instance.get()) home->refresh();
@@ -298,7 +289,7 @@ void game_controller::effect_wing_work(bool level_2) {
         hud->show_wing_effect(level_2);
         const float usd = level_2 ? 0.002f : 0.0004f;
         const double coins = static_cast<double>(usd) * economy_helper::get_soft_per_usd();
-        economy_helper::set_soft(economy_helper::get_soft() + coins);
+        economy_helper::add_soft(coins);
         shop_GUI* shop = shop_GUI::Instance.get();
         engine::GameObject* port = hud->earning_effect_port.get();
         effect_earning::spawn_GUI(earning_type::COIN, port, shop ? shop->icon_coin.get() : nullptr, coins,

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "game/core/ui_callback.h"
 #include "game/flow/UpgradeItem.h"
 #include "game/race/bonus_video_kind.h"
@@ -72,7 +73,7 @@ public:
     void game_over_failed(const std::string& reason, float distance, int stars);
     // The praise of a successful run for a draw of 1 to 4, before upper-casing.
     static std::string praise_text(int draw);
-    // ASCII upper case (the result screen's titles).
+    // Upper case by the language in force (the result screen's titles): helper::ToUpper.
     static std::string upper(const std::string& text);
     // Every space replaced by "_" (the event form of an ending's reason).
     static std::string underscored(const std::string& text);
@@ -109,6 +110,9 @@ public:
 private:
     void on_video_button_click();
     void video_button_check();
+    void listen_to_lower_folders();
+
+    engine::Connections listening_;
 };
 
 }  // namespace game

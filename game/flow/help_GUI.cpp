@@ -1,7 +1,7 @@
 #include "game/flow/help_GUI.h"
 
-#include "game/flow/root_popup.h"
 #include "game/flow/tutorial_GUI.h"
+#include "game/ui/root_popup.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 #include "game/flow/home_GUI.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "game/core/SoundManager.h"
@@ -26,31 +28,25 @@
 
 namespace game {
 
-namespace {
-
-// The lower folders announce what the home screen does for them through callbacks rather than include
-// it; each answer looks up the live screen, so one set by a screen since gone does nothing.
-void answer_announcements() {
-    // Every refill of the nitro stock, the race's included, redraws the nitro row.
-    nitro_stock::on_refilled = [] {
-        if (home_GUI* home = home_GUI::Instance.get()) home->show_NO2(true);
-    };
-    gift_claim_closure::can_pay = [] { return home_GUI::Instance.get() != nullptr; };
-    gift_claim_closure::pay = [](float usd, const std::string& label, bool gold, int n, float multiplier) {
-        if (home_GUI* home = home_GUI::Instance.get())
-            home->daily_bonus_user(usd, label, gold, n, multiplier);
-    };
-    social_share_GUI::home_screen = []() -> engine::Transform* {
-        home_GUI* home = home_GUI::Instance.get();
-        return home ? home->transform() : nullptr;
-    };
+void home_GUI::update() {
+    if (engine::Preferences::arrival_count() == store_arrivals_) return;
+    store_arrivals_ = engine::Preferences::arrival_count();
+    engine::Log::info("the stored progress has arrived; the home screen shows it");
+    engine::SceneManager::load_scene(engine::SceneManager::active_scene_name());
 }
-
-}  // namespace
 
 void home_GUI::awake() {
     Instance = this;
-    answer_announcements();
+    store_arrivals_ = engine::Preferences::arrival_count();
+    // The lower folders announce what the home screen does for them rather than include it; it listens
+    // until it is destroyed. Every refill of the nitro stock, the race's included, redraws the nitro row.
+    listening_ += nitro_stock::on_refilled.connect([this] { show_NO2(true); });
+    listening_ += gift_claim_closure::can_pay.connect([] { return true; });
+    listening_ += gift_claim_closure::pay.connect(
+        [this](float usd, const std::string& label, bool gold, int n, float multiplier) {
+            daily_bonus_user(usd, label, gold, n, multiplier);
+        });
+    listening_ += social_share_GUI::home_screen.connect([this] { return transform(); });
     prefs::set(prefs::level_unlocked(0), 1);
     prefs::set(prefs::car_unlocked(0), 1);
     if (loading_GUI_v1* overlay = loading_GUI_v1::Instance.get())
@@ -102,7 +98,7 @@ void home_GUI::buy_NO2() {
     if (at_cap) return;
     const double price = get_NO2_price();
     if (price <= economy_helper::get_soft()) {
-        economy_helper::set_soft(economy_helper::get_soft() - price);
+        economy_helper::spend_soft(price);
         game_controller::set_NO2_amount(game_controller::NO2_amount() + 1);
         if (shop_GUI* shop = shop_GUI::Instance.get()) shop->set_money_text(0, -price, 0);
         show_NO2(true);
@@ -119,6 +115,7 @@ void home_GUI::open_gift() {
     if (SoundManager* s = SoundManager::Instance.get()) s->swipe_sound();
     if (tab_manager* tabs = tab_manager::Instance.get()) tabs->clear_tab_active();
     daily_reward_v2::load();
+    HomeManager::watch_panel_popup(daily_reward_v2::Instance.get());
     if (ui) ui->show_back_btn(back_target::MAP);
     analytics_v3::log("gift", "", "");
 }
@@ -139,12 +136,12 @@ void home_GUI::daily_bonus_user(float usd, const std::string& label, bool gold, 
     int coin_image = -1;
     if (gold) {
         gold_amount = usd / economy_helper::get_usd_per_hard() * multiplier;
-        economy_helper::set_hard(economy_helper::get_hard() + gold_amount);
+        economy_helper::add_hard(gold_amount);
         gold_image = gold_amount == 1.f ? 0 : 1;
     } else {
         coin_amount =
             static_cast<double>(usd) * economy_helper::get_soft_per_usd() * static_cast<double>(multiplier);
-        economy_helper::set_soft(economy_helper::get_soft() + coin_amount);
+        economy_helper::add_soft(coin_amount);
         coin_image = n == 2 ? 1 : 2;
     }
     engine::Log::info("gold_amount: " + engine::NumberFormat::general(gold_amount));

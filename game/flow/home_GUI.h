@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -39,6 +41,8 @@ public:
     // Shows the gift button and redraws the gift badges.
     void active_gift_btn();
     void share_test() {}
+    // A store that was busy at start-up and opened since: the screen is built again from what it holds.
+    void update() override;
 
     // The next boost's price in coins.
     static double get_NO2_price();
@@ -46,6 +50,10 @@ public:
     // (usd / one gold's worth x multiplier) or coins (usd x coins per dollar x multiplier), opens the
     // receipt ("Today's gift: DAY 1"), adds usd to the lifetime earned value and redraws the screen.
     void daily_bonus_user(float usd, const std::string& label, bool gold, int n, float multiplier);
+
+private:
+    engine::Connections listening_;
+    std::uint64_t store_arrivals_ = 0;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/flow/HomeManager.h"
 #include "game/ui/effect_fade_v1.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/receive_GUI_popup.h"
@@ -43,6 +44,7 @@ void level_GUI::load() {
     if (!popup) return;
     popup->refresh();
     popup->show(true);
+    HomeManager::watch_panel_popup(popup);
 }
 
 void level_GUI::close_static() {
@@ -103,7 +105,7 @@ void level_GUI::on_collect_click() {
 
 void level_GUI::collect_level_bonus() {
     const int bonus = economy_helper::get_pending_level_bonus();
-    economy_helper::set_hard(economy_helper::get_hard() + static_cast<float>(bonus));
+    economy_helper::add_hard(static_cast<float>(bonus));
     economy_helper::set_last_level_bonus(economy_helper::get_current_level().level);
     receive_GUI_popup::load("LEVEL UP BONUS", static_cast<float>(bonus), 0, 0, -1, 0, 0, std::nullopt, false);
 }

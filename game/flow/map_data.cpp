@@ -1,7 +1,6 @@
 #include "game/flow/map_data.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,11 +11,13 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
+#include "game/core/shown_distance.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/map_selector.h"
 #include "game/flow/ui_helper.h"
+#include "game/flow/vehicle_selector.h"
 #include "game/race/GameManager.h"
 #include "game/ui/shop_GUI.h"
 #include "game/ui/social_share_GUI.h"
@@ -24,12 +25,6 @@
 namespace game {
 
 namespace {
-
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 
 void show(const engine::Component* c, bool on) {
     if (c) c->game_object()->set_active(on);
@@ -66,7 +61,7 @@ void map_data_item::refresh_view(map_data& owner) const {
     const int i = level_index;
     const bool locked = is_lock();
     const bool available = is_available_for_play();
-    const std::string title = upper(name);
+    const std::string title = helper::ToUpper(name);
     v->game_object()->set_name("map_item: " + title);
     if (engine::Text* t = v->title_txt.get()) t->set_text(title);
 
@@ -81,7 +76,8 @@ void map_data_item::refresh_view(map_data& owner) const {
     }
 
     engine::Text* best = v->best_score_txt.get();
-    if (best) best->set_text(std::to_string(prefs::get(prefs::best_distance(i))) + "m");
+    const int best_distance = prefs::get(prefs::best_distance(i));
+    if (best) best->set_text(shown_distance::text(best_distance));
     if (engine::Image* img = v->thumbnail_img.get()) img->set_sprite(thumbnail);
     if (stars_3* st = v->stars.get()) st->set_stars(GameManager::get_level_stars(i));
 
@@ -89,7 +85,7 @@ void map_data_item::refresh_view(map_data& owner) const {
     show(dark, locked);
     show(v->lock_icon.get(), locked && !available);
     show(v->new_txt.get(), available);
-    show(best, !locked);
+    show(best, !locked && best_distance > 0);  // no BEST row before a best exists
     show(v->stars.get(), !locked);
 
     if (engine::Button* b = v->btn()) {
@@ -128,7 +124,10 @@ void map_data::ChooseItem(int index) {
     if (!item.is_lock()) {
         GameManager::set_selected_level(index);
         map_selector::set_last_show_index(index);
-        if (HomeManager* hm = HomeManager::_homeManager.get()) hm->OpenVehiclePanel();
+        if (HomeManager* hm = HomeManager::_homeManager.get()) {
+            vehicle_selector::open_on_owned_vehicle();
+            hm->OpenVehiclePanel();
+        }
         if (ui_helper* ui = ui_helper::Instance()) ui->show_back_btn(back_target::MAP);
         return;
     }
@@ -154,7 +153,10 @@ void map_data::unlock_map(int index) {
     GameManager::set_selected_level(index);
     map_selector::set_last_show_index(index);
     LoadItemInfor();
-    if (HomeManager* hm = HomeManager::_homeManager.get()) hm->OpenVehiclePanel();
+    if (HomeManager* hm = HomeManager::_homeManager.get()) {
+        vehicle_selector::open_on_owned_vehicle();
+        hm->OpenVehiclePanel();
+    }
     social_share_GUI::load(true, true);
 }
 
@@ -164,7 +166,7 @@ void map_data::pay_unlock(int index) {
         if (HomeManager* hm = HomeManager::_homeManager.get()) hm->OpenShop(prefix, back_target::MAP, false);
         return;
     }
-    economy_helper::set_hard(economy_helper::get_hard() - static_cast<float>(price));
+    economy_helper::spend_hard(static_cast<float>(price));
     if (shop_GUI* shop = shop_GUI::Instance.get()) shop->set_money_text(-price, 0, 0);
     unlock_map(index);
     analytics_v3::log("map", "unlock", std::to_string(index));

@@ -26,7 +26,7 @@
 #include "game/ui/btn_switch.h"
 #include "game/ui/effect_popup_show.h"
 #include "game/ui/receive_GUI_popup.h"
-#include "game/ui/share_GUI.h"
+#include "game/ui/root_popup.h"
 
 namespace game {
 
@@ -65,14 +65,7 @@ ui_callback& rate_done_callback() {
 }  // namespace
 
 void settings_GUI::load() {
-    engine::Transform* parent = nullptr;
-    if (share_GUI* root = share_GUI::Instance.get())
-        parent = root->transform();
-    else
-        engine::Log::warning("settings_GUI: no popup root, the popup is placed at the scene root");
-    engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(kTemplatePath, parent, false);
-    if (!obj) return;
-    settings_GUI* popup = obj->get_component<settings_GUI>();
+    settings_GUI* popup = load_root_popup<settings_GUI>(kTemplatePath, "settings_GUI");
     if (!popup) return;
     popup->prepare_show();
     popup->show(true);
@@ -123,6 +116,20 @@ void settings_GUI::ToggleMusic() {
 void settings_GUI::help() { help_GUI::load(); }
 
 void settings_GUI::resetProgress() {
+    // One misclick must not wipe a player's whole progress: the wipe waits for a yes.
+    engine::GameObject* canvas = helper::GUI();
+    engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(
+        ask_popup_v0_1::kSocialTemplatePath, canvas ? canvas->transform() : nullptr, false);
+    auto* ask = obj ? obj->get_component<ask_popup_v0_1>() : nullptr;
+    if (!ask) {
+        engine::Log::warning("settings_GUI: no question popup, progress is not reset");
+        return;
+    }
+    ask->show_question("Reset all progress?", "Coins, gold, vehicles, maps and stars are all lost.", "YES", "NO",
+                       [] { reset_now(); });
+}
+
+void settings_GUI::reset_now() {
     Preferences::delete_all();
     engine::SceneManager::load_scene("Home");
 }
@@ -190,7 +197,7 @@ void settings_GUI::pay_social_reward(const social_action& task, const std::strin
     if (!task.get_is_done()) {
         task.set_is_done(true);
         const double coins = task.get_reward_coins();
-        economy_helper::set_soft(economy_helper::get_soft() + coins);
+        economy_helper::add_soft(coins);
         receive_GUI_popup::load(game_controller::upper(task.title), 0.f, -1, coins, 0,
                                 task.reward_usd * 24000.f, task.reward_usd, std::nullopt, true);
         economy_helper::add_earned_usd(task.reward_usd);

@@ -54,8 +54,10 @@ public:
     void ToggleSound();
     void ToggleMusic();
     void help();
-    // Deletes every stored key and loads the home screen. No question is asked.
+    // Asks "Reset all progress?" first; only a yes deletes every stored key and loads the home screen.
     void resetProgress();
+    // The yes of that question: the wipe itself.
+    static void reset_now();
     void rate();
     void more_game();
     void youtube();

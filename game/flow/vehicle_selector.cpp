@@ -50,6 +50,12 @@ int vehicle_selector::cell_count() const {
     return root ? root->child_count() : 0;
 }
 
+void vehicle_selector::open_on_owned_vehicle() {
+    int i = last_show_index();
+    while (i > 1 && is_car_locked(i - 1)) --i;
+    if (i != last_show_index()) set_last_show_index(i);
+}
+
 void vehicle_selector::on_enable() { scroll_to(last_show_index()); }
 
 void vehicle_selector::start() {
@@ -143,7 +149,7 @@ void vehicle_selector::unlock_car(int car) {
             hm->OpenShop("Car", back_target::GARAGE, false);
         return;
     }
-    economy_helper::set_soft(economy_helper::get_soft() - price);
+    economy_helper::spend_soft(price);
     prefs::set(prefs::car_unlocked(car), 1);
     set_selected_vehicle(car);
     if (shop_GUI* shop = shop_GUI::Instance.get()) shop->set_money_text(0, -price, 0);

@@ -64,6 +64,9 @@ public:
 
     // Centres show index i (clamped to the vehicle cells), stores and selects its vehicle.
     void scroll_to(int i);
+    // Called as the garage opens: a vehicle left centred while locked gives way to the nearest owned one
+    // before it (vehicle 0 always is), so the garage opens with upgrades and PLAY, not a dead end.
+    static void open_on_owned_vehicle();
     // Redraws the lower half for vehicle `car`: the unlock button, or its tyre and the upgrade panel.
     void select_car(int car);
     // Pays for vehicle `car` and selects it; the shop opens on its coin offers when the coins are short.

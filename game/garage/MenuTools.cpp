@@ -26,7 +26,7 @@ void MenuTools::start_menu_music() {
 void MenuTools::write_first_run_defaults() {
     if (prefs::get(prefs::first_run) == "True") return;
     prefs::set(prefs::first_run, "True");
-    economy_helper::set_soft(economy_helper::get_soft() + startScore);
+    economy_helper::add_soft(startScore);
     prefs::set(prefs::resolution, 2);
     prefs::set(prefs::engine_volume, 0.74f);
     prefs::set(prefs::music_volume, 1);
@@ -60,7 +60,7 @@ void MenuTools::update() {
         menu_store::show_coins(CoinsTXT.get());
     }
     if (engine::Input::get_key_down(engine::Key::V)) {
-        economy_helper::set_soft(economy_helper::get_soft() + startScore);
+        economy_helper::add_soft(startScore);
         menu_store::show_coins(CoinsTXT.get());
     }
 }

@@ -17,7 +17,7 @@ void menu_store::show_coins(engine::Text* label) {
 bool menu_store::pay(int price) {
     const double coins = economy_helper::get_soft();
     if (coins < price) return false;
-    economy_helper::set_soft(coins - price);
+    economy_helper::spend_soft(price);
     return true;
 }
 

@@ -102,14 +102,12 @@ void CarController::reset_runtime_state() {
 void CarController::awake() {
     Instance = this;
     // A video's pause mutes the car on the road.
-    AdsHandler::on_ad_pause = [](bool paused) {
-        if (CarController* car = Instance.get()) {
-            if (paused)
-                car->Mute();
-            else
-                car->Unmute();
-        }
-    };
+    ad_pause_ = AdsHandler::on_ad_pause.connect([this](bool paused) {
+        if (paused)
+            Mute();
+        else
+            Unmute();
+    });
     if (engine::Camera* cam = engine::Camera::main()) {
         engine::Vec3 p = cam->transform()->position();
         cam->transform()->set_position({p.x, p.y, -cameraDistance});
@@ -133,7 +131,10 @@ void CarController::start() {
                 engine::destroy(rb);
             }
             probe->add_component<wheel_under_ground_detect>();
-            if (auto* c = probe->get_component<engine::CircleCollider2D>()) c->set_is_trigger(true);
+            if (auto* c = probe->get_component<engine::CircleCollider2D>()) {
+                c->set_is_trigger(true);
+                if (wheel_probe_filter) c->set_filter(*wheel_probe_filter);
+            }
         }
     }
 

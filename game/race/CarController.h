@@ -1,9 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
 
@@ -40,6 +43,9 @@ public:
     float maxSpeed = 14;
     float RotateForce_for_MASS_10 = 0;
     bool is_need_support_force = false;
+    // What the wheel probes made at start may touch (content): a probe reports only on ground, so it
+    // need not test the vehicle's other parts or the pickups. Unset, a probe keeps its wheel's filter.
+    std::optional<engine::CollisionFilter2D> wheel_probe_filter;
     float percent_force_support = 1;
     engine::Ref<engine::AudioSource> EngineSoundS;
     bool isMobile = false;
@@ -109,6 +115,7 @@ public:
     engine::GameObject* wheels() const;
 
 private:
+    engine::Connection ad_pause_;
     engine::Routine ground_probe();
     engine::Routine boost();
     void spawn_effect_at(engine::Transform* wheel, float seconds);

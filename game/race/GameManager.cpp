@@ -1,9 +1,7 @@
 #include "game/race/GameManager.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -22,6 +20,7 @@
 #include "game/core/helper.h"
 #include "game/core/map_stars.h"
 #include "game/core/pref_keys.h"
+#include "game/core/shown_distance.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/race/CarController.h"
 #include "game/race/Ghost.h"
@@ -68,7 +67,6 @@ engine::Transform* popup_root() {
     return s ? s->transform() : nullptr;
 }
 
-std::string whole(double v) { return engine::NumberFormat::fixed(v, 0); }
 
 void set_child_text(engine::Transform* goals, const std::string& path, const std::string& text) {
     if (!goals) return;
@@ -124,9 +122,7 @@ int GameManager::reached_stars(float x) const {
     return stars_at(x, x_of(finish_point_1_star), x_of(finish_point_2_star), x_of(finish_point_3_star));
 }
 
-std::string GameManager::distance_text(float x) {
-    return std::to_string(static_cast<long long>(std::floor(x))) + "m";
-}
+std::string GameManager::distance_text(float x) { return shown_distance::text(x); }
 
 int GameManager::record_distance(float x) {
     return static_cast<int>(engine::NumberFormat::round_half_even(x));
@@ -147,9 +143,7 @@ float GameManager::car_x() const { return car_transform ? car_transform->positio
 
 void GameManager::awake() {
     Instance = this;
-    effect_earning::on_fuel_landed = [](float amount) {
-        if (GameManager* gm = Instance.get()) gm->AddFuel(amount);
-    };
+    fuel_landed_ = effect_earning::on_fuel_landed.connect([this](float amount) { AddFuel(amount); });
     engine::Log::info("GameManager.init_play");
     if (play_GUI* hud = play_GUI::load()) {
         DistanceTXT = hud->distance_txt;
@@ -241,6 +235,8 @@ engine::Routine GameManager::goals_routine() {
             panel->finish_point_1_star = finish_point_1_star;
             panel->finish_point_2_star = finish_point_2_star;
             panel->finish_point_3_star = finish_point_3_star;
+            // Drawn at once: the panel's first frame shows the real distance, not the template's.
+            panel->update();
         }
     }
 }
@@ -279,10 +275,10 @@ void GameManager::update() {
 }
 
 const std::string& GameManager::ShownDistance::text_for(float metres) {
-    // Compared bit for bit, so that -0 and 0 (printed apart) never share a text.
-    if (!made || std::bit_cast<std::uint32_t>(metres) != std::bit_cast<std::uint32_t>(shown)) {
-        text = whole(metres) + "m";
-        shown = metres;
+    const int whole_metres = shown_distance::metres(metres);
+    if (!made || whole_metres != shown) {
+        text = shown_distance::text(whole_metres);
+        shown = whole_metres;
         made = true;
     }
     return text;
@@ -300,17 +296,18 @@ void GameManager::progress_display() {
     engine::Transform* g = goals.get();
 
     if (engine::Image* bar = progressbarImage.get()) bar->set_fill_amount(f / T);
-    set_child_text(g, "Finish/DistanceText", shown_finish_.text_for(std::floor(T - x)));
+    set_child_text(g, "Finish/DistanceText", shown_finish_.text_for(T - x));
 
     const float b = static_cast<float>(B) / T * play_GUI::kProgressLength;
-    bool best_ahead = f / T * play_GUI::kProgressLength < b;
+    // No best row before a best exists: a car backing up from the start is not "behind" a best of 0.
+    bool best_ahead = B > 0 && f / T * play_GUI::kProgressLength < b;
     if (engine::Transform* m = highscoreProgressbar.get()) {
         m->game_object()->set_active(best_ahead);
         if (best_ahead) m->set_local_position({b, 21, 0});
     }
     set_child_active(g, "HighScore", best_ahead);
     if (best_ahead)
-        set_child_text(g, "HighScore/DistanceText", shown_best_.text_for(static_cast<float>(B) - f));
+        set_child_text(g, "HighScore/DistanceText", shown_best_.text_for(static_cast<float>(B) - x));
 
     const float l = static_cast<float>(L) / T * play_GUI::kProgressLength;
     if (engine::Transform* m = lastTryProgressbar.get()) {
@@ -319,7 +316,7 @@ void GameManager::progress_display() {
     }
     bool show_last = l > 0.f && static_cast<float>(L) - x > 1.f;
     set_child_active(g, "LastTry", show_last);
-    if (show_last) set_child_text(g, "LastTry/DistanceText", shown_last_.text_for(static_cast<float>(L) - f));
+    if (show_last) set_child_text(g, "LastTry/DistanceText", shown_last_.text_for(static_cast<float>(L) - x));
 
     fuel_item* can = nullptr;
     for (engine::Transform* child : transform()->children()) {
@@ -336,7 +333,7 @@ void GameManager::progress_display() {
         if (show_fuel) m->set_local_position({gx / T * play_GUI::kProgressLength, 21, 0});
     }
     set_child_active(g, "Fuel", show_fuel);
-    if (show_fuel) set_child_text(g, "Fuel/DistanceText", shown_fuel_.text_for(std::floor(gx - x)));
+    if (show_fuel) set_child_text(g, "Fuel/DistanceText", shown_fuel_.text_for(gx - x));
 
     if (engine::Transform* m = carProgressbar.get())
         m->set_local_position({f / T * play_GUI::kProgressLength, -38, 0});
@@ -418,7 +415,7 @@ void GameManager::success_ending() {
             rb->set_body_type(engine::RigidbodyType2D::Static);
         if (auto* s = car->get_component<engine::AudioSource>()) s->set_enabled(false);
     }
-    if (on_success_ending) on_success_ending(x, stars);
+    on_success_ending.emit(x, stars);
     set_level_stars(selected_level(), stars);
     if (!is_fist_time_win()) set_is_fist_time_win(true);
     set_count_play_finish(engine::math::saturating_add(count_play_finish(), 1));
@@ -429,7 +426,7 @@ void GameManager::success_ending() {
 void GameManager::failure(const std::string& reason) {
     race_distance_record::commit_distances();
     const float x = car_x();
-    if (on_failure) on_failure(reason, x, reached_stars(x));
+    on_failure.emit(reason, x, reached_stars(x));
     set_count_play_finish(engine::math::saturating_add(count_play_finish(), 1));
     log_map_collect();
 }

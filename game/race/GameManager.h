@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 class GameObject;
@@ -29,10 +29,10 @@ class GameManager : public engine::Component {
     ENGINE_COMPONENT(GameManager)
 public:
     static engine::Ref<GameManager> Instance;
-    // How a run's ending is announced (the game controller sets both when it wakes): reached the target
-    // flag at `distance` with `stars`, or ended for `reason`. The game-over screen follows from them.
-    static inline std::function<void(float distance, int stars)> on_success_ending;
-    static inline std::function<void(const std::string& reason, float distance, int stars)> on_failure;
+    // How a run's ending is announced (the game controller listens from when it wakes): reached the
+    // target flag at `distance` with `stars`, or ended for `reason`. The game-over screen follows from them.
+    static inline engine::Signal<void(float distance, int stars)> on_success_ending;
+    static inline engine::Signal<void(const std::string& reason, float distance, int stars)> on_failure;
     // While true the follow camera stands still; false at the start of each run.
     static bool IsMoveCarCenter;
     static float last_fuel_full_time;
@@ -108,12 +108,13 @@ public:
 
     // The first vehicle controller on an active object, enabled or not.
     static CarController* find_car_controller();
-    // The distance label text for a vehicle x ("123m").
+    // The distance label text for a vehicle x ("124m"), rounded as every shown distance is.
     static std::string distance_text(float x);
     // The run record's distance for a vehicle x: rounded, ties to even.
     static int record_distance(float x);
 
 private:
+    engine::Connection fuel_landed_;
     engine::Routine start_routine_body();
     engine::Routine goals_routine();
     engine::Routine dead_routine();
@@ -131,7 +132,7 @@ private:
         const std::string& text_for(float metres);
 
     private:
-        float shown = 0;
+        int shown = 0;
         bool made = false;
         std::string text;
     };

@@ -201,7 +201,7 @@ void coin_item::collect() {
     set_active(false);
     const double coins = static_cast<double>(amount_usd) * economy_helper::get_soft_per_usd() * 2.0;
     const float usd = amount_usd * 2.f;
-    economy_helper::set_soft(economy_helper::get_soft() + coins);
+    economy_helper::add_soft(coins);
 
     shop_GUI* shop = shop_GUI::Instance.get();
     engine::GameObject* icon_coin = shop ? shop->icon_coin.get() : nullptr;

@@ -121,7 +121,7 @@ void continue_GUI_popup::buyContinue() {
     stop_countdown();
     const float gold = economy_helper::get_hard();
     if (gold < static_cast<float>(continueCount)) return;  // the offer stays open, without a countdown
-    economy_helper::set_hard(gold - static_cast<float>(continueCount));
+    economy_helper::spend_hard(static_cast<float>(continueCount));
     FacebookController::sendEvent("ContinueUsed", {{"For", "Gold"}, {"Level", player_level()}});
     FacebookController::sendEvent("GoldSpend",
                                   {{"Category", "Continue"}, {"Item", "Continue"}, {"Count", continueCount}});

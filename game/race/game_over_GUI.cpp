@@ -11,6 +11,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/core/shown_distance.h"
 #include "game/race/Ghost.h"
 #include "game/race/bonus_video_kind.h"
 #include "game/race/race_distance_record.h"
@@ -20,7 +21,7 @@
 #include "game/ui/effect_fade_v1.h"
 #include "game/ui/effect_popup_show.h"
 #include "game/ui/receive_GUI_popup.h"
-#include "game/ui/share_GUI.h"
+#include "game/ui/root_popup.h"
 #include "game/ui/shop_GUI.h"
 #include "game/ui/social_share_GUI.h"
 
@@ -63,23 +64,20 @@ std::string number(T v) {
 
 void game_over_GUI::awake() {
     Instance = this;
-    // The ad manager pays a doubled-coins video and tells of loaded videos through the screen that
-    // woke last, waiting while there is none.
-    AdsHandler::payers[VideoPurpose::MultiplyCoins] = [](bool finished) {
-        game_over_GUI* screen = Instance.get();
-        if (!screen) return false;
+    // The ad manager pays a doubled-coins video and tells of loaded videos through the screen, waiting
+    // while there is none.
+    listening_ += AdsHandler::pay_video.connect([this](VideoPurpose purpose, bool finished) {
+        if (purpose != VideoPurpose::MultiplyCoins) return false;
         if (finished)
-            screen->OnRewardedVideoWatched();
+            OnRewardedVideoWatched();
         else
-            screen->OnRewardedVideoCanceled();
+            OnRewardedVideoCanceled();
         return true;
-    };
-    AdsHandler::video_loaded_listener = [] {
-        game_over_GUI* screen = Instance.get();
-        if (!screen) return false;
-        if (screen->game_object()->active_self()) screen->OnRewardedVideoLoaded();
+    });
+    listening_ += AdsHandler::video_loaded_listener.connect([this] {
+        if (game_object()->active_self()) OnRewardedVideoLoaded();
         return true;
-    };
+    });
 }
 
 void game_over_GUI::start() {
@@ -94,14 +92,8 @@ void game_over_GUI::start() {
 }
 
 void game_over_GUI::load(bool is_success, const std::string& title, int result_stars) {
-    share_GUI* root = share_GUI::Instance.get();
-    engine::GameObject* made =
-        resources_controller_v1::load_prefab_CLONE(kTemplatePath, root ? root->transform() : nullptr, true);
-    game_over_GUI* screen = made ? made->get_component<game_over_GUI>() : nullptr;
-    if (!screen) {
-        engine::Log::error("game_over_GUI: the result screen template has no game_over_GUI");
-        return;
-    }
+    game_over_GUI* screen = load_root_popup<game_over_GUI>(kTemplatePath, "game_over_GUI", true);
+    if (!screen) return;
     screen->fill(is_success, title, result_stars);
 }
 
@@ -122,7 +114,7 @@ void game_over_GUI::fill(bool win, const std::string& text, int result_stars) {
     set_shown(message_failed_txt, !win);
 
     if (engine::Text* t = distance_txt.get())
-        t->set_text(std::to_string(race_distance_record::distance) + "m");
+        t->set_text(shown_distance::text(race_distance_record::distance));
     set_shown(record_txt, race_distance_record::is_new_best);
 
     set_shown(button_container, false);
@@ -235,7 +227,7 @@ void game_over_GUI::open_chest() {
     const double k = static_cast<double>(amount_usd_for_bonus) * economy_helper::get_soft_per_usd();
     engine::Log::info("open_chest: progress " + number(p) + ", usd " + number(amount_usd_for_bonus) +
                       ", coins " + number(k) + ", exp " + number(e));
-    economy_helper::set_soft(economy_helper::get_soft() + k);
+    economy_helper::add_soft(k);
     receive_GUI_popup::load(message_for_popup, 0, -1, k, is_win ? 1 : 0, e, r, std::nullopt, true);
     exp += e;
     if (is_win) economy_helper::add_earned_usd(amount_usd_for_bonus);
@@ -245,7 +237,7 @@ void game_over_GUI::on_free_coins_click() {
     analytics_v3::log("game_over", "get_free_coins", "btn");
     set_shown(free_coins_btn, false);
     engine::Log::info("continue button clicked for video. purpose = multiply coins");
-    if (on_video_asked) on_video_asked(VideoPurpose::MultiplyCoins, bonus_video_kind::SOFT);
+    on_video_asked.emit(VideoPurpose::MultiplyCoins, bonus_video_kind::SOFT);
 }
 
 void game_over_GUI::OnRewardedVideoWatched() {
@@ -253,7 +245,7 @@ void game_over_GUI::OnRewardedVideoWatched() {
     const double doubled = 2 * (shop ? shop->Coins() : 0.0);
     engine::Log::info("game_over_GUI.AdsHandler_OnRewardedVideoWatched()");
     engine::Log::info("multiply coins: " + number(doubled));
-    if (on_doubled_coins) on_doubled_coins(doubled);
+    on_doubled_coins.emit(doubled);
     is_video_watched = true;
 }
 

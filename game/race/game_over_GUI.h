@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/race/bonus_video_kind.h"
@@ -36,11 +36,11 @@ public:
     // The result screen that woke last.
     static engine::Ref<game_over_GUI> Instance;
 
-    // The bonus videos are the game controller's, which sets these when it wakes; each does nothing
+    // The bonus videos are the game controller's, which listens from when it wakes; each does nothing
     // while there is no controller. on_video_asked shows a video of a purpose and kind;
     // on_doubled_coins pays the watched double-coins video (`coins`, twice the run's coins).
-    static inline std::function<void(VideoPurpose purpose, bonus_video_kind kind)> on_video_asked;
-    static inline std::function<void(double coins)> on_doubled_coins;
+    static inline engine::Signal<void(VideoPurpose purpose, bonus_video_kind kind)> on_video_asked;
+    static inline engine::Signal<void(double coins)> on_doubled_coins;
 
     // ---- template fields ----
     engine::Ref<engine::GameObject> WIN_GROUP;
@@ -116,6 +116,7 @@ public:
     void shareWork();
 
 private:
+    engine::Connections listening_;
     void fill(bool win, const std::string& text, int result_stars);
     void bind_buttons();
     void on_free_coins_click();

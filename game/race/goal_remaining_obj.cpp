@@ -1,8 +1,8 @@
 #include "game/race/goal_remaining_obj.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/NumberFormat.h"
 #include "engine/ui/Text.h"
+#include "game/core/shown_distance.h"
 #include "game/race/GameManager.h"
 
 namespace game {
@@ -25,8 +25,7 @@ void goal_remaining_obj::update() {
     if (engine::Text* t = stars_count_txt.get()) t->set_text(std::to_string(passed == 3 ? 3 : passed + 1));
     const float next_x = flags[passed >= 2 ? 2 : passed].x;
     if (engine::Text* t = distance_txt.get())
-        t->set_text(engine::NumberFormat::fixed(engine::NumberFormat::round_half_even(next_x - p.x), 0) +
-                    "m");
+        t->set_text(shown_distance::text(next_x - p.x));
 
     bool near_flag = false;
     for (const engine::Vec3& f : flags) {

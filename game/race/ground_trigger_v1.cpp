@@ -87,15 +87,15 @@ void ground_trigger_v1::flight_check() {
             ground_noted = false;
             air_start_time = engine::Time::time();
         }
-        const std::optional<wing_work_windows> windows = wing_work ? wing_work() : std::nullopt;
-        if (!windows || !on_wing_work) return;
+        const std::optional<wing_work_windows> windows = wing_work.ask();
+        if (!windows) return;
         float t = air_time();
         if (t > MIN_TIME_SHOW_EFFECT_SPECIAL && !windows->level_2) {
-            on_wing_work(true);
+            on_wing_work.emit(true);
             engine::Log::info("show effect fire " + std::to_string(fire_count));
             fire_count += 1;
         } else if (t > MIN_TIME_SHOW_EFFECT && !windows->level_1 && !windows->level_2) {
-            on_wing_work(false);
+            on_wing_work.emit(false);
         }
     } else if (!ground_noted) {
         air_noted = false;

@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -38,10 +38,11 @@ public:
         bool level_1 = false;
         bool level_2 = false;
     };
-    // The airtime bonus is the game controller's, which sets both when it wakes: wing_work gives its
-    // windows, or nothing while there is no controller (then no flight pays); on_wing_work pays a bonus.
-    static inline std::function<std::optional<wing_work_windows>()> wing_work;
-    static inline std::function<void(bool level_2)> on_wing_work;
+    // The airtime bonus is the game controller's, which listens to both from when it wakes: wing_work
+    // answers its windows, or nothing while there is no controller (then no flight pays); on_wing_work
+    // pays a bonus.
+    static inline engine::Signal<std::optional<wing_work_windows>()> wing_work;
+    static inline engine::Signal<void(bool level_2)> on_wing_work;
 
     engine::Ref<engine::Transform> parent;
     float settle_time = 0.6f;

@@ -1,6 +1,5 @@
 #include "game/race/play_GUI.h"
 
-#include <cctype>
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
@@ -32,11 +31,6 @@ namespace {
 
 void set_active(const engine::Ref<engine::GameObject>& obj, bool active) {
     if (engine::GameObject* g = obj.get()) g->set_active(active);
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 // Every fade component of a hierarchy takes the same length.
@@ -135,7 +129,7 @@ void play_GUI::NO2_use_click() {
 void play_GUI::NO2_buy_click() {
     const float gold = economy_helper::get_hard();
     if (gold < 1.f) return;
-    economy_helper::set_hard(gold - 1.f);
+    economy_helper::spend_hard(1.f);
     nitro_stock::set_amount(nitro_stock::amount() + 1);
     NO2_boot();
 }
@@ -197,7 +191,7 @@ void play_GUI::show_wing_effect(bool level_2) {
     int i = helper::random(1, 5);
     while (i == last_cheer_index) i = helper::random(1, 5);
     last_cheer_index = i;
-    if (engine::Text* t = cheer_txt.get()) t->set_text(upper(cheer_text(i)));
+    if (engine::Text* t = cheer_txt.get()) t->set_text(helper::ToUpper(cheer_text(i)));
     if (SoundManager* sm = SoundManager::Instance.get()) SoundManager::play_scale(sm->*cheer_sound(i), 1.f);
     fade_out_notice(wing_level_2.get());
 }

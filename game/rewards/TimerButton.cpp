@@ -96,7 +96,7 @@ void TimerButton::buy() {
         engine::Log::warning("Buy: no boost timers in this scene; nothing is spent");
         return;
     }
-    economy_helper::set_hard(gold - kGoldPrice);
+    economy_helper::spend_hard(kGoldPrice);
     timer->init(true);
     give_double_exp(TimerManager::kGoldBoost);
     FacebookController::sendEvent("ExpMultiplier", {{"For", "Gold"}});

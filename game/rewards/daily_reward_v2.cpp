@@ -1,7 +1,5 @@
 #include "game/rewards/daily_reward_v2.h"
 
-#include <locale.h>
-#include <wctype.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +15,7 @@
 #include "game/rewards/gift_claim_closure.h"
 #include "game/rewards/gift_item.h"
 #include "game/ui/receive_GUI_popup.h"
-#include "game/ui/share_GUI.h"
+#include "game/ui/root_popup.h"
 
 namespace game {
 
@@ -25,61 +23,13 @@ void daily_reward_v2::awake() {
     Instance = this;
     // A receipt opened over the gift popup shows the gift's own controls (doubling by video) instead
     // of the plain OK button.
-    receive_GUI_popup::is_over_daily_gift = [] {
-        daily_reward_v2* gift = Instance.get();
-        return gift && gift->game_object()->active_in_hierarchy();
-    };
+    over_daily_gift_ = receive_GUI_popup::is_over_daily_gift.connect(
+        [this] { return game_object()->active_in_hierarchy(); });
 }
 
 namespace {
 
 constexpr int kSlots = 4;
-
-// Upper case of a UTF-8 text by the Unicode case tables of the C.UTF-8 locale ("день" gives "ДЕНЬ"),
-// without touching the process locale; ASCII letters only when that locale is missing. Bytes that are
-// no valid UTF-8 are kept as they are.
-std::string to_upper(const std::string& text) {
-    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        bool valid = len > 0 && i + len <= text.size();
-        std::uint32_t cp = len == 1 ? b : len == 2 ? (b & 0x1Fu) : len == 3 ? (b & 0x0Fu) : (b & 0x07u);
-        for (std::size_t k = 1; valid && k < len; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            valid = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3Fu);
-        }
-        if (!valid) {
-            out += text[i++];
-            continue;
-        }
-        std::uint32_t up = cp;
-        if (cp < 0x80)
-            up = (cp >= 'a' && cp <= 'z') ? cp - 'a' + 'A' : cp;
-        else if (utf8 != static_cast<locale_t>(nullptr))
-            up = static_cast<std::uint32_t>(towupper_l(static_cast<wint_t>(cp), utf8));
-        if (up < 0x80) {
-            out += static_cast<char>(up);
-        } else if (up < 0x800) {
-            out += static_cast<char>(0xC0 | (up >> 6));
-            out += static_cast<char>(0x80 | (up & 0x3F));
-        } else if (up < 0x10000) {
-            out += static_cast<char>(0xE0 | (up >> 12));
-            out += static_cast<char>(0x80 | ((up >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (up & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (up >> 18));
-            out += static_cast<char>(0x80 | ((up >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((up >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (up & 0x3F));
-        }
-        i += len;
-    }
-    return out;
-}
 
 std::string join(const std::vector<std::string>& parts, const std::string& sep) {
     std::string out;
@@ -159,14 +109,7 @@ void daily_reward_v2::test() {
 // ---- the popup ----
 
 void daily_reward_v2::load() {
-    engine::Transform* parent = nullptr;
-    if (share_GUI* root = share_GUI::Instance.get())
-        parent = root->transform();
-    else
-        engine::Log::warning("daily_reward_v2: no popup root, the gift popup is placed at the scene root");
-    engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(kTemplatePath, parent, false);
-    if (!obj) return;
-    auto* popup = obj->get_component<daily_reward_v2>();
+    daily_reward_v2* popup = load_root_popup<daily_reward_v2>(kTemplatePath, "daily_reward_v2");
     if (!popup) return;
     popup->refresh_items();
     popup->show(true);
@@ -187,11 +130,12 @@ gift_claim_closure daily_reward_v2::make_claim(int i, bool available) {
             number = std::to_string(claim.info.day);
         }
     }
-    claim.info.label = to_upper(language_text::text_day()) + " " + number;
+    claim.info.label = helper::ToUpper(language_text::text_day()) + " " + number;
 
     // Slots 1 and 3 pay gold, slot 2 coins; slot 4 the other kind than it paid last time (gold first).
     claim.is_hard = slot == 2 ? false : slot == kSlots ? !claim.record.is_hard : true;
     const float usd = gift_usd(slot);
+    claim.usd = usd;
     if (claim.is_hard) {
         claim.info.multiplier = HARD_MULTIPLIER;
         claim.amount = usd / economy_helper::get_usd_per_hard() * HARD_MULTIPLIER;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "game/core/pref_keys.h"
 #include "game/ui/popup_core.h"
 
@@ -70,6 +71,7 @@ public:
     static void test();
 
 private:
+    engine::Connection over_daily_gift_;
     // The gift of cell i (0 to 3) as its claim button would pay it today.
     static gift_claim_closure make_claim(int i, bool available);
 };

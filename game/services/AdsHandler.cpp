@@ -85,7 +85,7 @@ void AdsHandler::set_ad_pause(bool on) {
         else
             sound->Unmute();
     }
-    if (on_ad_pause) on_ad_pause(on);
+    on_ad_pause.emit(on);
     engine::Time::set_time_scale(on ? 0.f : 1.f);
 }
 
@@ -137,12 +137,11 @@ engine::Routine AdsHandler::give_video_reward(bool finished) {
 }
 
 bool AdsHandler::pay(VideoPurpose purpose, bool finished) {
-    const auto payer = payers.find(purpose);
-    return payer != payers.end() && payer->second && payer->second(finished);
+    return pay_video.ask(purpose, finished);
 }
 
 engine::Routine AdsHandler::notify_video_loaded() {
-    while (!video_loaded_listener || !video_loaded_listener()) co_await engine::next_frame();
+    while (!video_loaded_listener.ask()) co_await engine::next_frame();
 }
 
 std::string AdsHandler::purpose_name(int value) {

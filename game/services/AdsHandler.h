@@ -1,12 +1,11 @@
 #pragma once
-#include <functional>
-#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/services/Services.h"
 #include "game/services/VideoPurpose.h"
 
@@ -26,20 +25,19 @@ public:
 
     // The kept manager.
     static inline engine::Ref<AdsHandler> instance;
-    // Who pays a closed video of each purpose, through the screen that asked for it. A payer acts on
-    // `finished` and answers true, or answers false while its screen does not exist yet; it is then asked
-    // again every frame with no time limit. The game controller sets the free coins, the continue offer,
-    // the free upgrade and the boost when it wakes; the game-over screen sets the doubled coins and the
-    // receipt popup the doubled daily gift (asked once, with no wait). A purpose with no payer yet waits
-    // like a missing screen.
-    using purpose_payer = std::function<bool(bool finished)>;
-    static inline std::map<VideoPurpose, purpose_payer> payers;
-    // Tells the game-over screen that a video has loaded; false while there is none. Set by the
-    // game-over screen when it wakes.
-    static inline std::function<bool()> video_loaded_listener;
-    // Announces the pause around a video (true when it begins, false when it ends). Set by the car
-    // when it wakes, which mutes itself through it.
-    static inline std::function<void(bool paused)> on_ad_pause;
+    // Asks who pays a closed video of `purpose`, through the screen that asked for it. A payer of that
+    // purpose acts on `finished` and answers true; a payer of another purpose, or one whose screen does
+    // not exist yet, answers false, and the video is asked about again every frame with no time limit.
+    // The game controller pays the free coins, the continue offer, the free upgrade and the boost from
+    // when it wakes; the game-over screen pays the doubled coins and the receipt popup the doubled daily
+    // gift (asked once, with no wait). A purpose nobody pays yet waits like a missing screen.
+    static inline engine::Signal<bool(VideoPurpose purpose, bool finished)> pay_video;
+    // Tells the game-over screen that a video has loaded; answers false while there is none. The
+    // game-over screen listens from when it wakes.
+    static inline engine::Signal<bool()> video_loaded_listener;
+    // Announces the pause around a video (true when it begins, false when it ends). The car listens
+    // from when it wakes and mutes itself.
+    static inline engine::Signal<void(bool paused)> on_ad_pause;
 
     // The network's application key: a setting of the build (empty: taken from the settings when the
     // manager starts). A secret: never written to the log.

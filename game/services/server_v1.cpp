@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "game/core/helper.h"
-#include "game/services/device.h"
+#include "game/core/pref_keys.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ void complete(server_response& response, const engine::HttpResult& result, const
 
 engine::Routine server_v1::request(std::string path, engine::FormFields fields, server_callback callback) {
     fields.emplace_back("device_unique_identifier", engine::Application::device_unique_identifier());
-    fields.emplace_back("device_id", helper::encode64(std::to_string(device::ID())));
+    fields.emplace_back("device_id", helper::encode64(std::to_string(prefs::get(prefs::device_id))));
     fields.emplace_back("game_id_bundle", engine::Application::identifier());
     fields.emplace_back("os_id", "1");
 

@@ -39,6 +39,21 @@ void ask_popup_v0_1::show_social_ask(const social_action& task, const std::strin
     show(true);
 }
 
+void ask_popup_v0_1::show_question(const std::string& title, const std::string& message,
+                                   const std::string& yes_label, const std::string& no_label,
+                                   ui_callback callback) {
+    set_text(title_txt, title);
+    set_text(message_txt, message);
+    if (engine::Text* t = reward_txt.get()) t->game_object()->set_active(false);
+    if (engine::Button* b = accept_btn.get())
+        if (auto* caption = b->get_component_in_children<engine::Text>()) caption->set_text(yes_label);
+    if (engine::Transform* no = transform()->find("panel/no_btn"))
+        if (auto* caption = no->game_object()->get_component_in_children<engine::Text>())
+            caption->set_text(no_label);
+    set_accept(std::move(callback));
+    show(true);
+}
+
 void ask_popup_v0_1::set_accept(ui_callback callback) {
     engine::Button* b = accept_btn.get();
     if (!b) return;

@@ -39,6 +39,10 @@ public:
     // A social task: title, message and the reward text (shown only while the task has an unpaid reward).
     void show_social_ask(const social_action& task, const std::string& title, const std::string& message,
                          const std::string& reward_text, ui_callback callback);
+    // A plain yes-or-no question on the social template: title and message, no reward line, and the two
+    // buttons captioned yes_label and no_label.
+    void show_question(const std::string& title, const std::string& message, const std::string& yes_label,
+                       const std::string& no_label, ui_callback callback);
 
 private:
     void set_accept(ui_callback callback);

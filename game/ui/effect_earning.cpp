@@ -9,6 +9,7 @@
 #include "engine/ui/Tween.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
+#include "game/core/resources_controller_v1.h"
 #include "game/ui/effect_coins_text.h"
 #include "game/ui/effect_earning_body.h"
 #include "game/ui/effect_earning_controller.h"
@@ -26,6 +27,82 @@ float screen_height() { return engine::screen_size().y; }
 
 // Stops a routine only when it runs on this very particle: a particle copied from another one carries
 // copies of that one's handles, which must not stop the original's routines.
+std::string particle_name(earning_type type, int count_use) {
+    return std::string(earning_type_name(type)) + "(" + std::to_string(count_use) + ")";
+}
+
+std::string text_name(int count_use) { return "text(" + std::to_string(count_use) + ")"; }
+
+// A rising text put away earlier in the pool, or a new one.
+effect_coins_text* take_text(effect_earning_controller& pool) {
+    engine::GameObject* container = pool.effect_earning_container.get();
+    if (!container) return nullptr;
+    for (engine::Transform* child : container->transform()->children()) {
+        // Children without a text component (the particles) are not texts to take.
+        auto* text = child->game_object()->get_component<effect_coins_text>();
+        if (!text || text->is_active_and_enabled()) continue;
+        text->count_use += 1;
+        text->game_object()->set_name(text_name(text->count_use));
+        return text;
+    }
+    engine::GameObject* made =
+        resources_controller_v1::load_prefab_CLONE(effect_earning_controller::kTextTemplate, container->transform(), true);
+    if (!made) return nullptr;
+    auto* text = made->get_component<effect_coins_text>();
+    if (!text) return nullptr;
+    text->count_use = 1;
+    made->set_name(text_name(1));
+    return text;
+}
+
+// n particles of a type from the pool: put-away ones of that type first, in child order, then new ones
+// (copies of the first reused one when there is one, else of the template).
+std::vector<effect_earning*> take_particles(effect_earning_controller& pool, earning_type type, int count,
+                                            const std::string& template_path) {
+    std::vector<effect_earning*> list;
+    engine::GameObject* container = pool.effect_earning_container.get();
+    if (!container || count <= 0) return list;
+
+    for (engine::Transform* child : container->transform()->children()) {
+        if (static_cast<int>(list.size()) >= count) break;
+        // Children without a particle component (the texts) are skipped.
+        auto* p = child->game_object()->get_component<effect_earning>();
+        if (!p || p->is_active_and_enabled() || p->type != type) continue;
+        p->count_use += 1;
+        p->game_object()->set_name(particle_name(type, p->count_use));
+        list.push_back(p);
+    }
+
+    if (static_cast<int>(list.size()) < count) {
+        engine::GameObject* first_new = nullptr;
+        if (list.empty())
+            first_new =
+                resources_controller_v1::load_prefab_CLONE(template_path, container->transform(), true);
+        else
+            first_new = engine::instantiate(list.front()->game_object(), container->transform());
+        auto* first = first_new ? first_new->get_component<effect_earning>() : nullptr;
+        if (first) {
+            first->type = type;
+            first->count_use = 1;
+            first_new->set_name(particle_name(type, 1));
+            list.push_back(first);
+            while (static_cast<int>(list.size()) < count) {
+                engine::GameObject* copy = engine::instantiate(first_new, container->transform());
+                auto* p = copy ? copy->get_component<effect_earning>() : nullptr;
+                if (!p) break;
+                copy->set_name(particle_name(p->type, p->count_use));
+                list.push_back(p);
+            }
+        } else if (first_new) {
+            engine::Log::error("effect_earning_controller: the template " + template_path +
+                               " has no particle");
+        }
+    }
+
+    container->set_name("effect_container(" + std::to_string(container->transform()->child_count()) + ")");
+    return list;
+}
+
 void stop_own(engine::RoutineHandle& h, const engine::Component* owner) {
     if (h.state() && h.state()->owner == owner) h.stop();
     h = engine::RoutineHandle();
@@ -68,7 +145,7 @@ float effect_earning::spawn_at(earning_type type, engine::Vec3 point, engine::Ga
     if (!controller) return 0.f;
 
     if (type == earning_type::COIN || type == earning_type::GOLD) {
-        if (effect_coins_text* text = controller->get_effect_text()) {
+        if (effect_coins_text* text = take_text(*controller)) {
             text->set_text("+" + helper::format_short_money(amount, 0));
             text->transform()->set_position(point);
             text->anchor_sprite = anchor;
@@ -81,7 +158,7 @@ float effect_earning::spawn_at(earning_type type, engine::Vec3 point, engine::Ga
     const std::string path = template_path(type);
     if (n <= 0 || path.empty()) return 0.f;
 
-    std::vector<effect_earning*> list = controller->get_list_new_or_reuse_effect_earning(type, n, path);
+    std::vector<effect_earning*> list = take_particles(*controller, type, n, path);
     const std::vector<float> delays = wave_delays(static_cast<int>(list.size()));
     const double share = amount / static_cast<double>(n);
     for (std::size_t k = 0; k < list.size(); ++k) list[k]->time_start_wave = delays[k];
@@ -314,7 +391,7 @@ void effect_earning::disable_effect() {
             if (shop_GUI* shop = shop_GUI::Instance.get()) shop->set_money_text(0, 0, value_bring);
             break;
         case earning_type::FUEL:
-            if (on_fuel_landed) on_fuel_landed(static_cast<float>(value_bring));
+            on_fuel_landed.emit(static_cast<float>(value_bring));
             break;
         case earning_type::NONE:
             break;

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "game/ui/draw_layer.h"
 #include "game/ui/earning_type.h"
 
@@ -34,9 +34,9 @@ public:
     static constexpr const char* kExpTemplate = "effect/exp/exp_effect";
     static constexpr const char* kFuelTemplate = "effect/fuel/fuel_effect";
 
-    // Where a landed fuel particle's share goes: set by the race manager when it wakes, which fills
-    // its tank; empty until then.
-    static inline std::function<void(float amount)> on_fuel_landed;
+    // Announces a landed fuel particle's share: the race manager listens from when it wakes and fills
+    // its tank.
+    static inline engine::Signal<void(float amount)> on_fuel_landed;
 
     earning_type type = earning_type::NONE;
     double value_bring = 0;

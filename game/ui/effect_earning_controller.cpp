@@ -8,22 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/ui/effect_coins_text.h"
-#include "game/ui/effect_earning.h"
 
 namespace game {
 
 engine::Ref<effect_earning_controller> effect_earning_controller::Instance;
-
-namespace {
-
-std::string particle_name(earning_type type, int count_use) {
-    return std::string(earning_type_name(type)) + "(" + std::to_string(count_use) + ")";
-}
-
-std::string text_name(int count_use) { return "text(" + std::to_string(count_use) + ")"; }
-
-}  // namespace
 
 void effect_earning_controller::awake() { Instance = this; }
 
@@ -52,73 +40,6 @@ void effect_earning_controller::ensure_container() {
 
 void effect_earning_controller::refresh_position() {
     if (engine::GameObject* c = effect_earning_container.get()) c->transform()->set_as_last_sibling();
-}
-
-effect_coins_text* effect_earning_controller::get_effect_text() {
-    engine::GameObject* container = effect_earning_container.get();
-    if (!container) return nullptr;
-    for (engine::Transform* child : container->transform()->children()) {
-        // Children without a text component (the particles) are not texts to take.
-        auto* text = child->game_object()->get_component<effect_coins_text>();
-        if (!text || text->is_active_and_enabled()) continue;
-        text->count_use += 1;
-        text->game_object()->set_name(text_name(text->count_use));
-        return text;
-    }
-    engine::GameObject* made =
-        resources_controller_v1::load_prefab_CLONE(kTextTemplate, container->transform(), true);
-    if (!made) return nullptr;
-    auto* text = made->get_component<effect_coins_text>();
-    if (!text) return nullptr;
-    text->count_use = 1;
-    made->set_name(text_name(1));
-    return text;
-}
-
-std::vector<effect_earning*> effect_earning_controller::get_list_new_or_reuse_effect_earning(
-    earning_type type, int count, const std::string& template_path) {
-    std::vector<effect_earning*> list;
-    engine::GameObject* container = effect_earning_container.get();
-    if (!container || count <= 0) return list;
-
-    for (engine::Transform* child : container->transform()->children()) {
-        if (static_cast<int>(list.size()) >= count) break;
-        // Children without a particle component (the texts) are skipped.
-        auto* p = child->game_object()->get_component<effect_earning>();
-        if (!p || p->is_active_and_enabled() || p->type != type) continue;
-        p->count_use += 1;
-        p->game_object()->set_name(particle_name(type, p->count_use));
-        list.push_back(p);
-    }
-
-    if (static_cast<int>(list.size()) < count) {
-        engine::GameObject* first_new = nullptr;
-        if (list.empty())
-            first_new =
-                resources_controller_v1::load_prefab_CLONE(template_path, container->transform(), true);
-        else
-            first_new = engine::instantiate(list.front()->game_object(), container->transform());
-        auto* first = first_new ? first_new->get_component<effect_earning>() : nullptr;
-        if (first) {
-            first->type = type;
-            first->count_use = 1;
-            first_new->set_name(particle_name(type, 1));
-            list.push_back(first);
-            while (static_cast<int>(list.size()) < count) {
-                engine::GameObject* copy = engine::instantiate(first_new, container->transform());
-                auto* p = copy ? copy->get_component<effect_earning>() : nullptr;
-                if (!p) break;
-                copy->set_name(particle_name(p->type, p->count_use));
-                list.push_back(p);
-            }
-        } else if (first_new) {
-            engine::Log::error("effect_earning_controller: the template " + template_path +
-                               " has no particle");
-        }
-    }
-
-    container->set_name("effect_container(" + std::to_string(container->transform()->child_count()) + ")");
-    return list;
 }
 
 engine::Vec3 effect_earning_controller::world_to_canvas_point(engine::Vec3 world) {

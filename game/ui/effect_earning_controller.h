@@ -13,9 +13,6 @@ class GameObject;
 
 namespace game {
 
-class effect_earning;
-class effect_coins_text;
-
 // The pool of flying-reward particles and rising texts, on the scene's canvas object. Everything lives in
 // one container, the canvas's last child, so the effect draws above the canvas's other screens. Particles
 // and texts are never destroyed, only put away (deactivated) and reused.
@@ -36,12 +33,6 @@ public:
     // The controller of the scene's canvas (added when missing) with its container (made when missing),
     // the container moved to the canvas's last place. Null when the scene has no canvas.
     static effect_earning_controller* init_or_refresh();
-    // A rising text put away earlier, or a new one.
-    effect_coins_text* get_effect_text();
-    // n particles of a type: put-away ones of that type first, in child order, then new ones (copies of
-    // the first reused one when there is one, else of the template).
-    std::vector<effect_earning*> get_list_new_or_reuse_effect_earning(earning_type type, int count,
-                                                                      const std::string& template_path);
     // Moves the container to the last place among the canvas's children.
     void refresh_position();
 

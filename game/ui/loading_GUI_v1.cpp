@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/ui/share_GUI.h"
+#include "game/ui/root_popup.h"
 
 namespace game {
 
@@ -13,14 +13,7 @@ engine::Ref<loading_GUI_v1> loading_GUI_v1::Instance;
 void loading_GUI_v1::awake() { Instance = this; }
 
 loading_GUI_v1* loading_GUI_v1::load(const std::string& text, bool closable) {
-    engine::Transform* parent = nullptr;
-    if (share_GUI* root = share_GUI::Instance.get())
-        parent = root->transform();
-    else
-        engine::Log::warning("loading_GUI_v1: no popup root, the overlay is placed at the scene root");
-    engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(kTemplatePath, parent, false);
-    if (!obj) return nullptr;
-    auto* overlay = obj->get_component<loading_GUI_v1>();
+    loading_GUI_v1* overlay = load_root_popup<loading_GUI_v1>(kTemplatePath, "loading_GUI_v1");
     if (!overlay) return nullptr;
     overlay->show_full(text, closable);
     return overlay;

@@ -43,6 +43,7 @@ void popup_core::close() {
     if (go->active_self()) {
         go->set_active(false);
         analytics_v3::log("popup", "close", "");
+        closed();
         return;
     }
     helper::LOG_EDITOR("hide detect " + go->name() + " " + (go->active_self() ? "True" : "False"));
@@ -51,6 +52,13 @@ void popup_core::close() {
 void popup_core::close_out_side() {
     game_object()->set_active(false);
     analytics_v3::log("popup", "close_out_side", "");
+    closed();
+}
+
+void popup_core::closed() {
+    // A copy: the callback may replace itself.
+    const ui_callback callback = on_closed;
+    invoke_callback(callback);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/ui_callback.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,9 @@ public:
     bool is_ads = false;
     bool is_hide_ads_when_done = true;
     std::string POPUP_EXTEND____________ = "------";
+    // Runs each time the popup hides through close or close_out_side, whatever asked for it (its close
+    // button, the back key, a tab that replaces it).
+    ui_callback on_closed;
 
     // Activates the popup, pops its panel in (with the swipe sound when play_sound), draws it above its
     // siblings and logs ("popup", "show", label from the object's name).
@@ -34,6 +38,9 @@ public:
     // The analytics label of an object name: blanks become "_"; then the piece after the first "]" (up to
     // the next "]"), then the piece after the first ")" (up to the next ")").
     static std::string make_label(const std::string& object_name);
+
+private:
+    void closed();
 };
 
 }  // namespace game

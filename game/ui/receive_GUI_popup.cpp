@@ -15,7 +15,7 @@
 #include "game/services/AdsHandler.h"
 #include "game/ui/effect_earning.h"
 #include "game/ui/effect_popup_show.h"
-#include "game/ui/share_GUI.h"
+#include "game/ui/root_popup.h"
 #include "game/ui/shop_GUI.h"
 
 namespace game {
@@ -60,14 +60,7 @@ void receive_GUI_popup::load(const std::string& message, float gold, int gold_im
                              int coin_image, float exp, float reward_usd,
                              const std::optional<reward_split>& split, bool flag) {
     engine::Log::info("load receive_GUI");
-    engine::Transform* parent = nullptr;
-    if (share_GUI* root = share_GUI::Instance.get())
-        parent = root->transform();
-    else
-        engine::Log::warning("receive_GUI_popup: no popup root, the receipt is placed at the scene root");
-    engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(kTemplatePath, parent, false);
-    if (!obj) return;
-    auto* popup = obj->get_component<receive_GUI_popup>();
+    receive_GUI_popup* popup = load_root_popup<receive_GUI_popup>(kTemplatePath, "receive_GUI_popup");
     if (!popup) return;
     popup->time_delay_sound = effect_popup_show::time_duration_default * 0.25f;
     popup->fill(message, gold, gold_image, coins, coin_image, exp, reward_usd, split, flag);
@@ -121,11 +114,12 @@ receive_GUI_popup::sound_choice receive_GUI_popup::reward_sound(int gold_image, 
 
 void receive_GUI_popup::on_enable() {
     instance = this;
-    AdsHandler::payers[VideoPurpose::DoubleDaily] = [](bool finished) {
-        if (finished)
-            if (receive_GUI_popup* popup = instance.get()) popup->onRewardedShown();
+    // The receipt pays a doubled daily gift from when it is enabled (it stays connected while hidden).
+    pay_double_daily_ = AdsHandler::pay_video.connect([this](VideoPurpose purpose, bool finished) {
+        if (purpose != VideoPurpose::DoubleDaily) return false;
+        if (finished) onRewardedShown();
         return true;
-    };
+    });
     engine::Log::info("receive_GUI_popup start");
     engine::Ref<receive_GUI_popup> self(this);
     if (engine::Button* b = close_btn.get()) {
@@ -134,7 +128,7 @@ void receive_GUI_popup::on_enable() {
             if (receive_GUI_popup* p = self.get()) p->on_close_click();
         });
     }
-    const bool over_daily_gift = is_over_daily_gift && is_over_daily_gift();
+    const bool over_daily_gift = is_over_daily_gift.ask();
     if (engine::GameObject* daily = buttonsForDaily.get()) daily->set_active(over_daily_gift);
     if (engine::Button* ok = ok_btn.get()) {
         ok->game_object()->set_active(!over_daily_gift);
@@ -222,8 +216,8 @@ void receive_GUI_popup::x2Reward() {
 
     // The gift is paid once more, whatever it was made of: gold, coins and the dollars behind the
     // experience.
-    economy_helper::set_hard(economy_helper::get_hard() + gold_amount);
-    if (coin_amount > 0.0) economy_helper::set_soft(economy_helper::get_soft() + coin_amount);
+    economy_helper::add_hard(gold_amount);
+    if (coin_amount > 0.0) economy_helper::add_soft(coin_amount);
     economy_helper::add_earned_usd(exp_amount / 24000.f);
 
     gold_amount *= 2.f;

@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "game/core/reward_split.h"
 #include "game/ui/popup_core.h"
 
@@ -28,8 +28,9 @@ public:
 
     // The receipt that was enabled last (it stays registered while hidden).
     static engine::Ref<receive_GUI_popup> instance;
-    // True while the daily gift popup is on show: set by that popup when it wakes; empty until then.
-    static inline std::function<bool()> is_over_daily_gift;
+    // Asks whether the daily gift popup is on show: that popup answers from when it wakes (false while
+    // there is none).
+    static inline engine::Signal<bool()> is_over_daily_gift;
 
     // ---- template ----
     engine::Ref<engine::Button> close_btn;
@@ -96,6 +97,7 @@ public:
     void on_enable() override;
 
 private:
+    engine::Connection pay_double_daily_;
     engine::Routine close_after(float seconds);
     // Lays the visible amount rows out side by side, centred.
     void arrange_rows();

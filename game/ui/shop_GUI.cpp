@@ -21,9 +21,7 @@ engine::Ref<shop_GUI> shop_GUI::Instance;
 void shop_GUI::awake() {
     Instance = this;
     // The shop's coin prices follow the level; outside the home scene and a run there is no shop screen.
-    economy_helper::on_earned_usd_added = [] {
-        if (shop_GUI* shop = Instance.get()) shop->init_or_update_shop(true, "");
-    };
+    earned_usd_added_ = economy_helper::on_earned_usd_added.connect([this] { init_or_update_shop(true, ""); });
     effect_earning_controller::init_or_refresh();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Text.h"
 #include "game/ui/shop_item.h"
 #include "game/ui/tab_item.h"
@@ -93,6 +94,7 @@ public:
     void buy_exchange(int k);
 
 private:
+    engine::Connection earned_usd_added_;
     engine::Routine count_money(double d_gold, double d_coins, double d_exp);
     std::string short_money(double value) const;
 };

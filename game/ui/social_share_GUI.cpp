@@ -13,7 +13,7 @@
 #include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/services/ShareScreenshot.h"
-#include "game/ui/share_GUI.h"
+#include "game/ui/root_popup.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ const engine::Color kPlayColour = engine::Color::rgb(120, 226, 110);
 
 // The object under the home screen at a path of direct children.
 engine::Transform* home_child(const std::string& path) {
-    engine::Transform* home = social_share_GUI::home_screen ? social_share_GUI::home_screen() : nullptr;
+    engine::Transform* home = social_share_GUI::home_screen.ask();
     return home ? home->find(path) : nullptr;
 }
 
@@ -63,14 +63,7 @@ std::vector<engine::GameObject*> social_share_GUI::vehicle_items() {
 }
 
 void social_share_GUI::load(bool is_map, bool play_sound) {
-    engine::Transform* parent = nullptr;
-    if (share_GUI* root = share_GUI::Instance.get())
-        parent = root->transform();
-    else
-        engine::Log::warning("social_share_GUI: no popup root, the popup is placed at the scene root");
-    engine::GameObject* obj = resources_controller_v1::load_prefab_CLONE(kTemplatePath, parent, false);
-    if (!obj) return;
-    social_share_GUI* popup = obj->get_component<social_share_GUI>();
+    social_share_GUI* popup = load_root_popup<social_share_GUI>(kTemplatePath, "social_share_GUI");
     if (!popup) return;
     popup->init(is_map);
     popup->show(true);
@@ -103,6 +96,7 @@ void social_share_GUI::init(bool is_map) {
         if (is_map) {
             // The card's best distance becomes a play button that closes the popup.
             if (engine::GameObject* best = find_named(copy, "best_score_txt")) {
+                best->set_active(true);  // a card with no best yet hides it
                 if (auto* t = best->get_component<engine::Text>()) {
                     t->set_text(helper::ToUpper(language_text::text_play()));
                     t->set_raycast_target(true);  // the label itself takes the click

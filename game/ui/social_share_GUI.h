@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "game/ui/popup_core.h"
 
 namespace engine {
@@ -25,9 +25,9 @@ class social_share_GUI : public popup_core {
 public:
     static constexpr const char* kTemplatePath = "popup/social_share_GUI";
 
-    // The home screen's object, whose map cards and vehicle cells the popup pictures, or none. The home
-    // screen sets it when it wakes; while it is unset or there is no home screen there is nothing to show.
-    static inline std::function<engine::Transform*()> home_screen;
+    // Asks for the home screen's object, whose map cards and vehicle cells the popup pictures. The home
+    // screen answers from when it wakes; while there is no home screen there is nothing to show.
+    static inline engine::Signal<engine::Transform*()> home_screen;
 
     // ---- template ----
     engine::Ref<engine::Text> message_txt;

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TempDir.h"
+
 namespace e2e {
 
 // Runs the game executable with arguments; captures stdout+stderr and the exit code.
@@ -30,18 +32,8 @@ inline RunResult run_game(const std::string& args) {
     return r;
 }
 
-// A fresh temporary folder, removed at the end of the test.
-struct TempDir {
-    std::filesystem::path path;
-    explicit TempDir(const std::string& tag) {
-        path = std::filesystem::temp_directory_path() / ("br-e2e-" + tag + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-    void write(const std::string& name, const std::string& text) const { std::ofstream(file(name)) << text; }
-};
+// A fresh folder of the test's own, removed at its end.
+using TempDir = testsupport::TempDir;
 
 inline nlohmann::json read_json(const std::string& path) {
     std::ifstream in(path);

@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "E2E.h"
 
@@ -54,36 +58,72 @@ TEST(E2ECli, BadInputsGiveOneLineErrorsAndExitTwo) {
         {"--scene NoSuchScene", "unknown scene 'NoSuchScene'"},
         {"--script " + d.file("bad.txt"), "bad.txt:2: bad time 'x'"},
         {"--script " + d.file("badkey.txt"), "badkey.txt:1: unknown key 'Banana'"},
-        {"--script " + d.file("missing.txt"), "cannot read the script"},
+        {"--script " + d.file("missing.txt"), "missing.txt' does not exist"},
         {"--pref nonsense", "--pref needs KEY=TYPE:VALUE"},
         {"--pref K=int:abc", "is not a int"},
         {"--frames ten", "--frames needs a number"},
         {"--clock 2024-13-01T00:00:00", "--clock needs YYYY-MM-DDTHH:MM:SS"},
         {"--clock tomorrow", "--clock needs YYYY-MM-DDTHH:MM:SS"},
-        {"--seconds nan", "--seconds needs a finite number of 0 or more"},
-        {"--seconds inf", "--seconds needs a finite number of 0 or more"},
+        {"--seconds nan", "--seconds needs a number, got 'nan'"},
+        {"--seconds inf", "--seconds needs a number, got 'inf'"},
         {"--seconds -5", "--seconds needs a finite number of 0 or more"},
         {"--frames -5", "--frames needs a count of 0 or more"},
         {"--pref K=float:nan", "--pref float value must be finite"},
         {"--pref K=float:-inf", "--pref float value must be finite"},
-        {"--script " + d.path.string(), "--script needs a file, got the folder"},
+        {"--script " + d.path.string(), "is a folder, not a file"},
+        {"--script /dev/zero", "the script '/dev/zero' is not a regular file"},
+        {"--script " + d.file("fifo"), "fifo' is not a regular file"},
+        {"--script " + d.file("huge.txt"), "huge.txt' is larger than 4 MB"},
+        {"--scene ''", "--scene needs a value, got ''"},
+        {"--script ''", "--script needs a value, got ''"},
+        {"--clock ''", "--clock needs a value, got ''"},
+        {"--state-out ''", "--state-out needs a value, got ''"},
+        {"--seconds 0x10", "--seconds needs a number, got '0x10'"},
+        {"--seconds ' 5'", "--seconds needs a number"},
+        {"--frames 0x10", "--frames needs a number, got '0x10'"},
+        {"--seed -1", "--seed needs a number, got '-1'"},
+        {"--state-out " + d.file("no/such/folder/s.json"), "is in a folder that does not exist"},
+        {"--state-out " + d.path.string(), "is not a regular file"},
+        {"--state-out /dev/full", "the state file '/dev/full' is not a regular file"},
     };
+    ASSERT_EQ(::mkfifo(d.file("fifo").c_str(), 0600), 0);
+    {
+        std::ofstream huge(d.file("huge.txt"));
+        for (int i = 0; i < 300000; ++i) huge << "at 0 press Right\n";
+    }
     for (const auto& c : cases) {
-        auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " " + c.args);
+        auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1 " + c.args);
         EXPECT_EQ(r.exit_code, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.expect), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_EQ(r.output.rfind("brackenrush: ", 0), 0u) << c.args << "\n" << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << "one line\n" << r.output;
+    }
+    // Numbers as people write them, tiny ones included, are taken.
+    for (const char* ok : {"--seconds 4.9e-324", "--seconds 0.5", "--seconds 1e-2", "--seed 18446744073709551615"}) {
+        auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1 " + ok);
+        EXPECT_EQ(r.exit_code, 0) << ok << "\n" << r.output;
     }
     auto r = e2e::run_game("--headless --data-dir /etc/passwd/sub --frames 1");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("not writable"), std::string::npos) << r.output;
     r = e2e::run_game("--headless --data-dir '' --frames 1");
     EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.output.find("--data-dir needs a folder"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--data-dir needs a value"), std::string::npos) << r.output;
     // A long input is quoted cut short, so the error stays one readable line.
     r = e2e::run_game("--headless --data-dir " + d.path.string() + " --scene " + std::string(5000, 'x'));
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("unknown scene '" + std::string(200, 'x') + "...'"), std::string::npos);
     EXPECT_EQ(r.output.find(std::string(201, 'x')), std::string::npos);
+}
+
+// A lock file the game cannot open is named with what failed, not taken for a running game.
+TEST(E2ECli, ALockFileThatCannotBeOpenedSaysWhatFailed) {
+    e2e::TempDir d("lockfile");
+    std::filesystem::create_directories(d.file("brackenrush.lock"));
+    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("cannot open the lock file"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("in use by another running game"), std::string::npos) << r.output;
 }
 
 // One game at a time per data folder: a second one stops with a clear error and touches nothing.
@@ -98,6 +138,7 @@ TEST(E2ECli, ASecondGameOnTheSameDataFolderIsRefused) {
     r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1 --pref coins=int:9");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("is in use by another running game"), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << "the error alone\n" << r.output;
     ::close(fd);
     r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1 --state-out " +
                       d.file("s.json"));

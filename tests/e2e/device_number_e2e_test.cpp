@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "E2E.h"
@@ -29,15 +31,17 @@ TEST(E2EDeviceNumber, FirstStartStoresTheIssuedNumberAndTheNextStartSendsNothing
             std::lock_guard<std::mutex> lock(m);
             bodies.push_back(req.body);
         }
+        // A reply slower than the whole run: the run waits for it instead of ending without it.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         res.set_content(R"({"is_success":true,"data":"NDI="})", "application/json");
     });
     srv.start();
 
     e2e::TempDir d("device-number");
     d.write("settings.json", "{\"server_url\": \"" + srv.url() + "\"}");
-    // Headless runs race through simulated time while the reply arrives in real time: the first run is long
-    // enough in frames for a loaded machine to answer on loopback.
-    const std::string args = "--headless --data-dir " + d.path.string() + " --scene Level0-1 --seconds 120";
+    // Headless runs race through simulated time while the reply arrives in real time; a run that reaches its
+    // end with the request in flight waits for the answer, so even a one-second run takes it in.
+    const std::string args = "--headless --data-dir " + d.path.string() + " --scene Level0-1 --seconds 1";
 
     e2e::RunResult r = e2e::run_game(args + " --state-out " + d.file("first.json"));
     ASSERT_EQ(r.exit_code, 0) << r.output;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -87,8 +88,13 @@ TEST(GoldenFrames, FramesMatchTheirStoredPictures) {
         const double share = differing_share(shot, stored.string());
         if (share > kDifferingShare) {
             // The picture as drawn now, kept to compare with the stored one by eye.
-            const auto actual = std::filesystem::temp_directory_path() /
-                                (std::string(f.name) + "." + std::to_string(::getpid()) + ".actual.png");
+            // It outlives the test's own folder; mkstemp gives it a name no other run uses.
+            std::string actual = (std::filesystem::temp_directory_path() /
+                                  (std::string("br-") + f.name + "-XXXXXX.actual.png"))
+                                     .string();
+            const int fd = ::mkstemps(actual.data(), static_cast<int>(std::strlen(".actual.png")));
+            ASSERT_GE(fd, 0) << "cannot make " << actual;
+            ::close(fd);
             std::filesystem::copy_file(shot, actual, std::filesystem::copy_options::overwrite_existing);
             ADD_FAILURE() << f.name << ": " << share * 100 << "% of the pixels differ from " << stored
                           << "; drawn now: " << actual;

@@ -18,6 +18,7 @@
 #include "game/race/CarController.h"
 #include "game/race/play_GUI.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -51,16 +52,14 @@ TEST_F(HudRaceScreenshot, PedalsSitInTheBottomCornersAndTheDistanceAtTheTop) {
     ASSERT_NE(game::play_GUI::Instance.get(), nullptr);
     ASSERT_TRUE(game::play_GUI::Instance->game_object()->active_in_hierarchy());
 
-    const std::string shot =
-        (std::filesystem::temp_directory_path() / ("hud_race_" + std::to_string(::getpid()) + ".png"))
-            .string();
+    testsupport::TempDir tmp;
+    const std::string shot = tmp.file("hud_race.png");
     ASSERT_NE(engine::RenderSystem::instance(), nullptr);
     ASSERT_TRUE(engine::RenderSystem::instance()->capture_screen(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
     // HUD_SHOT=path keeps the picture for a look by eye.
     if (const char* keep = std::getenv("HUD_SHOT"))
         std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(shot);
 
     engine::RectTransform* brake = rect_of("brake_btn");
     engine::RectTransform* gas = rect_of("gas_btn");

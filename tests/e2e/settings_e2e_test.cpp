@@ -59,17 +59,31 @@ TEST_F(E2ESettings, TheVideoChannelTaskPaysOnceAcrossLaunches) {
     EXPECT_EQ(opened_links(second), links);
 }
 
-// Reset wipes the store and reloads home, which unlocks the first map and car and writes both switches
-// again; the coins and the task's mark are gone.
+// The clicks that earn coins and a task mark, then press RESET.
+const std::string kEarnThenReset =
+    "at 1 click settings_btn\n"
+    "at 1.8 click music_btn\n"
+    "at 2.2 click youtube_btn\n"
+    "at 3 click accept_btn\n"
+    "at 4 click ok_btn\n"
+    "at 6 click reset_btn\n";
+
+// RESET only asks: left unanswered, or answered NO, the store keeps everything and the game stays where it
+// was.
+TEST_F(E2ESettings, ResetAsksFirstAndAnUnansweredOrDeclinedQuestionDeletesNothing) {
+    for (const std::string answer : {"", "at 7 click no_btn\n"}) {
+        auto state = run("reset_no", kEarnThenReset + answer, 8);
+        const auto& prefs = state["prefs"];
+        EXPECT_EQ(prefs["SOFT_CURRENCY_1144"]["value"], "3000") << answer;
+        EXPECT_EQ(prefs["Subscribe youtube channelsocial_mark"]["value"], 1) << answer;
+        EXPECT_EQ(prefs["tutorial show"]["value"], 1) << answer;
+    }
+}
+
+// Reset on YES wipes the store and reloads home, which unlocks the first map and car and writes both
+// switches again; the coins and the task's mark are gone.
 TEST_F(E2ESettings, ResetStartsOverOnTheHomeScreen) {
-    auto state = run("reset",
-                     "at 1 click settings_btn\n"
-                     "at 1.8 click music_btn\n"
-                     "at 2.2 click youtube_btn\n"
-                     "at 3 click accept_btn\n"
-                     "at 4 click ok_btn\n"
-                     "at 6 click reset_btn\n",
-                     7);
+    auto state = run("reset", kEarnThenReset + "at 7 click accept_btn\n", 8);
     EXPECT_EQ(state["scene"], "Home");
     const auto& prefs = state["prefs"];
     EXPECT_FALSE(prefs.contains("SOFT_CURRENCY_1144"));

@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ int zombie_children() {
 
 // A desktop run hands web links to xdg-open; each of those processes is reaped once it ends.
 TEST(ApplicationLinks, OpenedLinksLeaveNoZombieProcess) {
-    const fs::path dir = fs::temp_directory_path() / ("br_links_" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    testsupport::TempDir tmp;
+    const fs::path dir = tmp.path;
     {
         std::ofstream script(dir / "xdg-open");
         script << "#!/bin/sh\necho \"$1\" >> \"" << (dir / "opened").string() << "\"\n";
@@ -71,7 +72,6 @@ TEST(ApplicationLinks, OpenedLinksLeaveNoZombieProcess) {
         EXPECT_EQ(engine::Application::opened_urls().size(), 4u);
     }
     setenv("PATH", old_path.c_str(), 1);
-    fs::remove_all(dir);
 }
 
 }  // namespace

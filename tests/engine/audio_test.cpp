@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -266,8 +267,8 @@ TEST(AudioDevice, TheNullDriverPlaysThroughOpenAl) {
 }
 
 TEST(AudioClipFile, WavRoundTripAndBadFiles) {
-    auto dir = std::filesystem::temp_directory_path() / ("br_audio_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    testsupport::TempDir tmp;
+    const auto dir = tmp.path;
     std::vector<float> s{0, 0.5f, -0.5f, 1, -1, 0.25f};
     auto clip = AudioClip::from_samples("x", s, 8000);
     std::string path = (dir / "jingle.wav").string();
@@ -299,7 +300,6 @@ TEST(AudioClipFile, WavRoundTripAndBadFiles) {
     // A truncated header is refused, not read past its end.
     std::vector<std::uint8_t> cut(wav.begin(), wav.begin() + 30);
     EXPECT_EQ(AudioClip::parse_wav(cut, "cut"), nullptr);
-    std::filesystem::remove_all(dir);
 }
 
 class GameSounds : public testsupport::EngineFixture {};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ TEST(CoreLog, KeepsTheLastLinesOfALongRun) {
 
 // A log file that cannot be opened or written is reported once on stderr; the log goes on in memory.
 TEST(CoreLog, AnUnwritableLogFileIsReportedOnce) {
-    const auto dir = std::filesystem::temp_directory_path() / ("br_log_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    testsupport::TempDir tmp;
+    const auto dir = tmp.path;
     const std::string cases[] = {
         dir.string(),                            // a folder
         (dir / "missing" / "log.txt").string(),  // a folder that does not exist
@@ -53,7 +54,6 @@ TEST(CoreLog, AnUnwritableLogFileIsReportedOnce) {
         EXPECT_EQ(occurrences(err, "cannot write the log file " + path), 1) << err;
         EXPECT_TRUE(Log::contains("third"));
     }
-    std::filesystem::remove_all(dir);
     Log::clear();
 }
 

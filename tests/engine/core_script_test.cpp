@@ -222,7 +222,8 @@ TEST_F(CoreScriptRun, ScreenshotRunsAfterTheFrameAndQuitRequestsTheEnd) {
     ScriptRunner runner(*cmds, {nullptr, [&](const std::string& f) {
                                     shots.push_back(f);
                                     return f == "a.png";
-                                }});
+                                },
+                                nullptr});
     Driver d{runner, *eng};
     while (eng->time_state().unscaled_time < 0.1 - 1e-9) d.frame();
     EXPECT_TRUE(shots.empty());

@@ -30,13 +30,12 @@ protected:
         }
         return result.has_value();
     }
-
-    LoopbackServer srv;
 };
 
 TEST_F(NetHttp, PostsEveryFieldUrlEncodedInOrderAndReportsOnTheMainThread) {
     std::string body, content_type;
     std::vector<std::pair<std::string, std::string>> parsed;
+    LoopbackServer srv;
     srv.server.Post("/api/device_id", [&](const httplib::Request& req, httplib::Response& res) {
         body = req.body;
         content_type = req.get_header_value("Content-Type");
@@ -75,6 +74,7 @@ TEST_F(NetHttp, PostsEveryFieldUrlEncodedInOrderAndReportsOnTheMainThread) {
 }
 
 TEST_F(NetHttp, StatusOutsideTwoHundredsIsAFailureNamedByItsCode) {
+    LoopbackServer srv;
     srv.server.Post(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
         res.status = std::stoi(req.matches[1]);
         res.set_content("reply " + std::string(req.matches[1]), "text/plain");
@@ -103,6 +103,7 @@ TEST_F(NetHttp, StatusOutsideTwoHundredsIsAFailureNamedByItsCode) {
 }
 
 TEST_F(NetHttp, ReplyBodiesAreCappedAtOneMebibyte) {
+    LoopbackServer srv;
     srv.server.Post(R"(/size/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
         res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "text/plain");
     });
@@ -127,6 +128,7 @@ TEST_F(NetHttp, ReplyBodiesAreCappedAtOneMebibyte) {
 
 TEST_F(NetHttp, ASlowServerRunsIntoTheTimeout) {
     std::atomic<bool> release{false};
+    LoopbackServer srv;  // stops, and lets the handler finish, before release goes
     srv.server.Post("/slow", [&](const httplib::Request&, httplib::Response& res) {
         for (int i = 0; i < 300 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         res.set_content("late", "text/plain");
@@ -145,11 +147,11 @@ TEST_F(NetHttp, ASlowServerRunsIntoTheTimeout) {
 }
 
 TEST_F(NetHttp, NoServerIsATransportFailureWithItsText) {
+    LoopbackServer srv;
     srv.server.Post("/x", [](const httplib::Request&, httplib::Response&) {});
     srv.start();
     const std::string url = srv.url("/x");
-    srv.server.stop();
-    srv.thread.join();
+    srv.stop();
 
     std::optional<HttpResult> result;
     HttpClient::post_form(url, {}, [&](const HttpResult& r) { result = r; });
@@ -161,6 +163,7 @@ TEST_F(NetHttp, NoServerIsATransportFailureWithItsText) {
 
 TEST_F(NetHttp, CancelledRequestNeverReportsAndACallbackMayStartTheNextRequest) {
     std::atomic<int> hits{0};
+    LoopbackServer srv;
     srv.server.Post("/n", [&](const httplib::Request& req, httplib::Response& res) {
         ++hits;
         res.set_content(req.body, "text/plain");
@@ -187,6 +190,7 @@ TEST_F(NetHttp, CancelledRequestNeverReportsAndACallbackMayStartTheNextRequest) 
 }
 
 TEST_F(NetHttp, MalformedJsonReplyIsAFailureAndNeverThrows) {
+    LoopbackServer srv;
     srv.server.Post("/bad", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(R"({"is_success": tru)", "application/json");
     });

@@ -988,3 +988,94 @@ TEST_F(Physics, TimeScaleZeroFreezesBodiesAndTheyResume) {
 }
 
 }  // namespace
+
+// ---- filters and one-sided edges ----
+
+// A box dropped from (0, 3) onto a static shelf at y = 0: where it comes to rest, and what it was told.
+struct FilterCase {
+    const char* name;
+    CollisionFilter2D falling, shelf;
+    bool shelf_is_trigger;
+    bool meets;  // it lands on the shelf (solid) or is told it entered it (trigger)
+};
+
+class PhysicsFilter : public Physics, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(PhysicsFilter, CollidersMeetOnlyWhenEachAcceptsTheOther) {
+    const FilterCase& fc = GetParam();
+    auto* shelf = GameObject::create("Shelf");
+    auto* sc = shelf->add_component<BoxCollider2D>();
+    sc->set_size({10, 1});
+    sc->set_is_trigger(fc.shelf_is_trigger);
+    sc->set_filter(fc.shelf);
+    auto* rec = shelf->add_component<ContactRecorder>();
+    GameObject* b = box("Falling", {0, 3}, {1, 1});
+    b->get_component<BoxCollider2D>()->set_filter(fc.falling);
+    advance(1.5);
+    const float y = b->transform()->position().y;
+    if (fc.shelf_is_trigger) {
+        EXPECT_EQ(rec->trigger_enters, fc.meets ? 1 : 0);
+        EXPECT_LT(y, -2.f);  // a trigger never holds it
+    } else if (fc.meets) {
+        EXPECT_NEAR(y, 1.f, 0.05f);
+        EXPECT_EQ(rec->collision_enters, 1);
+    } else {
+        EXPECT_LT(y, -2.f);
+        EXPECT_EQ(rec->collision_enters, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsFilter,
+    ::testing::Values(FilterCase{"Defaults", {}, {}, false, true},
+                      FilterCase{"ShelfRefuses", {0x0002, 0xFFFF}, {0x0001, 0xFFFD}, false, false},
+                      FilterCase{"FallingRefuses", {0x0002, 0x0004}, {0x0001, 0xFFFF}, false, false},
+                      FilterCase{"BothAccept", {0x0002, 0x0004}, {0x0004, 0x0002}, false, true},
+                      FilterCase{"TriggerRefuses", {0x0002, 0xFFFF}, {0x0004, 0x0001}, true, false},
+                      FilterCase{"TriggerAccepts", {0x0002, 0xFFFF}, {0x0004, 0x0002}, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Physics, FilterChangedOnABuiltColliderTakesEffect) {
+    auto* shelf = GameObject::create("Shelf");
+    auto* sc = shelf->add_component<BoxCollider2D>();
+    sc->set_size({10, 1});
+    GameObject* b = box("Falling", {0, 3}, {1, 1});
+    advance(1.0);
+    EXPECT_NEAR(b->transform()->position().y, 1.f, 0.05f);
+    sc->set_filter({0x0001, 0x0000});
+    advance(1.0);
+    EXPECT_LT(b->transform()->position().y, -1.f);
+}
+
+// A one-sided ground (points left to right) holds what falls on it from above and lets what rises from
+// below through, while rays meet it from both sides. The same ground two-sided stops both.
+class PhysicsOneSided : public Physics, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PhysicsOneSided, HoldsFromAboveOnlyAndRaysMeetItFromBothSides) {
+    const bool one_sided = GetParam();
+    auto* g = ground(-20, 20);
+    g->get_component<EdgeCollider2D>()->set_one_sided(one_sided);
+    GameObject* above = box("Above", {-5, 2}, {1, 1});
+    GameObject* below = box("Below", {5, -2}, {1, 1});
+    below->get_component<Rigidbody2D>()->set_gravity_scale(-1);  // it "falls" upwards
+    advance(1.5);
+    EXPECT_NEAR(above->transform()->position().y, 0.5f, 0.05f);
+    if (one_sided)
+        EXPECT_GT(below->transform()->position().y, 2.f);
+    else
+        EXPECT_NEAR(below->transform()->position().y, -0.5f, 0.05f);
+
+    auto down = Physics2D::raycast({0, 4}, {0, -1}, 100, Physics2D::kAllLayers, false);
+    ASSERT_TRUE(down.has_value());
+    EXPECT_EQ(down->collider->name(), "Ground");
+    EXPECT_NEAR(down->distance, 4.f, 1e-4f);
+    EXPECT_NEAR(down->normal.y, 1.f, 1e-4f);
+    auto up = Physics2D::raycast({0, -4}, {0, 1}, 100, Physics2D::kAllLayers, false);
+    ASSERT_TRUE(up.has_value());
+    EXPECT_EQ(up->collider->name(), "Ground");
+    EXPECT_NEAR(up->distance, 4.f, 1e-4f);
+    EXPECT_NEAR(up->normal.y, -1.f, 1e-4f);  // facing the ray's origin
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, PhysicsOneSided, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "OneSided" : "TwoSided"; });

@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "engine/render/ImageFile.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using engine::ImageData;
 namespace fs = std::filesystem;
-
-fs::path temp_file(const std::string& name) {
-    return fs::temp_directory_path() / ("br-png-" + std::to_string(::getpid()) + "-" + name);
-}
 
 ImageData image(int w, int h, std::vector<std::uint8_t> rgba) {
     ImageData img;
@@ -32,6 +29,7 @@ std::vector<std::uint8_t> bytes_of(const fs::path& p) {
 }
 
 TEST(PngFile, WrittenImagesReadBackPixelForPixel) {
+    testsupport::TempDir tmp;
     const ImageData cases[] = {
         image(1, 1, {10, 20, 30, 255}),
         // Alpha below full and odd sizes keep every channel.
@@ -40,7 +38,7 @@ TEST(PngFile, WrittenImagesReadBackPixelForPixel) {
         image(2, 3,
               {0, 0, 0, 0, 9, 9, 9, 9, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 5, 6, 7, 8}),
     };
-    const fs::path path = temp_file("roundtrip.png");
+    const fs::path path = fs::path(tmp.file("roundtrip.png"));
     for (const ImageData& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         std::string error;
@@ -54,14 +52,13 @@ TEST(PngFile, WrittenImagesReadBackPixelForPixel) {
         ASSERT_TRUE(decoded) << error;
         EXPECT_EQ(decoded->rgba, c.rgba);
     }
-    fs::remove(path);
 }
 
 TEST(PngFile, BytesThatAreNoWholePngAreRefusedWithAReason) {
-    const fs::path good = temp_file("good.png");
+    testsupport::TempDir tmp;
+    const fs::path good = fs::path(tmp.file("good.png"));
     ASSERT_TRUE(engine::write_png_file(image(4, 4, std::vector<std::uint8_t>(64, 200)), good.string()));
     const std::vector<std::uint8_t> png = bytes_of(good);
-    fs::remove(good);
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
@@ -78,15 +75,16 @@ TEST(PngFile, BytesThatAreNoWholePngAreRefusedWithAReason) {
         EXPECT_FALSE(error.empty());
     }
     std::string error;
-    EXPECT_FALSE(engine::read_png_file(temp_file("missing.png").string(), &error));
+    EXPECT_FALSE(engine::read_png_file(tmp.file("missing.png"), &error));
     EXPECT_FALSE(error.empty());
 }
 
 TEST(PngFile, WritingRefusesAnEmptyImageAndAMissingFolder) {
+    testsupport::TempDir tmp;
     std::string error;
-    EXPECT_FALSE(engine::write_png_file(ImageData{}, temp_file("empty.png").string(), &error));
+    EXPECT_FALSE(engine::write_png_file(ImageData{}, tmp.file("empty.png"), &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(engine::write_png_file(image(2, 2, {1, 2, 3}), temp_file("short.png").string(), &error))
+    EXPECT_FALSE(engine::write_png_file(image(2, 2, {1, 2, 3}), tmp.file("short.png"), &error))
         << "fewer pixels than the size says";
     error.clear();
     EXPECT_FALSE(engine::write_png_file(image(1, 1, {1, 2, 3, 4}), "/nonexistent-folder/x.png", &error));

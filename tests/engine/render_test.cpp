@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TerrainRenderer.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -191,9 +192,8 @@ TEST_F(Render, EmptyClipDrawsNothing) {
 TEST_F(Render, CaptureWritesAPngOfTheFrame) {
     sprite("Box", {0, 0}, SpriteShape::Rectangle, {2, 2}, Color::rgb(255, 0, 0));
     step();
-    auto path = std::filesystem::temp_directory_path() /
-                ("br_render_capture_test_" + std::to_string(::getpid()) + ".png");
-    std::filesystem::remove(path);
+    testsupport::TempDir dir;
+    const std::filesystem::path path = dir.file("capture.png");
     ASSERT_TRUE(RenderSystem::instance()->capture_screen(path.string()));
     SDL_Surface* s = IMG_Load(path.string().c_str());
     ASSERT_NE(s, nullptr);
@@ -205,7 +205,6 @@ TEST_F(Render, CaptureWritesAPngOfTheFrame) {
     EXPECT_EQ(px[1], 0);
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(s);
-    std::filesystem::remove(path);
     EXPECT_FALSE(RenderSystem::instance()->capture_screen("/nonexistent-dir/x.png"));
 }
 

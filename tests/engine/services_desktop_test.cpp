@@ -21,6 +21,7 @@
 #include "engine/services/DesktopShareSheet.h"
 #include "engine/services/Services.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -244,24 +245,15 @@ TEST_F(ServicesDesktop, ShareSheetAndAttributionLogWhatTheyWouldSendButNoToken) 
 // Analytics writes to the data folder, so these tests give the engine one.
 class ServicesAnalyticsFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("br_analytics_" + std::to_string(::getpid()) + "_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        eng.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { eng.reset(); }
     void start(const std::string& data_dir) {
         EngineOptions o;
         o.data_dir = data_dir;
         eng = std::make_unique<Engine>(o);
         install_modules(*eng, true);
     }
-    std::filesystem::path dir;
+    testsupport::TempDir tmp;  // a fresh folder for each test
+    const std::filesystem::path dir = tmp.path;
     std::unique_ptr<Engine> eng;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -21,16 +22,10 @@ class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::clear();
-        dir = std::filesystem::temp_directory_path() /
-              ("br_settings_" + std::to_string(::getpid()) + "_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
     }
     void TearDown() override {
         eng.reset();
         Settings::reload();  // back to the defaults for the next suite
-        std::filesystem::remove_all(dir);
     }
     void write(const std::string& text) { std::ofstream(dir / "settings.json") << text; }
     void start() {
@@ -53,7 +48,8 @@ protected:
         return n;
     }
 
-    std::filesystem::path dir;
+    testsupport::TempDir tmp;  // a fresh folder for each test
+    const std::filesystem::path dir = tmp.path;
     std::unique_ptr<Engine> eng;
 };
 

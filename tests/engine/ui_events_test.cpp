@@ -328,7 +328,7 @@ TEST_F(UiEvents, LocateFindsObjectsByPathOrNameAndScriptClicksGoThroughEvents) {
     auto cmds = ScriptRunner::parse("at 0.1 click Panel/Play\nat 0.2 click Nowhere\n", "t.txt", err);
     ASSERT_TRUE(cmds) << err;
     ScriptRunner runner(
-        *cmds, {[](const std::string& s, Vec2& out) { return EventSystem::locate(s, out); }, nullptr});
+        *cmds, {[](const std::string& s, Vec2& out) { return EventSystem::locate(s, out); }, nullptr, nullptr});
     for (int i = 0; i < 30; ++i) {
         runner.before_frame(eng->time_state().unscaled_time);
         step();

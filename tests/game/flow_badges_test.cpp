@@ -111,15 +111,14 @@ TEST_F(BadgeRuleTest, ExperienceShowsAnUnseenGainAndNoTabCountsAsActiveWithoutAT
     EXPECT_FALSE(game::tab_manager::is_level_active());
 }
 
-TEST_F(BadgeRuleTest, GarageAndMapKindsWaitForTheFirstRaceAndAreFalseWithNoHomeScreen) {
+// The garage and map kinds read the home screen's panels: with none open, none is needed, even after the
+// first race and with every coin. (That they wait for the first race is checked on the home screen.)
+TEST_F(BadgeRuleTest, GarageAndMapKindsAreFalseWithNoHomeScreen) {
     game::economy_helper::set_soft(1e12);
-    for (bool played : {false, true}) {
-        SCOPED_TRACE(played ? "after the first race" : "before the first race");
-        game::UpgradeCar::set_is_fist_time_play(!played);
-        for (badge_type kind : {badge_type::MAP, badge_type::MAP_ITEM, badge_type::GARAGE,
-                                badge_type::GARAGE_UNLOCK, badge_type::GARAGE_UPGRADE})
-            EXPECT_FALSE(badge_sign::is_needed(kind)) << static_cast<int>(kind);
-    }
+    game::UpgradeCar::set_is_fist_time_play(false);
+    for (badge_type kind : {badge_type::MAP, badge_type::MAP_ITEM, badge_type::GARAGE, badge_type::GARAGE_UNLOCK,
+                            badge_type::GARAGE_UPGRADE})
+        EXPECT_FALSE(badge_sign::is_needed(kind)) << static_cast<int>(kind);
 }
 
 // ---- badges on plain objects: registry, picture, pulse ----
@@ -277,10 +276,13 @@ TEST_F(BadgeTest, AToggledPictureIsOnlyShownOrHiddenAndFollowsTheStateEveryFrame
 
 // No badge picture registered: content that lacks it.
 TEST_F(BadgeRuleTest, AMissingPictureTemplateIsLoggedAndNothingIsDrawn) {
-    if (engine::Resources::has_template("vesk/prefab/racing/badge_sign")) {
-        // Registrations last for the process; ctest runs each case in a process of its own.
-        GTEST_SKIP() << "the badge picture was registered earlier in this process";
-    }
+    // Registrations last for the process: whether or not an earlier case registered the picture, its path
+    // builds nothing here, and the real picture is registered again for the cases after this one.
+    const std::string path = std::string(game::resources_controller_v1::PREFAB_ROOT) + badge_sign::kTemplatePath;
+    engine::Resources::register_template(path, []() -> GameObject* { return nullptr; });
+    struct Restore {
+        ~Restore() { content::register_badge_template(); }
+    } restore;
     content::create_popup_root();
     GameObject::create("resources_controller")->add_component<game::resources_controller_v1>();
     GameObject* g = GameObject::create("video_btn");
@@ -535,19 +537,40 @@ TEST_F(HomeBadgeTest, TheUnlockBadgeMarksTheChosenLockedVehicleOnceItIsAffordabl
         past_first_visits();
         game::UpgradeCar::set_is_fist_time_play(false);
         game::vehicle_selector::set_selected_vehicle(1);
-        game::vehicle_selector::set_last_show_index(2);  // the carousel opens on it
+        game::vehicle_selector::set_last_show_index(2);
         game::economy_helper::set_soft(c.coins);
         open_home();
         EXPECT_EQ(badge_sign::is_needed(badge_type::GARAGE_UNLOCK), c.needed);
         click_tab("item_garage");
-        GameObject* unlock = game::HomeManager::Instance()
-                                 ->vehiclePanel->get_component<game::vehicle_selector>()
-                                 ->unlock_btn.get();
+        // The garage opens on an owned vehicle; the locked one is swiped to.
+        auto* selector = game::HomeManager::Instance()->vehiclePanel->get_component<game::vehicle_selector>();
+        EXPECT_EQ(game::vehicle_selector::last_show_index(), 1);
+        selector->scroll_to(2);
+        step();
+        GameObject* unlock = selector->unlock_btn.get();
         ASSERT_TRUE(unlock->active_in_hierarchy()) << "the locked vehicle is on show";
         EXPECT_EQ(unlock->transform()->find(kPicture) != nullptr, c.needed);
     }
-    game::UpgradeCar::set_is_fist_time_play(true);
-    EXPECT_FALSE(badge_sign::is_needed(badge_type::GARAGE_UNLOCK)) << "before the first race";
+}
+
+// On a home screen where each of them is due (a map to open, the chosen locked vehicle affordable, an
+// upgrade affordable, the shop tab open), the garage and map kinds show only once the first race was run.
+TEST_F(HomeBadgeTest, GarageAndMapKindsWaitForTheFirstRace) {
+    const badge_type kinds[] = {badge_type::MAP, badge_type::MAP_ITEM, badge_type::GARAGE,
+                                badge_type::GARAGE_UNLOCK, badge_type::GARAGE_UPGRADE};
+    for (bool played : {true, false}) {
+        SCOPED_TRACE(played ? "after the first race" : "before the first race");
+        Preferences::delete_all();
+        reach_level(1);  // the second map may be opened
+        game::economy_helper::set_soft(300001);  // the second vehicle costs 300000.01953125
+        game::vehicle_selector::set_selected_vehicle(1);
+        game::UpgradeCar::set_is_fist_time_play(!played);
+        open_home();
+        click_tab("item_shop");
+        for (badge_type kind : kinds) EXPECT_EQ(badge_sign::is_needed(kind), played) << static_cast<int>(kind);
+        EXPECT_EQ(tab_badge("item_map"), played);
+        EXPECT_EQ(tab_badge("item_garage"), played);
+    }
 }
 
 // A bar whose tabs lack a plate: the others are still drawn.

@@ -255,6 +255,51 @@ TEST_F(HomeScreenTest, EachPanelOpensAloneWithItsBackgroundTabAndBackButton) {
     EXPECT_EQ(messages("gift"), std::vector<std::string>{""});
 }
 
+// The level popup and the daily gift stand in for a panel. Closing one, by its X or by the back key, shows
+// the map panel with its tab highlighted, so the LEVEL tab opens the popup again; a tab pressed over the
+// popup keeps its own panel.
+TEST_F(HomeScreenTest, ClosingTheLevelPopupOrTheGiftShowsTheMapPanelWithItsTab) {
+    open_home();
+    auto escape = [&] {
+        press(engine::Key::Escape);
+        step();
+        release(engine::Key::Escape);
+    };
+    // The X of the popup that is showing.
+    auto level_x = [] { return game::level_GUI::Instance->transform()->find("panel/close_btn")->game_object(); };
+    auto gift_x = [] { return game::daily_reward_v2::Instance->transform()->find("panel/close_btn")->game_object(); };
+    struct Case {
+        const char* name;
+        const char* open;                 // what opens the popup
+        std::function<GameObject*()> x;   // its X, or empty for the back key
+    } cases[] = {
+        {"level, X", "Canvas/Home/TabBar/item_level", level_x},
+        {"level, back key", "Canvas/Home/TabBar/item_level", {}},
+        {"gift, X", "Canvas/Home/TopBar/gift_btn", gift_x},
+        {"gift, back key", "Canvas/Home/TopBar/gift_btn", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.open);
+        step(30);  // the pop-in ends
+        ASSERT_TRUE(shown_panels().empty());
+        if (c.x)
+            testsupport::click_ui(*eng, c.x(), "close_btn", [this] { step(); });
+        else
+            escape();
+        step(3);
+        EXPECT_EQ(shown_panels(), std::vector<std::string>{"MAP"});
+        EXPECT_EQ(highlighted_tab(), "item_map");
+    }
+    click_tab("item_level");
+    ASSERT_NE(game::level_GUI::Instance.get(), nullptr);
+    EXPECT_TRUE(game::level_GUI::Instance->game_object()->active_self()) << "LEVEL opens the popup again";
+    click_tab("item_garage");
+    step(3);
+    EXPECT_EQ(shown_panels(), (std::vector<std::string>{"VehicleSelector", "UpgradeCar"}));
+    EXPECT_EQ(highlighted_tab(), "item_garage");
+}
+
 TEST_F(HomeScreenTest, BackButtonGoesWhereItWasLastSetAndReportsTheTarget) {
     open_home();
     struct Case {

@@ -280,6 +280,11 @@ protected:
         step(2);
         click_at(at("Canvas/Home/TabBar/item_garage"));
         step(30);  // the pop-ins settle
+        // The garage opens on an owned vehicle; a locked one asked for is then centred as a swipe would.
+        if (shown != -1 && vehicle_selector::last_show_index() != shown) {
+            at("Canvas/Home/Panel/VehicleSelector")->get_component<vehicle_selector>()->scroll_to(shown);
+            step(30);
+        }
         fakes.analytics->events.clear();
         fakes.social->app_events.clear();
     }

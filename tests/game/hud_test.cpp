@@ -341,8 +341,10 @@ TEST_F(HudRaceTest, ProgressBarFollowsTargetPositionBestAndLastRun) {
         bool last_label;
         std::string last_text;
     } cases[] = {
+        // Backing up from the start of a map never played: no best row, and no distance below 0.
+        {0, -33.f, 0, 0, 0.f, "133m", false, 0, "", false, 0, false, ""},
         {0, 40.f, 0, 0, 0.4f, "60m", false, 0, "", false, 0, false, ""},
-        {0, 40.7f, 80, 30, 0.4f, "59m", true, 261.6f, "40m", true, 98.1f, false, ""},
+        {0, 40.7f, 80, 30, 0.4f, "59m", true, 261.6f, "39m", true, 98.1f, false, ""},
         {0, 10.f, 80, 30, 0.1f, "90m", true, 261.6f, "70m", true, 98.1f, true, "20m"},
         {0, 29.5f, 0, 30, 0.29f, "70m", false, 0, "", true, 98.1f, false, ""},  // L - x = 0.5: no label
         {1, 150.f, 120, 170, 0.75f, "50m", false, 0, "", true, 277.95f, true, "20m"},
@@ -454,7 +456,7 @@ TEST_F(HudRaceTest, FuelMarkerFollowsTheFirstCanAheadInChildOrder) {
     ASSERT_TRUE(h->fuelProgressbar->game_object()->active_self());
     EXPECT_NEAR(h->fuelProgressbar->local_position().x, 120.f / 200.f * 327.f, 1e-3f);
     EXPECT_EQ(h->goals->find("Fuel/DistanceText")->game_object()->get_component<engine::Text>()->text(),
-              "69m");
+              "70m");
 }
 
 TEST_F(HudRaceTest, RemainingGoalPanelCountsFlagsAndHidesNearThemAndAfterTheEnd) {

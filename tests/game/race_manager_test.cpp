@@ -32,13 +32,15 @@ TEST(RaceRules, TargetFlagAndStarsForStoredStars) {
     for (const Stars& s : stars) EXPECT_EQ(GameManager::stars_at(s.x, 100, 200, 300), s.stars) << s.x;
 }
 
-TEST(RaceRules, DistanceLabelFloorsAndRecordRoundsHalfToEven) {
+// The label rounds as the record does, so the result screen repeats the last label; behind the start it
+// reads 0m, never a negative distance.
+TEST(RaceRules, DistanceLabelAndRecordRoundHalfToEvenAndTheLabelNeverGoesBelowZero) {
     struct Case {
         float x;
         const char* label;
         int record;
-    } cases[] = {{123.7f, "123m", 124}, {0.99f, "0m", 1},   {2.5f, "2m", 2},      {3.5f, "3m", 4},
-                 {-0.5f, "-1m", 0},     {-2.5f, "-3m", -2}, {259.f, "259m", 259}, {0.f, "0m", 0}};
+    } cases[] = {{123.7f, "124m", 124}, {0.99f, "1m", 1},    {2.5f, "2m", 2},      {3.5f, "4m", 4},
+                 {-0.5f, "0m", 0},      {-33.2f, "0m", -33}, {259.f, "259m", 259}, {0.f, "0m", 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(GameManager::distance_text(c.x), c.label) << c.x;
         EXPECT_EQ(GameManager::record_distance(c.x), c.record) << c.x;

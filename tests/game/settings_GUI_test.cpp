@@ -389,6 +389,8 @@ TEST_F(SettingsTest, ResetForgetsEverythingAndTheTasksPayAgain) {
     ASSERT_EQ(economy_helper::get_soft(), 3000);
 
     click("reset_btn");
+    EXPECT_EQ(economy_helper::get_soft(), 3000) << "RESET only asks";
+    click("accept_btn");
     EXPECT_TRUE(eng->preferences().values().empty());
     step(3);
     EXPECT_EQ(engine::SceneManager::active_scene_name(), "Home");

@@ -20,6 +20,7 @@
 #include "game/services/ShareScreenshot.h"
 #include "game/ui/social_share_GUI.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -31,16 +32,11 @@ namespace fs = std::filesystem;
 class ShareTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("br-share-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         start_engine(dir.string());
     }
     void TearDown() override {
         engine::Application::set_platform(engine::RuntimePlatform::Android);
         EngineFixture::TearDown();
-        fs::remove_all(dir);
     }
 
     void start_engine(const std::string& data_dir) {
@@ -69,7 +65,8 @@ protected:
         return n;
     }
 
-    fs::path dir;
+    testsupport::TempDir tmp;  // a fresh folder for each test
+    const fs::path dir = tmp.path;
     engine::FakeServices fakes;
     ShareScreenshot* sharer = nullptr;
     int callbacks = 0;

@@ -1,0 +1,2 @@
+// The race manager: its pickups report to it.
+#include "game/race/pickup.h"

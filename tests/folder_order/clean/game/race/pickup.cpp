@@ -1,0 +1,1 @@
+#include "game/race/manager.h"  // still allowed

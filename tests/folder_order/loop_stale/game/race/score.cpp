@@ -1,0 +1,2 @@
+// No longer includes the manager.
+int score_value() { return 1; }
