@@ -547,6 +547,10 @@ void CairoPainter::end_picture() {
 
 void CairoPainter::end_frame() {
     ++frame_;
+    cairo_surface_flush(target_);
+    // What was not used for a while is let go every sixteenth frame: walking every cache each frame costs
+    // more than holding an entry a few frames longer.
+    if (frame_ % 16 != 0) return;
     // Kept pictures are the still parts of the frames just drawn; one not drawn lately has changed.
     for (auto it = kept_.begin(); it != kept_.end();) {
         if (frame_ - it->second.last_used > 3) {
@@ -556,7 +560,6 @@ void CairoPainter::end_frame() {
             ++it;
         }
     }
-    cairo_surface_flush(target_);
     // Texts change often (counters, timers); drop the ones not drawn for a few seconds.
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.last_used > 300) {
