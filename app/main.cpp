@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <regex>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,9 +31,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/ScriptRunner.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/net/HttpClient.h"
 
 namespace {
@@ -252,6 +257,27 @@ bool write_state(const std::string& path, engine::Engine& e, const FrameTimes& t
             prefs[k] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
     }
     j["prefs"] = prefs;
+    // Every live rigid body's object and world pose (templates left out), in creation order, the floats
+    // also as their bits so that two runs can be compared exactly.
+    nlohmann::json bodies = nlohmann::json::array();
+    auto bits = [](float f) {
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", std::bit_cast<std::uint32_t>(f));
+        return std::string(hex);
+    };
+    for (engine::Component* c : e.live_components()) {
+        auto* rb = dynamic_cast<engine::Rigidbody2D*>(c);
+        if (!rb || !rb->game_object() || rb->is_destroy_pending() || !rb->game_object()->active_in_hierarchy())
+            continue;
+        const engine::Vec3 p = rb->transform()->position();
+        const float r = rb->transform()->rotation();
+        bodies.push_back({{"object", rb->game_object()->name()},
+                          {"x", p.x},
+                          {"y", p.y},
+                          {"rotation", r},
+                          {"bits", bits(p.x) + " " + bits(p.y) + " " + bits(r)}});
+    }
+    j["bodies"] = bodies;
     j["log"] = engine::Log::lines();
     std::ofstream out(path);
     if (out) {
@@ -276,6 +302,8 @@ void install_signal_handlers() {
     struct sigaction sa {};
     sa.sa_handler = note_quit_signal;
     sigemptyset(&sa.sa_mask);
+    // A second signal ends the game at once, should the quit path itself hang.
+    sa.sa_flags = SA_RESETHAND;
     for (int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &sa, nullptr);
 }
 

@@ -9,8 +9,10 @@ trap 'rm -rf "$out"' EXIT
 "$build/bench_process" "$build/brackenrush" >"$out/process.txt"
 "$build/bench_draw" --benchmark_format=json --benchmark_out="$out/draw.json" --benchmark_out_format=json >/dev/null
 "$build/bench_window" "$build/brackenrush" >"$out/window.txt"
+"$build/bench_session" >"$out/session.txt"
+"$build/bench_session" idle >>"$out/session.txt"
 
-python3 - "$out/race.json" "$out/process.txt" "$out/draw.json" "$out/window.txt" <<'PY'
+python3 - "$out/race.json" "$out/process.txt" "$out/draw.json" "$out/window.txt" "$out/session.txt" <<'PY'
 import json, sys
 race = json.load(open(sys.argv[1]))["benchmarks"] + json.load(open(sys.argv[3]))["benchmarks"]
 def get(name, stat="median"):
@@ -50,6 +52,7 @@ def mmm(values, unit, digits=1):
     return " / ".join(f"{v:.{digits}f}" for v in values) + f" {unit}"
 offscreen_race = get("BM_OffscreenFrame/0")["real_time"]
 offscreen_home = get("BM_OffscreenFrame/1")["real_time"]
+sess = {k: float(v) for k, v in (l.split() for l in open(sys.argv[5]) if l.strip())}
 rows = [
     ("race frame, logic + physics (median)", f"{frame:.1f} us", ""),
     ("race frame, with offscreen render 1280x720", f"{frame_render:.1f} us", ""),
@@ -67,6 +70,8 @@ rows = [
     ("start-up, exec to first frame drawn, Level0-1 (min / median / max)", mmm(spread['startup_to_first_frame_Level0-1_ms'], "ms"), ""),
     ("longest frame after the first, loop home-garage-race-result-home, headless", f"{window['headless_loop_longest_frame_after_first_ms'][0]:.1f} ms", "<= 33 ms"),
     ("peak memory, 60 s headless drive", f"{float(proc['drive_60s_peak_rss_mb']):.1f} MB", "< 40 MB"),
+    ("peak memory, two hours of replays: first ten minutes / end", f"{sess['session_first_ten_minutes_peak_mb']:.1f} / {sess['session_two_hours_peak_mb']:.1f} MB", f"growth <= 1 MB: {sess['session_peak_growth_mb']:+.2f} MB over {sess['session_replays']:.0f} replays, heap {sess['session_heap_growth_per_replay_kb']:+.1f} KB a replay"),
+    ("peak memory, one race standing two hours: first ten minutes / end", f"{sess['idle_first_ten_minutes_peak_mb']:.1f} / {sess['idle_two_hours_peak_mb']:.1f} MB", f"the ghost keeps every frame of a run: {sess['idle_peak_growth_mb']:+.1f} MB"),
     ("store: frame writing ten keys", f"{prefs_w:.1f} us", ""),
     ("store: 10,000 reads", f"{prefs_r:.1f} us", ""),
 ]

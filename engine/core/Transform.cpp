@@ -1,9 +1,12 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
 
 namespace engine {
 
@@ -25,9 +28,21 @@ Vec2 rotate(Vec2 v, float deg) {
 }
 }  // namespace
 
+// The same arithmetic as rotate, with the cosine and sine taken again only when the angle changed.
+Vec2 Transform::rotate_cached(Vec2 v, float deg, Turn& cache) {
+    const auto bits = std::bit_cast<std::uint32_t>(deg);
+    if (bits != cache.angle_bits) {
+        float r = deg * math::deg2rad;
+        cache.c = std::cos(r);
+        cache.s = std::sin(r);
+        cache.angle_bits = bits;
+    }
+    return {v.x * cache.c - v.y * cache.s, v.x * cache.s + v.y * cache.c};
+}
+
 Vec3 Transform::transform_point(Vec3 p) const {
     Vec3 scaled{p.x * local_scale_.x, p.y * local_scale_.y, p.z * local_scale_.z};
-    Vec2 r = rotate(scaled.xy(), local_rotation_);
+    Vec2 r = rotate_cached(scaled.xy(), local_rotation_, turn_);
     Vec3 local{r.x + local_position_.x, r.y + local_position_.y, scaled.z + local_position_.z};
     return parent_ ? parent_->transform_point(local) : local;
 }
@@ -35,7 +50,7 @@ Vec3 Transform::transform_point(Vec3 p) const {
 Vec3 Transform::inverse_transform_point(Vec3 world) const {
     Vec3 in_parent = parent_ ? parent_->inverse_transform_point(world) : world;
     Vec3 d = in_parent - local_position_;
-    Vec2 r = rotate(d.xy(), -local_rotation_);
+    Vec2 r = rotate_cached(d.xy(), -local_rotation_, inverse_turn_);
     auto safe = [](float v, float s) { return s != 0 ? v / s : 0.f; };
     return {safe(r.x, local_scale_.x), safe(r.y, local_scale_.y), safe(d.z, local_scale_.z)};
 }
@@ -46,7 +61,10 @@ Vec3 Transform::position() const {
 }
 
 void Transform::set_position(Vec3 p) {
-    local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
+    if (!finite(p)) return refuse("position", describe(p));
+    const Vec3 local = parent_ ? parent_->inverse_transform_point(p) : p;
+    if (!finite(local)) return refuse("position", describe(p));
+    local_position_ = local;
     mark_changed();
 }
 
@@ -57,8 +75,24 @@ float Transform::rotation_raw() const {
 float Transform::rotation() const { return math::wrap360(rotation_raw()); }
 
 void Transform::set_rotation(float deg) {
-    local_rotation_ = parent_ ? deg - parent_->rotation_raw() : deg;
+    const float local = parent_ ? deg - parent_->rotation_raw() : deg;
+    if (!std::isfinite(local)) return refuse("rotation", describe(deg));
+    local_rotation_ = local;
     mark_changed();
+}
+
+std::string Transform::describe(float v) { return NumberFormat::general(v); }
+
+std::string Transform::describe(Vec3 v) {
+    return "(" + describe(v.x) + ", " + describe(v.y) + ", " + describe(v.z) + ")";
+}
+
+void Transform::refuse(const char* what, const std::string& value) {
+    if (refused_) return;
+    refused_ = true;
+    GameObject* go = game_object();
+    Log::warning("the " + std::string(what) + " " + value + " of " + Log::quoted(go ? go->name() : "?") +
+                 " is not a finite number and was refused; the object keeps its place");
 }
 
 Vec3 Transform::lossy_scale() const {

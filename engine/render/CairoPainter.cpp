@@ -23,24 +23,27 @@ std::uint32_t pack_rgb(Color c) {
 }  // namespace
 
 CairoPainter::CairoPainter(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
-    target_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    make_target();
+}
+
+void CairoPainter::make_target() {
+    // Into the outside pixels when the painter was given them, else into an image of its own.
+    target_ = outside_pixels_ ? cairo_image_surface_create_for_data(outside_pixels_, CAIRO_FORMAT_ARGB32, width_,
+                                                                    height_, outside_stride_)
+                              : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cr_ = cairo_create(target_);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     sdl_surface_ =
         SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(target_), width_, height_, 32,
                                            cairo_image_surface_get_stride(target_), SDL_PIXELFORMAT_ARGB8888);
+    clip_empty_ = false;
     if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS || !sdl_surface_)
         Log::error("the drawing surface could not be made");
 }
 
 CairoPainter::CairoPainter(std::uint8_t* pixels, int width, int height, int stride)
-    : width_(std::max(1, width)), height_(std::max(1, height)) {
-    target_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width_, height_, stride);
-    cr_ = cairo_create(target_);
-    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-    sdl_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, stride, SDL_PIXELFORMAT_ARGB8888);
-    if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS || !sdl_surface_)
-        Log::error("the drawing surface could not be made");
+    : width_(std::max(1, width)), height_(std::max(1, height)), outside_pixels_(pixels), outside_stride_(stride) {
+    make_target();
 }
 
 CairoPainter::~CairoPainter() {
@@ -96,6 +99,7 @@ void CairoPainter::clear(Color c) {
 }
 
 void CairoPainter::fill_rect(Rect r, Color c) {
+    if (refused(finite(r), "fill_rect")) return;
     if (clip_empty_ || c.a <= 0 || r.w <= 0 || r.h <= 0) return;
     set_colour(c);
     cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
@@ -175,6 +179,7 @@ bool CairoPainter::fill_cached(char kind, const std::vector<Vec2>& pts, Trace tr
 
 void CairoPainter::fill_polygon(const std::vector<Vec2>& pts, Color c) {
     if (clip_empty_ || c.a <= 0 || pts.size() < 3) return;
+    if (refused(finite(pts), "fill_polygon")) return;
     if (fill_cached('p', pts, trace_polygon, c)) return;
     set_colour(c);
     // Filled by the non-zero rule: no triangulation, and outlines that touch themselves fill whole.
@@ -184,6 +189,7 @@ void CairoPainter::fill_polygon(const std::vector<Vec2>& pts, Color c) {
 
 void CairoPainter::fill_triangles(const std::vector<Vec2>& v, Color c) {
     if (clip_empty_ || c.a <= 0 || v.size() < 3) return;
+    if (refused(finite(v), "fill_triangles")) return;
     if (fill_cached('t', v, trace_triangles, c)) return;
     set_colour(c);
     trace_triangles(cr_, v, {0, 0});
@@ -191,6 +197,7 @@ void CairoPainter::fill_triangles(const std::vector<Vec2>& v, Color c) {
 }
 
 void CairoPainter::fill_circle(Vec2 center, float radius, Color c) {
+    if (refused(finite(center) && finite(radius), "fill_circle")) return;
     if (clip_empty_ || radius <= 0 || c.a <= 0) return;
     // Centres on a grid of quarter pixels: a circle that moves (a wheel, a cloud) comes back to one of
     // sixteen places within a pixel and is drawn through a kept mask instead of being traced again; an
@@ -204,6 +211,7 @@ void CairoPainter::fill_circle(Vec2 center, float radius, Color c) {
 }
 
 void CairoPainter::draw_line(Vec2 a, Vec2 b, float w, Color c) {
+    if (refused(finite(a) && finite(b) && finite(w), "draw_line")) return;
     if (clip_empty_ || w <= 0 || c.a <= 0 || (b - a).sqr_length() == 0) return;
     set_colour(c);
     cairo_set_line_width(cr_, w);
@@ -216,6 +224,7 @@ void CairoPainter::draw_line(Vec2 a, Vec2 b, float w, Color c) {
 void CairoPainter::fill_polygon_tiled(const std::vector<Vec2>& pts, const ImageData& tile, Vec2 origin,
                                       float scale, Color flat) {
     if (clip_empty_ || pts.size() < 3) return;
+    if (refused(finite(pts) && finite(origin) && finite(scale), "fill_polygon_tiled")) return;
     Cached* c =
         scale > 0 && tile.width > 0 && tile.height > 0 &&
                 tile.rgba.size() >= static_cast<size_t>(tile.width) * static_cast<size_t>(tile.height) * 4
@@ -230,17 +239,26 @@ void CairoPainter::fill_polygon_tiled(const std::vector<Vec2>& pts, const ImageD
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
     // Near one texel per pixel the nearest texel is as good as a blend, and much cheaper.
     cairo_pattern_set_filter(pattern, std::fabs(scale - 1.f) < 0.35f ? CAIRO_FILTER_FAST : CAIRO_FILTER_GOOD);
+    // The picture repeats, so the origin is taken to within one period of the output's corner: the
+    // pattern's matrix is kept in 16.16 fixed point, and an origin more than 32768 pixels away (a world
+    // origin some 800 units behind the camera) would leave nothing drawn.
+    const double period_x = static_cast<double>(tile.width) * static_cast<double>(scale);
+    const double period_y = static_cast<double>(tile.height) * static_cast<double>(scale);
+    const double ox = std::isfinite(origin.x) ? std::fmod(static_cast<double>(origin.x), period_x) : 0.0;
+    const double oy = std::isfinite(origin.y) ? std::fmod(static_cast<double>(origin.y), period_y) : 0.0;
     cairo_matrix_t m;
     cairo_matrix_init_scale(&m, 1.0 / static_cast<double>(scale), 1.0 / static_cast<double>(scale));
-    cairo_matrix_translate(&m, -origin.x, -origin.y);
+    cairo_matrix_translate(&m, -ox, -oy);
     cairo_pattern_set_matrix(pattern, &m);
     cairo_set_source(cr_, pattern);
     trace_polygon(cr_, pts, {0, 0});
     cairo_fill(cr_);
     cairo_pattern_destroy(pattern);
+    recover();
 }
 
 void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
+    if (refused(finite(r), "fill_vertical_gradient")) return;
     if (clip_empty_ || r.w <= 0 || r.h <= 0) return;
     // Bands of whole rows, each one solid colour: the cheapest fill there is, and at three rows a band
     // no step shows.
@@ -313,7 +331,10 @@ CairoPainter::Cached* CairoPainter::image_surface(const ImageData& img, Color ti
 }
 
 void CairoPainter::draw_image(const ImageData& img, Rect dst, float rotation_deg, Color tint, bool flip_x) {
-    if (clip_empty_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    // A transform that is not finite would leave the drawing context failed for good.
+    if (refused(finite(dst) && finite(rotation_deg), "draw_image")) return;
+    // Below a thousandth of a pixel the image shows nothing, and its scale would not be invertible.
+    if (clip_empty_ || tint.a <= 0 || dst.w < 1e-3f || dst.h < 1e-3f) return;
     if (img.width <= 0 || img.height <= 0 ||
         img.rgba.size() < static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4)
         return;
@@ -425,6 +446,7 @@ CairoPainter::Cached* CairoPainter::text_mask(const std::string& utf8, int px, b
 }
 
 void CairoPainter::draw_text(const std::string& utf8, int px, bool bold, Vec2 top_left, Color c) {
+    if (refused(finite(top_left), "draw_text")) return;
     if (clip_empty_ || utf8.empty() || c.a <= 0) return;
     Cached* t = text_mask(utf8, px, bold);
     if (!t) return;
@@ -437,6 +459,9 @@ void CairoPainter::draw_text(const std::string& utf8, int px, bool bold, Vec2 to
 void CairoPainter::draw_text_stack(const std::string& utf8, int px, bool bold, Vec2 top_left,
                                    const std::vector<TextCopy>& copies) {
     if (clip_empty_ || utf8.empty() || copies.empty()) return;
+    bool ok = finite(top_left);
+    for (const TextCopy& c : copies) ok = ok && finite(c.offset);
+    if (refused(ok, "draw_text_stack")) return;
     const float alpha = std::clamp(copies.back().color.a, 0.f, 1.f);
     if (alpha <= 0) return;
     StackKey key{utf8, px, bold, {}};
@@ -481,6 +506,10 @@ void CairoPainter::set_clip(const Rect* r) {
     clip_empty_ = false;
     cairo_reset_clip(cr_);
     if (!r) return;
+    if (refused(finite(*r), "set_clip")) {
+        clip_empty_ = true;
+        return;
+    }
     const double x0 = std::floor(r->x), y0 = std::floor(r->y);
     const double w = std::ceil(r->w), h = std::ceil(r->h);
     if (w <= 0 || h <= 0) {
@@ -545,8 +574,31 @@ void CairoPainter::end_picture() {
     composite(it->second);
 }
 
+void CairoPainter::recover() {
+    // A failed context or surface draws nothing from then on, in every later frame too: it is made
+    // again, so that the rest of the frame, or at the latest the next frame, draws whole. While a kept
+    // picture is drawn, its own context is left to end with the picture.
+    if (frame_cr_) return;
+    const cairo_status_t surface = cairo_surface_status(target_), context = cairo_status(cr_);
+    if (surface == CAIRO_STATUS_SUCCESS && context == CAIRO_STATUS_SUCCESS) return;
+    Log::error(std::string("the drawing ") + (surface != CAIRO_STATUS_SUCCESS ? "surface" : "context") +
+               " failed (" + cairo_status_to_string(surface != CAIRO_STATUS_SUCCESS ? surface : context) +
+               "); it was made again");
+    cairo_destroy(cr_);
+    if (surface == CAIRO_STATUS_SUCCESS) {
+        cr_ = cairo_create(target_);
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+        clip_empty_ = false;
+        return;
+    }
+    if (sdl_surface_) SDL_FreeSurface(sdl_surface_);
+    cairo_surface_destroy(target_);
+    make_target();
+}
+
 void CairoPainter::end_frame() {
     ++frame_;
+    recover();
     cairo_surface_flush(target_);
     // What was not used for a while is let go every sixteenth frame: walking every cache each frame costs
     // more than holding an entry a few frames longer.

@@ -322,9 +322,11 @@ void RenderSystem::draw_frame(Painter& p) {
             const Rect above{0, 0, static_cast<float>(p.width()), hidden_below[i]};
             p.set_clip(&above);
         }
+        p.set_subject(list[i]->game_object());
         list[i]->draw(p, *cam);
         if (clipped) p.set_clip(nullptr);
     }
+    p.set_subject(nullptr);
     // Layers may add or remove layers while drawing: draw from a sorted copy.
     std::vector<OverlayLayer> layers = overlay_layers();
     std::stable_sort(layers.begin(), layers.end(), [](const OverlayLayer& a, const OverlayLayer& b) {

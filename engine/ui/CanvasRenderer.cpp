@@ -105,9 +105,11 @@ void CanvasRenderer::draw_all(Painter& out) {
             apply_masks(*v.masks);
             ctx.alpha = v.alpha;
             const auto graphics = v.object->get_components<Graphic>();
+            p.set_subject(v.object);
             if (!graphics.empty() && !outside(v.object->get_component<RectTransform>()))
                 for (auto* g : graphics)
                     if (g->is_active_and_enabled()) g->draw(ctx);
+            p.set_subject(nullptr);
             if (p.size() > from) chunks.push_back({v.object, from, p.size()});
         },
         [&](const UiTree::Visit& v) {
