@@ -157,9 +157,9 @@ struct Run : RunResult {
     }
 };
 
-// Runs of the game, headless, on one data folder of the test's own. What a run is given (scene, time,
-// script, clock, stored values, other arguments) holds for the next run() only; the folder, its store and
-// settings.json stay from run to run, as a player's do.
+// Runs of the game, headless unless asked, on one data folder of the test's own. What a run is given (scene,
+// time, script, clock, stored values, other arguments) holds for the next run() only; the folder, its store
+// and settings.json stay from run to run, as a player's do.
 class Session {
 public:
     explicit Session(const std::string& tag = TempDir::current_test_name()) : dir(tag) {}
@@ -221,15 +221,36 @@ public:
         args_.push_back(a);
         return *this;
     }
+    // The next run opens the game's window instead of running headless.
+    Session& windowed() {
+        headless_ = false;
+        return *this;
+    }
+
+    // The "message" parameter of every analytics event named `event` the runs so far wrote, in order.
+    std::vector<std::string> analytics_messages(const std::string& event) const {
+        std::vector<std::string> out;
+        std::ifstream in(dir.file("analytics.jsonl"));
+        for (std::string line; std::getline(in, line);) {
+            const auto e = nlohmann::json::parse(line, nullptr, false);
+            if (!e.is_discarded() && e.value("event", "") == event && e.contains("parameters"))
+                out.push_back(e["parameters"].value("message", ""));
+        }
+        return out;
+    }
 
     // One run with what was given since the last one; its state file is read into the result.
     Run run() {
         const std::string state_file = dir.file("state-" + std::to_string(++runs_) + ".json");
-        std::vector<std::string> all{"--headless", "--data-dir", dir.path.string()};
+        std::vector<std::string> all;
+        if (headless_) all.push_back("--headless");
+        all.push_back("--data-dir");
+        all.push_back(dir.path.string());
         all.insert(all.end(), args_.begin(), args_.end());
         all.push_back("--state-out");
         all.push_back(state_file);
         args_.clear();
+        headless_ = true;
         Run r;
         static_cast<RunResult&>(r) = run_game(all);
         if (std::filesystem::exists(state_file)) r.state = read_json(state_file);
@@ -240,6 +261,7 @@ public:
 
 private:
     std::vector<std::string> args_;
+    bool headless_ = true;
     int runs_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,17 +8,6 @@
 namespace {
 
 namespace prefs = game::prefs;
-
-// The actions of the analytics events of one category in the data folder, in order.
-std::vector<std::string> analytics_actions(const e2e::TempDir& d, const std::string& category) {
-    std::vector<std::string> out;
-    std::ifstream in(d.file("analytics.jsonl"));
-    for (std::string line; std::getline(in, line);) {
-        auto e = nlohmann::json::parse(line, nullptr, false);
-        if (!e.is_discarded() && e["event"] == category) out.push_back(e["parameters"]["message"]);
-    }
-    return out;
-}
 
 // A new player's first launch: consent, the tutorial on the home screen, its play control into the first
 // race, the chest at the first flag, and the welcome gift on the way home. The next launch opens neither.
@@ -50,7 +38,7 @@ TEST(E2EFirstRun, TutorialLeadsIntoTheFirstRaceAndTheWelcomeGiftWaitsAtHome) {
     EXPECT_EQ(first.pref(prefs::is_first_bonus), 1);
     EXPECT_EQ(first.pref(prefs::hard_currency), 10.0);
     EXPECT_GE(first.pref(prefs::earned_usd).get<double>(), 0.9 - 1e-6);
-    EXPECT_EQ(analytics_actions(s.dir, "tutorial"),
+    EXPECT_EQ(s.analytics_messages("tutorial"),
               (std::vector<std::string>{"step_1", "step_2", "press_gas", "step_2", "press_brake", "step_3",
                                         "play"}));
 
