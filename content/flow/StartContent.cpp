@@ -10,6 +10,7 @@
 #include "content/rewards/BoostContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,8 @@ public:
         if (engine::Preferences::arrival_count() == store_arrivals_) return;
         store_arrivals_ = engine::Preferences::arrival_count();
         draw();
+        if (game::prefs::get(game::prefs::result_gdpr) == 0) return;
+        engine::Log::info("the stored progress has arrived; the consent was given before, going on");
         proceed();
     }
 

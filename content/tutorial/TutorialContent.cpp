@@ -201,7 +201,10 @@ engine::Button* pedal(const std::string& name, Transform* parent, Vec2 size, Vec
     frame->set_corner_radius(22);
     auto* b = g->add_component<engine::Button>();
     b->set_target_graphic(frame);
-    g->add_component<game::button_helper>();
+    // Held, it sinks and darkens as the race's pedals do.
+    auto* press = g->add_component<game::button_helper>();
+    press->zoom_rate = 0.9f;
+    press->darken_when_pressed = true;
     const Vec2 plate{size.x - 12, size.y - 12};
     shape("plate", g, plate, {0, 0}, kMetal, Image::Shape::RoundedRect, 18);
     shape("rim", g, plate, {0, 0}, ui::faded(accent, 0.4f), Image::Shape::RoundedRect, 18);

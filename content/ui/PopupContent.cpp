@@ -26,7 +26,8 @@ using namespace ui::builder_names;
 constexpr int kPopupRootSortOrder = game::draw_layer::POPUPS;
 
 // The goal toast lets a little of the race show through.
-constexpr Color kToast = ui::faded(ui::kPopupFace, 0.9f);
+// Opaque: the sky's clouds must not show through the text.
+constexpr Color kToast = ui::kPopupFace;
 
 // A three-quarter ring: the loading spinner's look.
 void make_spinner(engine::Image* ring) {

@@ -68,6 +68,7 @@ void continue_GUI_popup::Show() {
     if (engine::Text* t = goldText.get())
         t->set_text(engine::NumberFormat::general(economy_helper::get_hard()));
     if (engine::Text* t = priceGoldText.get()) t->set_text("CONTINUE " + std::to_string(continueCount));
+    if (engine::GameObject* notice = shortGoldNotice.get()) notice->set_active(false);
     if (engine::Button* b = continueButton.get()) {
         AdsHandler* ads = AdsHandler::instance.get();
         b->set_interactable(ads && ads->IsVideoReady());
@@ -122,7 +123,12 @@ void continue_GUI_popup::OnRewardedVideoWatched() {
 void continue_GUI_popup::buyContinue() {
     stop_countdown();
     const float gold = economy_helper::get_hard();
-    if (gold < static_cast<float>(continueCount)) return;  // the offer stays open, without a countdown
+    if (gold < static_cast<float>(continueCount)) {
+        // The offer stays open, without a countdown, and says why nothing happened: the video and No
+        // thanks are still there. There is no shop in a race to send the player to.
+        if (engine::GameObject* notice = shortGoldNotice.get()) notice->set_active(true);
+        return;
+    }
     economy_helper::spend_hard(static_cast<float>(continueCount));
     FacebookController::sendEvent("ContinueUsed", {{"For", "Gold"}, {"Level", player_level()}});
     FacebookController::sendEvent("GoldSpend",

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -31,6 +32,8 @@ public:
     engine::Ref<engine::Text> countdownText;
     engine::Ref<engine::Text> goldText;
     engine::Ref<engine::Text> priceGoldText;
+    // "NOT ENOUGH GOLD", shown when the gold continue is pressed with too little gold.
+    engine::Ref<engine::GameObject> shortGoldNotice;
     engine::RoutineHandle countdown_routine;
 
     // The offer: made on first use (and again once its object is gone) from its template, under the

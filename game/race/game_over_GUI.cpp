@@ -259,6 +259,13 @@ void game_over_GUI::OnRewardedVideoLoaded() {
 }
 
 void game_over_GUI::shareWork() {
+    // Share mode hides these; leaving it brings back only what was showing, so rows still waiting for
+    // the chest stay hidden rather than covering it.
+    engine::GameObject* kept[] = {BgWin.get(), BgFailed.get(), button_container.get(),
+                                  button_container_vert.get()};
+    shown_before_share_.clear();
+    for (engine::GameObject* g : kept)
+        if (g && g->active_self()) shown_before_share_.emplace_back(g);
     set_shown(BgWin, false);
     set_shown(BgFailed, false);
     set_shown(button_container, false);
@@ -277,10 +284,9 @@ void game_over_GUI::shareWork() {
 }
 
 void game_over_GUI::leave_share_mode() {
-    set_shown(BgWin, true);
-    set_shown(BgFailed, true);
-    set_shown(button_container, true);
-    set_shown(button_container_vert, true);
+    for (const engine::Ref<engine::GameObject>& g : shown_before_share_)
+        if (engine::GameObject* obj = g.get()) obj->set_active(true);
+    shown_before_share_.clear();
     set_shown(SearchBox, false);
     set_shown(close_btn, false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -123,6 +124,8 @@ private:
     void on_free_coins_click();
     void leave_share_mode();
     engine::Routine chest_routine();
+    // What share mode hid that was showing before it.
+    std::vector<engine::Ref<engine::GameObject>> shown_before_share_;
 };
 
 }  // namespace game

@@ -1,11 +1,15 @@
 #include "game/race/play_GUI.h"
 
+#include <cmath>
 #include <cstdint>
+#include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/analytics_v3.h"
@@ -132,11 +136,25 @@ void play_GUI::NO2_buy_click() {
     NO2_boot();
 }
 
+void play_GUI::update() {
+    engine::GameObject* wait = NO2_wait.get();
+    if (!wait) return;
+    const engine::Button* button = NO2_btn.get();
+    const bool away = button && button->get_component<hide_seconds>() != nullptr;
+    const float left = NO2_back_at_ - engine::Time::time();
+    const bool shown = away && left > 0.f;
+    if (wait->active_self() != shown) wait->set_active(shown);
+    if (!shown) return;
+    if (engine::Image* ring = NO2_wait_ring.get()) ring->set_fill_amount(left / kNO2HideSeconds);
+    if (engine::Text* t = NO2_wait_txt.get()) t->set_text(std::to_string(static_cast<int>(std::ceil(left))));
+}
+
 void play_GUI::NO2_boot() {
     if (CarController* car = CarController::Instance.get()) car->NO2_boot();
     nitro_stock::set_amount(nitro_stock::amount() - 1);
     if (engine::Button* button = NO2_btn.get())
         button->game_object()->add_component<hide_seconds>()->seconds_wait = kNO2HideSeconds;
+    NO2_back_at_ = engine::Time::time() + kNO2HideSeconds;
     refresh_NO2_btn();
     no2ClickCounter += 1;
     FacebookController::sendEvent("RaceNO2",

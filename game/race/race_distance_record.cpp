@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/pref_keys.h"
+#include "game/core/stored_range.h"
 #include "game/race/race_run.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void race_distance_record::begin_run(float length) {
 
 void race_distance_record::commit_distances() {
     const int map = race_run::selected_level();
-    int best = prefs::get(prefs::best_distance(map));
+    int best = prefs::get_within(prefs::best_distance(map), 0, prefs::shown_range::kDistance);
     is_new_best = best < distance;
     if (is_new_best) prefs::set(prefs::best_distance(map), distance);
     prefs::set(prefs::last_distance(map), distance);

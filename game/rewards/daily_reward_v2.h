@@ -73,6 +73,7 @@ public:
 
 private:
     engine::Connection over_daily_gift_;
+    engine::Connection gift_doubled_;
     // The gift of cell i (0 to 3) as its claim button would pay it today.
     static gift_claim_closure make_claim(int i, bool available);
 };

@@ -24,15 +24,17 @@ std::pair<std::uint32_t, std::uint32_t> png_size(const std::string& path) {
 }
 
 // The first run to the first flag; on the result screen the player shares, and once the share is over
-// the result screen's buttons are back and the next run starts.
+// and the chest is opened the result screen's buttons are there and the next run starts.
 TEST(E2EShare, ResultScreenShareWritesTheSquareAndHandsItToTheShareSheet) {
     e2e::Session s;
     const e2e::Run r = s.scene("Level0-1")
-                           .seconds(42)
+                           .seconds(44)
                            .script(
                                "at 0 press Right\n"
                                "at 35 click share_btn\n"
-                               "at 39 click next_btn\n")
+                               "at 37 click open_chest_btn\n"
+                               "at 39 click ok_btn\n"
+                               "at 41 click next_btn\n")
                            .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
     ASSERT_TRUE(r.wrote_state());

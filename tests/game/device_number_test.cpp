@@ -160,24 +160,32 @@ TEST_F(DeviceNumberTest, EveryReplyRemovesTheComponentAndOnlyAGoodNumberIsStored
         std::string body;
         bool hang;
         int stored;
-        std::string line;  // the one line the outcome writes ("" for none but the request's own)
+        std::string line;     // the one line the outcome writes ("" for none but the request's own)
+        std::string warning;  // the one warning of a failed request ("" for none)
     };
     const Case cases[] = {
-        {"issued", 200, R"({"is_success":true,"data":"NDI="})", false, 42, ""},
-        {"refused", 200, R"({"is_success":false})", false, 0, "DATA FAILURE"},
-        {"not JSON", 200, "<html>busy</html>", false, 0, "device number reply not used: malformed JSON"},
+        {"issued", 200, R"({"is_success":true,"data":"NDI="})", false, 42, "", ""},
+        {"refused", 200, R"({"is_success":false})", false, 0, "DATA FAILURE", ""},
+        {"not JSON", 200, "<html>busy</html>", false, 0, "device number reply not used: malformed JSON", ""},
         {"success not a boolean", 200, R"({"is_success":"yes","data":"NDI="})", false, 0,
-         "device number reply not used: \"is_success\" is not a boolean"},
+         "device number reply not used: \"is_success\" is not a boolean", ""},
         {"data not Base64", 200, R"({"is_success":true,"data":"@@@"})", false, 0,
-         "device number reply not used: \"data\" is not Base64"},
+         "device number reply not used: \"data\" is not Base64", ""},
         {"data not a number", 200, R"({"is_success":true,"data":"YWJj"})", false, 0,
-         "device number reply not used: \"data\" is not a decimal number"},
+         "device number reply not used: \"data\" is not a decimal number", ""},
         {"number too large", 200, R"({"is_success":true,"data":"OTk5OTk5OTk5OTk="})", false, 0,
-         "device number reply not used: the number 99999999999 is outside 1 to 2147483647"},
+         "device number reply not used: the number 99999999999 is outside 1 to 2147483647", ""},
         {"negative number", 200, R"({"is_success":true,"data":"LTU="})", false, 0,
-         "device number reply not used: the number -5 is outside 1 to 2147483647"},
-        {"server error", 500, R"({"is_success":true,"data":"NDI="})", false, 0, ""},
-        {"no answer", 200, R"({"is_success":true,"data":"NDI="})", true, 0, ""},
+         "device number reply not used: the number -5 is outside 1 to 2147483647", ""},
+        {"nested too deep", 200, std::string(900 * 1024, '['), false, 0,
+         "device number reply not used: JSON reply nested deeper than 64 levels", ""},
+        {"server error", 500, R"({"is_success":true,"data":"NDI="})", false, 0, "",
+         "game service request api/device_id failed: HTTP 500"},
+        {"not found", 404, "secret body", false, 0, "", "game service request api/device_id failed: HTTP 404"},
+        {"oversize reply", 200, std::string(1100 * 1024, 'x'), false, 0, "",
+         "game service request api/device_id failed: reply larger than 1 MiB"},
+        {"no answer", 200, R"({"is_success":true,"data":"NDI="})", true, 0, "",
+         "game service request api/device_id failed: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,6 +206,11 @@ TEST_F(DeviceNumberTest, EveryReplyRemovesTheComponentAndOnlyAGoodNumberIsStored
         }
         EXPECT_EQ(lines_starting("device number reply not used"), c.line.rfind("device", 0) == 0 ? 1 : 0);
         EXPECT_EQ(Log::count("DATA FAILURE"), c.line == "DATA FAILURE" ? 1 : 0);
+        EXPECT_EQ(lines_starting("game service request"), c.warning.empty() ? 0 : 1);
+        if (!c.warning.empty()) {
+            EXPECT_EQ(lines_starting(c.warning), 1);
+        }
+        for (const std::string& l : Log::lines()) EXPECT_EQ(l.find("secret body"), std::string::npos) << l;
 
         // The game goes on: frames run and the controller is still there.
         step(3);
@@ -226,6 +239,12 @@ TEST_F(DeviceNumberTest, NoServiceAddressFailsWithoutTouchingTheNetwork) {
     EXPECT_EQ(Preferences::get_int(prefs::device_id.name, -1), -1);
     EXPECT_EQ(reply.requests, 0);
     EXPECT_EQ(engine::HttpClient::current()->pending(), 0u);
+    // Nothing is logged about a request that was never sent.
+    for (const std::string& l : Log::lines()) {
+        EXPECT_EQ(l.find("API request"), std::string::npos) << l;
+        EXPECT_EQ(l.find("request_device_id"), std::string::npos) << l;
+        EXPECT_EQ(l.find("game service"), std::string::npos) << l;
+    }
 }
 
 // The component that asked goes away before the reply: the request is dropped with it.

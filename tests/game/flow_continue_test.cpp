@@ -176,11 +176,15 @@ TEST_F(ContinueOfferTest, GoldPriceRisesEachContinueAndResetsAtTheNextRun) {
     EXPECT_EQ(text(offer->goldText), "10");
 }
 
-TEST_F(ContinueOfferTest, TooLittleGoldOnlyStopsTheCountdown) {
+TEST_F(ContinueOfferTest, TooLittleGoldOnlyStopsTheCountdownAndSaysSo) {
     economy_helper::set_hard(0);
     continue_GUI_popup* offer = head_contact();
     ASSERT_NE(offer, nullptr);
+    GameObject* notice = offer->shortGoldNotice.get();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->active_self());
     offer->buyContinue();
+    EXPECT_TRUE(notice->active_self()) << "the player is told why nothing happened";
     EXPECT_EQ(economy_helper::get_hard(), 0.f);
     EXPECT_EQ(continue_GUI_popup::continueCount, 1);
     EXPECT_TRUE(offer->game_object()->active_self());
@@ -193,6 +197,8 @@ TEST_F(ContinueOfferTest, TooLittleGoldOnlyStopsTheCountdown) {
 
     offer->noThanksButton->click();
     EXPECT_EQ(start_dead_count(), 1);
+    offer->Show();
+    EXPECT_FALSE(notice->active_self()) << "a new offer starts without it";
 }
 
 TEST_F(ContinueOfferTest, GoldContinueLiftsRefuelsBoostsAndResumes) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Content.h"
 #include "content/flow/FlowContent.h"
 #include "content/ui/PopupContent.h"
 #include "engine/core/Application.h"
@@ -16,6 +17,7 @@
 #include "engine/services/FakeSocial.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
 #include "game/core/pref_keys.h"
@@ -27,6 +29,9 @@
 #include "game/race/play_GUI.h"
 #include "game/rewards/daily_reward_v2.h"
 #include "game/services/AdsHandler.h"
+#include "game/ui/draw_layer.h"
+#include "game/ui/effect_coins_text.h"
+#include "game/ui/effect_earning.h"
 #include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
@@ -232,6 +237,30 @@ TEST_F(GameControllerTest, AirtimeWithHudPaysCoinsAndDollarsByLevel) {
         EXPECT_FLOAT_EQ(economy_helper::get_earned_usd(), earned + c.usd);
     }
     EXPECT_EQ(messages("play"), (std::vector<std::string>{"effect_wing_True", "effect_wing_False"}));
+}
+
+// The HUD hangs under the popup root, yet its airtime rewards come from the race: they fly in the world's
+// layer, under a continue offer or pause popup on that root, never over it.
+TEST_F(GameControllerTest, AirtimeRewardsFlyUnderThePopupRoot) {
+    content::register_all();
+    GameObject::create("Canvas")->add_component<engine::Canvas>();  // the race scene's own canvas
+    game_controller* gc = place_services();
+    GameObject* hud_obj = GameObject::create("play_GUI", game::share_GUI::Instance->transform());
+    auto* hud = hud_obj->add_component<game::play_GUI>();
+    hud->earning_effect_port = GameObject::create("port", hud_obj->transform());
+    ASSERT_GE(engine::Canvas::drawing_order_of(hud->earning_effect_port.get()), game::draw_layer::POPUPS);
+    gc->effect_wing_work(true);
+    advance(0.3);  // the first wave leaves
+    int flying = 0;
+    for (auto* e : engine::find_objects_of_type<game::effect_earning>()) {
+        EXPECT_EQ(engine::Canvas::drawing_order_of(e->game_object()), game::draw_layer::WORLD_REWARDS);
+        ++flying;
+    }
+    for (auto* t : engine::find_objects_of_type<game::effect_coins_text>()) {
+        EXPECT_EQ(engine::Canvas::drawing_order_of(t->game_object()), game::draw_layer::WORLD_REWARDS);
+        ++flying;
+    }
+    EXPECT_GT(flying, 0);
 }
 
 // ---- race endings ----

@@ -421,19 +421,22 @@ TEST_F(GameOverTest, VideoClosedEarlyKeepsThePlayerOnTheResultAndPaysNothing) {
 
 // ---- share ----
 
-TEST_F(GameOverTest, FinishedShareShowsTheButtonsEvenBeforeTheChest) {
+// A share before the chest is opened leaves the screen as it was: the button rows, which would cover the
+// chest and its OPEN button, stay hidden until the chest is opened.
+TEST_F(GameOverTest, FinishedShareBringsBackOnlyWhatWasShowing) {
     game_over_GUI* s = open(false, 0);
     ASSERT_FALSE(shown(s->button_container));
+    const bool win_bg = s->BgWin->active_self(), failed_bg = s->BgFailed->active_self();
     s->share_btn->click();
     // Share mode: the search bar and its close mark instead of the backgrounds, until the share is over.
     EXPECT_TRUE(shown(s->SearchBox));
     EXPECT_TRUE(shown(s->close_btn));
     EXPECT_FALSE(s->BgWin->active_self());
     advance(2.2);
-    EXPECT_TRUE(shown(s->button_container));
-    EXPECT_TRUE(shown(s->button_container_vert));
-    EXPECT_TRUE(s->BgWin->active_self());
-    EXPECT_TRUE(shown(s->BgFailed));
+    EXPECT_FALSE(shown(s->button_container));
+    EXPECT_FALSE(shown(s->button_container_vert));
+    EXPECT_EQ(s->BgWin->active_self(), win_bg);
+    EXPECT_EQ(s->BgFailed->active_self(), failed_bg);
     EXPECT_FALSE(shown(s->SearchBox));
     EXPECT_FALSE(shown(s->close_btn));
     EXPECT_EQ(messages("share"), (std::vector<std::string>{"game_overlose"}));

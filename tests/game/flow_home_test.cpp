@@ -269,12 +269,16 @@ TEST_F(HomeScreenTest, ClosingTheLevelPopupOrTheGiftShowsTheMapPanelWithItsTab) 
         release(engine::Key::Escape);
     };
     // The X of the popup that is showing.
-    auto level_x = [] { return game::level_GUI::Instance->transform()->find("panel/close_btn")->game_object(); };
-    auto gift_x = [] { return game::daily_reward_v2::Instance->transform()->find("panel/close_btn")->game_object(); };
+    auto level_x = [] {
+        return game::level_GUI::Instance->transform()->find("panel/close_btn")->game_object();
+    };
+    auto gift_x = [] {
+        return game::daily_reward_v2::Instance->transform()->find("panel/close_btn")->game_object();
+    };
     struct Case {
         const char* name;
-        const char* open;                 // what opens the popup
-        std::function<GameObject*()> x;   // its X, or empty for the back key
+        const char* open;                // what opens the popup
+        std::function<GameObject*()> x;  // its X, or empty for the back key
     } cases[] = {
         {"level, X", "Canvas/Home/TabBar/item_level", level_x},
         {"level, back key", "Canvas/Home/TabBar/item_level", {}},

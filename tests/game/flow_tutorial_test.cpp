@@ -153,6 +153,27 @@ TEST_F(FirstVisitTest, GasAndBrakeOnlyReportInStepOneThenSwitchBetweenStepsTwoAn
     }
 }
 
+// A pedal held down reads as pressed: it sinks and darkens as long as the finger stays, and comes back
+// when it lifts.
+TEST_F(FirstVisitTest, AHeldPedalSinksAndDarkensUntilReleased) {
+    open_home();
+    ASSERT_NE(tutorial(), nullptr);
+    advance(1);  // the panel has popped in
+    GameObject* gas = GameObject::find("gas_btn");
+    ASSERT_NE(gas, nullptr);
+    auto* face = gas->get_component<engine::Image>();
+    engine::EventSystem::layout_all();
+    const engine::Vec2 p = gas->get_component<engine::RectTransform>()->screen_center();
+    eng->input().pointer_event(5, p, engine::PointerPhase::Down);
+    step();
+    EXPECT_LT(gas->transform()->local_scale().x, 0.95f);
+    EXPECT_LT(face->tint().r, 0.8f);
+    eng->input().pointer_event(5, p, engine::PointerPhase::Up);
+    step();
+    EXPECT_FLOAT_EQ(gas->transform()->local_scale().x, 1.f);
+    EXPECT_FLOAT_EQ(face->tint().r, 1.f);
+}
+
 TEST_F(FirstVisitTest, GoingBackAndForthTurnsEachVehicleOnceNoseUpOnGasAndNoseDownOnBrake) {
     open_home();
     tutorial_GUI* t = tutorial();

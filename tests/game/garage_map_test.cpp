@@ -15,6 +15,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/FakeAds.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +24,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
+#include "game/flow/UpgradeCar.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/badge_sign_UI.h"
 #include "game/flow/game_controller.h"
@@ -31,6 +33,8 @@
 #include "game/flow/map_item_GUI.h"
 #include "game/flow/map_selector.h"
 #include "game/ui/ask_popup_v0_1.h"
+#include "game/ui/draw_layer.h"
+#include "game/ui/shop_GUI.h"
 #include "game/ui/social_share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
@@ -295,6 +299,7 @@ TEST_F(MapPanelTest, BuyingAMapForGold) {
         EXPECT_EQ(panel_shown(manager().mapPanel), !c.bought && !c.shop);
         if (c.shop) {
             EXPECT_EQ(messages("shop").back(), "Level");
+            EXPECT_TRUE(game::shop_GUI::Instance->list_tabs[1].tab->active_self()) << "on the gold it lacks";
             click("Canvas/Home/TopBar/back_btn");
             EXPECT_TRUE(panel_shown(manager().mapPanel)) << "back from the shop leads to the maps";
         }
@@ -487,6 +492,22 @@ TEST_F(MapScreenLayersTest, PopupsCoverTheVideoButtonAndTheMarksUnderTheirBackdr
         if (!c.covers_top_bar) continue;
         EXPECT_FALSE(on_top_at(badge, at_badge));
         EXPECT_LT(brightness(drawn_at(at_badge)), 0.7f * badge_lit);
+    }
+}
+
+// The garage's upgrade notes open where the floating video button may stand: they draw over it, under
+// the popups.
+TEST_F(MapScreenLayersTest, TheGaragesUpgradeNotesDrawOverTheVideoButton) {
+    GameObject* button = home_with_video_button();
+    ASSERT_NE(button, nullptr);
+    click("Canvas/Home/TabBar/item_garage");
+    step(30);
+    auto* upgrades = game::HomeManager::Instance()->upgradeCarPanel->get_component<game::UpgradeCar>();
+    ASSERT_FALSE(upgrades->infoPanel.empty());
+    for (const auto& info : upgrades->infoPanel) {
+        const int order = engine::Canvas::drawing_order_of(info->game_object());
+        EXPECT_GT(order, engine::Canvas::drawing_order_of(button));
+        EXPECT_LT(order, game::draw_layer::SCENE_POPUPS);
     }
 }
 

@@ -136,11 +136,20 @@ TEST_F(HudTest, LastChargeHidesTheButtonThenItComesBackAsABuyButton) {
     EXPECT_FLOAT_EQ(button->local_scale().x, 0.f);
     EXPECT_EQ(h->NO2_amount_txt->text(), "x0");
     EXPECT_TRUE(child(h->NO2_btn->game_object(), "Price")->active_self());
+    // Its place shows when it comes back: a full ring and the seconds left.
+    ASSERT_NE(h->NO2_wait.get(), nullptr);
+    EXPECT_TRUE(h->NO2_wait->active_self());
+    EXPECT_EQ(h->NO2_wait_txt->text(), "8");
+    EXPECT_NEAR(h->NO2_wait_ring->fill_amount(), 1.f, 0.01f);
 
-    advance(7.3);
+    advance(4.5);
+    EXPECT_EQ(h->NO2_wait_txt->text(), "3");
+    EXPECT_NEAR(h->NO2_wait_ring->fill_amount(), 0.4f, 0.02f);
+    advance(2.8);
     EXPECT_FLOAT_EQ(button->local_scale().x, 0.f);  // still away before 7.5 s
     advance(1.5);
     EXPECT_FLOAT_EQ(button->local_scale().x, 1.f);
+    EXPECT_FALSE(h->NO2_wait->active_self()) << "back: the ring is gone";
 
     // The next click buys a charge for 1 gold and uses it at once.
     h->NO2_btn->click();

@@ -67,6 +67,33 @@ TEST_F(RaceRecord, ProgressIsNotClamped) {
     EXPECT_GT(race_distance_record::get_progress(), 1.f);
 }
 
+// A race scene loaded by its name (as --scene does) records its ending under the map it is named after,
+// whatever map was chosen before.
+TEST_F(RaceRecord, ARaceLoadedByItsSceneRecordsUnderItsOwnMap) {
+    struct Case {
+        const char* scene;
+        int map;
+    } cases[] = {{"Level1-1", 1}, {"Level2-1", 2}, {"Level0-1", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        engine::Preferences::delete_all();
+        engine::Preferences::set_int(game::prefs::selected_level.name, c.map == 0 ? 3 : 0);
+        ASSERT_TRUE(eng->load_scene_now(c.scene));
+        step(30);
+        game::GameManager* gm = game::GameManager::Instance.get();
+        ASSERT_NE(gm, nullptr);
+        gm->isDead = true;
+        gm->StartDead();
+        step(240);
+        EXPECT_EQ(game::GameManager::selected_level(), c.map);
+        EXPECT_TRUE(engine::Preferences::has_key(game::prefs::last_distance(c.map).name));
+        for (int other = 0; other < 4; ++other) {
+            if (other == c.map) continue;
+            EXPECT_FALSE(engine::Preferences::has_key(game::prefs::last_distance(other).name)) << other;
+        }
+    }
+}
+
 TEST_F(RaceRecord, ReplayReloadsTheRaceWithTimeRunning) {
     ASSERT_TRUE(eng->load_scene_now("Level2-1"));
     step(5);
