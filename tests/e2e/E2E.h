@@ -104,11 +104,13 @@ struct Run : RunResult {
     // Seconds of unscaled time the run played.
     double time() const { return wrote_state() ? state.value("time", -1.0) : -1.0; }
 
-    bool has_pref(const std::string& key) const { return wrote_state() && state["prefs"].contains(key); }
+    bool has_pref(const std::string& key) const {
+        return wrote_state() && state.contains("prefs") && state.at("prefs").contains(key);
+    }
     // The stored value of key as the state file has it; null when the key is absent.
     const nlohmann::json& pref(const std::string& key) const {
         static const nlohmann::json none;
-        return has_pref(key) ? state["prefs"][key]["value"] : none;
+        return has_pref(key) ? state.at("prefs").at(key).at("value") : none;
     }
     // An int value, or -1 when the key is absent or holds another type.
     int int_pref(const std::string& key) const {
@@ -128,12 +130,14 @@ struct Run : RunResult {
         return int_pref(std::string(k.name));
     }
     // Every stored key with its type and value, for a failure message.
-    std::string prefs_text() const { return wrote_state() ? state["prefs"].dump() : "(no state file)"; }
+    std::string prefs_text() const {
+        return wrote_state() && state.contains("prefs") ? state.at("prefs").dump() : "(no stored values)";
+    }
 
     std::vector<std::string> log() const {
         std::vector<std::string> out;
-        if (wrote_state())
-            for (const auto& line : state["log"]) out.push_back(line.get<std::string>());
+        if (wrote_state() && state.contains("log"))
+            for (const auto& line : state.at("log")) out.push_back(line.get<std::string>());
         return out;
     }
     // A line of the log that is exactly `line`.
