@@ -23,24 +23,27 @@ std::uint32_t pack_rgb(Color c) {
 }  // namespace
 
 CairoPainter::CairoPainter(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
-    target_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    make_target();
+}
+
+void CairoPainter::make_target() {
+    // Into the outside pixels when the painter was given them, else into an image of its own.
+    target_ = outside_pixels_ ? cairo_image_surface_create_for_data(outside_pixels_, CAIRO_FORMAT_ARGB32, width_,
+                                                                    height_, outside_stride_)
+                              : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cr_ = cairo_create(target_);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     sdl_surface_ =
         SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(target_), width_, height_, 32,
                                            cairo_image_surface_get_stride(target_), SDL_PIXELFORMAT_ARGB8888);
+    clip_empty_ = false;
     if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS || !sdl_surface_)
         Log::error("the drawing surface could not be made");
 }
 
 CairoPainter::CairoPainter(std::uint8_t* pixels, int width, int height, int stride)
-    : width_(std::max(1, width)), height_(std::max(1, height)) {
-    target_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width_, height_, stride);
-    cr_ = cairo_create(target_);
-    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-    sdl_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, stride, SDL_PIXELFORMAT_ARGB8888);
-    if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS || !sdl_surface_)
-        Log::error("the drawing surface could not be made");
+    : width_(std::max(1, width)), height_(std::max(1, height)), outside_pixels_(pixels), outside_stride_(stride) {
+    make_target();
 }
 
 CairoPainter::~CairoPainter() {
@@ -251,6 +254,7 @@ void CairoPainter::fill_polygon_tiled(const std::vector<Vec2>& pts, const ImageD
     trace_polygon(cr_, pts, {0, 0});
     cairo_fill(cr_);
     cairo_pattern_destroy(pattern);
+    recover();
 }
 
 void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
@@ -570,18 +574,35 @@ void CairoPainter::end_picture() {
     composite(it->second);
 }
 
-void CairoPainter::end_frame() {
-    ++frame_;
-    // A failed context draws nothing from then on, in every later frame too: it is made again, and the
-    // next frame draws whole.
-    if (const cairo_status_t status = cairo_status(cr_); status != CAIRO_STATUS_SUCCESS) {
-        Log::error(std::string("the drawing context failed (") + cairo_status_to_string(status) +
-                   "); it was made again");
-        cairo_destroy(cr_);
+void CairoPainter::recover() {
+    // A failed context or surface draws nothing from then on, in every later frame too: it is made
+    // again, so that the rest of the frame, or at the latest the next frame, draws whole. While a kept
+    // picture is drawn, its own context is left to end with the picture.
+    if (frame_cr_) return;
+    const cairo_status_t surface = cairo_surface_status(target_), context = cairo_status(cr_);
+    if (surface == CAIRO_STATUS_SUCCESS && context == CAIRO_STATUS_SUCCESS) return;
+    Log::error(std::string("the drawing ") + (surface != CAIRO_STATUS_SUCCESS ? "surface" : "context") +
+               " failed (" + cairo_status_to_string(surface != CAIRO_STATUS_SUCCESS ? surface : context) +
+               "); it was made again");
+    cairo_destroy(cr_);
+    if (surface == CAIRO_STATUS_SUCCESS) {
         cr_ = cairo_create(target_);
         cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
         clip_empty_ = false;
+        return;
     }
+    if (sdl_surface_) SDL_FreeSurface(sdl_surface_);
+    cairo_surface_destroy(target_);
+    make_target();
+}
+
+void CairoPainter::end_frame() {
+    ++frame_;
+    recover();
+    cairo_surface_flush(target_);
+    // What was not used for a while is let go every sixteenth frame: walking every cache each frame costs
+    // more than holding an entry a few frames longer.
+    if (frame_ % 16 != 0) return;
     // Kept pictures are the still parts of the frames just drawn; one not drawn lately has changed.
     for (auto it = kept_.begin(); it != kept_.end();) {
         if (frame_ - it->second.last_used > 3) {
@@ -591,7 +612,6 @@ void CairoPainter::end_frame() {
             ++it;
         }
     }
-    cairo_surface_flush(target_);
     // Texts change often (counters, timers); drop the ones not drawn for a few seconds.
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.last_used > 300) {

@@ -72,6 +72,11 @@ private:
         std::uint64_t last_used = 0;
     };
     void set_colour(Color c);
+    // The output picture, its drawing context and the SDL surface over its pixels.
+    void make_target();
+    // Makes the drawing context (and the picture, if that failed too) again when a call left it failed:
+    // it would draw nothing ever after.
+    void recover();
     Cached* image_surface(const ImageData& img, Color tint);
     Cached* text_mask(const std::string& utf8, int px, bool bold);
     // Fills the path `trace` draws (in output pixels) through a cached coverage mask when the same shape
@@ -80,6 +85,8 @@ private:
     bool fill_cached(char kind, const std::vector<Vec2>& points, Trace trace, Color c);
 
     int width_, height_;
+    std::uint8_t* outside_pixels_ = nullptr;  // the outside pixels drawn into, if any
+    int outside_stride_ = 0;
     cairo_surface_t* target_ = nullptr;
     cairo_t* cr_ = nullptr;
     SDL_Surface* sdl_surface_ = nullptr;

@@ -35,7 +35,7 @@ double read_whole_number(const prefs::key<const char*>& k, double default_value)
     auto it = reported.find(key);
     if (it == reported.end() || it->second != text) {
         reported[key] = text;
-        engine::Log::warning("economy_helper: the text \"" + text + "\" under " + key +
+        engine::Log::warning("economy_helper: the text " + engine::Log::quoted(text) + " under " + key +
                              " is not a number; read as " + NumberFormat::general(default_value));
     }
     return default_value;

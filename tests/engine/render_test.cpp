@@ -426,14 +426,31 @@ TEST_F(Render, NonFinitePainterCallIsRefusedAndTheRestDraws) {
     }
 }
 
-// The soil picture is fixed to the world; far from the world's origin (past the painter's fixed-point
-// reach, about 800 units at the race camera's zoom) it still fills the ground under the stripe.
+// A call that leaves the drawing context failed (here a text stack too wide for any picture) costs at
+// most the rest of its frame: the next frame draws.
+TEST_F(Render, AFailedDrawingContextIsMadeAgain) {
+    bool wide = true;
+    int layer = add_overlay_layer(0, [&](Painter& p) {
+        if (wide) p.draw_text_stack("x", 20, false, {0, 0}, {{{3e6f, 0}, kWhite}, {{0, 0}, kWhite}});
+        p.fill_rect({0, 0, 10, 10}, kWhite);
+    });
+    RenderSystem::instance()->render_offscreen();
+    wide = false;
+    RenderSystem::instance()->render_offscreen();
+    remove_overlay_layer(layer);
+    expect_color(RenderSystem::instance()->offscreen_pixel(5, 5), kWhite, "the next frame");
+}
+
+// The soil picture is fixed to the world. Far from the world's origin, past the reach of the painter's
+// fixed-point pattern (some 800 units at the race camera's zoom), it still fills the ground under the
+// stripe, whatever the zoom, and what is drawn after it, in that frame and the next, still draws: a
+// pattern out of that reach drew nothing or, worse, left the drawing context failed for good.
 TEST_F(Render, SoilPictureFillsTheGroundFarFromTheOrigin) {
     const Color soil = Color::rgb(150, 90, 40);
     auto tile = std::make_shared<ImageData>();
-    tile->width = 16;
-    tile->height = 16;
-    for (int i = 0; i < 16 * 16; ++i) tile->rgba.insert(tile->rgba.end(), {150, 90, 40, 255});
+    tile->width = 256;
+    tile->height = 256;
+    for (int i = 0; i < 256 * 256; ++i) tile->rgba.insert(tile->rgba.end(), {150, 90, 40, 255});
     tile->id = ImageData::next_id();
     auto* ground = GameObject::create("Ground");
     auto* terrain = ground->add_component<TerrainRenderer>();
@@ -443,14 +460,19 @@ TEST_F(Render, SoilPictureFillsTheGroundFarFromTheOrigin) {
     terrain->set_bottom_y(-60);
     terrain->set_fill_color(Color::rgb(0, 255, 0));
     terrain->set_stripe_width(0.3f);
-    terrain->set_texture(tile, 32.f);
-    for (float x : {0.f, 850.f, 1650.f, 3900.f}) {
-        SCOPED_TRACE(x);
-        cam->transform()->set_position({x, 0, -15});
-        ASSERT_NE(RenderSystem::instance()->render_offscreen(), nullptr);
-        for (float dx : {-5.f, 0.f, 5.f})
-            expect_color(pixel_at_world({x + dx, -4}), soil, "under the stripe");
+    terrain->set_texture(tile, 40.f);
+    int layer = add_overlay_layer(0, [](Painter& p) { p.fill_rect({0, 0, 10, 10}, kWhite); });
+    for (float distance : {15.f, 20.f, 25.f}) {
+        for (float x : {0.f, 850.f, 1643.f, 3900.f}) {
+            SCOPED_TRACE(std::to_string(x) + " at zoom " + std::to_string(distance));
+            cam->transform()->set_position({x, 0, -distance});
+            ASSERT_NE(RenderSystem::instance()->render_offscreen(), nullptr);
+            for (float dx : {-5.f, 0.f, 5.f})
+                expect_color(pixel_at_world({x + dx, -4}), soil, "under the stripe");
+            expect_color(RenderSystem::instance()->offscreen_pixel(5, 5), kWhite, "drawn after the ground");
+        }
     }
+    remove_overlay_layer(layer);
 }
 
 }  // namespace
