@@ -45,10 +45,10 @@ TEST(E2ESignals, AFileSizeLimitIsAFailedWriteNotAnEnd) {
 // The state file passes the check at the start but cannot be written whole at the end (it outgrows the
 // limit): the run says so with a non-zero exit code instead of 0.
 TEST(E2ESignals, AStateFileThatFailsAtTheEndGivesExitOne) {
-    e2e::TempDir d("fsize-state");
-    const pid_t pid = e2e::start_game(d, "--frames 30 --state-out " + d.file("s.json"), 300);
+    e2e::Session s;
+    const pid_t pid = s.frames(30).start(300);
     ASSERT_GT(pid, 0);
-    EXPECT_EQ(e2e::wait_exit(pid), 1);
+    EXPECT_EQ(s.finish(pid).exit_code, 1);
 }
 
 }  // namespace
