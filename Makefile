@@ -2,6 +2,8 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
+# A variable read after its function returned (say by a server thread of a test) is reported every time.
+ASAN_TEST_OPTIONS ?= detect_stack_use_after_return=1
 
 .PHONY: deps configure build play test test-asan stress bench feel clean
 
@@ -34,9 +36,9 @@ test: build
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBR_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -E '^E2E'
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=$(ASAN_TEST_OPTIONS):detect_leaks=0 ctest --output-on-failure -j $(JOBS) -E '^E2E'
 	# The runs of the executable itself, built with the sanitizers, with its leaks reported too.
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -R '^E2E'
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=$(ASAN_TEST_OPTIONS):detect_leaks=1 ctest --output-on-failure -j $(JOBS) -R '^E2E'
 
 # The whole suite N times on a loaded machine (N=10 unless given): `make stress N=10 BUILD=build-asan`.
 N ?= 10

@@ -302,6 +302,8 @@ void install_signal_handlers() {
     struct sigaction sa {};
     sa.sa_handler = note_quit_signal;
     sigemptyset(&sa.sa_mask);
+    // A second signal ends the game at once, should the quit path itself hang.
+    sa.sa_flags = SA_RESETHAND;
     for (int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &sa, nullptr);
 }
 

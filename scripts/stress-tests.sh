@@ -6,8 +6,9 @@
 #
 # BUILD_DIR defaults to build. LOAD is the number of busy processes beside the tests (default: the number
 # of cores; `stress` when it is installed, a shell loop of our own otherwise); JOBS is ctest's -j (default:
-# the number of cores). A build folder whose name holds "asan" runs with ASAN_OPTIONS=detect_leaks=0 unless
-# ASAN_OPTIONS is set. Exit status 0 when every run passed, 1 when any test failed.
+# the number of cores). A build folder whose name holds "asan" runs with the sanitizer options of
+# `make test` (ASAN_OPTIONS=detect_stack_use_after_return=1:detect_leaks=0) unless ASAN_OPTIONS is set.
+# CTEST_ARGS adds ctest arguments (say -R NetHttp). Exit status 0 when every run passed, 1 when any failed.
 set -uo pipefail
 
 runs="${1:-}"
@@ -23,7 +24,9 @@ fi
 cores=$(nproc)
 load="${LOAD:-$cores}"
 jobs="${JOBS:-$cores}"
-if [[ "$build" == *asan* ]]; then export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"; fi
+if [[ "$build" == *asan* ]]; then
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_stack_use_after_return=1:detect_leaks=0}"
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/br-stress-XXXXXX")
 loaders=()

@@ -11,12 +11,7 @@
 
 namespace content::ui {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Vec2;
+using namespace ui::builder_names;
 
 Parent::Parent(GameObject* g) : transform_(g ? g->transform() : nullptr) {}
 

@@ -154,3 +154,36 @@ void close_on_click(engine::Button* button, Popup* popup) {
 }
 
 }  // namespace content::ui
+
+// The engine's UI names and this kit's builders as a content file that builds templates uses them: such a
+// file writes `using namespace ui::builder_names;` in its unnamed namespace instead of a list of its own.
+namespace content::ui::builder_names {
+using engine::Button;
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Rect;
+using engine::RectTransform;
+using engine::Ref;
+using engine::Text;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vec2;
+using engine::Vec3;
+using ui::add_image;
+using ui::add_text;
+using ui::kBlue;
+using ui::kCentre;
+using ui::kDim;
+using ui::kGold;
+using ui::kGreen;
+using ui::kOrange;
+using ui::kRed;
+using ui::kTextDim;
+using ui::kTextLight;
+using ui::label;
+using ui::placed;
+using ui::rect;
+using ui::shape;
+using ui::ui_object;
+}  // namespace content::ui::builder_names

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -27,9 +28,6 @@ GameObject* build_track_test_txt() {
 
 }  // namespace
 
-void register_dev_templates() {
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::dev_screen_log::kTemplatePath,
-                                         build_track_test_txt);
-}
+void register_dev_templates() { register_prefab(game::dev_screen_log::kTemplatePath, build_track_test_txt); }
 
 }  // namespace content

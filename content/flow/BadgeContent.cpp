@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/resources_controller_v1.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/badge_sign_UI.h"
 
@@ -38,9 +38,8 @@ GameObject* build_badge_picture(const std::string& name, GameObject* parent) {
 }  // namespace
 
 void register_badge_template() {
-    engine::Resources::register_template(
-        std::string(game::resources_controller_v1::PREFAB_ROOT) + game::badge_sign::kTemplatePath,
-        [] { return build_badge_picture("badge_sign", nullptr); });
+    register_prefab(game::badge_sign::kTemplatePath,
+                    [] { return build_badge_picture("badge_sign", nullptr); });
 }
 
 game::badge_sign* add_badge(GameObject* target, game::badge_type kind) {

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/flow/BadgeContent.h"
 #include "content/rewards/BoostContent.h"
+#include "content/rewards/RewardKit.h"
 #include "content/services/ServicesContent.h"
 #include "content/ui/PopupContent.h"
 #include "engine/core/GameObject.h"
@@ -28,19 +30,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kDim;
-using ui::kGold;
-using ui::kGreen;
-using ui::kOrange;
-using ui::kTextDim;
-using ui::kTextLight;
-using ui::rect;
-using ui::ui_object;
+using namespace ui::builder_names;
 
 // The floating free-coins video button: a round coin badge on the left edge of the screen, level with
 // the tops of the home screen's cards. The cards still to be opened come in from the right, so there it
@@ -101,10 +91,9 @@ GameObject* build_continue_popup() {
     auto* seconds_txt = add_text(seconds, "5", 64, kTextLight, true);
 
     GameObject* gold = ui_object("gold", panel);
-    rect(gold)->place({0.5f, 0.5f}, {300, 40}, {0, 0});
-    GameObject* gold_icon = ui_object("icon_gold", gold);
-    rect(gold_icon)->place({0, 0.5f}, {34, 34}, {60, 0});
-    add_image(gold_icon, kGold, engine::Image::Shape::Circle);
+    rect(gold)->place({0.5f, 0.5f}, {300, 40}, {0, 12});
+    // The gold nugget the wallet shows, not a disc that reads as a coin.
+    nugget_picture(gold->transform(), "icon_gold", 36, {-73, 0});
     GameObject* gold_label = ui_object("gold_txt", gold);
     rect(gold_label)->place({0.5f, 0.5f}, {180, 40}, {24, 0});
     auto* gold_txt = add_text(gold_label, "0", 30, kGold, true);
@@ -115,6 +104,13 @@ GameObject* build_continue_popup() {
 
     auto* gold_btn =
         ui::button("gold_continue_btn", panel, {420, 76}, {0, -170}, "CONTINUE 1", {.face = kOrange});
+    // The price names its currency: the nugget after the number.
+    nugget_picture(gold_btn->transform(), "icon_gold", 34, {128, 0});
+    GameObject* short_gold = ui_object("short_gold_txt", panel);
+    // Between the wallet row and the video continue, under the row it explains.
+    rect(short_gold)->place({0.5f, 0.5f}, {420, 24}, {0, -25});
+    add_text(short_gold, "NOT ENOUGH GOLD", 20, Color::rgb(255, 96, 80), true);
+    short_gold->set_active(false);
 
     GameObject* no_thanks = ui_object("no_thanks_btn", panel);
     rect(no_thanks)->place({0.5f, 0}, {260, 50}, {0, 20}, {0.5f, 0});
@@ -131,6 +127,7 @@ GameObject* build_continue_popup() {
     offer->countdownText = seconds_txt;
     offer->goldText = gold_txt;
     offer->priceGoldText = ui::button_label(gold_btn);
+    offer->shortGoldNotice = short_gold;
     // The gold continue is bound here; the handle follows each copy to its own offer.
     engine::Ref<game::continue_GUI_popup> self(offer);
     gold_btn->on_click().add_listener([self] {
@@ -143,8 +140,8 @@ GameObject* build_continue_popup() {
 }  // namespace
 
 void register_flow_templates() {
-    engine::Resources::register_template("vesk/prefab/video_btn_sign", build_video_btn_sign);
-    engine::Resources::register_template(game::continue_GUI_popup::kTemplatePath, build_continue_popup);
+    register_prefab("video_btn_sign", build_video_btn_sign);
+    register_prefab(game::continue_GUI_popup::kTemplatePath, build_continue_popup);
     register_badge_template();
 }
 

@@ -10,6 +10,7 @@
 #include "content/rewards/BoostContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -24,10 +25,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Vec2;
+using namespace ui::builder_names;
 
 // The consent screen: two answers about personalised ads, each stored at once, and a continue control
 // that leads on once an answer was given. It starts no ad or telemetry service.
@@ -49,6 +47,8 @@ public:
         if (engine::Preferences::arrival_count() == store_arrivals_) return;
         store_arrivals_ = engine::Preferences::arrival_count();
         draw();
+        if (game::prefs::get(game::prefs::result_gdpr) == 0) return;
+        engine::Log::info("the stored progress has arrived; the consent was given before, going on");
         proceed();
     }
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/flow/BadgeContent.h"
+#include "content/rewards/RewardKit.h"
 #include "content/shop/ShopContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -25,26 +27,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kCentre;
-using ui::kGold;
-using ui::kGreen;
-using ui::kOrange;
-using ui::kRed;
-using ui::kTextDim;
-using ui::kTextLight;
-using ui::label;
-using ui::placed;
-using ui::rect;
-using ui::shape;
-using ui::ui_object;
+using namespace ui::builder_names;
 
 const Color kClear{0, 0, 0, 0};
 const Color kWinBg = Color::rgb(10, 26, 46, 238);
@@ -313,6 +296,16 @@ GameObject* build_game_over_popup() {
     auto* gold_boost =
         ui::button("x2ExpGold", boosts, {220, 88}, {0, -50}, "x2 EXP FOR\n24 HOURS", raised(kOrange, 22));
     ui::button_label(gold_boost)->game_object()->set_name("Text");
+    // Its price, on the lower right corner like the factor on the video boost's upper one.
+    GameObject* price = placed("price", gold_boost->game_object(), kCentre, {84, 38}, {96, -42});
+    add_image(price, Color::rgb(40, 30, 20), Image::Shape::RoundedRect, true)->set_corner_radius(19);
+    label("price_txt", price, {40, 34}, {-14, 0},
+          std::to_string(static_cast<int>(game::TimerButton::kGoldPrice)), 22, kGold);
+    nugget_picture(price->transform(), "gold_icon", 26, {20, 0});
+    GameObject* short_gold = label("short_gold_txt", gold_boost->game_object(), {260, 28}, {0, -64},
+                                   "NOT ENOUGH GOLD", 18, Color::rgb(255, 96, 80))
+                                 ->game_object();
+    short_gold->set_active(false);
     // The factor sits on the video boost's corner, clear of its label's first line.
     shape("factor_badge", boosts, {52, 52}, {114, 98}, kRed, Image::Shape::Circle);
     Text* factor = label("exp_factor_txt", boosts, {52, 52}, {114, 98}, "2x", 20, Color::white());
@@ -408,8 +401,7 @@ void register_game_over_template() {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::game_over_GUI::kTemplatePath,
-                                         build_game_over_popup);
+    register_prefab(game::game_over_GUI::kTemplatePath, build_game_over_popup);
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/rewards/RewardContent.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "game/core/resources_controller_v1.h"
 #include "game/flow/level_GUI.h"
 #include "game/ui/back_android.h"
 #include "game/ui/draw_layer.h"
@@ -22,20 +22,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kCentre;
-using ui::label;
-using ui::placed;
-using ui::rect;
-using ui::shape;
+using namespace ui::builder_names;
 
 // The panel's edge is in the colour of experience.
 const Color kPanelEdge = ui::kExp;
@@ -173,10 +160,6 @@ GameObject* build_level_popup() {
 
 }  // namespace
 
-void register_level_popup_template() {
-    engine::Resources::register_template(
-        std::string(game::resources_controller_v1::PREFAB_ROOT) + game::level_GUI::kTemplatePath,
-        build_level_popup);
-}
+void register_level_popup_template() { register_prefab(game::level_GUI::kTemplatePath, build_level_popup); }
 
 }  // namespace content

@@ -365,13 +365,13 @@ std::shared_ptr<engine::ImageData> paint_tyre(const VehicleSpec& v) {
                      {c.x + d.x * r - t.x * w, c.y + d.y * r - t.y * w},
                      {c.x + d.x * r + t.x * w, c.y + d.y * r + t.y * w},
                      {c.x + d.x * (r * 0.86f) + t.x * w, c.y + d.y * (r * 0.86f) + t.y * w}},
-                    v.tyre);
+                    v.look.tyre);
     }
-    img.circle(c, r * 0.9f, v.tyre);
-    img.circle(c, r * 0.82f, Color::lerp(v.tyre, Color::rgb(255, 255, 255), 0.12f));
-    img.circle(c, r * 0.76f, v.tyre);
+    img.circle(c, r * 0.9f, v.look.tyre);
+    img.circle(c, r * 0.82f, Color::lerp(v.look.tyre, Color::rgb(255, 255, 255), 0.12f));
+    img.circle(c, r * 0.76f, v.look.tyre);
     img.circle(c, r * 0.52f, Color::rgb(190, 190, 196));
-    img.circle(c, r * 0.44f, Color::lerp(v.trim, Color::rgb(190, 190, 196), 0.35f));
+    img.circle(c, r * 0.44f, Color::lerp(v.look.trim, Color::rgb(190, 190, 196), 0.35f));
     img.circle(c, r * 0.2f, Color::rgb(120, 120, 126));
     for (int i = 0; i < 5; ++i) {
         const float a = static_cast<float>(i) * 6.2831853f / 5 - 1.5707963f;

@@ -133,9 +133,11 @@ void build_nitro_row(GameObject* garage, game::home_GUI* gui) {
 GameObject* tab(GameObject* bar, const std::string& name, float x, const std::string& text) {
     GameObject* t = ui::placed(name, bar, {0.5f, 0.5f}, {300, 76}, {x, 0});
     ui::add_image(t, Color{0, 0, 0, 0}, Image::Shape::Rect, true);
-    t->add_component<engine::Button>();
+    auto* button = t->add_component<engine::Button>();
     t->add_component<game::button_helper>();
-    ui::shape("bg", t, {296, 72}, {0, 0}, home::kButton, Image::Shape::RoundedRect, 18);
+    // The plate shows the button's press and hover (the tab's own rectangle only catches pointers).
+    button->set_target_graphic(
+        ui::shape("bg", t, {296, 72}, {0, 0}, home::kButton, Image::Shape::RoundedRect, 18));
     ui::shape("bg_active", t, {296, 72}, {0, 0}, home::kAccent, Image::Shape::RoundedRect, 18)
         ->game_object()
         ->set_active(false);

@@ -132,6 +132,9 @@ GameObject* build_map_panel(engine::Transform* panels) {
     // laid out symmetrically in that rectangle.
     GameObject* root = ui::ui_object("LevelRoot", p);
     ui::rect(root)->place(ui::kCentre, {count * kCell, 440}, {0, -20}, {(count - 1) / (2 * count), 0.5f});
+    // The row catches pointers between its cards too (drawn clear), so a drag that starts in a gap moves
+    // it as one on a card does.
+    ui::add_image(root, Color::clear(), Image::Shape::Rect, true);
     for (size_t k = 0; k < n; ++k) {
         const float x = static_cast<float>(k) * kCell - (count - 1) * kCell * 0.5f;
         GameObject* cell = ui::placed("cell_" + std::to_string(k), root, ui::kCentre, {kCell, 440}, {x, 0});

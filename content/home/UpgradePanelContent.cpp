@@ -9,10 +9,12 @@
 #include "content/home/HomePanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/UpgradeCar.h"
 #include "game/race/rotation.h"
+#include "game/ui/draw_layer.h"
 
 namespace content::home {
 
@@ -269,6 +271,10 @@ GameObject* build_upgrade_panel(engine::Transform* panels) {
     // when a vehicle is shown.
     GameObject* info_layer = ui::ui_object("info", p);
     ui::rect(info_layer)->stretch();
+    // An open note is read over the floating video button, which would otherwise hide its text.
+    auto* over = info_layer->add_component<engine::Canvas>();
+    over->set_override_sorting(true);
+    over->set_sort_order(game::draw_layer::OVER_VIDEO_BUTTON);
     GameObject* c = card("slots", p, ui::kCentre, kCardSize, kCardPos);
     for (int i = 0; i < game::UpgradeCar::kSlots; ++i) {
         build_slot(*upgrades, c, i);

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/race/VehicleLook.h"
 #include "content/race/VehicleTable.h"
+#include "content/rewards/RewardKit.h"
 #include "content/shop/ShopContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
@@ -14,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/pref_keys.h"
-#include "game/core/resources_controller_v1.h"
 #include "game/race/GameManager.h"
 #include "game/race/StartPoint.h"
 #include "game/race/fly_txt.h"
@@ -29,25 +30,8 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Ref;
-using engine::TextAnchor;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::placed;
-using ui::rect;
-using ui::ui_object;
+using namespace ui::builder_names;
 // The meanings the HUD shares with every screen (text, gold best, red fuel, green gas) come from the kit.
-using ui::kBlue;
-using ui::kGold;
-using ui::kGreen;
-using ui::kOrange;
-using ui::kRed;
-using ui::kTextDim;
-using ui::kTextLight;
 
 // The HUD's own colours: dark glassy panels, dials of metal, grey for the last try.
 const Color kPanel = Color::rgb(16, 20, 28, 200);
@@ -451,7 +435,24 @@ void build_controls(GameObject* root, game::play_GUI* hud) {
     bind_pedal(gas, hud, true);
 
     // Nitro: a round button left of the gas pedal with its stock and, when the stock is out, its price.
-    GameObject* no2 = placed("NO2_btn", root, {1, 0}, {116, 116}, {-26 - 160 - 36 - 58, 24 + 70});
+    const Vec2 no2_pos{-26 - 160 - 36 - 58, 24 + 70};
+    // While the button is away after a use, its place shows when it comes back: a ring that empties and
+    // the seconds left.
+    GameObject* wait = placed("NO2_wait", root, {1, 0}, {116, 116}, no2_pos);
+    add_image(wait, Color::rgb(20, 40, 86, 120), Image::Shape::Circle);
+    GameObject* wait_ring = placed("ring", wait, {0.5f, 0.5f}, {116, 116}, {0, 0});
+    auto* wait_fill = add_image(wait_ring, kBlue, Image::Shape::Ring);
+    wait_fill->set_ring_thickness(8);
+    wait_fill->set_type(Image::Type::Filled);
+    wait_fill->set_fill_method(Image::FillMethod::Radial360);
+    wait_fill->set_fill_origin(Image::RadialTop);
+    wait_fill->set_fill_clockwise(false);
+    GameObject* wait_secs = placed("seconds_txt", wait, {0.5f, 0.5f}, {100, 50}, {0, 0});
+    hud->NO2_wait_txt = add_text(wait_secs, "8", 34, kTextLight, true, TextAnchor::MiddleCenter, kHudText);
+    hud->NO2_wait = wait;
+    hud->NO2_wait_ring = wait_fill;
+    wait->set_active(false);
+    GameObject* no2 = placed("NO2_btn", root, {1, 0}, {116, 116}, no2_pos);
     add_image(no2, Color::rgb(20, 40, 86, 235), Image::Shape::Circle, true);
     GameObject* rim = placed("rim", no2, {0.5f, 0.5f}, {116, 116}, {0, 0});
     ring(rim, kBlue, 6);
@@ -467,10 +468,8 @@ void build_controls(GameObject* root, game::play_GUI* hud) {
     hud->NO2_amount_txt = add_text(amount, "x0", 20, kTextLight, true, TextAnchor::MiddleCenter, kHudText);
     GameObject* price = placed("Price", no2, {0.5f, 1}, {92, 34}, {0, 10}, {0.5f, 0});
     rounded(price, Color::rgb(16, 20, 28, 230), 17, true);
-    GameObject* gold = placed("gold_icon", price, {0, 0.5f}, {22, 22}, {20, 0});
-    add_image(gold, kGold, Image::Shape::Circle);
-    GameObject* gold_mark = placed("mark", gold, {0.5f, 0.5f}, {10, 10}, {0, 0});
-    add_image(gold_mark, Color::rgb(255, 236, 150), Image::Shape::Circle);
+    // The wallet's gold nugget: a yellow disc would read as a coin.
+    nugget_picture(price->transform(), "gold_icon", 24, {-26, 0});
     GameObject* price_txt = placed("price_txt", price, {0.5f, 0.5f}, {50, 30}, {14, 0});
     add_text(price_txt, "1", 22, kGold, true, TextAnchor::MiddleCenter, kHudText);
     price->set_active(false);
@@ -516,6 +515,7 @@ GameObject* build_pause_gui() {
     add_image(outside, Color::rgb(0, 0, 0, 160), Image::Shape::Rect, true);
     auto* outside_btn = outside->add_component<engine::Button>();
     outside_btn->set_transition(engine::Selectable::Transition::None);
+    outside_btn->set_hover_look(false);
 
     GameObject* box = panel("panel", root, {0.5f, 0.5f}, {440, 420}, {0, 0}, {0.5f, 0.5f}, 28);
     box->get_component<Image>()->set_raycast_target(true);  // clicks on the panel stay on the panel
@@ -572,11 +572,9 @@ GameObject* build_goals_remaining() {
 }  // namespace
 
 void register_hud_templates() {
-    const std::string root = game::resources_controller_v1::PREFAB_ROOT;
-    engine::Resources::register_template(root + game::play_GUI::kTemplatePath, build_play_gui);
-    engine::Resources::register_template(root + game::pause_GUI::kTemplatePath, build_pause_gui);
-    engine::Resources::register_template(root + game::goal_remaining_obj::kTemplatePath,
-                                         build_goals_remaining);
+    register_prefab(game::play_GUI::kTemplatePath, build_play_gui);
+    register_prefab(game::pause_GUI::kTemplatePath, build_pause_gui);
+    register_prefab(game::goal_remaining_obj::kTemplatePath, build_goals_remaining);
 }
 
 }  // namespace content

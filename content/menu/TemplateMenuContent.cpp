@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/menu/MenuIcons.h"
 #include "content/race/MapTable.h"
@@ -40,21 +41,9 @@ namespace content {
 
 namespace {
 
-using engine::Button;
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Ref;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kCentre;
-using ui::placed;
-using ui::rect;
+using namespace ui::builder_names;
 
-constexpr const char* kMenuMusicPath = "vesk/prefab/menu/MenuMusic";
+constexpr const char* kMenuMusicPath = "menu/MenuMusic";
 
 // ---- look ----
 const Color kBackdrop = Color::rgb(24, 30, 42);
@@ -450,7 +439,7 @@ void build_template_menu() {
     GameObject* tools_obj = GameObject::create("MenuTools");
     auto* tools = tools_obj->add_component<game::MenuTools>();
     tools->startScore = kStartScore;
-    tools->manuMusic = engine::Resources::load(kMenuMusicPath);
+    tools->manuMusic = engine::Resources::load(prefab_path(kMenuMusicPath));
     Ref<game::MenuTools> tools_ref(tools);
 
     GameObject* canvas = GameObject::create("Canvas");
@@ -536,7 +525,7 @@ void build_template_menu() {
 }  // namespace
 
 void register_template_menu() {
-    engine::Resources::register_template(kMenuMusicPath, build_menu_music);
+    register_prefab(kMenuMusicPath, build_menu_music);
     engine::Engine::register_scene("TemplateMenu", build_template_menu);
 }
 

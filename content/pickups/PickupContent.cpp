@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/common/Templates.h"
 #include "content/race/RaceCollision.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -152,8 +153,8 @@ void register_pickup_templates() {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::Resources::register_template("vesk/prefab/racing/spawn/coin", build_coin);
-    engine::Resources::register_template("vesk/prefab/racing/spawn/fuel", build_fuel);
+    register_prefab("racing/spawn/coin", build_coin);
+    register_prefab("racing/spawn/fuel", build_fuel);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/flow/FlowContent.h"
 #include "content/ghost/GhostContent.h"
 #include "content/race/MapLook.h"
@@ -31,13 +32,13 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
-#include "game/core/resources_controller_v1.h"
 #include "game/flow/game_controller.h"
 #include "game/race/CarController.h"
 #include "game/race/DeadTrigger.h"
 #include "game/race/GameManager.h"
 #include "game/race/SettingsLoader.h"
 #include "game/race/SmoothFollow2D.h"
+#include "game/race/camera_look_ahead.h"
 #include "game/race/StartPoint.h"
 #include "game/race/UpgradeLoader.h"
 
@@ -53,7 +54,6 @@ using engine::Vec3;
 // The vehicle's colliders stay out of the default ray casts, so the body's ground probe and the wheel
 // probes measure the ground and not the vehicle itself.
 constexpr int kIgnoreRaycastLayer = 2;
-constexpr const char* kPrefab = "vesk/prefab/";
 
 void set_layer_recursive(GameObject* g, int layer) {
     g->set_layer(layer);
@@ -92,20 +92,20 @@ Color lighter(Color c, float t) { return Color::lerp(c, Color::white(), t); }
 GameObject* build_vehicle(const VehicleSpec& v) {
     GameObject* root = GameObject::create(v.name);
     auto* loader = root->add_component<game::UpgradeLoader>();
-    loader->is_need_force_support = v.support;
-    loader->percent_force_support = v.support_percent;
+    loader->is_need_force_support = v.physics.support;
+    loader->percent_force_support = v.physics.support_percent;
 
     // The root sits where the wheels meet flat ground; the body rides above on its springs.
-    const float body_y = v.wheel_radius - v.wheel_y + 0.05f;
+    const float body_y = v.physics.wheel_radius - v.physics.wheel_y + 0.05f;
     GameObject* body = child("Body", root, {0, body_y});
     body->set_tag("Car");
     auto* rb = body->add_component<engine::Rigidbody2D>();
-    rb->set_mass(v.body_mass);
-    rb->set_angular_drag(v.angular_drag);
-    rb->set_drag(v.linear_drag);
-    rb->set_gravity_scale(v.gravity_scale);
+    rb->set_mass(v.physics.body_mass);
+    rb->set_angular_drag(v.physics.angular_drag);
+    rb->set_drag(v.physics.linear_drag);
+    rb->set_gravity_scale(v.physics.gravity_scale);
     auto* shape = body->add_component<engine::PolygonCollider2D>();
-    shape->set_points(v.body_shape);
+    shape->set_points(v.physics.body_shape);
     shape->set_friction(0.4f);
     shape->set_filter(race_collision::vehicle);
     // The ground box that the ground trigger fits over the whole vehicle once it starts: made here so that
@@ -116,7 +116,7 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     ground_box->set_filter(race_collision::ground_sensor);
     auto* engine_sound = body->add_component<engine::AudioSource>();
     engine_sound->set_clip(
-        engine::Resources::load_asset<engine::AudioClip>(std::string("vesk/sound/") + v.engine_clip));
+        engine::Resources::load_asset<engine::AudioClip>(std::string("vesk/sound/") + v.sound.engine_clip));
     engine_sound->set_loop(true);
     engine_sound->set_volume(0.3f);
 
@@ -124,50 +124,53 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     // top; then the vehicle's parts (cabin, frame, bumpers, lamps, decals), each in its drawing order.
     GameObject* sprite = child("VehicleSprite", body);
     GameObject* outline = child("Outline", body);
-    polygon_sprite(outline, grown(v.body_look, 0.06f), darker(v.paint, 0.35f), 1);
-    polygon_sprite(sprite, v.body_look, v.paint, 5);
+    polygon_sprite(outline, grown(v.look.body_look, 0.06f), darker(v.look.paint, 0.35f), 1);
+    polygon_sprite(sprite, v.look.body_look, v.look.paint, 5);
     GameObject* lit = child("Light", sprite);
-    polygon_sprite(lit, top_light(v.body_look), lighter(v.paint, 0.3f), 5);
-    for (const VehiclePart& part : v.parts)
+    polygon_sprite(lit, top_light(v.look.body_look), lighter(v.look.paint, 0.3f), 5);
+    for (const VehiclePart& part : v.look.parts)
         polygon_sprite(child(part.name, sprite), part.points, part_color(v, part.tone), part.order);
     float len = 0;
-    for (Vec2 p : v.body_shape) len = std::max(len, p.x);
+    for (Vec2 p : v.physics.body_shape) len = std::max(len, p.x);
 
-    GameObject* com = child("CenterOfMass", body, {v.center_of_mass.x, v.center_of_mass.y});
+    GameObject* com = child("CenterOfMass", body, {v.physics.center_of_mass.x, v.physics.center_of_mass.y});
     GameObject* port = child("NO2_port", body, {-len - 0.1f, -0.05f});
     (void)port;
 
     // The driver: a head trigger that ends the run when it touches the ground.
-    GameObject* head = child("Head", body, {v.head.x, v.head.y});
+    GameObject* head = child("Head", body, {v.physics.head.x, v.physics.head.y});
     auto* head_col = head->add_component<engine::CircleCollider2D>();
-    head_col->set_radius(v.head_radius);
+    head_col->set_radius(v.physics.head_radius);
     head_col->set_is_trigger(true);
     head_col->set_filter(race_collision::ground_sensor);
     head->add_component<game::DeadTrigger>();
-    shape_sprite(head, engine::SpriteShape::Circle, {v.head_radius * 2, v.head_radius * 2},
+    shape_sprite(head, engine::SpriteShape::Circle, {v.physics.head_radius * 2, v.physics.head_radius * 2},
                  Color::rgb(244, 200, 160), 3);
     // The driver's body under the head, in the vehicle's trim, seen through the cabin's glass.
-    GameObject* torso =
-        child("Driver", body, {v.head.x - v.head_radius * 0.2f, v.head.y - v.head_radius * 1.7f});
+    GameObject* torso = child(
+        "Driver", body,
+        {v.physics.head.x - v.physics.head_radius * 0.2f, v.physics.head.y - v.physics.head_radius * 1.7f});
     auto* torso_sprite = shape_sprite(torso, engine::SpriteShape::RoundedRectangle,
-                                      {v.head_radius * 1.9f, v.head_radius * 2.2f}, darker(v.trim, 0.85f), 2);
-    torso_sprite->set_corner_radius(v.head_radius * 0.6f);
-    GameObject* arm = child("Arm", torso, {v.head_radius * 0.9f, v.head_radius * 0.2f});
+                                      {v.physics.head_radius * 1.9f, v.physics.head_radius * 2.2f},
+                                      darker(v.look.trim, 0.85f), 2);
+    torso_sprite->set_corner_radius(v.physics.head_radius * 0.6f);
+    GameObject* arm = child("Arm", torso, {v.physics.head_radius * 0.9f, v.physics.head_radius * 0.2f});
     arm->transform()->set_local_rotation(-25);
-    shape_sprite(arm, engine::SpriteShape::RoundedRectangle, {v.head_radius * 1.6f, v.head_radius * 0.5f},
-                 darker(v.trim, 0.65f), 2);
+    shape_sprite(arm, engine::SpriteShape::RoundedRectangle,
+                 {v.physics.head_radius * 1.6f, v.physics.head_radius * 0.5f}, darker(v.look.trim, 0.65f), 2);
     // A helmet over the head: a shell, a visor and a lit streak.
-    GameObject* helmet = child("Helmet", head, {0, v.head_radius * 0.25f});
-    shape_sprite(helmet, engine::SpriteShape::Circle, {v.head_radius * 2.3f, v.head_radius * 2.3f},
-                 darker(v.trim, 0.8f), 4);
-    GameObject* visor = child("Visor", head, {v.head_radius * 0.45f, 0});
+    GameObject* helmet = child("Helmet", head, {0, v.physics.head_radius * 0.25f});
+    shape_sprite(helmet, engine::SpriteShape::Circle,
+                 {v.physics.head_radius * 2.3f, v.physics.head_radius * 2.3f}, darker(v.look.trim, 0.8f), 4);
+    GameObject* visor = child("Visor", head, {v.physics.head_radius * 0.45f, 0});
     auto* visor_sprite =
         shape_sprite(visor, engine::SpriteShape::RoundedRectangle,
-                     {v.head_radius * 1.3f, v.head_radius * 0.7f}, Color::rgb(40, 50, 70), 4);
-    visor_sprite->set_corner_radius(v.head_radius * 0.3f);
-    GameObject* shine = child("Shine", head, {-v.head_radius * 0.3f, v.head_radius * 0.8f});
-    shape_sprite(shine, engine::SpriteShape::Circle, {v.head_radius * 0.6f, v.head_radius * 0.45f},
-                 lighter(v.trim, 0.55f), 4);
+                     {v.physics.head_radius * 1.3f, v.physics.head_radius * 0.7f}, Color::rgb(40, 50, 70), 4);
+    visor_sprite->set_corner_radius(v.physics.head_radius * 0.3f);
+    GameObject* shine = child("Shine", head, {-v.physics.head_radius * 0.3f, v.physics.head_radius * 0.8f});
+    shape_sprite(shine, engine::SpriteShape::Circle,
+                 {v.physics.head_radius * 0.6f, v.physics.head_radius * 0.45f}, lighter(v.look.trim, 0.55f),
+                 4);
 
     // The pickup trigger.
     GameObject* coins = child("CoinTrigger", body, {0, 0.2f});
@@ -177,7 +180,8 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     coin_box->set_is_trigger(true);
     coin_box->set_filter(race_collision::pickup_trigger);
 
-    GameObject* dust_at = child("DustPoint", body, {v.rear_x - 0.3f, v.wheel_y - v.wheel_radius});
+    GameObject* dust_at =
+        child("DustPoint", body, {v.physics.rear_x - 0.3f, v.physics.wheel_y - v.physics.wheel_radius});
     GameObject* dust = child("Dust", root);
     auto* dust_fx = dust->add_component<engine::ParticleEmitter>();
     dust_fx->set_color(Color::rgb(170, 140, 100, 200));
@@ -191,7 +195,7 @@ GameObject* build_vehicle(const VehicleSpec& v) {
     dust_fx->set_sorting_order(2);
 
     engine::ParticleEmitter* smoke_fx = nullptr;
-    if (v.smoke) {
+    if (v.look.smoke) {
         GameObject* smoke = child("Smoke", body, {-len, 0.1f});
         smoke_fx = smoke->add_component<engine::ParticleEmitter>();
         smoke_fx->set_color(Color::rgb(90, 90, 90, 160));
@@ -212,55 +216,62 @@ GameObject* build_vehicle(const VehicleSpec& v) {
         float x;
         bool motor;
     };
-    const WheelSetup setups[] = {{"Drive_Wheel", v.rear_x, true}, {"Wheel_1", v.front_x, false}};
+    const WheelSetup setups[] = {{"Drive_Wheel", v.physics.rear_x, true},
+                                 {"Wheel_1", v.physics.front_x, false}};
     for (const WheelSetup& w : setups) {
-        GameObject* wheel = child(w.name, wheels, {w.x, body_y + v.wheel_y});
+        GameObject* wheel = child(w.name, wheels, {w.x, body_y + v.physics.wheel_y});
         auto* wrb = wheel->add_component<engine::Rigidbody2D>();
-        wrb->set_mass(v.wheel_mass);
+        wrb->set_mass(v.physics.wheel_mass);
         wrb->set_angular_drag(0.05f);
-        wrb->set_gravity_scale(v.gravity_scale);
+        wrb->set_gravity_scale(v.physics.gravity_scale);
         auto* circle = wheel->add_component<engine::CircleCollider2D>();
-        circle->set_radius(v.wheel_radius);
-        circle->set_friction(v.wheel_friction);
+        circle->set_radius(v.physics.wheel_radius);
+        circle->set_friction(v.physics.wheel_friction);
         circle->set_filter(race_collision::vehicle);
         // Tyre, a darker tread line, the rim, three spokes that turn with the wheel, and the hub.
-        shape_sprite(wheel, engine::SpriteShape::Circle, {v.wheel_radius * 2, v.wheel_radius * 2}, v.tyre, 7);
+        shape_sprite(wheel, engine::SpriteShape::Circle,
+                     {v.physics.wheel_radius * 2, v.physics.wheel_radius * 2}, v.look.tyre, 7);
         GameObject* tread = child("Tread", wheel);
-        shape_sprite(tread, engine::SpriteShape::Circle, {v.wheel_radius * 1.72f, v.wheel_radius * 1.72f},
-                     lighter(v.tyre, 0.12f), 7);
+        shape_sprite(tread, engine::SpriteShape::Circle,
+                     {v.physics.wheel_radius * 1.72f, v.physics.wheel_radius * 1.72f},
+                     lighter(v.look.tyre, 0.12f), 7);
         GameObject* rim = child("Rim", wheel);
-        shape_sprite(rim, engine::SpriteShape::Circle, {v.wheel_radius * 1.25f, v.wheel_radius * 1.25f},
+        shape_sprite(rim, engine::SpriteShape::Circle,
+                     {v.physics.wheel_radius * 1.25f, v.physics.wheel_radius * 1.25f},
                      Color::rgb(170, 172, 180), 8);
         GameObject* well = child("RimWell", wheel);
-        shape_sprite(well, engine::SpriteShape::Circle, {v.wheel_radius * 1.05f, v.wheel_radius * 1.05f},
+        shape_sprite(well, engine::SpriteShape::Circle,
+                     {v.physics.wheel_radius * 1.05f, v.physics.wheel_radius * 1.05f},
                      Color::rgb(96, 98, 106), 8);
         for (int k = 0; k < 3; ++k) {
             GameObject* spoke = child(k == 0 ? "Spoke" : "Spoke (" + std::to_string(k) + ")", wheel);
             spoke->transform()->set_local_rotation(60.f * static_cast<float>(k));
             shape_sprite(spoke, engine::SpriteShape::Rectangle,
-                         {v.wheel_radius * 1.1f, v.wheel_radius * 0.16f}, Color::rgb(200, 202, 210), 9);
+                         {v.physics.wheel_radius * 1.1f, v.physics.wheel_radius * 0.16f},
+                         Color::rgb(200, 202, 210), 9);
         }
         GameObject* hub = child("Hub", wheel);
-        shape_sprite(hub, engine::SpriteShape::Circle, {v.wheel_radius * 0.4f, v.wheel_radius * 0.4f},
-                     lighter(v.trim, 0.2f), 9);
+        shape_sprite(hub, engine::SpriteShape::Circle,
+                     {v.physics.wheel_radius * 0.4f, v.physics.wheel_radius * 0.4f},
+                     lighter(v.look.trim, 0.2f), 9);
 
         auto* joint = body->add_component<engine::WheelJoint2D>();
         joint->set_connected_body(wrb);
-        joint->set_anchor({w.x, v.wheel_y});
+        joint->set_anchor({w.x, v.physics.wheel_y});
         joint->set_axis({0, 1});
-        joint->set_suspension({v.suspension_damping, v.suspension_frequency});
+        joint->set_suspension({v.physics.suspension_damping, v.physics.suspension_frequency});
         joint->set_use_motor(w.motor);
-        joint->set_motor({0, v.motor_torque});
+        joint->set_motor({0, v.physics.motor_torque});
     }
 
     auto* car = body->add_component<game::CarController>();
     car->centerOfMass = com->transform();
     car->wheelParticle = dust_fx;
     car->particlePosition = dust_at->transform();
-    car->useSmoke = v.smoke;
+    car->useSmoke = v.look.smoke;
     car->smoke = smoke_fx;
     car->RotateForce_for_MASS_10 = game::UpgradeLoader::ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1;
-    car->is_need_support_force = v.support;
+    car->is_need_support_force = v.physics.support;
     car->wheel_probe_filter = race_collision::ground_sensor;
 
     set_layer_recursive(root, kIgnoreRaycastLayer);
@@ -272,7 +283,7 @@ GameObject* build_start_point() {
     root->transform()->set_position({1, 0, 0});  // the car settles at about 0.5 m: the run starts at "0m"
     auto* sp = root->add_component<game::StartPoint>();
     for (const VehicleSpec& v : vehicle_table())
-        sp->cars.emplace_back(engine::Resources::load(std::string(kPrefab) + "car/" + v.name));
+        sp->cars.emplace_back(engine::Resources::load(prefab_path(std::string("car/") + v.name)));
     return root;
 }
 
@@ -322,6 +333,7 @@ void build_race_scene(const MapSpec& m) {
     auto* camera = cam->add_component<engine::Camera>();
     camera->set_background_color(m.sky);
     cam->add_component<game::SmoothFollow2D>();
+    cam->add_component<game::camera_look_ahead>();
 
     build_sky(m);
     // Half-metre samples: the curves show no corner on screen, and the edge the wheels roll on is the
@@ -367,11 +379,10 @@ void register_race() {
     done = true;
     for (const VehicleSpec& v : vehicle_table()) {
         const VehicleSpec* spec = &v;
-        engine::Resources::register_template(std::string(kPrefab) + "car/" + v.name,
-                                             [spec] { return build_vehicle(*spec); });
+        register_prefab(std::string("car/") + v.name, [spec] { return build_vehicle(*spec); });
     }
-    engine::Resources::register_template(std::string(kPrefab) + "racing/StartPoint", build_start_point);
-    engine::Resources::register_template(std::string(kPrefab) + "effect/NO2_effect", build_no2_effect);
+    register_prefab("racing/StartPoint", build_start_point);
+    register_prefab("effect/NO2_effect", build_no2_effect);
     for (const MapSpec& m : map_table()) {
         const MapSpec* spec = &m;
         auto builder = [spec] { build_race_scene(*spec); };

@@ -16,13 +16,13 @@ using engine::Vec2;
 Color part_color(const VehicleSpec& v, PartTone tone) {
     switch (tone) {
         case PartTone::Paint:
-            return v.paint;
+            return v.look.paint;
         case PartTone::PaintDark:
-            return {v.paint.r * 0.55f, v.paint.g * 0.55f, v.paint.b * 0.55f, v.paint.a};
+            return {v.look.paint.r * 0.55f, v.look.paint.g * 0.55f, v.look.paint.b * 0.55f, v.look.paint.a};
         case PartTone::PaintLight:
-            return Color::lerp(v.paint, Color::white(), 0.3f);
+            return Color::lerp(v.look.paint, Color::white(), 0.3f);
         case PartTone::Trim:
-            return v.trim;
+            return v.look.trim;
         case PartTone::Dark:
             return Color::rgb(34, 36, 42);
         case PartTone::Metal:
@@ -38,7 +38,7 @@ Color part_color(const VehicleSpec& v, PartTone tone) {
         case PartTone::Decal:
             return Color::rgb(245, 245, 240);
     }
-    return v.paint;
+    return v.look.paint;
 }
 
 std::vector<Vec2> grown(const std::vector<Vec2>& pts, float by) {
@@ -111,34 +111,35 @@ struct Pieces {
 
 Pieces race_pieces(const VehicleSpec& v) {
     Pieces out;
-    out.before_parts = {{grown(v.body_look, 0.06f), darker(v.paint, 0.35f), 1},
-                        {v.body_look, v.paint, 5},
-                        {top_light(v.body_look), lighter(v.paint, 0.3f), 5}};
-    const float r = v.head_radius;
-    const Vec2 head = v.head, torso{head.x - r * 0.2f, head.y - r * 1.7f};
+    out.before_parts = {{grown(v.look.body_look, 0.06f), darker(v.look.paint, 0.35f), 1},
+                        {v.look.body_look, v.look.paint, 5},
+                        {top_light(v.look.body_look), lighter(v.look.paint, 0.3f), 5}};
+    const float r = v.physics.head_radius;
+    const Vec2 head = v.physics.head, torso{head.x - r * 0.2f, head.y - r * 1.7f};
     // The arm sits on the torso, turned 25° down towards the wheel.
     const float turn = -25 * kPi / 180;
     const Vec2 arm{torso.x + r * 0.9f * std::cos(turn) - r * 0.2f * std::sin(turn),
                    torso.y + r * 0.9f * std::sin(turn) + r * 0.2f * std::cos(turn)};
     out.after_parts = {
-        {box(torso, r * 1.9f, r * 2.2f, r * 0.6f), darker(v.trim, 0.85f), 2},
-        {box(arm, r * 1.6f, r * 0.5f, 0.1f, -25), darker(v.trim, 0.65f), 2},
+        {box(torso, r * 1.9f, r * 2.2f, r * 0.6f), darker(v.look.trim, 0.85f), 2},
+        {box(arm, r * 1.6f, r * 0.5f, 0.1f, -25), darker(v.look.trim, 0.65f), 2},
         {ellipse(head, r, r), Color::rgb(244, 200, 160), 3},
-        {ellipse({head.x, head.y + r * 0.25f}, r * 1.15f, r * 1.15f), darker(v.trim, 0.8f), 4},
+        {ellipse({head.x, head.y + r * 0.25f}, r * 1.15f, r * 1.15f), darker(v.look.trim, 0.8f), 4},
         {box({head.x + r * 0.45f, head.y}, r * 1.3f, r * 0.7f, r * 0.3f), Color::rgb(40, 50, 70), 4},
-        {ellipse({head.x - r * 0.3f, head.y + r * 0.8f}, r * 0.3f, r * 0.225f), lighter(v.trim, 0.55f), 4},
+        {ellipse({head.x - r * 0.3f, head.y + r * 0.8f}, r * 0.3f, r * 0.225f), lighter(v.look.trim, 0.55f),
+         4},
     };
-    const float w = v.wheel_radius;
-    for (float x : {v.rear_x, v.front_x}) {
-        const Vec2 c{x, v.wheel_y};
-        out.after_parts.push_back({ellipse(c, w, w, 48), v.tyre, 7});
-        out.after_parts.push_back({ellipse(c, w * 0.86f, w * 0.86f, 48), lighter(v.tyre, 0.12f), 7});
+    const float w = v.physics.wheel_radius;
+    for (float x : {v.physics.rear_x, v.physics.front_x}) {
+        const Vec2 c{x, v.physics.wheel_y};
+        out.after_parts.push_back({ellipse(c, w, w, 48), v.look.tyre, 7});
+        out.after_parts.push_back({ellipse(c, w * 0.86f, w * 0.86f, 48), lighter(v.look.tyre, 0.12f), 7});
         out.after_parts.push_back({ellipse(c, w * 0.625f, w * 0.625f), Color::rgb(170, 172, 180), 8});
         out.after_parts.push_back({ellipse(c, w * 0.525f, w * 0.525f), Color::rgb(96, 98, 106), 8});
         for (int k = 0; k < 3; ++k)
             out.after_parts.push_back(
                 {box(c, w * 1.1f, w * 0.16f, 0, 60.f * static_cast<float>(k)), Color::rgb(200, 202, 210), 9});
-        out.after_parts.push_back({ellipse(c, w * 0.2f, w * 0.2f), lighter(v.trim, 0.2f), 9});
+        out.after_parts.push_back({ellipse(c, w * 0.2f, w * 0.2f), lighter(v.look.trim, 0.2f), 9});
     }
     return out;
 }
@@ -154,11 +155,11 @@ std::shared_ptr<engine::ImageData> vehicle_side_view(const VehicleSpec& v, int w
 
     const Pieces pieces = race_pieces(v);
     // The shadow on the ground line: as long as the vehicle, a thin ellipse under the wheels.
-    const float ground = v.wheel_y - v.wheel_radius;
+    const float ground = v.physics.wheel_y - v.physics.wheel_radius;
     std::vector<Vec2> shadow;
 
     // Bounds of what is drawn, in the body's frame (y up).
-    float x0 = v.rear_x, x1 = v.front_x, y0 = ground, y1 = v.head.y;
+    float x0 = v.physics.rear_x, x1 = v.physics.front_x, y0 = ground, y1 = v.physics.head.y;
     auto grow = [&](const std::vector<Vec2>& pts) {
         for (Vec2 p : pts) {
             x0 = std::min(x0, p.x);
@@ -169,7 +170,7 @@ std::shared_ptr<engine::ImageData> vehicle_side_view(const VehicleSpec& v, int w
     };
     for (const auto* list : {&pieces.before_parts, &pieces.after_parts})
         for (const Piece& p : *list) grow(p.points);
-    for (const VehiclePart& part : v.parts) grow(part.points);
+    for (const VehiclePart& part : v.look.parts) grow(part.points);
     if (style.shadow) {
         shadow = ellipse({(x0 + x1) / 2, ground}, (x1 - x0) * 0.5f, 0.08f, 40);
         grow(shadow);
@@ -188,12 +189,12 @@ std::shared_ptr<engine::ImageData> vehicle_side_view(const VehicleSpec& v, int w
     if (style.shadow) r.fill_polygon(shape(shadow), Color::rgb(0, 0, 0, 70));
     // Back to front by drawing order; within one order in the order the race makes its sprites.
     int last = 0;
-    for (const VehiclePart& part : v.parts) last = std::max(last, part.order);
+    for (const VehiclePart& part : v.look.parts) last = std::max(last, part.order);
     for (const Piece& p : pieces.after_parts) last = std::max(last, p.order);
     for (int order = 0; order <= last; ++order) {
         for (const Piece& p : pieces.before_parts)
             if (p.order == order) r.fill_polygon(shape(p.points), p.color);
-        for (const VehiclePart& part : v.parts)
+        for (const VehiclePart& part : v.look.parts)
             if (part.order == order) r.fill_polygon(shape(part.points), part_color(v, part.tone));
         for (const Piece& p : pieces.after_parts)
             if (p.order == order) r.fill_polygon(shape(p.points), p.color);

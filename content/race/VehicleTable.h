@@ -19,15 +19,10 @@ struct VehiclePart {
     int order;
 };
 
-// A vehicle as data: body shape and mass, wheels and suspension, motor, look and engine sound. The root of
-// every vehicle template sits where its wheels touch flat ground. Rows name every field, so that two values
-// can never swap places unnoticed. Lengths in metres, masses in kilograms, in the body's frame.
-struct VehicleSpec {
-    const char* name;                      // template "vesk/prefab/car/<name>"
-    const char* engine_clip;               // sound asset under "vesk/sound/"
+// How a vehicle drives: its colliders, masses, wheels, suspension, motor and the driver's head. Lengths
+// in metres, masses in kilograms, in the body's frame.
+struct VehiclePhysics {
     std::vector<engine::Vec2> body_shape;  // convex collision outline of the body
-    std::vector<engine::Vec2> body_look;   // the body as it is drawn, around the collider
-    std::vector<VehiclePart> parts;        // cabin, frame, bumpers, lamps, decals: the silhouette
     float body_mass;                       // before the doubling at start
     engine::Vec2 center_of_mass;           // the body's own, without the wheels
     // Angular damping of the body (1/s). In the air it caps the turn that the air-control torque gives:
@@ -46,10 +41,31 @@ struct VehicleSpec {
     float support_percent;
     engine::Vec2 head;  // the driver's head
     float head_radius;
+};
+
+// How a vehicle looks: drawn only, the colliders never see it.
+struct VehicleLook {
+    std::vector<engine::Vec2> body_look;  // the body as it is drawn, around the collider
+    std::vector<VehiclePart> parts;       // cabin, frame, bumpers, lamps, decals: the silhouette
     bool smoke;
     engine::Color paint;
     engine::Color trim;
     engine::Color tyre;
+};
+
+// How a vehicle sounds.
+struct VehicleSound {
+    const char* engine_clip;  // sound asset under "vesk/sound/"
+};
+
+// A vehicle as data: its name, how it drives, looks and sounds. The root of every vehicle template sits
+// where its wheels touch flat ground. Rows name every field, so that two values can never swap places
+// unnoticed.
+struct VehicleSpec {
+    const char* name;  // template "vesk/prefab/car/<name>"
+    VehiclePhysics physics;
+    VehicleLook look;
+    VehicleSound sound;
 };
 
 // Every vehicle, in garage order (vehicle i is row i).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/rewards/RewardKit.h"
 #include "engine/core/GameObject.h"
@@ -19,22 +20,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kCentre;
-using ui::kDim;
-using ui::label;
-using ui::placed;
-using ui::rect;
-using ui::shape;
-using ui::ui_object;
+using namespace ui::builder_names;
 
 const Color kCard = Color::rgb(44, 52, 70);
 const Color kGlow = Color::rgb(64, 78, 110);
@@ -168,9 +154,6 @@ GameObject* build_gift_gui() {
 
 }  // namespace
 
-void register_gift_template() {
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::daily_reward_v2::kTemplatePath,
-                                         build_gift_gui);
-}
+void register_gift_template() { register_prefab(game::daily_reward_v2::kTemplatePath, build_gift_gui); }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/rewards/GiftContent.h"
 #include "content/rewards/RewardKit.h"
@@ -25,24 +26,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kCentre;
-using ui::kDim;
-using ui::label;
-using ui::placed;
-using ui::rect;
-using ui::shape;
-using ui::ui_object;
-
-const std::string kRoot = "vesk/prefab/";
+using namespace ui::builder_names;
 
 const Color kCoinShine = Color::rgb(255, 246, 200);
 const Color kGoldShine = Color::rgb(255, 240, 170);
@@ -401,20 +385,19 @@ GameObject* gift_box_picture(Transform* parent, Vec2 pos, float size) {
 }
 
 void register_reward_templates() {
-    using R = engine::Resources;
-    R::register_template(kRoot + game::effect_earning_controller::kContainerTemplate, build_container);
-    R::register_template(kRoot + game::effect_earning_controller::kTextTemplate, build_coins_text);
-    R::register_template(kRoot + game::effect_earning::kCoinTemplate,
-                         [] { return build_particle(game::earning_type::COIN, coin_picture, 44); });
-    R::register_template(kRoot + game::effect_earning::kGoldTemplate,
-                         [] { return build_particle(game::earning_type::GOLD, nugget_picture, 46); });
-    R::register_template(kRoot + game::effect_earning::kExpTemplate,
-                         [] { return build_particle(game::earning_type::EXP, exp_picture, 42); });
-    R::register_template(kRoot + game::effect_earning::kFuelTemplate,
-                         [] { return build_particle(game::earning_type::FUEL, fuel_picture, 44); });
-    R::register_template(kRoot + game::receive_GUI_popup::kTemplatePath, build_receive_gui);
-    R::register_template(kRoot + game::ask_popup_v0_1::kTemplatePath, build_ask_popup);
-    R::register_template(kRoot + game::ask_popup_v0_1::kSocialTemplatePath, build_social_ask_popup);
+    register_prefab(game::effect_earning_controller::kContainerTemplate, build_container);
+    register_prefab(game::effect_earning_controller::kTextTemplate, build_coins_text);
+    register_prefab(game::effect_earning::kCoinTemplate,
+                    [] { return build_particle(game::earning_type::COIN, coin_picture, 44); });
+    register_prefab(game::effect_earning::kGoldTemplate,
+                    [] { return build_particle(game::earning_type::GOLD, nugget_picture, 46); });
+    register_prefab(game::effect_earning::kExpTemplate,
+                    [] { return build_particle(game::earning_type::EXP, exp_picture, 42); });
+    register_prefab(game::effect_earning::kFuelTemplate,
+                    [] { return build_particle(game::earning_type::FUEL, fuel_picture, 44); });
+    register_prefab(game::receive_GUI_popup::kTemplatePath, build_receive_gui);
+    register_prefab(game::ask_popup_v0_1::kTemplatePath, build_ask_popup);
+    register_prefab(game::ask_popup_v0_1::kSocialTemplatePath, build_social_ask_popup);
     register_gift_template();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/resources_controller_v1.h"
 #include "game/services/ShareScreenshot.h"
 #include "game/ui/back_android.h"
 #include "game/ui/social_share_GUI.h"
@@ -18,17 +18,7 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
-using ui::kCentre;
-using ui::label;
-using ui::placed;
-using ui::shape;
+using namespace ui::builder_names;
 
 const Color kRay = Color::rgb(255, 222, 120, 18);
 const Color kGlow = Color::rgb(255, 206, 90, 26);
@@ -134,9 +124,7 @@ GameObject* build_share_popup() {
 }  // namespace
 
 void register_share_popup_template() {
-    engine::Resources::register_template(
-        std::string(game::resources_controller_v1::PREFAB_ROOT) + game::social_share_GUI::kTemplatePath,
-        build_share_popup);
+    register_prefab(game::social_share_GUI::kTemplatePath, build_share_popup);
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/common/IconArt.h"
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/flow/BadgeContent.h"
 #include "engine/core/GameObject.h"
@@ -25,25 +26,13 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
+using namespace ui::builder_names;
 using engine::ImageData;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
 using icon::arc;
 using icon::circle;
 using icon::erased;
 using icon::polygon;
 using icon::stroke;
-using ui::add_image;
-using ui::kCentre;
-using ui::label;
-using ui::placed;
-using ui::rect;
-using ui::shape;
 
 const Color kIconOn = Color::rgb(246, 248, 252);
 const Color kIconOff = Color::rgb(120, 126, 138);
@@ -275,9 +264,6 @@ GameObject* build_settings_gui() {
 
 }  // namespace
 
-void register_settings_template() {
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::settings_GUI::kTemplatePath,
-                                         build_settings_gui);
-}
+void register_settings_template() { register_prefab(game::settings_GUI::kTemplatePath, build_settings_gui); }
 
 }  // namespace content

@@ -13,14 +13,7 @@
 
 namespace content {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
-using engine::RectTransform;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
+using namespace ui::builder_names;
 
 namespace {
 
@@ -110,8 +103,9 @@ game::shop_item make_row(Transform* page, const std::string& name, float y, bool
     }
     if (free) {
         // The free rows pay through a rewarded video; the home screen wires this button.
-        ui::button("free_btn", t, {200, 60}, {-116, 0}, "FREE",
-                   {.face = ui::kRed, .font = 26, .anchor = {1, 0.5f}});
+        // Green as every other way to get money here; the play sign says a video pays it.
+        ui::button("free_btn", t, {200, 60}, {-116, 0}, "\xE2\x96\xB6 FREE",
+                   {.face = ui::kGreen, .font = 26, .anchor = {1, 0.5f}});
     } else {
         row.buy_btn = ui::button("buy_btn", t, {200, 60}, {-116, 0}, "0",
                                  {.face = ui::kGreen, .font = 26, .anchor = {1, 0.5f}});
@@ -187,6 +181,13 @@ GameObject* build_shop_panel(Transform* parent, game::shop_GUI* shop) {
     shop->tab_1_item_4 = make_row(coins, "tab_1_item_4", -444, false, false, false, false);
     Transform* gold = pages[1]->transform();
     shop->tab_2_item_1 = make_row(gold, "tab_2_item_1", -168, true, true, true, true);
+    // The gold tab sells a single pack: below it, what gold is for, so the page does not stand empty.
+    make_gold_icon(gold, "gold_art", {0.5f, 1}, 120, {0, -320});
+    Text* uses =
+        make_text(gold, "gold_uses_txt", {0.5f, 1}, {760, 80}, {0, -420},
+                  "Gold opens new maps, keeps a run going after a crash and doubles your XP for a day.", 22);
+    uses->set_wrap(true);
+    uses->set_color(ui::kTextDim);
 
     panel->set_active(false);
     return panel;

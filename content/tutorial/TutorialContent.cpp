@@ -7,6 +7,7 @@
 
 #include "content/common/IconArt.h"
 #include "content/common/Raster.h"
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/home/HomeArt.h"
 #include "content/race/VehicleTable.h"
@@ -29,22 +30,8 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Image;
+using namespace ui::builder_names;
 using engine::ImageData;
-using engine::Text;
-using engine::TextAnchor;
-using engine::Transform;
-using engine::Vec2;
-using ui::add_image;
-using ui::kCentre;
-using ui::label;
-using ui::placed;
-using ui::rect;
-using ui::shape;
-
-const std::string kRoot = "vesk/prefab/";
 
 const Color kGas = ui::kGreen;
 const Color kBrake = ui::kRed;
@@ -214,7 +201,10 @@ engine::Button* pedal(const std::string& name, Transform* parent, Vec2 size, Vec
     frame->set_corner_radius(22);
     auto* b = g->add_component<engine::Button>();
     b->set_target_graphic(frame);
-    g->add_component<game::button_helper>();
+    // Held, it sinks and darkens as the race's pedals do.
+    auto* press = g->add_component<game::button_helper>();
+    press->zoom_rate = 0.9f;
+    press->darken_when_pressed = true;
     const Vec2 plate{size.x - 12, size.y - 12};
     shape("plate", g, plate, {0, 0}, kMetal, Image::Shape::RoundedRect, 18);
     shape("rim", g, plate, {0, 0}, ui::faded(accent, 0.4f), Image::Shape::RoundedRect, 18);
@@ -453,10 +443,9 @@ GameObject* build_help() {
 }  // namespace
 
 void register_tutorial_templates() {
-    using R = engine::Resources;
-    R::register_template(kRoot + game::tutorial_GUI::kTemplatePath, build_tutorial);
-    R::register_template(kRoot + game::first_bonus_GUI::kTemplatePath, build_first_bonus);
-    R::register_template(kRoot + game::help_GUI::kTemplatePath, build_help);
+    register_prefab(game::tutorial_GUI::kTemplatePath, build_tutorial);
+    register_prefab(game::first_bonus_GUI::kTemplatePath, build_first_bonus);
+    register_prefab(game::help_GUI::kTemplatePath, build_help);
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -19,21 +20,14 @@ namespace content {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Vec2;
-using ui::add_image;
-using ui::add_text;
-using ui::kGold;
-using ui::kTextLight;
-using ui::rect;
-using ui::ui_object;
+using namespace ui::builder_names;
 
 // Draws above the scene canvases (HUD, home screen), so every popup and the overlay sit on top.
 constexpr int kPopupRootSortOrder = game::draw_layer::POPUPS;
 
 // The goal toast lets a little of the race show through.
-constexpr Color kToast = ui::faded(ui::kPopupFace, 0.9f);
+// Opaque: the sky's clouds must not show through the text.
+constexpr Color kToast = ui::kPopupFace;
 
 // A three-quarter ring: the loading spinner's look.
 void make_spinner(engine::Image* ring) {
@@ -120,6 +114,7 @@ GameObject* build_anti_click(GameObject* parent) {
     add_image(overlay, Color::rgb(0, 0, 0, 90), engine::Image::Shape::Rect, true);
     auto* button = overlay->add_component<engine::Button>();
     button->set_transition(engine::Selectable::Transition::None);
+    button->set_hover_look(false);
 
     GameObject* icon = ui_object("loading_icon", overlay);
     rect(icon)->place({0.5f, 0.5f}, {72, 72}, {0, 24});
@@ -136,10 +131,8 @@ GameObject* build_anti_click(GameObject* parent) {
 }  // namespace
 
 void register_popup_templates() {
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::loading_GUI_v1::kTemplatePath,
-                                         build_loading_gui);
-    engine::Resources::register_template(std::string("vesk/prefab/") + game::goals_obj::kTemplatePath,
-                                         build_goals_effect);
+    register_prefab(game::loading_GUI_v1::kTemplatePath, build_loading_gui);
+    register_prefab(game::goals_obj::kTemplatePath, build_goals_effect);
 }
 
 game::share_GUI* create_popup_root() {

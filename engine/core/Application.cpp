@@ -58,7 +58,7 @@ std::string Application::system_language() {
 
 void Application::open_url(const std::string& url) {
     app().opened_urls_.push_back(url);
-    Log::info("open url " + url);
+    Log::info("open url " + Log::address(url));
     if (app().headless_) return;
     // Only web links, handed to xdg-open as one argument: no shell parses them.
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return;

@@ -34,8 +34,42 @@ void file_failed(LogState& s, int err) {
 
 }  // namespace
 
-void Log::write(Level level, const std::string& line) {
+std::string Log::one_line(const std::string& line) {
+    std::string out;
+    const size_t n = std::min(line.size(), kMaxLine);
+    out.reserve(n + 32);
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else
+            out += static_cast<char>(c);
+    }
+    if (line.size() > n) out += "... (" + std::to_string(line.size() - n) + " more bytes)";
+    return out;
+}
+
+std::string Log::address(const std::string& url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const size_t host = scheme + 3;
+    const size_t end = url.find_first_of("/?#", host);
+    const size_t at = url.rfind('@', end == std::string::npos ? url.size() : end);
+    if (at == std::string::npos || at < host) return url;
+    return url.substr(0, host) + url.substr(at + 1);
+}
+
+void Log::write(Level level, const std::string& raw) {
     auto& s = state();
+    const std::string line = one_line(raw);
     s.lines.push_back(line);
     ++s.written;
     // Dropped in batches, so a long run pays for the move once every thousand lines.
@@ -82,7 +116,8 @@ void Log::set_echo(bool to_stderr) { state().echo = to_stderr; }
 
 std::string Log::quoted(const std::string& input) {
     constexpr size_t kMax = 200;
-    return "'" + (input.size() > kMax ? input.substr(0, kMax) + "..." : input) + "'";
+    const std::string cut = one_line(input.size() > kMax ? input.substr(0, kMax) : input);
+    return "'" + cut + (input.size() > kMax ? "..." : "") + "'";
 }
 
 }  // namespace engine

@@ -28,8 +28,16 @@ public:
     // once on stderr, and the log goes on without it.
     static void set_file(const std::string& path);
     static void set_echo(bool to_stderr);
-    // An outside input as a log or error line quotes it: in single quotes, cut to 200 characters.
+    // An outside input as a log or error line quotes it: in single quotes, cut to 200 characters, its
+    // control characters escaped.
     static std::string quoted(const std::string& input);
+    // A web address as it may be logged: without the user name and password it may carry.
+    static std::string address(const std::string& url);
+    // Every line is written as one line of at most kMaxLine bytes: control characters (a line break, an
+    // escape sequence) appear as \n, \r, \t or \xHH, so no value can forge or hide a line, and a longer
+    // line is cut with a note of how much was left out.
+    static constexpr size_t kMaxLine = 4000;
+    static std::string one_line(const std::string& line);
 };
 
 }  // namespace engine

@@ -341,11 +341,20 @@ bool Preferences::retry_open() {
         close_database();
         return false;
     }
+    retrying_ = false;
     if (read_only_) {
+        // Readable at last, but only for reading: the profile is shown, nothing more can be saved.
         close_database();
+        if (!loaded_) {
+            merge_session_into(std::move(stored));
+            loaded_ = true;
+            ++arrivals_;
+        }
+        dirty_.clear();
+        cleared_ = false;
+        Log::warning("preference store " + path_ + " is read-only; playing on, but progress is not being saved");
         return false;
     }
-    retrying_ = false;
     sqlite3_busy_timeout(db_, retry_busy_ms_);
     if (!loaded_) {
         merge_session_into(std::move(stored));

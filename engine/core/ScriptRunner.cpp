@@ -171,15 +171,16 @@ void ScriptRunner::before_frame(double now) {
     mouse_releases_.clear();
     if (!waiting_for_.empty()) {
         if (!wait_met()) return;
-        Log::info("script line waited for " + Log::quoted(waiting_for_));
+        Log::info("script waited for " + Log::quoted(waiting_for_));
         waiting_for_.clear();
+        // The next wait looks at what is written from here on.
+        waiting_since_ = Log::written();
     }
     while (waiting_for_.empty() && next_ < commands_.size() && commands_[next_].at <= now + 1e-9) {
         const Command& c = commands_[next_++];
         switch (c.op) {
             case Op::Wait:
                 waiting_for_ = c.arg;
-                waiting_since_ = Log::written();
                 break;
             case Op::MouseDown:
             case Op::MouseUp:

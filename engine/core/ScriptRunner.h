@@ -18,8 +18,8 @@ namespace engine {
 // The mouse of the window: "at T mouse-down X Y", "mouse-up X Y", "mouse-click X Y" (up in the next
 // frame), "mouse-move X Y", "wheel X Y N" (N notches, positive away from the player), in window pixels;
 // "at T window W H" resizes the window. "at T wait TEXT" holds every later command until a log line
-// containing TEXT is written (from the moment the wait is due), so a script follows what the game does
-// rather than the clock. With the window hook set, keys and the mouse go through the window's events.
+// containing TEXT has been written since the previous wait was met (or since start), so a script follows
+// what the game does rather than the clock. With the window hook set, keys and the mouse go through the window's events.
 class ScriptRunner {
 public:
     enum class Op {
@@ -83,7 +83,7 @@ private:
     // Whether the pending wait's line has been written since it came due.
     bool wait_met();
     std::string waiting_for_;
-    std::uint64_t waiting_since_ = 0;  // Log::written() when the wait came due
+    std::uint64_t waiting_since_ = 0;  // Log::written() when the last wait was met (0: from the start)
     std::vector<Command> mouse_releases_;  // mouse-clicks to lift in the next frame
     std::vector<std::pair<int, Vec2>> releases_;  // pointers to lift in the next frame
     std::vector<std::pair<int, Vec2>> held_;      // pointers down until their pointer-up, oldest first

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
 
 namespace engine {
 
@@ -59,7 +61,10 @@ Vec3 Transform::position() const {
 }
 
 void Transform::set_position(Vec3 p) {
-    local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
+    if (!finite(p)) return refuse("position", describe(p));
+    const Vec3 local = parent_ ? parent_->inverse_transform_point(p) : p;
+    if (!finite(local)) return refuse("position", describe(p));
+    local_position_ = local;
     mark_changed();
 }
 
@@ -70,8 +75,24 @@ float Transform::rotation_raw() const {
 float Transform::rotation() const { return math::wrap360(rotation_raw()); }
 
 void Transform::set_rotation(float deg) {
-    local_rotation_ = parent_ ? deg - parent_->rotation_raw() : deg;
+    const float local = parent_ ? deg - parent_->rotation_raw() : deg;
+    if (!std::isfinite(local)) return refuse("rotation", describe(deg));
+    local_rotation_ = local;
     mark_changed();
+}
+
+std::string Transform::describe(float v) { return NumberFormat::general(v); }
+
+std::string Transform::describe(Vec3 v) {
+    return "(" + describe(v.x) + ", " + describe(v.y) + ", " + describe(v.z) + ")";
+}
+
+void Transform::refuse(const char* what, const std::string& value) {
+    if (refused_) return;
+    refused_ = true;
+    GameObject* go = game_object();
+    Log::warning("the " + std::string(what) + " " + value + " of " + Log::quoted(go ? go->name() : "?") +
+                 " is not a finite number and was refused; the object keeps its place");
 }
 
 Vec3 Transform::lossy_scale() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,17 +19,22 @@ public:
     ~Transform() override;
 
     Vec3 local_position() const { return local_position_; }
+    // A position, rotation or scale that is not a finite number is refused: the transform keeps what it
+    // had, and the first refusal of each object is logged as a warning naming it.
     void set_local_position(Vec3 p) {
+        if (!finite(p)) return refuse("local position", describe(p));
         local_position_ = p;
         mark_changed();
     }
     float local_rotation() const { return local_rotation_; }
     void set_local_rotation(float deg) {
+        if (!std::isfinite(deg)) return refuse("local rotation", describe(deg));
         local_rotation_ = deg;
         mark_changed();
     }
     Vec3 local_scale() const { return local_scale_; }
     void set_local_scale(Vec3 s) {
+        if (!finite(s)) return refuse("local scale", describe(s));
         local_scale_ = s;
         mark_reshaped();
     }
@@ -90,7 +96,14 @@ public:
     void set_as_first_sibling();
     bool is_child_of(const Transform* other) const;
 
+    // True once a non-finite value was refused (and its warning written).
+    bool refused_non_finite() const { return refused_; }
+
 private:
+    static bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+    static std::string describe(Vec3 v);
+    static std::string describe(float v);
+    void refuse(const char* what, const std::string& value);
     friend class GameObject;
     friend class Engine;
     void mark_changed() {
@@ -107,6 +120,7 @@ private:
     std::uint64_t changed_at_ = 0;
     std::uint64_t reshaped_at_ = 0;
     bool watched_ = false;
+    bool refused_ = false;
     Vec3 local_position_{};
     float local_rotation_ = 0;
     Vec3 local_scale_{1, 1, 1};

@@ -4,8 +4,40 @@
 
 namespace engine {
 
+namespace {
+
+// False when arrays and objects nest deeper than max_depth. A scan of the text, so that a reply of
+// nothing but opening brackets is refused before the parser builds (and later frees) a value per level.
+bool nesting_within(const std::string& text, int max_depth) {
+    int depth = 0;
+    bool in_string = false, escaped = false;
+    for (const char c : text) {
+        if (in_string) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > max_depth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool JsonFields::read(const std::string& text, const std::function<void(JsonFields&)>& map,
                       std::string* error) {
+    if (!nesting_within(text, kMaxDepth)) {
+        if (error) *error = "JSON reply nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
     nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded()) {
         if (error) *error = "malformed JSON";

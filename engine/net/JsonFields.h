@@ -19,6 +19,8 @@ namespace engine {
 //   });
 class JsonFields {
 public:
+    // Deeper nesting of arrays and objects than any reply of ours has is refused unparsed.
+    static constexpr int kMaxDepth = 64;
     explicit JsonFields(const nlohmann::json& object) : object_(object) {}
 
     // Parses text as a JSON object and hands its fields to map. False (and the record untouched) when

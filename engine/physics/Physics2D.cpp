@@ -766,6 +766,19 @@ void Physics2D::write_transforms() {
         Transform* t = rb->transform();
         if (!t) continue;
         b2Vec2 p = rb->body_->GetPosition();
+        const b2Vec2 v = rb->body_->GetLinearVelocity();
+        if (!std::isfinite(p.x + p.y + rb->body_->GetAngle() + v.x + v.y + rb->body_->GetAngularVelocity())) {
+            // The step left the body at no finite place: it goes back to where it was last written,
+            // stopped, instead of carrying the fault to its transform, the camera and what reads them.
+            check(false, "the world's step left the body on " + Log::quoted(rb->game_object()->name()) +
+                             " at no finite place",
+                  "it is put back where it was, stopped");
+            const Vec3 back = rb->written_pose_;
+            rb->body_->SetTransform({back.x, back.y}, back.z * math::deg2rad);
+            rb->body_->SetLinearVelocity({0, 0});
+            rb->body_->SetAngularVelocity(0);
+            continue;
+        }
         float deg = math::wrap360(rb->body_->GetAngle() * math::rad2deg);
         Vec3 cur = t->position();
         t->set_position({p.x, p.y, cur.z});

@@ -272,6 +272,7 @@ void Rigidbody2D::set_rotation(float deg) {
 }
 
 void Rigidbody2D::add_force(Vec2 f, ForceMode2D mode) {
+    if (!finite_args(*this, "add_force", {f.x, f.y})) return;
     b2Body* b = ensure_body();
     if (!b) return;
     if (mode == ForceMode2D::Force)
@@ -281,6 +282,7 @@ void Rigidbody2D::add_force(Vec2 f, ForceMode2D mode) {
 }
 
 void Rigidbody2D::add_force_at_position(Vec2 f, Vec2 p, ForceMode2D mode) {
+    if (!finite_args(*this, "add_force_at_position", {f.x, f.y, p.x, p.y})) return;
     b2Body* b = ensure_body();
     if (!b) return;
     if (mode == ForceMode2D::Force)
@@ -296,6 +298,7 @@ void Rigidbody2D::add_relative_force(Vec2 f, ForceMode2D mode) {
 }
 
 void Rigidbody2D::add_torque(float t, ForceMode2D mode) {
+    if (!finite_args(*this, "add_torque", {t})) return;
     b2Body* b = ensure_body();
     if (!b) return;
     if (mode == ForceMode2D::Force)

@@ -23,12 +23,27 @@ std::uint32_t pack_rgb(Color c) {
 }  // namespace
 
 CairoPainter::CairoPainter(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
+    make_target();
+}
+
+void CairoPainter::make_target() {
     target_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cr_ = cairo_create(target_);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     sdl_surface_ =
         SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(target_), width_, height_, 32,
                                            cairo_image_surface_get_stride(target_), SDL_PIXELFORMAT_ARGB8888);
+    clip_empty_ = false;
+    if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS || !sdl_surface_)
+        Log::error("the drawing surface could not be made");
+}
+
+CairoPainter::CairoPainter(std::uint8_t* pixels, int width, int height, int stride)
+    : width_(std::max(1, width)), height_(std::max(1, height)) {
+    target_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width_, height_, stride);
+    cr_ = cairo_create(target_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    sdl_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, stride, SDL_PIXELFORMAT_ARGB8888);
     if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS || !sdl_surface_)
         Log::error("the drawing surface could not be made");
 }
@@ -36,10 +51,18 @@ CairoPainter::CairoPainter(int width, int height) : width_(std::max(1, width)), 
 CairoPainter::~CairoPainter() {
     for (auto& [k, t] : images_) cairo_surface_destroy(t.surface);
     for (auto& [k, t] : texts_) cairo_surface_destroy(t.surface);
+    for (auto& [k, t] : scaled_)
+        if (t.surface) cairo_surface_destroy(t.surface);
     for (auto& [k, t] : stacks_) cairo_surface_destroy(t.picture.surface);
     for (auto& [k, m] : masks_)
         if (m.surface) cairo_surface_destroy(m.surface);
     if (gradient_.surface) cairo_surface_destroy(gradient_.surface);
+    for (auto& [k, t] : kept_) cairo_surface_destroy(t.surface);
+    if (frame_cr_) {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(drawing_.surface);
+        cr_ = frame_cr_;
+    }
     if (sdl_surface_) SDL_FreeSurface(sdl_surface_);
     cairo_destroy(cr_);
     cairo_surface_destroy(target_);
@@ -78,6 +101,7 @@ void CairoPainter::clear(Color c) {
 }
 
 void CairoPainter::fill_rect(Rect r, Color c) {
+    if (refused(finite(r), "fill_rect")) return;
     if (clip_empty_ || c.a <= 0 || r.w <= 0 || r.h <= 0) return;
     set_colour(c);
     cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
@@ -157,6 +181,7 @@ bool CairoPainter::fill_cached(char kind, const std::vector<Vec2>& pts, Trace tr
 
 void CairoPainter::fill_polygon(const std::vector<Vec2>& pts, Color c) {
     if (clip_empty_ || c.a <= 0 || pts.size() < 3) return;
+    if (refused(finite(pts), "fill_polygon")) return;
     if (fill_cached('p', pts, trace_polygon, c)) return;
     set_colour(c);
     // Filled by the non-zero rule: no triangulation, and outlines that touch themselves fill whole.
@@ -166,6 +191,7 @@ void CairoPainter::fill_polygon(const std::vector<Vec2>& pts, Color c) {
 
 void CairoPainter::fill_triangles(const std::vector<Vec2>& v, Color c) {
     if (clip_empty_ || c.a <= 0 || v.size() < 3) return;
+    if (refused(finite(v), "fill_triangles")) return;
     if (fill_cached('t', v, trace_triangles, c)) return;
     set_colour(c);
     trace_triangles(cr_, v, {0, 0});
@@ -173,7 +199,12 @@ void CairoPainter::fill_triangles(const std::vector<Vec2>& v, Color c) {
 }
 
 void CairoPainter::fill_circle(Vec2 center, float radius, Color c) {
+    if (refused(finite(center) && finite(radius), "fill_circle")) return;
     if (clip_empty_ || radius <= 0 || c.a <= 0) return;
+    // Centres on a grid of quarter pixels: a circle that moves (a wheel, a cloud) comes back to one of
+    // sixteen places within a pixel and is drawn through a kept mask instead of being traced again; an
+    // eighth of a pixel off at most, which the anti-aliased edge does not show.
+    center = {std::round(center.x * 4) / 4, std::round(center.y * 4) / 4};
     const std::vector<Vec2> circle{center, {center.x + radius, center.y}};
     if (fill_cached('c', circle, trace_circle, c)) return;
     set_colour(c);
@@ -182,6 +213,7 @@ void CairoPainter::fill_circle(Vec2 center, float radius, Color c) {
 }
 
 void CairoPainter::draw_line(Vec2 a, Vec2 b, float w, Color c) {
+    if (refused(finite(a) && finite(b) && finite(w), "draw_line")) return;
     if (clip_empty_ || w <= 0 || c.a <= 0 || (b - a).sqr_length() == 0) return;
     set_colour(c);
     cairo_set_line_width(cr_, w);
@@ -194,6 +226,7 @@ void CairoPainter::draw_line(Vec2 a, Vec2 b, float w, Color c) {
 void CairoPainter::fill_polygon_tiled(const std::vector<Vec2>& pts, const ImageData& tile, Vec2 origin,
                                       float scale, Color flat) {
     if (clip_empty_ || pts.size() < 3) return;
+    if (refused(finite(pts) && finite(origin) && finite(scale), "fill_polygon_tiled")) return;
     Cached* c =
         scale > 0 && tile.width > 0 && tile.height > 0 &&
                 tile.rgba.size() >= static_cast<size_t>(tile.width) * static_cast<size_t>(tile.height) * 4
@@ -208,17 +241,26 @@ void CairoPainter::fill_polygon_tiled(const std::vector<Vec2>& pts, const ImageD
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
     // Near one texel per pixel the nearest texel is as good as a blend, and much cheaper.
     cairo_pattern_set_filter(pattern, std::fabs(scale - 1.f) < 0.35f ? CAIRO_FILTER_FAST : CAIRO_FILTER_GOOD);
+    // The picture repeats, so the origin is taken to within one period of the output's corner: the
+    // pattern's matrix is kept in 16.16 fixed point, and an origin more than 32768 pixels away (a world
+    // origin some 800 units behind the camera) would leave nothing drawn.
+    const double period_x = static_cast<double>(tile.width) * static_cast<double>(scale);
+    const double period_y = static_cast<double>(tile.height) * static_cast<double>(scale);
+    const double ox = std::isfinite(origin.x) ? std::fmod(static_cast<double>(origin.x), period_x) : 0.0;
+    const double oy = std::isfinite(origin.y) ? std::fmod(static_cast<double>(origin.y), period_y) : 0.0;
     cairo_matrix_t m;
     cairo_matrix_init_scale(&m, 1.0 / static_cast<double>(scale), 1.0 / static_cast<double>(scale));
-    cairo_matrix_translate(&m, -origin.x, -origin.y);
+    cairo_matrix_translate(&m, -ox, -oy);
     cairo_pattern_set_matrix(pattern, &m);
     cairo_set_source(cr_, pattern);
     trace_polygon(cr_, pts, {0, 0});
     cairo_fill(cr_);
     cairo_pattern_destroy(pattern);
+    recover();
 }
 
 void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
+    if (refused(finite(r), "fill_vertical_gradient")) return;
     if (clip_empty_ || r.w <= 0 || r.h <= 0) return;
     // Bands of whole rows, each one solid colour: the cheapest fill there is, and at three rows a band
     // no step shows.
@@ -291,13 +333,17 @@ CairoPainter::Cached* CairoPainter::image_surface(const ImageData& img, Color ti
 }
 
 void CairoPainter::draw_image(const ImageData& img, Rect dst, float rotation_deg, Color tint, bool flip_x) {
-    if (clip_empty_ || tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    // A transform that is not finite would leave the drawing context failed for good.
+    if (refused(finite(dst) && finite(rotation_deg), "draw_image")) return;
+    // Below a thousandth of a pixel the image shows nothing, and its scale would not be invertible.
+    if (clip_empty_ || tint.a <= 0 || dst.w < 1e-3f || dst.h < 1e-3f) return;
     if (img.width <= 0 || img.height <= 0 ||
         img.rgba.size() < static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4)
         return;
     Cached* c = image_surface(img, tint);
     if (!c) return;
     c->last_used = frame_;
+    if (rotation_deg == 0 && !flip_x && draw_scaled_copy(img, *c, dst, tint)) return;
     cairo_save(cr_);
     cairo_translate(cr_, dst.x + dst.w / 2, dst.y + dst.h / 2);
     // Counter-clockwise on screen is a negative angle with y running down.
@@ -318,6 +364,48 @@ void CairoPainter::draw_image(const ImageData& img, Rect dst, float rotation_deg
         cairo_paint_with_alpha(cr_, std::clamp(tint.a, 0.f, 1.f));
     }
     cairo_restore(cr_);
+}
+
+bool CairoPainter::draw_scaled_copy(const ImageData& img, Cached& c, Rect dst, Color tint) {
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    if (!whole(dst.x) || !whole(dst.y) || !whole(dst.w) || !whole(dst.h)) return false;
+    const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    if ((w == img.width && h == img.height) || static_cast<long>(w) * h > 4096L * 4096L) return false;
+    const auto key = std::make_tuple(img.id ? img.id : reinterpret_cast<std::uintptr_t>(&img), pack_rgb(tint), w,
+                                     h, smooth_images_);
+    Cached& s = scaled_[key];
+    s.last_used = frame_;
+    if (!s.surface) {
+        if (s.w == 0) {  // seen once: drawn directly this time
+            s.w = -1;
+            return false;
+        }
+        // The copy is drawn as the image itself would be at this place: the same scale, filter and edges.
+        s.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        s.w = w, s.h = h;
+        cairo_t* cr = cairo_create(s.surface);
+        cairo_scale(cr, static_cast<double>(w) / img.width, static_cast<double>(h) / img.height);
+        cairo_set_source_surface(cr, c.surface, 0, 0);
+        cairo_pattern_t* source = cairo_get_source(cr);
+        cairo_pattern_set_filter(source, smooth_images_ ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+        cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
+        cairo_rectangle(cr, 0, 0, img.width, img.height);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+    }
+    const double x = std::round(dst.x), y = std::round(dst.y);
+    cairo_set_source_surface(cr_, s.surface, x, y);
+    if (tint.a >= 1) {
+        cairo_rectangle(cr_, x, y, w, h);
+        cairo_fill(cr_);
+    } else {
+        cairo_save(cr_);
+        cairo_rectangle(cr_, x, y, w, h);
+        cairo_clip(cr_);
+        cairo_paint_with_alpha(cr_, std::clamp(tint.a, 0.f, 1.f));
+        cairo_restore(cr_);
+    }
+    return true;
 }
 
 Vec2 CairoPainter::measure_text(const std::string& utf8, int px, bool bold) {
@@ -360,6 +448,7 @@ CairoPainter::Cached* CairoPainter::text_mask(const std::string& utf8, int px, b
 }
 
 void CairoPainter::draw_text(const std::string& utf8, int px, bool bold, Vec2 top_left, Color c) {
+    if (refused(finite(top_left), "draw_text")) return;
     if (clip_empty_ || utf8.empty() || c.a <= 0) return;
     Cached* t = text_mask(utf8, px, bold);
     if (!t) return;
@@ -372,6 +461,9 @@ void CairoPainter::draw_text(const std::string& utf8, int px, bool bold, Vec2 to
 void CairoPainter::draw_text_stack(const std::string& utf8, int px, bool bold, Vec2 top_left,
                                    const std::vector<TextCopy>& copies) {
     if (clip_empty_ || utf8.empty() || copies.empty()) return;
+    bool ok = finite(top_left);
+    for (const TextCopy& c : copies) ok = ok && finite(c.offset);
+    if (refused(ok, "draw_text_stack")) return;
     const float alpha = std::clamp(copies.back().color.a, 0.f, 1.f);
     if (alpha <= 0) return;
     StackKey key{utf8, px, bold, {}};
@@ -416,6 +508,10 @@ void CairoPainter::set_clip(const Rect* r) {
     clip_empty_ = false;
     cairo_reset_clip(cr_);
     if (!r) return;
+    if (refused(finite(*r), "set_clip")) {
+        clip_empty_ = true;
+        return;
+    }
     const double x0 = std::floor(r->x), y0 = std::floor(r->y);
     const double w = std::ceil(r->w), h = std::ceil(r->h);
     if (w <= 0 || h <= 0) {
@@ -426,8 +522,94 @@ void CairoPainter::set_clip(const Rect* r) {
     cairo_clip(cr_);
 }
 
+void CairoPainter::composite(const Kept& k) {
+    cairo_save(cr_);
+    cairo_reset_clip(cr_);
+    cairo_set_source_surface(cr_, k.surface, k.x, k.y);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}
+
+bool CairoPainter::draw_kept_picture(std::uint64_t key) {
+    if (frame_cr_) return false;
+    auto it = kept_.find(key);
+    if (it == kept_.end()) return false;
+    it->second.last_used = frame_;
+    composite(it->second);
+    return true;
+}
+
+bool CairoPainter::begin_picture(std::uint64_t key, Rect bounds) {
+    const int x = static_cast<int>(std::floor(bounds.x)), y = static_cast<int>(std::floor(bounds.y));
+    const int w = static_cast<int>(std::ceil(bounds.x + bounds.w)) - x,
+              h = static_cast<int>(std::ceil(bounds.y + bounds.h)) - y;
+    if (frame_cr_ || w <= 0 || h <= 0) return false;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return false;
+    }
+    // The calls draw in output coordinates: the picture's context is moved by whole pixels, so texts,
+    // masks and edges land on the same pixel grid as they would on the frame.
+    frame_cr_ = cr_;
+    cr_ = cairo_create(s);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    cairo_translate(cr_, -x, -y);
+    drawing_key_ = key;
+    drawing_ = Kept{s, x, y, frame_};
+    clip_empty_ = false;
+    return true;
+}
+
+void CairoPainter::end_picture() {
+    if (!frame_cr_) return;
+    cairo_destroy(cr_);
+    cr_ = frame_cr_;
+    frame_cr_ = nullptr;
+    cairo_surface_flush(drawing_.surface);
+    auto [it, added] = kept_.try_emplace(drawing_key_, drawing_);
+    if (!added) {
+        cairo_surface_destroy(it->second.surface);
+        it->second = drawing_;
+    }
+    clip_empty_ = false;
+    composite(it->second);
+}
+
+void CairoPainter::recover() {
+    // A failed context or surface draws nothing from then on, in every later frame too: it is made
+    // again, so that the rest of the frame, or at the latest the next frame, draws whole. While a kept
+    // picture is drawn, its own context is left to end with the picture.
+    if (frame_cr_) return;
+    const cairo_status_t surface = cairo_surface_status(target_), context = cairo_status(cr_);
+    if (surface == CAIRO_STATUS_SUCCESS && context == CAIRO_STATUS_SUCCESS) return;
+    Log::error(std::string("the drawing ") + (surface != CAIRO_STATUS_SUCCESS ? "surface" : "context") +
+               " failed (" + cairo_status_to_string(surface != CAIRO_STATUS_SUCCESS ? surface : context) +
+               "); it was made again");
+    cairo_destroy(cr_);
+    if (surface == CAIRO_STATUS_SUCCESS) {
+        cr_ = cairo_create(target_);
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+        clip_empty_ = false;
+        return;
+    }
+    if (sdl_surface_) SDL_FreeSurface(sdl_surface_);
+    cairo_surface_destroy(target_);
+    make_target();
+}
+
 void CairoPainter::end_frame() {
     ++frame_;
+    recover();
+    // Kept pictures are the still parts of the frames just drawn; one not drawn lately has changed.
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (frame_ - it->second.last_used > 3) {
+            cairo_surface_destroy(it->second.surface);
+            it = kept_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     cairo_surface_flush(target_);
     // Texts change often (counters, timers); drop the ones not drawn for a few seconds.
     for (auto it = texts_.begin(); it != texts_.end();) {
@@ -453,6 +635,14 @@ void CairoPainter::end_frame() {
         if (frame_ - it->second.picture.last_used > 300) {
             cairo_surface_destroy(it->second.picture.surface);
             it = stacks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.last_used > 120) {
+            if (it->second.surface) cairo_surface_destroy(it->second.surface);
+            it = scaled_.erase(it);
         } else {
             ++it;
         }

@@ -22,6 +22,9 @@ namespace engine {
 class CairoPainter : public Painter {
 public:
     CairoPainter(int width, int height);
+    // A painter drawing straight into outside pixels (32 bits each in SDL_PIXELFORMAT_ARGB8888's order,
+    // `stride` bytes a row; a window's own surface), which must outlive it.
+    CairoPainter(std::uint8_t* pixels, int width, int height, int stride);
     ~CairoPainter() override;
     CairoPainter(const CairoPainter&) = delete;
     CairoPainter& operator=(const CairoPainter&) = delete;
@@ -43,6 +46,9 @@ public:
     void draw_text_stack(const std::string& utf8, int px_size, bool bold, Vec2 top_left,
                          const std::vector<TextCopy>& copies) override;
     void set_clip(const Rect* r) override;
+    bool draw_kept_picture(std::uint64_t key) override;
+    bool begin_picture(std::uint64_t key, Rect bounds) override;
+    void end_picture() override;
 
     // Finishes the frame's drawing and drops cached texts and images not used for a while.
     void end_frame();
@@ -56,6 +62,8 @@ public:
     SDL_Surface* sdl_surface() const { return sdl_surface_; }
     // One pixel, alpha unpremultiplied; clear outside the image.
     Color pixel(int x, int y) const;
+    // How many pictures of still parts the painter keeps (for tests and measurements).
+    std::size_t kept_picture_count() const { return kept_.size(); }
 
 private:
     struct Cached {
@@ -64,6 +72,11 @@ private:
         std::uint64_t last_used = 0;
     };
     void set_colour(Color c);
+    // The output picture, its drawing context and the SDL surface over its pixels.
+    void make_target();
+    // Makes the drawing context (and the picture, if that failed too) again when a call left it failed:
+    // it would draw nothing ever after.
+    void recover();
     Cached* image_surface(const ImageData& img, Color tint);
     Cached* text_mask(const std::string& utf8, int px, bool bold);
     // Fills the path `trace` draws (in output pixels) through a cached coverage mask when the same shape
@@ -81,6 +94,13 @@ private:
     // Images by id and tint (white for the image as it is).
     std::map<std::pair<std::uint64_t, std::uint32_t>, Cached> images_;
     std::map<std::tuple<std::string, int, bool>, Cached> texts_;
+    // Images drawn upright at whole pixels and a size of their own (a background scaled to the screen),
+    // kept scaled to that size by the image, tint, size and smoothing; an entry without a surface marks an
+    // image seen once at that size.
+    std::map<std::tuple<std::uint64_t, std::uint32_t, int, int, bool>, Cached> scaled_;
+    // Draws img (its tinted picture c) at a whole-pixel dst from a copy kept at dst's size; false when it
+    // does not qualify or was first seen at that size.
+    bool draw_scaled_copy(const ImageData& img, Cached& c, Rect dst, Color tint);
     // Measured text sizes, kept like the texts (a layout measures the same labels every frame).
     struct Measured {
         Vec2 size;
@@ -123,6 +143,18 @@ private:
         }
     };
     Gradient gradient_;
+    // Kept pictures by key, at their place in the output; the one being drawn, with the frame's context
+    // set aside meanwhile.
+    struct Kept {
+        cairo_surface_t* surface = nullptr;
+        int x = 0, y = 0;
+        std::uint64_t last_used = 0;
+    };
+    std::unordered_map<std::uint64_t, Kept> kept_;
+    cairo_t* frame_cr_ = nullptr;
+    std::uint64_t drawing_key_ = 0;
+    Kept drawing_;
+    void composite(const Kept& k);
     FontSet fonts_;
 };
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
@@ -24,7 +26,8 @@ Camera::Camera(const Camera& o)
     : Component(o),
       field_of_view_(o.field_of_view_),
       background_color_(o.background_color_),
-      aspect_(o.aspect_) {
+      aspect_(o.aspect_),
+      lens_shift_(o.lens_shift_) {
     registry_index_ = static_cast<int>(cameras().size());
     cameras().push_back(this);
 }
@@ -41,6 +44,18 @@ Camera* Camera::main() {
     for (Camera* c : cameras())
         if (c && !c->is_destroy_pending() && c->is_active_and_enabled()) return c;
     return nullptr;
+}
+
+void Camera::set_field_of_view(float deg) {
+    if (std::isfinite(deg) && deg > 0 && deg < 180) {
+        field_of_view_ = deg;
+        return;
+    }
+    if (refused_) return;
+    refused_ = true;
+    Log::warning("the field of view " + NumberFormat::general(deg) + " of the camera " +
+                 Log::quoted(game_object() ? game_object()->name() : "?") +
+                 " was refused: it must be a number between 0 and 180 degrees");
 }
 
 float Camera::plane_distance() const {
@@ -64,7 +79,19 @@ float Camera::view_width() const { return view_height() * aspect(); }
 Rect Camera::world_view_rect() const {
     Vec2 c = transform() ? transform()->position().xy() : Vec2{};
     float h = view_height(), w = h * aspect();
-    return {c.x - w / 2, c.y - h / 2, w, h};
+    return {c.x + (lens_shift_.x - 0.5f) * w, c.y + (lens_shift_.y - 0.5f) * h, w, h};
+}
+
+void Camera::set_lens_shift(Vec2 s) {
+    if (std::isfinite(s.x) && std::isfinite(s.y) && std::fabs(s.x) <= 0.5f && std::fabs(s.y) <= 0.5f) {
+        lens_shift_ = s;
+        return;
+    }
+    if (refused_) return;
+    refused_ = true;
+    Log::warning("the lens shift (" + NumberFormat::general(s.x) + ", " + NumberFormat::general(s.y) +
+                 ") of the camera " + Log::quoted(game_object() ? game_object()->name() : "?") +
+                 " was refused: each part must be a number between -0.5 and 0.5");
 }
 
 Vec3 Camera::world_to_viewport_point(Vec3 p) const {
@@ -73,14 +100,16 @@ Vec3 Camera::world_to_viewport_point(Vec3 p) const {
     float dd = std::fabs(d) > 1e-4f ? d : 1e-4f;
     float half_h = dd * std::tan(field_of_view_ * 0.5f * math::deg2rad);
     float half_w = half_h * aspect();
-    return {(p.x - c.x) / (2.f * half_w) + 0.5f, (p.y - c.y) / (2.f * half_h) + 0.5f, d};
+    return {(p.x - c.x) / (2.f * half_w) + 0.5f - lens_shift_.x,
+            (p.y - c.y) / (2.f * half_h) + 0.5f - lens_shift_.y, d};
 }
 
 Vec3 Camera::viewport_to_world_point(Vec3 v) const {
     Vec3 c = transform() ? transform()->position() : Vec3{0, 0, -10};
     float half_h = v.z * std::tan(field_of_view_ * 0.5f * math::deg2rad);
     float half_w = half_h * aspect();
-    return {c.x + (v.x - 0.5f) * 2.f * half_w, c.y + (v.y - 0.5f) * 2.f * half_h, c.z + v.z};
+    return {c.x + (v.x - 0.5f + lens_shift_.x) * 2.f * half_w,
+            c.y + (v.y - 0.5f + lens_shift_.y) * 2.f * half_h, c.z + v.z};
 }
 
 Vec3 Camera::world_to_screen_point(Vec3 p) const {

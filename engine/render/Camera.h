@@ -20,7 +20,8 @@ public:
     static Camera* main();
 
     float field_of_view() const { return field_of_view_; }
-    void set_field_of_view(float deg) { field_of_view_ = deg; }
+    // An angle that is not a finite number between 0 and 180 is refused with a warning (once per camera).
+    void set_field_of_view(float deg);
     Color background_color() const { return background_color_; }
     void set_background_color(Color c) { background_color_ = c; }
 
@@ -35,6 +36,11 @@ public:
     void reset_aspect() { aspect_ = 0; }
     // The rectangle of the z = 0 plane in view (x, y = lower left corner).
     Rect world_view_rect() const;
+    // Shifts the view across the plane without moving the camera, in viewport units (0.1: a tenth of the
+    // view's width to the right, or of its height up, for y); the camera's own point then shows at
+    // viewport (0.5, 0.5) minus the shift. Values outside -0.5..0.5 (or not finite) are refused.
+    Vec2 lens_shift() const { return lens_shift_; }
+    void set_lens_shift(Vec2 s);
 
     Vec3 world_to_viewport_point(Vec3 world) const;
     Vec3 viewport_to_world_point(Vec3 viewport) const;
@@ -50,7 +56,9 @@ private:
     float field_of_view_ = 60;
     Color background_color_ = Color::rgb(49, 77, 121);
     float aspect_ = 0;  // 0: the screen's
+    Vec2 lens_shift_{};
     int registry_index_ = -1;
+    bool refused_ = false;
     friend class RenderSystem;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,9 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class GameObject;
+struct ObjectToken;
 
 // Pixels of an image in RGBA order (8 bits each), row by row from the top.
 struct ImageData {
@@ -68,6 +72,45 @@ public:
     }
     // Restricts drawing to a rectangle; null lifts the restriction.
     virtual void set_clip(const Rect* r) = 0;
+
+    // Kept pictures of parts of a frame that come back unchanged (the still parts of a screen): a painter
+    // that keeps them draws the picture kept under `key` (over what is there, as the calls it was drawn
+    // from would), or, between begin_picture and end_picture, draws the calls into a new picture of the
+    // whole-pixel rectangle `bounds` and then that picture. Painters that keep none return false and are
+    // drawn into directly. A picture not drawn for a few frames is let go.
+    virtual bool draw_kept_picture(std::uint64_t key) {
+        (void)key;
+        return false;
+    }
+    virtual bool begin_picture(std::uint64_t key, Rect bounds) {
+        (void)key, (void)bounds;
+        return false;
+    }
+    virtual void end_picture() {}
+
+    // The object being drawn (null: none), named when one of its drawing calls is refused. The render
+    // system and the canvases set it around each object they draw.
+    void set_subject(const GameObject* o) { subject_ = o; }
+    const GameObject* subject() const { return subject_; }
+
+protected:
+    // A drawing call with a coordinate, size or angle that is not a finite number draws nothing: it is
+    // refused with one warning for each object it came from, and the rest of the frame draws as usual.
+    // True when `ok` is false, so that a call reads `if (refused(finite(...), "fill_rect")) return;`.
+    bool refused(bool ok, const char* call);
+    static bool finite(float v) { return std::isfinite(v); }
+    static bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+    static bool finite(Rect r) {
+        return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
+    }
+    static bool finite(const std::vector<Vec2>& pts);
+
+private:
+    const GameObject* subject_ = nullptr;
+    // The objects warned about, by their liveness cells: an object made later in a freed object's place
+    // is warned about afresh.
+    std::vector<std::weak_ptr<const ObjectToken>> refused_subjects_;
+    bool refused_frame_ = false;  // the warning for calls made outside any object was written
 };
 
 // Layers drawn after the world each frame, lowest order first (the UI canvases, the video overlay).

@@ -165,11 +165,20 @@ RenderSystem::RenderSystem(bool headless) {
                     SDL_DestroyRenderer(window_renderer_);
                     window_renderer_ = nullptr;
                 }
-                if (!window_renderer_)
+                // Drawn on the processor either way, the frame goes straight into the window's surface
+                // when that holds 32-bit pixels in the painter's order; else through SDL's software
+                // renderer.
+                if (!window_renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+                    SDL_Surface* s = SDL_GetWindowSurface(window_);
+                    draws_into_window_surface_ =
+                        s && (s->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                              s->format->format == SDL_PIXELFORMAT_RGB888);
+                }
+                if (!window_renderer_ && !draws_into_window_surface_)
                     window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             }
-            if (window_ && window_renderer_) log_window_size();
-            if (!window_ || !window_renderer_) {
+            if (window_ && (window_renderer_ || draws_into_window_surface_)) log_window_size();
+            if (!window_ || (!window_renderer_ && !draws_into_window_surface_)) {
                 Log::warning(std::string("no window could be opened, drawing offscreen: ") + SDL_GetError());
                 if (window_) SDL_DestroyWindow(window_);
                 window_ = nullptr;
@@ -202,6 +211,24 @@ void RenderSystem::init_offscreen() {
 }
 
 bool RenderSystem::init_window_frame() {
+    if (draws_into_window_surface_) {
+        // The window's surface is made again when the window changes size.
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (!s || (s->format->format != SDL_PIXELFORMAT_ARGB8888 && s->format->format != SDL_PIXELFORMAT_RGB888)) {
+            Log::error(std::string("the window's surface could not be drawn into: ") + SDL_GetError());
+            window_painter_.reset();
+            window_surface_ = nullptr;
+            return false;
+        }
+        if (window_painter_ && s == window_surface_ && window_painter_->width() == s->w &&
+            window_painter_->height() == s->h)
+            return true;
+        window_surface_ = s;
+        window_painter_ =
+            std::make_unique<CairoPainter>(static_cast<std::uint8_t*>(s->pixels), s->w, s->h, s->pitch);
+        window_painter_->set_smooth_images(quality_level_ >= 2);
+        return true;
+    }
     Vec2 size = output_size();
     int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     if (window_painter_ && window_texture_ && window_painter_->width() == w && window_painter_->height() == h)
@@ -224,6 +251,11 @@ bool RenderSystem::init_window_frame() {
 }
 
 Vec2 RenderSystem::output_size() const {
+    if (draws_into_window_surface_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+        if (w > 0 && h > 0) return {static_cast<float>(w), static_cast<float>(h)};
+    }
     if (window_renderer_) {
         int w = 0, h = 0;
         if (SDL_GetRendererOutputSize(window_renderer_, &w, &h) == 0 && w > 0 && h > 0)
@@ -279,7 +311,22 @@ void RenderSystem::draw_frame(Painter& p) {
     }
     if (list.empty() || !list.front()->covers_screen())
         p.clear(cam ? cam->background_color() : Color::black());
-    for (Renderer2D* r : list) r->draw(p, *cam);
+    // What a later renderer covers (the ground below its highest point) is not drawn by the ones before
+    // it: the sky and the hills stop at the ground instead of being painted over.
+    std::vector<float> hidden_below(list.size(), static_cast<float>(p.height()));
+    for (size_t i = list.size(); i-- > 1;)
+        hidden_below[i - 1] = std::min(hidden_below[i], list[i]->covers_below(p, *cam));
+    for (size_t i = 0; i < list.size(); ++i) {
+        const bool clipped = hidden_below[i] < static_cast<float>(p.height());
+        if (clipped) {
+            const Rect above{0, 0, static_cast<float>(p.width()), hidden_below[i]};
+            p.set_clip(&above);
+        }
+        p.set_subject(list[i]->game_object());
+        list[i]->draw(p, *cam);
+        if (clipped) p.set_clip(nullptr);
+    }
+    p.set_subject(nullptr);
     // Layers may add or remove layers while drawing: draw from a sorted copy.
     std::vector<OverlayLayer> layers = overlay_layers();
     std::stable_sort(layers.begin(), layers.end(), [](const OverlayLayer& a, const OverlayLayer& b) {
@@ -292,7 +339,12 @@ void RenderSystem::draw_frame(Painter& p) {
 }
 
 void RenderSystem::on_render() {
-    if (window_renderer_) {
+    if (draws_into_window_surface_) {
+        if (!init_window_frame()) return;
+        draw_frame(*window_painter_);
+        window_painter_->end_frame();
+        SDL_UpdateWindowSurface(window_);
+    } else if (window_renderer_) {
         if (!init_window_frame()) return;
         draw_frame(*window_painter_);
         window_painter_->end_frame();
@@ -317,7 +369,14 @@ Color RenderSystem::offscreen_pixel(int x, int y) const {
 }
 
 std::optional<ImageData> RenderSystem::capture_frame() {
-    if (window_painter_) {
+    if (window_painter_ && draws_into_window_surface_) {
+        // The state has not changed since the frame was drawn: drawn again, the window's surface holds
+        // the very pixels on screen.
+        draw_frame(*window_painter_);
+        window_painter_->end_frame();
+        if (auto img = image_of_surface(window_painter_->sdl_surface())) return img;
+        Log::warning("the window could not be read, capturing offscreen");
+    } else if (window_painter_) {
         // The state has not changed since the frame was drawn: drawing it again into the window's back
         // buffer, without presenting, gives the very pixels on screen, at the window's size.
         draw_frame(*window_painter_);

@@ -102,6 +102,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* window_renderer_ = nullptr;
     SDL_Texture* window_texture_ = nullptr;  // the frame drawn in software, uploaded each frame
+    // Without a renderer that draws on a graphics card, the frame is drawn straight into the window's own
+    // surface (no copy into a texture and out again); the surface the painter draws into.
+    bool draws_into_window_surface_ = false;
+    SDL_Surface* window_surface_ = nullptr;
     std::unique_ptr<CairoPainter> window_painter_;
     std::unique_ptr<CairoPainter> surface_painter_;
     unsigned long long last_counter_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Painter.h"
+
 namespace engine {
 
 namespace {
@@ -15,6 +17,11 @@ std::vector<Renderer2D*>& simulating_registry() {
 }
 unsigned long long g_serial = 0;
 }  // namespace
+
+float Renderer2D::covers_below(const Painter& p, const Camera& cam) const {
+    (void)cam;
+    return static_cast<float>(p.height());
+}
 
 Renderer2D::Renderer2D() {
     registry_index_ = registry().size();

@@ -23,6 +23,10 @@ public:
     virtual void draw(Painter& p, const Camera& cam) = 0;
     // True for a renderer that paints every pixel opaquely (a sky): drawn first, it spares clearing.
     virtual bool covers_screen() const { return false; }
+    // The output row from which down this renderer paints every pixel of the output opaquely (the ground
+    // under its highest visible point), or the output's height when it covers no such band. What is drawn
+    // before it is drawn only above that row.
+    virtual float covers_below(const Painter& p, const Camera& cam) const;
 
     // Every live renderer, in creation order (null slots are skipped).
     static const std::vector<Renderer2D*>& all();

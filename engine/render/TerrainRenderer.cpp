@@ -29,15 +29,16 @@ std::vector<Vec2> band_under(const std::vector<Vec2>& top, float w) {
 }
 }  // namespace
 
-void TerrainRenderer::draw(Painter& p, const Camera& cam) {
+bool TerrainRenderer::visible_ground(const Painter& p, const Camera& cam, std::vector<Vec2>& top,
+                                     float& bottom) const {
     Transform* t = transform();
-    if (!t || points_.size() < 2) return;
+    if (!t || points_.size() < 2) return false;
     Rect view = cam.world_view_rect();
     float margin = view.w * 0.05f + 1.f;
     auto scr = [&](Vec2 w) { return cam.world_to_screen_point(Vec3(w)).xy(); };
     // The visible stretch of the surface, one point beyond each side.
-    std::vector<Vec2> top;
-    float bottom = 0;
+    top.clear();
+    bottom = 0;
     for (size_t i = 0; i < points_.size(); ++i) {
         Vec2 cur = t->transform_point(Vec3(points_[i])).xy();
         Vec2 next = i + 1 < points_.size() ? t->transform_point(Vec3(points_[i + 1])).xy() : cur;
@@ -46,8 +47,45 @@ void TerrainRenderer::draw(Painter& p, const Camera& cam) {
         top.push_back(scr(cur));
         bottom = std::max(bottom, scr({cur.x, t->transform_point(Vec3(points_[i].x, bottom_y_)).y}).y);
     }
-    if (top.size() < 2) return;
+    if (top.size() < 2) return false;
     bottom = std::min(bottom, static_cast<float>(p.height()) + 2.f);
+    return true;
+}
+
+bool TerrainRenderer::opaque() const {
+    if (fill_color_.a < 1) return false;
+    if (!texture_) return true;
+    // Checked once per picture.
+    if (opaque_checked_ != texture_.get()) {
+        opaque_checked_ = texture_.get();
+        opaque_texture_ = texture_->width > 0 && texture_->height > 0 &&
+                          texture_->rgba.size() >= static_cast<size_t>(texture_->width) *
+                                                       static_cast<size_t>(texture_->height) * 4;
+        for (size_t i = 3; opaque_texture_ && i < texture_->rgba.size(); i += 4)
+            opaque_texture_ = texture_->rgba[i] == 255;
+    }
+    return opaque_texture_;
+}
+
+float TerrainRenderer::covers_below(const Painter& p, const Camera& cam) const {
+    const float h = static_cast<float>(p.height());
+    std::vector<Vec2> top;
+    float bottom = 0;
+    if (!is_active_and_enabled() || !opaque() || !visible_ground(p, cam, top, bottom)) return h;
+    // The ground must reach past both sides and the bottom; below its highest point it covers every
+    // column, a pixel of anti-aliased edge left to what is behind.
+    if (bottom < h || top.front().x > 0 || top.back().x < static_cast<float>(p.width())) return h;
+    float lowest = top.front().y;
+    for (const Vec2& q : top) lowest = std::max(lowest, q.y);
+    return std::clamp(std::ceil(lowest) + 1, 0.f, h);
+}
+
+void TerrainRenderer::draw(Painter& p, const Camera& cam) {
+    Transform* t = transform();
+    std::vector<Vec2> top;
+    float bottom = 0;
+    if (!visible_ground(p, cam, top, bottom)) return;
+    auto scr = [&](Vec2 w) { return cam.world_to_screen_point(Vec3(w)).xy(); };
 
     std::vector<Vec2> ground(top);
     ground.push_back({top.back().x, bottom});

@@ -32,8 +32,14 @@ public:
     }
 
     void draw(Painter& p, const Camera& cam) override;
+    float covers_below(const Painter& p, const Camera& cam) const override;
 
 private:
+    // The visible stretch of the surface in output pixels, one point beyond each side, and the output
+    // row the ground is filled down to; false when too little of it shows.
+    bool visible_ground(const Painter& p, const Camera& cam, std::vector<Vec2>& top, float& bottom) const;
+    // Whether the ground paints every pixel of its area opaquely (an opaque colour and soil picture).
+    bool opaque() const;
     std::vector<Vec2> points_;
     float bottom_y_ = -50;
     Color fill_color_ = Color::rgb(110, 76, 48);
@@ -41,6 +47,8 @@ private:
     float stripe_width_ = 0.4f;
     std::shared_ptr<const ImageData> texture_;
     float texels_per_unit_ = 32;
+    mutable const ImageData* opaque_checked_ = nullptr;
+    mutable bool opaque_texture_ = false;
 };
 
 }  // namespace engine

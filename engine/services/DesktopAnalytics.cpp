@@ -24,10 +24,14 @@ void DesktopAnalytics::custom_event(const std::string& name, const EventParamete
     const auto file = std::filesystem::path(dir) / "analytics.jsonl";
     std::ofstream out(file, std::ios::app | std::ios::binary);
     // Texts that are not valid UTF-8 are written with replacement characters rather than failing.
-    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    // Flushed here, so that a full disk shows now rather than unseen when the stream closes.
+    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
     if (!out && !warned_) {
         warned_ = true;
-        Log::warning("analytics: cannot write " + file.string());
+        Log::warning("analytics: cannot write " + file.string() + "; events are lost until it can be written");
+    } else if (out && warned_) {
+        warned_ = false;
+        Log::info("analytics: " + file.string() + " is written again");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -121,6 +122,16 @@ std::vector<GameObject*> EventSystem::raycast_all(Vec2 screen) {
 GameObject* EventSystem::raycast(Vec2 screen) {
     auto hits = raycast_all(screen);
     return hits.empty() ? nullptr : hits.front();
+}
+
+bool EventSystem::reaches(const GameObject* obj) {
+    if (!obj || !obj->active_in_hierarchy()) return false;
+    auto* rt = obj->get_component<RectTransform>();
+    if (!rt) return false;
+    layout_for_input();
+    for (GameObject* g = raycast(rt->screen_center()); g; g = parent_of(g))
+        if (g == obj) return true;
+    return false;
 }
 
 bool EventSystem::is_pressed(const GameObject* obj) const {
@@ -254,9 +265,28 @@ void EventSystem::press_shortcuts() {
     }
 }
 
+void EventSystem::update_hover() {
+    Selectable* now = nullptr;
+    if (std::optional<Vec2> at = Input::hover_position()) {
+        layout_for_input();
+        for (GameObject* g = raycast(*at); g && !now; g = parent_of(g))
+            for (Selectable* s : g->get_components<Selectable>())
+                if (s->is_active_and_enabled()) {
+                    now = s;
+                    break;
+                }
+    }
+    auto* before = dynamic_cast<Selectable*>(hovered_.get());
+    if (before == now) return;
+    if (before) before->set_hovered(false);
+    if (now) now->set_hovered(true);
+    hovered_ = now;
+}
+
 void EventSystem::on_input() {
     if (!Engine::exists()) return;
     press_shortcuts();
+    update_hover();
     const auto& list = Engine::instance().input().pointer_list();
     std::vector<Pointer> ptrs(list.begin(), list.end());
     for (const Pointer& p : ptrs) {

@@ -40,6 +40,9 @@ public:
     static GameObject* raycast(Vec2 screen);
     // Every raycast target there, topmost first.
     static std::vector<GameObject*> raycast_all(Vec2 screen);
+    // Whether a press at the centre of the object's rectangle would land on it or on one of its children:
+    // it is on screen and nothing drawn over it there catches pointers.
+    static bool reaches(const GameObject* obj);
     // Whether a pointer is held down on the object (pressed on it or on a child and not yet released).
     bool is_pressed(const GameObject* obj) const;
     int held_pointer_count() const;
@@ -68,6 +71,9 @@ private:
     void pointer_up(int id, Vec2 pos);
     // Clicks the button each key that went down this frame is bound to (Button::add_shortcut).
     void press_shortcuts();
+    // Marks the selectable under the mouse as hovered (and the one before as not).
+    void update_hover();
+    Ref<Component> hovered_;
     PointerEventData make_data(int id, const PointerState& s, Vec2 pos, GameObject* hit) const;
 
     std::map<int, PointerState> pointers_;

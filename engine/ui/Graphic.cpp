@@ -9,6 +9,11 @@ RectTransform* Graphic::rect_transform() const { return get_component<RectTransf
 
 Color Graphic::draw_color(const UiDrawContext& ctx) const {
     Color c{color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * ctx.alpha};
+    if (lighten_ > 0) {
+        c.r += (1 - c.r) * lighten_;
+        c.g += (1 - c.g) * lighten_;
+        c.b += (1 - c.b) * lighten_;
+    }
     c.a = math::clamp01(c.a);
     return c;
 }

@@ -44,6 +44,10 @@ public:
     // Multiplier applied at draw time (button transitions, toggle checkmarks).
     Color tint() const { return tint_; }
     void set_tint(Color t) { tint_ = t; }
+    // How far the drawn colour moves towards white (0 none, 1 white), after the tint: a button under
+    // the mouse shows lighter.
+    float lighten() const { return lighten_; }
+    void set_lighten(float amount) { lighten_ = amount; }
 
     // Up to two effects; further ones are ignored. Each effect copies everything drawn before it (an
     // outline's shadow is shadowed too), under it.
@@ -73,6 +77,7 @@ private:
     std::vector<GraphicEffect> effects_;
     Color color_ = Color::white();
     Color tint_ = Color::white();
+    float lighten_ = 0;
     bool raycast_target_ = true;
 };
 

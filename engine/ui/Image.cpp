@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -115,11 +116,12 @@ float radial_start(int origin) {
 
 // A copy of a sprite with the pixels outside a radial fill made transparent, cached per fill step.
 std::shared_ptr<ImageData> radial_masked(const ImageData& src, float amount, int origin, bool clockwise) {
-    static std::map<std::tuple<std::uint64_t, int, int, bool>, std::shared_ptr<ImageData>> cache;
+    // A full cache is set aside rather than emptied: a frame may still hold its pictures to draw them.
+    static std::map<std::tuple<std::uint64_t, int, int, bool>, std::shared_ptr<ImageData>> cache, retired;
     int step = static_cast<int>(std::lround(amount * 128));
     auto key = std::make_tuple(src.id, step, origin, clockwise);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    if (cache.size() > 64) cache.clear();
+    if (cache.size() > 64) retired = std::exchange(cache, {});
     auto img = std::make_shared<ImageData>(src);
     img->id = ImageData::next_id();
     float start = radial_start(origin);
@@ -143,9 +145,9 @@ std::shared_ptr<ImageData> radial_masked(const ImageData& src, float amount, int
 
 // The sprite's shape in white, alpha kept: tinted, it draws an outline or shadow in the effect's colour.
 std::shared_ptr<ImageData> silhouette(const ImageData& src) {
-    static std::map<std::uint64_t, std::shared_ptr<ImageData>> cache;
+    static std::map<std::uint64_t, std::shared_ptr<ImageData>> cache, retired;
     if (auto it = cache.find(src.id); it != cache.end()) return it->second;
-    if (cache.size() > 64) cache.clear();
+    if (cache.size() > 64) retired = std::exchange(cache, {});
     auto img = std::make_shared<ImageData>(src);
     img->id = ImageData::next_id();
     for (size_t i = 0; i + 3 < img->rgba.size(); i += 4)

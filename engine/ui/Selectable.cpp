@@ -41,16 +41,30 @@ void Selectable::on_pointer_up(const PointerEventData&) {
     apply_transition();
 }
 
+void Selectable::set_hovered(bool on) {
+    if (hovered_ == on) return;
+    hovered_ = on;
+    apply_transition();
+}
+
+void Selectable::set_hover_look(bool on) {
+    hover_look_ = on;
+    apply_transition();
+}
+
 void Selectable::on_enable() { apply_transition(); }
 
 void Selectable::on_disable() {
     pressed_pointers_ = 0;
+    hovered_ = false;
     apply_transition();
 }
 
 void Selectable::apply_transition() {
     bool pressed = pressed_pointers_ > 0;
     Graphic* g = target_graphic();
+    if (g)
+        g->set_lighten(hovered_ && hover_look_ && !pressed && is_interactable() ? kHoverLighten : 0.f);
     if (transition_ == Transition::ColorTint && g) {
         if (!is_interactable())
             g->set_tint(disabled_color_);

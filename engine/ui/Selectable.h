@@ -27,6 +27,14 @@ public:
     float pressed_scale() const { return pressed_scale_; }
     void set_pressed_scale(float s) { pressed_scale_ = s; }
     bool is_pressed() const { return pressed_pointers_ > 0; }
+    // The mouse is over it (set by the event system): an interactable one that is not held down draws
+    // its target graphic lighter, whatever its transition, unless its hover look is off (a full-screen
+    // catcher such as a popup's dimmed outside area would brighten the whole screen).
+    bool is_hovered() const { return hovered_; }
+    void set_hovered(bool on);
+    bool hover_look() const { return hover_look_; }
+    void set_hover_look(bool on);
+    static constexpr float kHoverLighten = 0.18f;
 
     void on_pointer_down(const PointerEventData& e) override;
     void on_pointer_up(const PointerEventData& e) override;
@@ -44,6 +52,8 @@ private:
     Color disabled_color_{0.78f, 0.78f, 0.78f, 0.5f};
     float pressed_scale_ = 0.92f;
     int pressed_pointers_ = 0;
+    bool hovered_ = false;
+    bool hover_look_ = true;
     bool scaled_ = false;
     Vec3 scale_before_press_{1, 1, 1};
 };

@@ -14,7 +14,6 @@
 
 namespace game {
 
-engine::Ref<FacebookController> FacebookController::Instance;
 std::string FacebookController::ADVERTISING_IDENTIFIER;
 std::string FacebookController::VENDOR_IDENTIFIER;
 int FacebookController::userGroup1 = 1;
@@ -129,11 +128,7 @@ void FacebookController::activate_sdk() {
 
 void FacebookController::awake() {
     activate_sdk();
-    if (Instance && Instance.get() != this) {
-        engine::destroy(game_object());
-        return;
-    }
-    Instance = this;
+    if (!take_instance()) return;
     queue_routine() = engine::RoutineHandle();  // a routine of an earlier controller went with it
     engine::dont_destroy_on_load(game_object());
     draw_cohorts();

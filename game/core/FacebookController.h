@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/services/SocialService.h"
+#include "game/core/has_instance.h"
 
 namespace game {
 
@@ -14,14 +15,15 @@ namespace game {
 // second attribution SDK, reads the device identifiers, sends the first attribution SDK's ad-view event
 // and draws the three A/B cohorts once per installation. The first controller that wakes is kept across
 // scene loads; a later one only pokes the SDK and removes its object.
-class FacebookController : public engine::Component {
+class FacebookController : public engine::Component,
+                           public has_instance<FacebookController, instance_rule::keep_first> {
     ENGINE_COMPONENT(FacebookController)
 public:
     // Parameters in the order they are added; numbers go as numbers, texts as strings:
     //   FacebookController::sendEvent("CoinsBought", {{"Id", 2}});
     using Parameters = engine::AppEventParameters;
 
-    static engine::Ref<FacebookController> Instance;
+    using has_instance::Instance;
     // Empty until the platform answers.
     static std::string ADVERTISING_IDENTIFIER;
     // The device's unique identifier as the engine reports it.

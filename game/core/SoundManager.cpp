@@ -11,8 +11,6 @@
 
 namespace game {
 
-engine::Ref<SoundManager> SoundManager::Instance;
-
 const char* const SoundManager::kSourceNames[SoundManager::kSourceCount] = {"click",
                                                                             "coin_earning_pack",
                                                                             "coin_earning_one",
@@ -193,14 +191,7 @@ void SoundManager::Unmute() {
 
 // ---- lifecycle ----
 
-void SoundManager::awake() {
-    if (Instance && Instance.get() != this) {
-        is_copy_ = true;
-        engine::destroy(game_object());
-        return;
-    }
-    Instance = this;
-}
+void SoundManager::awake() { is_copy_ = !take_instance(); }
 
 void SoundManager::start() {
     if (is_copy_ || Instance.get() != this) return;

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/has_instance.h"
 #include "game/core/pref_keys.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ namespace game {
 // switch ("EngineVolume"), or the music switch ("MusicVolume") for the race music. The menu music always
 // plays and is muted while music is off. The first manager that wakes is kept across scene loads; a later
 // copy destroys its own object.
-class SoundManager : public engine::Component {
+class SoundManager : public engine::Component, public has_instance<SoundManager, instance_rule::keep_first> {
     ENGINE_COMPONENT(SoundManager)
 public:
     using Source = engine::Ref<engine::AudioSource>;
@@ -29,7 +30,7 @@ public:
     static constexpr const char* kMusicVolumeKey = prefs::music_volume.name;
 
     // The first manager that woke.
-    static engine::Ref<SoundManager> Instance;
+    using has_instance::Instance;
 
     // The thirty sources, set by the content (one child object per source, named after it).
     Source click;

@@ -8,6 +8,7 @@
 #include "engine/core/NumberFormat.h"
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
+#include "game/core/stored_range.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ double read_whole_number(const prefs::key<const char*>& k, double default_value)
     auto it = reported.find(key);
     if (it == reported.end() || it->second != text) {
         reported[key] = text;
-        engine::Log::warning("economy_helper: the text \"" + text + "\" under " + key +
+        engine::Log::warning("economy_helper: the text " + engine::Log::quoted(text) + " under " + key +
                              " is not a number; read as " + NumberFormat::general(default_value));
     }
     return default_value;
@@ -71,7 +72,8 @@ std::vector<level_info> build_level_table() {
 
 double economy_helper::get_soft() {
     migrate_legacy_coins();
-    return read_whole_number(prefs::soft_currency, 0.0);
+    return prefs::within(prefs::soft_currency.name, read_whole_number(prefs::soft_currency, 0.0), 0.0,
+                         prefs::shown_range::kCoins, 0.0);
 }
 
 void economy_helper::set_soft(double value) { write_whole_number(prefs::soft_currency, value); }
@@ -82,9 +84,13 @@ void economy_helper::migrate_legacy_coins() {
     prefs::erase(prefs::legacy_coins);
 }
 
-float economy_helper::get_hard() { return prefs::get(prefs::hard_currency); }
+float economy_helper::get_hard() {
+    return prefs::get_within(prefs::hard_currency, 0.f, prefs::shown_range::kGold);
+}
 void economy_helper::set_hard(float value) { prefs::set(prefs::hard_currency, value); }
-float economy_helper::get_earned_usd() { return prefs::get(prefs::earned_usd); }
+float economy_helper::get_earned_usd() {
+    return prefs::get_within(prefs::earned_usd, 0.f, prefs::shown_range::kEarnedUsd);
+}
 void economy_helper::set_earned_usd(float value) { prefs::set(prefs::earned_usd, value); }
 
 void economy_helper::add_earned_usd(float usd) {

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "game/core/pref_keys.h"
+#include "game/core/stored_range.h"
 
 namespace game {
 
 int map_stars::get(int map) {
-    return std::clamp(prefs::get(prefs::made_once(prefs::level_stars, map)), 0, 3);
+    return prefs::get_within(prefs::made_once(prefs::level_stars, map), 0, prefs::shown_range::kStars);
 }
 
 void map_stars::set(int map, int stars) { prefs::set(prefs::level_stars(map), stars); }

@@ -5,14 +5,13 @@
 #include "engine/core/NumberFormat.h"
 #include "game/core/economy_helper.h"
 #include "game/core/pref_keys.h"
+#include "game/core/stored_range.h"
 
 namespace game {
 
-// A damaged stored count can neither overflow a purchase or a use nor make a refill run for ever.
-int nitro_stock::amount() {
-    constexpr int kLimit = 1'000'000;
-    return std::clamp(prefs::get(prefs::NO2_amount), -kLimit, kLimit);
-}
+// A damaged stored count can neither overflow a purchase or a use nor make a refill run for ever, and
+// the stock shown fits beside its icon.
+int nitro_stock::amount() { return prefs::get_within(prefs::NO2_amount, 0, prefs::shown_range::kNitro); }
 
 void nitro_stock::set_amount(int v) { prefs::set(prefs::NO2_amount, v); }
 

@@ -16,11 +16,10 @@ std::shared_ptr<T> fetch_asset(const std::string& full_path) {
 }
 }  // namespace
 
-engine::Ref<resources_controller_v1> resources_controller_v1::Instance;
 std::vector<resource_item_prefab> resources_controller_v1::list_prefabs;
 
 void resources_controller_v1::awake() {
-    Instance = this;
+    take_instance();
     drop_dead_prefabs();
 }
 

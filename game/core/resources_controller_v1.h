@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/has_instance.h"
 #include "game/core/resource_item_prefab.h"
 #include "game/core/resource_item_sound.h"
 #include "game/core/resource_item_sprite.h"
@@ -20,7 +21,7 @@ namespace game {
 // Turns template paths into scene objects and caches sprites and sounds by path. A reuse call hands back
 // the copy it made before for the same path, as long as that copy lives: a popup under the kept popup
 // root is the same object in every later scene, and a copy that went with its scene is made anew.
-class resources_controller_v1 : public engine::Component {
+class resources_controller_v1 : public engine::Component, public has_instance<resources_controller_v1> {
     ENGINE_COMPONENT(resources_controller_v1)
 public:
     static constexpr const char* PREFAB_ROOT = "vesk/prefab/";
@@ -28,7 +29,7 @@ public:
     static constexpr const char* SOUND_ROOT = "vesk/sound/";
 
     // The controller that woke last.
-    static engine::Ref<resources_controller_v1> Instance;
+    using has_instance::Instance;
     // Template copies made for reuse, in order of creation. Shared by every controller, because a cached
     // copy can outlive the scene of the controller that made it; entries whose copy is gone are dropped.
     static std::vector<resource_item_prefab> list_prefabs;

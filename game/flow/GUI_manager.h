@@ -2,22 +2,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/has_instance.h"
 
 namespace game {
 
 // A holder of the first instance: a later one removes its own object.
-class GUI_manager : public engine::Component {
+class GUI_manager : public engine::Component, public has_instance<GUI_manager, instance_rule::keep_first> {
     ENGINE_COMPONENT(GUI_manager)
 public:
-    static inline engine::Ref<GUI_manager> Instance;
+    using has_instance::Instance;
 
-    void awake() override {
-        if (Instance && Instance.get() != this) {
-            engine::destroy(game_object());
-            return;
-        }
-        Instance = this;
-    }
+    void awake() override { take_instance(); }
 };
 
 }  // namespace game

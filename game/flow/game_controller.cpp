@@ -38,6 +38,7 @@
 #include "game/services/device.h"
 #include "game/services/fb.h"
 #include "game/ui/ask_popup_v0_1.h"
+#include "game/ui/draw_layer.h"
 #include "game/ui/effect_earning.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "game/ui/share_GUI.h"
@@ -45,7 +46,6 @@
 
 namespace game {
 
-engine::Ref<game_controller> game_controller::Instance;
 std::vector<UpgradeItem> game_controller::_item;
 
 namespace {
@@ -63,11 +63,7 @@ int rounded(float x) { return static_cast<int>(engine::NumberFormat::round_half_
 // ---- lifecycle ----
 
 void game_controller::awake() {
-    if (Instance && Instance.get() != this) {
-        engine::destroy(game_object());
-        return;
-    }
-    Instance = this;
+    if (!take_instance()) return;
     listen_to_lower_folders();
 }
 
@@ -292,10 +288,13 @@ void game_controller::effect_wing_work(bool level_2) {
         economy_helper::add_soft(coins);
         shop_GUI* shop = shop_GUI::Instance.get();
         engine::GameObject* port = hud->earning_effect_port.get();
-        effect_earning::spawn_GUI(earning_type::COIN, port, shop ? shop->icon_coin.get() : nullptr, coins,
-                                  usd);
-        effect_earning::spawn_GUI(earning_type::EXP, port, shop ? shop->icon_exp.get() : nullptr,
-                                  usd * 24000.f, usd);
+        // The HUD hangs under the popup root, but these rewards come from the race, not from a popup: they
+        // fly in the world's layer, under the continue offer or the pause popup that may open meanwhile.
+        const engine::Vec3 from = port ? port->transform()->position() : engine::Vec3{};
+        effect_earning::spawn_at(earning_type::COIN, from, shop ? shop->icon_coin.get() : nullptr, coins, usd,
+                                 nullptr, draw_layer::WORLD_REWARDS);
+        effect_earning::spawn_at(earning_type::EXP, from, shop ? shop->icon_exp.get() : nullptr,
+                                 usd * 24000.f, usd, nullptr, draw_layer::WORLD_REWARDS);
         economy_helper::add_earned_usd(usd);
         if (SoundManager* s = SoundManager::Instance.get()) SoundManager::play_scale(s->coin_earning_one, 2);
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "game/core/has_instance.h"
 #include "game/core/ui_callback.h"
 #include "game/flow/UpgradeItem.h"
 #include "game/race/bonus_video_kind.h"
@@ -28,11 +29,12 @@ using parental_gate_callback = std::function<void()>;
 // (the stock itself is nitro_stock), the ends of races (result screen, sounds, events), the bonus videos,
 // the airtime bonus, the floating free-coins video button on the popup root, the home screen's small
 // services and the links.
-class game_controller : public engine::Component {
+class game_controller : public engine::Component,
+                        public has_instance<game_controller, instance_rule::keep_first> {
     ENGINE_COMPONENT(game_controller)
 public:
     // The kept instance: the first that woke; later copies remove their own object.
-    static engine::Ref<game_controller> Instance;
+    using has_instance::Instance;
     static game_controller* instance() { return Instance.get(); }
 
     // The slots of the upgrade panel enabled last; the panel writes them, its badge queries read them.

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/has_instance.h"
 #include "game/core/pref_keys.h"
 
 namespace game {
@@ -14,7 +15,7 @@ class badge_sign;
 
 // The vehicle list of the garage, on the vehicle panel beside the carousel: one entry per vehicle with
 // its unlock flag ("Car" and the vehicle index), its coin price and the drawing of its lock.
-class garage_selector_GUI : public engine::Component {
+class garage_selector_GUI : public engine::Component, public has_instance<garage_selector_GUI> {
     ENGINE_COMPONENT(garage_selector_GUI)
 public:
     // One vehicle of the list. The pictures and the dollar price come with the content; the list writes
@@ -47,12 +48,12 @@ public:
     // First part of the unlock keys.
     static inline const std::string prefix = prefs::car_unlocked.head;
     // The list that woke last.
-    static inline engine::Ref<garage_selector_GUI> Instance;
+    using has_instance::Instance;
 
     // One entry per vehicle, in vehicle order (content).
     std::vector<Item> _item;
 
-    void awake() override { Instance = this; }
+    void awake() override { take_instance(); }
     void start() override { LoadItemInfor(); }
 
     // Redraws every entry: a locked one shows its lock, its price and the dark picture, an unlocked one

@@ -36,7 +36,7 @@ void home_GUI::update() {
 }
 
 void home_GUI::awake() {
-    Instance = this;
+    take_instance();
     store_arrivals_ = engine::Preferences::arrival_count();
     // The lower folders announce what the home screen does for them rather than include it; it listens
     // until it is destroyed. Every refill of the nitro stock, the race's included, redraws the nitro row.

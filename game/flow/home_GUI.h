@@ -7,16 +7,17 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Text.h"
+#include "game/core/has_instance.h"
 
 namespace game {
 
 // The home screen: the player level, the daily gift button and the nitro row with its purchase. Its
 // companions on the same object are HomeManager (the panels) and ui_helper (back button, background).
-class home_GUI : public engine::Component {
+class home_GUI : public engine::Component, public has_instance<home_GUI> {
     ENGINE_COMPONENT(home_GUI)
 public:
     // The home screen of the loaded scene, set when it wakes.
-    static inline engine::Ref<home_GUI> Instance;
+    using has_instance::Instance;
 
     engine::Ref<engine::GameObject> gift_btn;
     engine::Ref<engine::GameObject> NO2_container;

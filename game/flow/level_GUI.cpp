@@ -51,7 +51,7 @@ void level_GUI::close_static() {
     if (level_GUI* l = Instance.get()) l->close();
 }
 
-void level_GUI::awake() { Instance = this; }
+void level_GUI::awake() { take_instance(); }
 
 void level_GUI::start() { fill(true); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "game/core/has_instance.h"
 #include "game/ui/popup_core.h"
 
 namespace engine {
@@ -16,13 +17,13 @@ class progress_bar;
 // the next, the exp still needed with a progress bar, the announcement of a gain the player has not seen
 // yet, and the gold bonus for the levels reached since it was last collected. Every figure comes from the
 // wallet's level table and its two markers; the popup keeps nothing of its own.
-class level_GUI : public popup_core {
+class level_GUI : public popup_core, public has_instance<level_GUI> {
     ENGINE_COMPONENT(level_GUI)
 public:
     static constexpr const char* kTemplatePath = "popup/level_popup";
 
     // The popup that woke last.
-    static inline engine::Ref<level_GUI> Instance;
+    using has_instance::Instance;
 
     // ---- template ----
     engine::Ref<engine::Text> level_txt;

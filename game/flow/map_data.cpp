@@ -12,6 +12,7 @@
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
 #include "game/core/shown_distance.h"
+#include "game/core/stored_range.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/game_controller.h"
@@ -76,7 +77,7 @@ void map_data_item::refresh_view(map_data& owner) const {
     }
 
     engine::Text* best = v->best_score_txt.get();
-    const int best_distance = prefs::get(prefs::best_distance(i));
+    const int best_distance = prefs::get_within(prefs::best_distance(i), 0, prefs::shown_range::kDistance);
     if (best) best->set_text(shown_distance::text(best_distance));
     if (engine::Image* img = v->thumbnail_img.get()) img->set_sprite(thumbnail);
     if (stars_3* st = v->stars.get()) st->set_stars(GameManager::get_level_stars(i));
@@ -163,7 +164,8 @@ void map_data::unlock_map(int index) {
 void map_data::pay_unlock(int index) {
     const int price = economy_helper::get_hard_per_usd_whole();
     if (economy_helper::get_hard() < static_cast<float>(price)) {
-        if (HomeManager* hm = HomeManager::_homeManager.get()) hm->OpenShop(prefix, back_target::MAP, false);
+        // The gold is short, so the shop opens on its gold tab.
+        if (HomeManager* hm = HomeManager::_homeManager.get()) hm->OpenShop(prefix, back_target::MAP, true);
         return;
     }
     economy_helper::spend_hard(static_cast<float>(price));

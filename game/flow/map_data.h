@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/has_instance.h"
 #include "game/core/map_stars.h"
 #include "game/core/pref_keys.h"
 #include "game/flow/map_data_item.h"
@@ -17,7 +18,7 @@ class badge_sign;
 // it (by player level, or by stars collected under the stars rule); any other locked map can be bought
 // for gold after a question. Choosing an open map selects it for the next run and moves on to the
 // vehicles.
-class map_data : public engine::Component {
+class map_data : public engine::Component, public has_instance<map_data> {
     ENGINE_COMPONENT(map_data)
 public:
     // The list holds at most this many maps; the stars table and the star total cover exactly these.
@@ -28,12 +29,12 @@ public:
     // First part of the unlock keys; also the source the shop is opened with when gold is short.
     static inline const std::string prefix = prefs::level_unlocked.head;
 
-    static inline engine::Ref<map_data> Instance;
+    using has_instance::Instance;
 
     // The maps in map order (content); LoadItemInfor numbers them by position.
     std::vector<map_data_item> list_data;
 
-    void awake() override { Instance = this; }
+    void awake() override { take_instance(); }
     void start() override { LoadItemInfor(); }
 
     // Numbers every entry by its position and redraws its card.

@@ -8,8 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
+#include "game/flow/carousel_step.h"
 
 namespace game {
 
@@ -35,6 +37,27 @@ void map_selector::start() {
                              " is not among the " + std::to_string(n) + " maps; showing map " +
                              std::to_string(shown));
     scroll_to(shown);
+}
+
+int map_selector::centred_index() const {
+    engine::Transform* root = level_root(*this);
+    const int n = cell_count();
+    if (!root || n == 0) return 0;
+    // The inverse of scroll_to's placing, to the nearest card while the row is between two.
+    const float x = root->local_position().x;
+    const float i = ((static_cast<float>(n) - 1) * kCellSpacing * 0.5f - kCellSpacing * 0.5f - x) / kCellSpacing;
+    return std::clamp(static_cast<int>(std::lround(i)), 0, n - 1);
+}
+
+void map_selector::update() {
+    engine::Transform* root = level_root(*this);
+    if (!root || root->child_count() == 0) return;
+    const int shown = centred_index();
+    const int step = carousel_step::asked(root->children()[static_cast<size_t>(shown)]->game_object());
+    const int next = std::clamp(shown + step, 0, cell_count() - 1);
+    if (next == shown) return;
+    if (auto* scroll = get_component<engine::ScrollRect>()) scroll->stop_movement();
+    scroll_to(next);
 }
 
 void map_selector::scroll_to(int i) {

@@ -26,6 +26,10 @@ public:
 
     // Centres the card of the stored map; a stored map outside the list shows the nearest card.
     void start() override;
+    // The wheel and the Left and Right keys move the carousel by one card (carousel_step).
+    void update() override;
+    // The card the row is centred on now.
+    int centred_index() const;
     void OnBeginDrag(float screen_x);
     void OnEndDrag(float screen_x);
     void on_begin_drag(const engine::PointerEventData& e) override { OnBeginDrag(e.position.x); }

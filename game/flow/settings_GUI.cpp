@@ -125,8 +125,8 @@ void settings_GUI::resetProgress() {
         engine::Log::warning("settings_GUI: no question popup, progress is not reset");
         return;
     }
-    ask->show_question("Reset all progress?", "Coins, gold, vehicles, maps and stars are all lost.", "YES", "NO",
-                       [] { reset_now(); });
+    ask->show_question("Reset all progress?", "Coins, gold, vehicles, maps and stars are all lost.", "YES",
+                       "NO", [] { reset_now(); });
 }
 
 void settings_GUI::reset_now() {

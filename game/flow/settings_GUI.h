@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/core/has_instance.h"
 #include "game/core/ui_callback.h"
 #include "game/ui/popup_core.h"
 #include "game/ui/social_action.h"
@@ -20,13 +21,13 @@ class btn_switch;
 // progress, and four one-time social tasks (rate the game, more games, the video channel, the social
 // page). Each task asks first; on yes it opens the outside page and, the first time only, pays its reward
 // in coins (the rate task pays nothing).
-class settings_GUI : public popup_core {
+class settings_GUI : public popup_core, public has_instance<settings_GUI> {
     ENGINE_COMPONENT(settings_GUI)
 public:
     static constexpr const char* kTemplatePath = "popup/settings_GUI";
 
     // The settings popup that woke last; reads as none while no popup exists.
-    static inline engine::Ref<settings_GUI> Instance;
+    using has_instance::Instance;
     // The rate task; its done mark decides the rate badges.
     static inline const social_action rate_sm{"rate", "rate & reviews", 0.f};
 
@@ -40,7 +41,7 @@ public:
     engine::Ref<btn_switch> sound_switch;
     engine::Ref<btn_switch> music_switch;
 
-    void awake() override { Instance = this; }
+    void awake() override { take_instance(); }
 
     // Opens the popup under the popup root (the same copy every time) with the switches as stored.
     static void load();

@@ -2,16 +2,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/has_instance.h"
 
 namespace game {
 
 // The home screen's bottom tab bar: map, garage, level, rank and shop. A tap opens that tab's panel unless
 // it is the active tab already; the active tab is drawn with its highlight plate ("bg_active") instead of
 // the plain one ("bg"). The rank tab is not offered and is hidden when the bar starts.
-class tab_manager : public engine::Component {
+class tab_manager : public engine::Component, public has_instance<tab_manager> {
     ENGINE_COMPONENT(tab_manager)
 public:
-    static inline engine::Ref<tab_manager> Instance;
+    using has_instance::Instance;
 
     // The five tabs, each a button with the direct children "bg_active" and "bg".
     engine::Ref<engine::GameObject> item_map;
@@ -22,7 +23,7 @@ public:
     // The tab drawn as active, if any.
     engine::Ref<engine::GameObject> active_tab;
 
-    void awake() override { Instance = this; }
+    void awake() override { take_instance(); }
     // Binds each tab's button to its own handler only, and hides the rank tab.
     void start() override;
 

@@ -1,5 +1,6 @@
 #include "game/flow/vehicle_selector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "game/flow/HomeManager.h"
 #include "game/flow/UpgradeCar.h"
 #include "game/flow/badge_sign_manager.h"
+#include "game/flow/carousel_step.h"
 #include "game/flow/home_GUI.h"
 #include "game/flow/tab_manager.h"
 #include "game/ui/effect_popup_show.h"
@@ -61,6 +63,18 @@ void vehicle_selector::on_enable() { scroll_to(last_show_index()); }
 void vehicle_selector::start() {
     scroll_to(last_show_index());
     if (tab_manager* tabs = tab_manager::Instance.get()) tabs->set_tab_active(tabs->item_garage.get());
+}
+
+void vehicle_selector::update() {
+    engine::Transform* root = level_root();
+    const int n = cell_count();
+    const int shown = last_show_index();
+    if (!root || n < 3 || shown < 1 || shown > n - 2) return;
+    const int step = carousel_step::asked(root->children()[static_cast<size_t>(shown)]->game_object());
+    const int next = std::clamp(shown + step, 1, n - 2);
+    if (next == shown) return;
+    if (auto* scroll = get_component<engine::ScrollRect>()) scroll->stop_movement();
+    scroll_to(next);
 }
 
 void vehicle_selector::scroll_to(int i) {

@@ -61,6 +61,8 @@ public:
     void on_enable() override;
     // Centres it again and makes the garage tab the active one.
     void start() override;
+    // The wheel and the Left and Right keys move the carousel by one vehicle (carousel_step).
+    void update() override;
 
     // Centres show index i (clamped to the vehicle cells), stores and selects its vehicle.
     void scroll_to(int i);

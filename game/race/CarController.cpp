@@ -27,7 +27,6 @@
 
 namespace game {
 
-engine::Ref<CarController> CarController::Instance;
 float CarController::fly_distance = 0;
 std::string CarController::track_rotate_speed_str;
 std::string CarController::track_rotate_force;
@@ -100,7 +99,7 @@ void CarController::reset_runtime_state() {
 }
 
 void CarController::awake() {
-    Instance = this;
+    take_instance();
     // A video's pause mutes the car on the road.
     ad_pause_ = AdsHandler::on_ad_pause.connect([this](bool paused) {
         if (paused)
@@ -328,7 +327,8 @@ void CarController::attitude_correction() {
         if (n > 0) spawn_effect_at(w->transform()->get_child(0), 0.25f);
     } else if (t > 180.f && t < 330.f) {
         rb->set_angular_drag(base_angular_drag);
-        engine::Log::info(engine::NumberFormat::general(rb->angular_velocity()));
+        engine::Log::info("boost attitude correction, nose down: angular velocity " +
+                          engine::NumberFormat::general(rb->angular_velocity()) + " stopped");
         rb->set_angular_velocity(0);
         rb->add_torque(2500.f * mass_factor());
         if (n > 0) spawn_effect_at(w->transform()->get_child(n - 1), 0.25f);

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
+#include "game/core/has_instance.h"
 
 namespace engine {
 class Transform;
@@ -23,10 +24,10 @@ namespace game {
 // Drives the player's vehicle: turns the pedals into motor speed on the body's motor wheel joint, tilts the
 // vehicle in the air and (with the support switch) on slopes, runs the nitro boost, probes the height above
 // the ground and sets the engine pitch. Sits on the vehicle's "Body".
-class CarController : public engine::Component {
+class CarController : public engine::Component, public has_instance<CarController> {
     ENGINE_COMPONENT(CarController)
 public:
-    static engine::Ref<CarController> Instance;
+    using has_instance::Instance;
     // Height of the body above whatever lies straight below it.
     static float fly_distance;
     // Developer texts.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <regex>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -20,8 +22,9 @@
 #include "game/core/helper.h"
 #include "game/core/map_stars.h"
 #include "game/core/pref_keys.h"
-#include "game/core/shown_distance.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/core/shown_distance.h"
+#include "game/core/stored_range.h"
 #include "game/race/CarController.h"
 #include "game/race/Ghost.h"
 #include "game/race/coin_item.h"
@@ -43,7 +46,6 @@
 
 namespace game {
 
-engine::Ref<GameManager> GameManager::Instance;
 bool GameManager::IsMoveCarCenter = false;
 float GameManager::last_fuel_full_time = 0;
 float GameManager::fuel_spacing = 400;
@@ -80,7 +82,6 @@ void set_active(engine::Transform* t, bool active) {
 
 // ---- preference accessors ----
 
-int GameManager::selected_level() { return prefs::get(prefs::selected_level); }
 void GameManager::set_selected_level(int level) { prefs::set(prefs::selected_level, level); }
 int GameManager::get_level_stars(int level) { return map_stars::get(level); }
 void GameManager::set_level_stars(int level, int stars) { map_stars::set(level, stars); }
@@ -97,12 +98,9 @@ int GameManager::target_flag_index(int s) {
     return 3;
 }
 
-int GameManager::stars_at(float x, float f1, float f2, float f3) {
-    if (x < f1) return 0;
-    if (x < f2) return 1;
-    if (x < f3) return 2;
-    return 3;
-}
+race_run* race_run::current() { return GameManager::Instance.get(); }
+
+int GameManager::spawned_count() const { return transform()->child_count(); }
 
 engine::GameObject* GameManager::target_flag() const {
     switch (target_flag_index(get_level_stars(selected_level()))) {
@@ -138,8 +136,25 @@ float GameManager::car_x() const { return car_transform ? car_transform->positio
 
 // ---- wake and start ----
 
+namespace {
+
+// The map a race scene is named after: "Level" and its number, for some groups "-" and the group.
+std::optional<int> map_of_scene(const std::string& name) {
+    static const std::regex pattern(R"(Level([0-9]{1,4})(-[0-9]+)?)");
+    std::smatch m;
+    if (!std::regex_match(name, m, pattern)) return std::nullopt;
+    return std::stoi(m[1].str());
+}
+
+}  // namespace
+
 void GameManager::awake() {
-    Instance = this;
+    take_instance();
+    // A race loaded by its scene name without the home screen's Play (a test, a tool) records its result
+    // and ghost under the map that is driven, as Play would have chosen it.
+    if (const std::optional<int> map = map_of_scene(engine::SceneManager::active_scene_name());
+        map && *map != selected_level())
+        set_selected_level(*map);
     fuel_landed_ = effect_earning::on_fuel_landed.connect([this](float amount) { AddFuel(amount); });
     engine::Log::info("GameManager.init_play");
     if (play_GUI* hud = play_GUI::load()) {
@@ -299,16 +314,19 @@ void GameManager::progress_display() {
     const float f = std::floor(x);
     const float T = target->transform()->position().x;
     const int map = selected_level();
-    const int B = prefs::get(prefs::made_once(prefs::best_distance, map));
-    const int L = prefs::get(prefs::made_once(prefs::last_distance, map));
+    const int B = prefs::get_within(prefs::made_once(prefs::best_distance, map), 0, prefs::shown_range::kDistance);
+    const int L = prefs::get_within(prefs::made_once(prefs::last_distance, map), -prefs::shown_range::kDistance,
+                                    prefs::shown_range::kDistance);
     engine::Transform* g = goals.get();
 
     if (engine::Image* bar = progressbarImage.get()) bar->set_fill_amount(f / T);
     set_text(finish_text_.under(g, "Finish/DistanceText"), shown_finish_.text_for(T - x));
 
     const float b = static_cast<float>(B) / T * play_GUI::kProgressLength;
-    // No best row before a best exists: a car backing up from the start is not "behind" a best of 0.
-    bool best_ahead = B > 0 && f / T * play_GUI::kProgressLength < b;
+    // No best row before a best exists (a car backing up from the start is not "behind" a best of 0), nor
+    // one that would read 0m.
+    bool best_ahead = B > 0 && f / T * play_GUI::kProgressLength < b &&
+                      shown_distance::metres(static_cast<float>(B) - x) > 0;
     if (engine::Transform* m = highscoreProgressbar.get()) {
         m->game_object()->set_active(best_ahead);
         if (best_ahead) m->set_local_position({b, 21, 0});

@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
+#include "game/core/has_instance.h"
+#include "game/race/race_run.h"
 
 namespace engine {
 class GameObject;
@@ -25,10 +27,10 @@ class fuel_item;
 // the fuel clock, shows the distance, notices the target flag, runs the two endings of a run (success at the
 // target flag, "driver down" when the head touches the ground), resumes a run after a continue and owns the
 // race's preference keys.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public has_instance<GameManager>, public race_run {
     ENGINE_COMPONENT(GameManager)
 public:
-    static engine::Ref<GameManager> Instance;
+    using has_instance::Instance;
     // How a run's ending is announced (the game controller listens from when it wakes): reached the
     // target flag at `distance` with `stars`, or ended for `reason`. The game-over screen follows from them.
     static inline engine::Signal<void(float distance, int stars)> on_success_ending;
@@ -77,27 +79,30 @@ public:
     void on_disable() override;
 
     // Driver-down ending; nothing when the driver is not down, an ending already runs or the run finished.
-    void StartDead();
+    void StartDead() override;
     // Resumes the run after a continue: refill, lift and upright the body, nitro boost.
-    void PlayContinueLogic();
+    void PlayContinueLogic() override;
     // Refills the tank by amount, spread over refill_steps steps.
     void AddFuel(float amount);
-    float fuel_need() const { return 100.f - TotalFuel + 10.f; }
-    bool is_end_game() const { return is_ending || is_finished; }
+    float fuel_need() const override { return 100.f - TotalFuel + 10.f; }
+    bool is_end_game() const override { return is_ending || is_finished; }
+    bool driver_down() const override { return isDead; }
+    engine::GameObject* start_point() const override { return startPoint.get(); }
+    int spawned_count() const override;
 
     // The flag of the next star for the stored stars of the selected map, and the stars a vehicle at x has.
     engine::GameObject* target_flag() const;
     int reached_stars(float x) const;
     static int target_flag_index(int stored_stars);
-    static int stars_at(float x, float flag1_x, float flag2_x, float flag3_x);
+    using race_run::stars_at;
 
     // Pickup placement and pools.
     void spawn_pickups_ahead();
     fuel_item* get_unuse_fuel();
-    std::vector<coin_item*> get_list_unuse_coin(int n);
+    std::vector<coin_item*> get_list_unuse_coin(int n) override;
 
     // Preference accessors.
-    static int selected_level();
+    using race_run::selected_level;
     static void set_selected_level(int level);
     static int get_level_stars(int level);
     static void set_level_stars(int level, int stars);

@@ -9,10 +9,11 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/has_instance.h"
 #include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
-#include "game/race/GameManager.h"
 #include "game/race/StartPoint.h"
+#include "game/race/race_run.h"
 
 namespace game {
 
@@ -80,15 +81,11 @@ void take_part(engine::Transform* dst, const engine::GameObject* vehicle, const 
 engine::Ref<Ghost> Ghost::instance;
 
 void Ghost::awake() {
-    if (instance && instance.get() != this) {
-        engine::destroy(game_object());
-        return;
-    }
-    instance = this;
+    if (!claim_instance(instance, this, instance_rule::keep_first)) return;
     engine::dont_destroy_on_load(game_object());
 }
 
-int Ghost::map() const { return map_ >= 0 ? map_ : GameManager::selected_level(); }
+int Ghost::map() const { return map_ >= 0 ? map_ : race_run::selected_level(); }
 
 std::string Ghost::channel_key(int map, int channel) { return prefs::ghost_channel(map, channel).name; }
 
@@ -144,8 +141,8 @@ std::optional<Ghost::Channels> Ghost::load_record(int m, int& skin) const {
     }
 
     skin = prefs::get(prefs::ghost_skin(m));
-    GameManager* gm = GameManager::Instance.get();
-    engine::GameObject* sp_obj = gm ? gm->startPoint.get() : nullptr;
+    race_run* run = race_run::current();
+    engine::GameObject* sp_obj = run ? run->start_point() : nullptr;
     StartPoint* sp = sp_obj ? sp_obj->get_component<StartPoint>() : nullptr;
     if (!sp || skin < 0 || skin >= static_cast<int>(sp->cars.size()) ||
         !sp->cars[static_cast<std::size_t>(skin)]) {
@@ -159,8 +156,8 @@ std::optional<Ghost::Channels> Ghost::load_record(int m, int& skin) const {
 
 int Ghost::driven_vehicle() {
     // The vehicle the start point actually placed: a stored selection it could not use raced vehicle 0.
-    GameManager* gm = GameManager::Instance.get();
-    engine::GameObject* sp_obj = gm ? gm->startPoint.get() : nullptr;
+    race_run* run = race_run::current();
+    engine::GameObject* sp_obj = run ? run->start_point() : nullptr;
     if (StartPoint* sp = sp_obj ? sp_obj->get_component<StartPoint>() : nullptr)
         if (sp->car_index >= 0) return sp->car_index;
     return prefs::get(prefs::selected_car);
@@ -175,7 +172,7 @@ void Ghost::take_look(const engine::GameObject* vehicle) {
 
 void Ghost::init() {
     // The record of the map actually raced, so that a run of one map never replaces another map's ghost.
-    const int m = GameManager::selected_level();
+    const int m = race_run::selected_level();
     map_ = m;
     const bool exists = prefs::has(prefs::ghost_channel(m, 0));
     engine::Log::info("Ghost init");
@@ -194,7 +191,7 @@ void Ghost::init() {
     if (playback) {
         if (root) root->set_active(true);
         // load_record has checked that the start point holds this vehicle.
-        const StartPoint* sp = GameManager::Instance->startPoint->get_component<StartPoint>();
+        const StartPoint* sp = race_run::current()->start_point()->get_component<StartPoint>();
         take_look(sp->cars[static_cast<std::size_t>(skin)].get());
     } else if (root) {
         root->set_active(false);

@@ -37,6 +37,9 @@ public:
 
 private:
     engine::Routine find_target();
+    static bool finite(engine::Vec3 v);
+    void refuse(const engine::Transform& t);
+    bool refused_ = false;  // the warning about a target at no finite place was written
 };
 
 }  // namespace game

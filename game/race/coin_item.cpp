@@ -8,7 +8,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/race/GameManager.h"
+#include "game/race/race_run.h"
 #include "game/ui/effect_earning.h"
 #include "game/ui/shop_GUI.h"
 
@@ -102,7 +102,7 @@ void coin_item::arm_group(const std::vector<coin_item*>& coins) {
     }
 }
 
-void coin_item::random_setup(engine::Vec3 position, GameManager* manager) {
+void coin_item::random_setup(engine::Vec3 position, race_run* manager) {
     if (!manager) return;
     const coin_pattern shape = pattern_for_draw(helper::random_not_duplicate(1, 10));
     const int n = draw_count(shape);

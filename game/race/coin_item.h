@@ -13,7 +13,7 @@ class Collider2D;
 
 namespace game {
 
-class GameManager;
+class race_run;
 
 enum class coin_pattern { LINE_VERTICAL = 0, LINE_HORIZONTAL = 1, LINE_2 = 2, ZIG_ZAG = 3 };
 
@@ -44,7 +44,7 @@ public:
 
     // Lays out one coin group at a position: draws its shape and size, takes the coins from the manager's
     // pool, places them and re-arms them.
-    static void random_setup(engine::Vec3 position, GameManager* manager);
+    static void random_setup(engine::Vec3 position, race_run* manager);
     // True enables the renderers and the component; false disables them and switches the collider off
     // (true leaves the collider as it is).
     void set_active(bool active);

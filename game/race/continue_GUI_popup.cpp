@@ -12,7 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
-#include "game/race/GameManager.h"
+#include "game/core/resources_controller_v1.h"
+#include "game/race/race_run.h"
 #include "game/services/AdsHandler.h"
 #include "game/ui/share_GUI.h"
 
@@ -29,7 +30,7 @@ continue_GUI_popup* continue_GUI_popup::Instance() {
     if (instance) return instance.get();
     engine::Transform* popup_root = share_GUI::Instance ? share_GUI::Instance->transform() : nullptr;
     continue_GUI_popup* offer = nullptr;
-    if (engine::GameObject* tpl = engine::Resources::load(kTemplatePath)) {
+    if (engine::GameObject* tpl = resources_controller_v1::load_prefab(kTemplatePath)) {
         if (engine::GameObject* copy = engine::instantiate(tpl, popup_root)) {
             copy->set_active(false);
             offer = copy->get_component<continue_GUI_popup>();
@@ -37,7 +38,8 @@ continue_GUI_popup* continue_GUI_popup::Instance() {
         }
     } else {
         // Without its template the offer still runs its countdown and endings, with nothing to show.
-        engine::Log::error("continue_GUI_popup: no template " + std::string(kTemplatePath));
+        engine::Log::error("continue_GUI_popup: no template " +
+                           std::string(resources_controller_v1::PREFAB_ROOT) + kTemplatePath);
         engine::GameObject* obj = engine::GameObject::create("continue_GUI_popup", popup_root);
         obj->set_active(false);
         offer = obj->add_component<continue_GUI_popup>();
@@ -66,6 +68,7 @@ void continue_GUI_popup::Show() {
     if (engine::Text* t = goldText.get())
         t->set_text(engine::NumberFormat::general(economy_helper::get_hard()));
     if (engine::Text* t = priceGoldText.get()) t->set_text("CONTINUE " + std::to_string(continueCount));
+    if (engine::GameObject* notice = shortGoldNotice.get()) notice->set_active(false);
     if (engine::Button* b = continueButton.get()) {
         AdsHandler* ads = AdsHandler::instance.get();
         b->set_interactable(ads && ads->IsVideoReady());
@@ -112,7 +115,7 @@ void continue_GUI_popup::on_continue_click() {
 
 void continue_GUI_popup::OnRewardedVideoWatched() {
     engine::Log::info("continue_GUI_popup.AdsHandler_OnRewardedVideoWatched()");
-    if (GameManager* gm = GameManager::Instance.get()) gm->PlayContinueLogic();
+    if (race_run* run = race_run::current()) run->PlayContinueLogic();
     Hide();
     FacebookController::sendEvent("ContinueUsed", {{"For", "Video"}, {"Level", player_level()}});
 }
@@ -120,21 +123,26 @@ void continue_GUI_popup::OnRewardedVideoWatched() {
 void continue_GUI_popup::buyContinue() {
     stop_countdown();
     const float gold = economy_helper::get_hard();
-    if (gold < static_cast<float>(continueCount)) return;  // the offer stays open, without a countdown
+    if (gold < static_cast<float>(continueCount)) {
+        // The offer stays open, without a countdown, and says why nothing happened: the video and No
+        // thanks are still there. There is no shop in a race to send the player to.
+        if (engine::GameObject* notice = shortGoldNotice.get()) notice->set_active(true);
+        return;
+    }
     economy_helper::spend_hard(static_cast<float>(continueCount));
     FacebookController::sendEvent("ContinueUsed", {{"For", "Gold"}, {"Level", player_level()}});
     FacebookController::sendEvent("GoldSpend",
                                   {{"Category", "Continue"}, {"Item", "Continue"}, {"Count", continueCount}});
     continueCount += 1;
-    if (GameManager* gm = GameManager::Instance.get()) gm->PlayContinueLogic();
+    if (race_run* run = race_run::current()) run->PlayContinueLogic();
     Hide();
 }
 
 void continue_GUI_popup::OnRewardedVideoCanceled() {
     engine::Log::info("continue_GUI_popup.AdsHandler_OnRewardedVideoCanceled()");
     stop_countdown();
-    if (GameManager* gm = GameManager::Instance.get())
-        if (gm->isDead) gm->StartDead();
+    if (race_run* run = race_run::current())
+        if (run->driver_down()) run->StartDead();
     Hide();
 }
 
@@ -144,10 +152,10 @@ void continue_GUI_popup::on_no_thanks_click() {
 }
 
 engine::Routine continue_GUI_popup::decline() {
-    while (!GameManager::Instance) co_await engine::next_frame();
+    while (!race_run::current()) co_await engine::next_frame();
     stop_countdown();
-    if (GameManager* gm = GameManager::Instance.get())
-        if (gm->isDead) gm->StartDead();
+    if (race_run* run = race_run::current())
+        if (run->driver_down()) run->StartDead();
     Hide();
 }
 

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -18,7 +19,7 @@ namespace game {
 class continue_GUI_popup : public engine::Component {
     ENGINE_COMPONENT(continue_GUI_popup)
 public:
-    static constexpr const char* kTemplatePath = "vesk/prefab/popup/continue_GUI_popup";
+    static constexpr const char* kTemplatePath = "popup/continue_GUI_popup";
     static constexpr float kCountdownSeconds = 5.f;
 
     static engine::Ref<continue_GUI_popup> instance;
@@ -31,6 +32,8 @@ public:
     engine::Ref<engine::Text> countdownText;
     engine::Ref<engine::Text> goldText;
     engine::Ref<engine::Text> priceGoldText;
+    // "NOT ENOUGH GOLD", shown when the gold continue is pressed with too little gold.
+    engine::Ref<engine::GameObject> shortGoldNotice;
     engine::RoutineHandle countdown_routine;
 
     // The offer: made on first use (and again once its object is gone) from its template, under the

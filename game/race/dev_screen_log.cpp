@@ -6,14 +6,12 @@
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/race/CarController.h"
-#include "game/race/GameManager.h"
 #include "game/race/ground_trigger_v1.h"
+#include "game/race/race_run.h"
 #include "game/ui/effect_earning_controller.h"
 #include "game/ui/share_GUI.h"
 
 namespace game {
-
-engine::Ref<dev_screen_log> dev_screen_log::Instance;
 
 namespace {
 
@@ -27,7 +25,7 @@ int active_children(const engine::GameObject* obj) {
 
 }  // namespace
 
-void dev_screen_log::awake() { Instance = this; }
+void dev_screen_log::awake() { take_instance(); }
 
 void dev_screen_log::load() {
     share_GUI* root = share_GUI::Instance.get();
@@ -41,7 +39,7 @@ std::string dev_screen_log::diagnostics() {
     if (effect_earning_controller* fx = effect_earning_controller::Instance.get())
         effects = active_children(fx->effect_earning_container.get());
     int spawned = 0;
-    if (GameManager* race = GameManager::Instance.get()) spawned = race->transform()->child_count();
+    if (race_run* race = race_run::current()) spawned = race->spawned_count();
     return ground_trigger_v1::test_str + "\n" + CarController::track_rotate_speed_str + "\n" +
            CarController::track_rotate_force + "\neffect active: " + std::to_string(effects) +
            "\nspawn item: " + std::to_string(spawned);

@@ -5,9 +5,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer2D.h"
 #include "game/core/SoundManager.h"
-#include "game/race/GameManager.h"
 #include "game/race/coin_item.h"
 #include "game/race/play_GUI.h"
+#include "game/race/race_run.h"
 #include "game/ui/effect_earning.h"
 
 namespace game {
@@ -57,7 +57,7 @@ void fuel_item::collect() {
     set_active(false);
     if (SoundManager* sm = SoundManager::Instance.get()) SoundManager::play_scale(sm->refuel, 2.f);
     play_GUI* hud = play_GUI::Instance.get();
-    GameManager* manager = GameManager::Instance.get();
+    race_run* manager = race_run::current();
     effect_earning::spawn_sprite(earning_type::FUEL, game_object(), hud ? hud->fuel_icon.get() : nullptr,
                                  manager ? static_cast<double>(manager->fuel_need()) : 0.0, 0.f);
 }

@@ -27,7 +27,6 @@
 
 namespace game {
 
-engine::Ref<game_over_GUI> game_over_GUI::Instance;
 int game_over_GUI::stars = 0;
 bool game_over_GUI::is_video_watched = false;
 float game_over_GUI::exp = 0;
@@ -63,7 +62,7 @@ std::string number(T v) {
 }  // namespace
 
 void game_over_GUI::awake() {
-    Instance = this;
+    take_instance();
     // The ad manager pays a doubled-coins video and tells of loaded videos through the screen, waiting
     // while there is none.
     listening_ += AdsHandler::pay_video.connect([this](VideoPurpose purpose, bool finished) {
@@ -260,6 +259,13 @@ void game_over_GUI::OnRewardedVideoLoaded() {
 }
 
 void game_over_GUI::shareWork() {
+    // Share mode hides these; leaving it brings back only what was showing, so rows still waiting for
+    // the chest stay hidden rather than covering it.
+    engine::GameObject* kept[] = {BgWin.get(), BgFailed.get(), button_container.get(),
+                                  button_container_vert.get()};
+    shown_before_share_.clear();
+    for (engine::GameObject* g : kept)
+        if (g && g->active_self()) shown_before_share_.emplace_back(g);
     set_shown(BgWin, false);
     set_shown(BgFailed, false);
     set_shown(button_container, false);
@@ -278,10 +284,9 @@ void game_over_GUI::shareWork() {
 }
 
 void game_over_GUI::leave_share_mode() {
-    set_shown(BgWin, true);
-    set_shown(BgFailed, true);
-    set_shown(button_container, true);
-    set_shown(button_container_vert, true);
+    for (const engine::Ref<engine::GameObject>& g : shown_before_share_)
+        if (engine::GameObject* obj = g.get()) obj->set_active(true);
+    shown_before_share_.clear();
     set_shown(SearchBox, false);
     set_shown(close_btn, false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/has_instance.h"
 #include "game/race/bonus_video_kind.h"
 #include "game/services/ShareScreenshot.h"
 #include "game/services/VideoPurpose.h"
@@ -20,7 +22,7 @@ namespace game {
 // leave and replay buttons once the chest is opened. It also offers a video that pays twice the run's
 // coins and a screenshot share, and keeps the run's experience figure that the boosts double.
 // A new screen is made under the popup root for every run end; it goes with the race scene.
-class game_over_GUI : public engine::Component {
+class game_over_GUI : public engine::Component, public has_instance<game_over_GUI> {
     ENGINE_COMPONENT(game_over_GUI)
 public:
     static constexpr const char* kTemplatePath = "popup/game_over_GUI_popup";
@@ -34,7 +36,7 @@ public:
     static constexpr const char* kNewRecordNote = " (New Record x2)";
 
     // The result screen that woke last.
-    static engine::Ref<game_over_GUI> Instance;
+    using has_instance::Instance;
 
     // The bonus videos are the game controller's, which listens from when it wakes; each does nothing
     // while there is no controller. on_video_asked shows a video of a purpose and kind;
@@ -122,6 +124,8 @@ private:
     void on_free_coins_click();
     void leave_share_mode();
     engine::Routine chest_routine();
+    // What share mode hid that was showing before it.
+    std::vector<engine::Ref<engine::GameObject>> shown_before_share_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/has_instance.h"
 
 namespace engine {
 class GameObject;
@@ -14,14 +15,14 @@ namespace game {
 // The small panel with the number of the next star and the distance to its flag, from the template
 // "effect/goals_remaining_effect". The race manager gives it the vehicle and the three flags; until then
 // it does nothing. It hides near each flag and once the run has ended.
-class goal_remaining_obj : public engine::Component {
+class goal_remaining_obj : public engine::Component, public has_instance<goal_remaining_obj> {
     ENGINE_COMPONENT(goal_remaining_obj)
 public:
     static constexpr const char* kTemplatePath = "effect/goals_remaining_effect";
     // Closer than this to a flag the panel hides.
     static constexpr float kHideNearFlag = 20.f;
 
-    static engine::Ref<goal_remaining_obj> Instance;
+    using has_instance::Instance;
     engine::Ref<engine::Text> distance_txt;
     engine::Ref<engine::Text> stars_count_txt;
     engine::Ref<engine::GameObject> player;

@@ -4,18 +4,16 @@
 #include "engine/core/GameObject.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/race/play_GUI.h"
+#include "game/race/hud_canvas.h"
 #include "game/race/racing_controller.h"
 
 namespace game {
 
-engine::Ref<pause_GUI> pause_GUI::Instance;
-
-void pause_GUI::awake() { Instance = this; }
+void pause_GUI::awake() { take_instance(); }
 
 void pause_GUI::Pausing() {
     engine::GameObject* obj =
-        resources_controller_v1::load_prefab_CLONE(kTemplatePath, play_GUI::Canvas_play(), false);
+        resources_controller_v1::load_prefab_CLONE(kTemplatePath, hud_canvas::parent(), false);
     if (pause_GUI* popup = obj ? obj->get_component<pause_GUI>() : nullptr) popup->show(true);
     engine::Time::set_time_scale(0);
     analytics_v3::log("pause", "", "");

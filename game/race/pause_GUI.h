@@ -1,17 +1,18 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "game/core/has_instance.h"
 #include "game/ui/popup_core.h"
 
 namespace game {
 
 // The pause popup of a run, from the template "popup/pause_GUI": it stops game time while it is open.
 // Its buttons resume, retry or leave the run; a click on its outside area resumes too.
-class pause_GUI : public popup_core {
+class pause_GUI : public popup_core, public has_instance<pause_GUI> {
     ENGINE_COMPONENT(pause_GUI)
 public:
     static constexpr const char* kTemplatePath = "popup/pause_GUI";
 
-    static engine::Ref<pause_GUI> Instance;
+    using has_instance::Instance;
     void awake() override;
 
     // Opens the popup (the cached copy when there is one) under the HUD's parent with its sound and

@@ -1,11 +1,15 @@
 #include "game/race/play_GUI.h"
 
+#include <cmath>
 #include <cstdint>
+#include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/analytics_v3.h"
@@ -15,6 +19,7 @@
 #include "game/core/nitro_stock.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/race/CarController.h"
+#include "game/race/hud_canvas.h"
 #include "game/race/pause_GUI.h"
 #include "game/ui/effect_fade_v1.h"
 #include "game/ui/hide_seconds.h"
@@ -24,7 +29,6 @@
 
 namespace game {
 
-engine::Ref<play_GUI> play_GUI::Instance;
 int play_GUI::no2ClickCounter = 0;
 
 namespace {
@@ -43,7 +47,10 @@ void set_fade_length(engine::GameObject* obj, float seconds) {
 
 }  // namespace
 
-void play_GUI::awake() { Instance = this; }
+void play_GUI::awake() {
+    take_instance();
+    hud_canvas::hud = this;
+}
 
 play_GUI* play_GUI::load() {
     const std::string full = std::string(resources_controller_v1::PREFAB_ROOT) + kTemplatePath;
@@ -64,12 +71,7 @@ play_GUI* play_GUI::load() {
     return obj->add_component<play_GUI>();
 }
 
-engine::Transform* play_GUI::Canvas_play() {
-    if (play_GUI* hud = Instance.get())
-        if (engine::Transform* parent = hud->transform()->parent()) return parent;
-    share_GUI* root = share_GUI::Instance.get();
-    return root ? root->transform() : nullptr;
-}
+engine::Transform* play_GUI::Canvas_play() { return hud_canvas::parent(); }
 
 void play_GUI::init() {
     shop_GUI::init_playing(icon_coin.get(), coin_txt.get(), icon_exp.get(), exp_txt.get());
@@ -134,11 +136,25 @@ void play_GUI::NO2_buy_click() {
     NO2_boot();
 }
 
+void play_GUI::update() {
+    engine::GameObject* wait = NO2_wait.get();
+    if (!wait) return;
+    const engine::Button* button = NO2_btn.get();
+    const bool away = button && button->get_component<hide_seconds>() != nullptr;
+    const float left = NO2_back_at_ - engine::Time::time();
+    const bool shown = away && left > 0.f;
+    if (wait->active_self() != shown) wait->set_active(shown);
+    if (!shown) return;
+    if (engine::Image* ring = NO2_wait_ring.get()) ring->set_fill_amount(left / kNO2HideSeconds);
+    if (engine::Text* t = NO2_wait_txt.get()) t->set_text(std::to_string(static_cast<int>(std::ceil(left))));
+}
+
 void play_GUI::NO2_boot() {
     if (CarController* car = CarController::Instance.get()) car->NO2_boot();
     nitro_stock::set_amount(nitro_stock::amount() - 1);
     if (engine::Button* button = NO2_btn.get())
         button->game_object()->add_component<hide_seconds>()->seconds_wait = kNO2HideSeconds;
+    NO2_back_at_ = engine::Time::time() + kNO2HideSeconds;
     refresh_NO2_btn();
     no2ClickCounter += 1;
     FacebookController::sendEvent("RaceNO2",

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/SoundManager.h"
+#include "game/core/has_instance.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ class gauge;
 // the distance label, the progress bar with its markers, the short notices (airtime cheers, fuel full)
 // and the run's wallet counters. Created from the template "racing/play_GUI" under the popup root at the
 // start of each run; every widget below is wired by the template.
-class play_GUI : public engine::Component {
+class play_GUI : public engine::Component, public has_instance<play_GUI> {
     ENGINE_COMPONENT(play_GUI)
 public:
     static constexpr const char* kTemplatePath = "racing/play_GUI";
@@ -30,7 +31,7 @@ public:
     // How long the nitro button stays away after a use.
     static constexpr float kNO2HideSeconds = 7.5f;
 
-    static engine::Ref<play_GUI> Instance;
+    using has_instance::Instance;
     // Nitro uses in this run (the race manager resets it when it wakes).
     static int no2ClickCounter;
 
@@ -47,6 +48,10 @@ public:
 
     engine::Ref<engine::Button> NO2_btn;  // has a child "Price"
     engine::Ref<engine::Text> NO2_amount_txt;
+    // Where the nitro button stood while it is away: a ring that empties and the seconds until it is back.
+    engine::Ref<engine::GameObject> NO2_wait;
+    engine::Ref<engine::Image> NO2_wait_ring;
+    engine::Ref<engine::Text> NO2_wait_txt;
 
     engine::Ref<engine::GameObject> wing_container;
     engine::Ref<engine::GameObject> wing_level_1;
@@ -72,6 +77,8 @@ public:
     float notice_fade_seconds = 1.f;
 
     void awake() override;
+    // Draws the nitro button's return while it is away.
+    void update() override;
 
     // The HUD of the run: the template under the popup root (the cached copy when there is one), made the
     // popup root's first child so every popup draws over it. A bare HUD object while no template is
@@ -108,6 +115,10 @@ public:
     // The cheer of draw i (1 to 5): its text and its sound source on the sound manager.
     static const char* cheer_text(int i);
     static SoundManager::Source SoundManager::*cheer_sound(int i);
+
+private:
+    // Game time at which the nitro button comes back.
+    float NO2_back_at_ = 0.f;
 
 private:
     void fade_out_notice(engine::GameObject* notice);

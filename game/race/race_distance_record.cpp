@@ -3,7 +3,8 @@
 #include <string>
 
 #include "game/core/pref_keys.h"
-#include "game/race/GameManager.h"
+#include "game/core/stored_range.h"
+#include "game/race/race_run.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ void race_distance_record::begin_run(float length) {
 }
 
 void race_distance_record::commit_distances() {
-    const int map = GameManager::selected_level();
-    int best = prefs::get(prefs::best_distance(map));
+    const int map = race_run::selected_level();
+    int best = prefs::get_within(prefs::best_distance(map), 0, prefs::shown_range::kDistance);
     is_new_best = best < distance;
     if (is_new_best) prefs::set(prefs::best_distance(map), distance);
     prefs::set(prefs::last_distance(map), distance);

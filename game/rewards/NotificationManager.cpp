@@ -2,17 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/has_instance.h"
 
 namespace game {
 
 engine::Ref<NotificationManager> NotificationManager::instance;
 
 void NotificationManager::start() {
-    if (instance) {
-        engine::destroy(game_object());
-        return;
-    }
-    instance = this;
+    if (!claim_instance(instance, this, instance_rule::keep_first)) return;
     engine::dont_destroy_on_load(game_object());
     engine::Log::info("ctrNotificationClass start");
     cancel_all_notifications();

@@ -13,6 +13,7 @@
 #include "game/rewards/TimerManager.h"
 #include "game/services/AdsHandler.h"
 #include "game/services/VideoPurpose.h"
+#include "game/ui/shop_GUI.h"
 
 namespace game {
 
@@ -61,8 +62,10 @@ void TimerButton::update() {
             const int f = increase();
             factor->set_text(f > 1 ? std::to_string(f) + "x" : "");
         }
-    if (auto* button = get_component<engine::Button>())
-        button->set_interactable(!TimerManager::is_running(name));
+    const bool running = TimerManager::is_running(name);
+    if (auto* button = get_component<engine::Button>()) button->set_interactable(!running);
+    // The price shows while the boost can be bought.
+    if (engine::GameObject* price = helper::get_child(game_object(), "price")) price->set_active(!running);
 }
 
 std::string TimerButton::boost_label(const std::string& name) {
@@ -89,7 +92,12 @@ void TimerButton::onRewardedShown() {
 void TimerButton::buy() {
     engine::Log::info("Buy");
     const float gold = economy_helper::get_hard();
-    if (gold < kGoldPrice) return;
+    if (gold < kGoldPrice) {
+        // Nothing is spent; the button says why nothing happened (a race has no shop to open).
+        if (engine::GameObject* notice = helper::get_child(game_object(), "short_gold_txt"))
+            notice->set_active(true);
+        return;
+    }
     countdown_timer* timer = TimerManager::find(TimerManager::kGoldBoost);
     if (!timer) {
         // Nothing is sold that could not run.
@@ -116,7 +124,10 @@ void TimerButton::give_double_exp(const std::string& name) {
     const float added = game_over_GUI::exp / kExpPerUsd;
     engine::Log::info("x2Exp: " + engine::NumberFormat::general(added));
     economy_helper::add_earned_usd(added);
+    const float before = game_over_GUI::exp;
     game_over_GUI::exp *= 2;
+    // The result screen's XP counter runs up by the same amount, so it shows what was paid.
+    if (shop_GUI* shop = shop_GUI::Instance.get()) shop->set_money_text(0, 0, before);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/core/has_instance.h"
 
 namespace game {
 
@@ -18,12 +19,8 @@ bool TimerManager::is_running(const std::string& name) {
 }
 
 void TimerManager::awake() {
-    if (instance) {
-        engine::destroy(game_object());
-        return;
-    }
+    if (!claim_instance(instance, this, instance_rule::keep_first)) return;
     engine::Log::info("TimerManager init");
-    instance = this;
     engine::dont_destroy_on_load(game_object());
     timers.insert_or_assign(kVideoBoost, countdown_timer(kVideoBoost, kVideoBoostSeconds, nullptr));
     timers.insert_or_assign(kGoldBoost, countdown_timer(kGoldBoost, kGoldBoostSeconds, nullptr));

@@ -1,6 +1,5 @@
 #include "game/rewards/daily_reward_v2.h"
 
-
 #include <algorithm>
 #include <cstdint>
 
@@ -13,6 +12,7 @@
 #include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/rewards/gift_claim_closure.h"
+#include "game/rewards/gift_day_record.h"
 #include "game/rewards/gift_item.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "game/ui/root_popup.h"
@@ -20,11 +20,20 @@
 namespace game {
 
 void daily_reward_v2::awake() {
-    Instance = this;
+    take_instance();
     // A receipt opened over the gift popup shows the gift's own controls (doubling by video) instead
     // of the plain OK button.
     over_daily_gift_ = receive_GUI_popup::is_over_daily_gift.connect(
         [this] { return game_object()->active_in_hierarchy(); });
+    // A doubled gift paid twice its amount: today's tile shows what was paid.
+    gift_doubled_ = receive_GUI_popup::daily_gift_doubled.connect([this] {
+        if (is_available()) return;  // nothing was claimed today
+        gift_day_record today(current_slot(), 0, false);
+        today.load();
+        today.amount *= 2;
+        today.save();
+        refresh_items();
+    });
 }
 
 namespace {

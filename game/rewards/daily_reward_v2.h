@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "game/core/has_instance.h"
 #include "game/core/pref_keys.h"
 #include "game/ui/popup_core.h"
 
@@ -19,7 +20,7 @@ struct gift_claim_closure;
 // The daily gift ladder and its popup. One gift a calendar day: slot 1 gold, slot 2 coins, slot 3 gold,
 // then slot 4 for ever, gold and coins in turn. A missed day costs nothing. "Today" is the time the home
 // screen set when it last started; the claim dates are compared with it as "dd_MM_yyyy" texts.
-class daily_reward_v2 : public popup_core {
+class daily_reward_v2 : public popup_core, public has_instance<daily_reward_v2> {
     ENGINE_COMPONENT(daily_reward_v2)
 public:
     static constexpr const char* kTemplatePath = "popup/gift_GUI";
@@ -31,7 +32,7 @@ public:
     static constexpr float HARD_MULTIPLIER = 2.f;
     static constexpr float SOFT_MULTIPLIER = 5.f;
 
-    static inline engine::Ref<daily_reward_v2> Instance;
+    using has_instance::Instance;
     // The time the gift ladder counts from; the zero date (01_01_0001) until the home screen sets it.
     static inline engine::DateTime server_time;
 
@@ -72,6 +73,7 @@ public:
 
 private:
     engine::Connection over_daily_gift_;
+    engine::Connection gift_doubled_;
     // The gift of cell i (0 to 3) as its claim button would pay it today.
     static gift_claim_closure make_claim(int i, bool available);
 };

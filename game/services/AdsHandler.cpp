@@ -10,17 +10,14 @@
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
+#include "game/core/has_instance.h"
 #include "game/core/pref_keys.h"
 
 namespace game {
 
 void AdsHandler::start() {
     // Only the first manager is kept; a later one (another scene's copy) removes its own object.
-    if (instance && instance.get() != this) {
-        engine::destroy(game_object());
-        return;
-    }
-    instance = this;
+    if (!claim_instance(instance, this, instance_rule::keep_first)) return;
     engine::dont_destroy_on_load(game_object());
 
     if (appKey.empty()) appKey = engine::Settings::ad_app_key();
@@ -136,9 +133,7 @@ engine::Routine AdsHandler::give_video_reward(bool finished) {
     }
 }
 
-bool AdsHandler::pay(VideoPurpose purpose, bool finished) {
-    return pay_video.ask(purpose, finished);
-}
+bool AdsHandler::pay(VideoPurpose purpose, bool finished) { return pay_video.ask(purpose, finished); }
 
 engine::Routine AdsHandler::notify_video_loaded() {
     while (!video_loaded_listener.ask()) co_await engine::next_frame();

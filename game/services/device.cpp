@@ -37,7 +37,7 @@ void device::begin_async(engine::GameObject* host) {
 void device::start() { start_routine(request_device_id()); }
 
 engine::Routine device::request_device_id() {
-    engine::Log::info("BEGIN request_device_id SYNC");
+    if (!server_v1::SERVER_URL().empty()) engine::Log::info("BEGIN request_device_id SYNC");
     engine::Ref<device> self(this);
     start_routine(server_v1::request("api/device_id", {}, [self](const server_response& response) {
         if (device* d = self.get()) d->on_device_id(response);

@@ -46,9 +46,14 @@ int post(const std::string& base, const std::string& url, const engine::FormFiel
         url, fields, [outcome](const engine::HttpResult& r) { *outcome = r; }, server_v1::timeout_seconds);
 }
 
-// Steps 5 to 7 of a request: the end time, the outcome, the callback.
-void complete(server_response& response, const engine::HttpResult& result, const server_callback& callback) {
-    response.mark_end();
+// Steps 5 to 7 of a request: the end time, the outcome, the callback. A request that was never sent
+// (no service set) logs nothing: the end time is taken without its log line.
+void complete(server_response& response, const engine::HttpResult& result, const server_callback& callback,
+              bool sent) {
+    if (sent)
+        response.mark_end();
+    else
+        response.end_time = response.start_time;
     if (result.error.empty()) {
         response.success = true;
         response.data = result.body;
@@ -72,14 +77,18 @@ engine::Routine server_v1::request(std::string path, engine::FormFields fields, 
 
     const std::string base = SERVER_URL();
     const std::string url = fmt::format("{0}/{1}", base, path);
-    engine::Log::info(url);
+    // Only when a service is set, and never with the user name and password the address may hold.
+    if (!base.empty()) engine::Log::info(engine::Log::address(url));
 
     Outcome outcome = std::make_shared<std::optional<engine::HttpResult>>();
     RequestInFlight in_flight{post(base, url, fields, outcome)};
     // Tested once a frame; the transport reports at the end of a frame.
     while (!outcome->has_value()) co_await engine::next_frame();
     in_flight.id = 0;
-    complete(response, **outcome, callback);
+    // A failed request says why in one line (never the reply's body); with no service set nothing was sent.
+    if (!base.empty() && !(*outcome)->error.empty())
+        engine::Log::warning("game service request " + path + " failed: " + (*outcome)->error);
+    complete(response, **outcome, callback, !base.empty());
 }
 
 }  // namespace game

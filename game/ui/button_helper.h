@@ -13,10 +13,16 @@ class button_helper : public engine::Component,
 public:
     bool is_sound_click = true;
     float zoom_rate = 0.94f;
+    // Also darkens every picture of the button while it is held, as the race's pedals do, so a large
+    // control reads as pressed and not only as a little smaller.
+    bool darken_when_pressed = false;
 
     void start() override;
     void on_pointer_down(const engine::PointerEventData& e) override;
     void on_pointer_up(const engine::PointerEventData& e) override;
+
+private:
+    void set_darkened(bool on);
 };
 
 }  // namespace game

@@ -10,6 +10,9 @@ struct draw_layer {
     static constexpr int HUD = 0;
     // Above the screen's cards and controls, under every popup and its dimmed backdrop.
     static constexpr int VIDEO_BUTTON = 4;
+    // A panel's notes that open over the screen where the video button may float (the garage's upgrade
+    // information): above the button, under every popup.
+    static constexpr int OVER_VIDEO_BUTTON = 5;
     // Popups placed on the scene's own canvas: above the video button; a popup of the popup root opened
     // from one (its receipt) still shows above it, and rewards flying from it fly over it.
     static constexpr int SCENE_POPUPS = 6;

@@ -147,7 +147,9 @@ float effect_earning::spawn_at(earning_type type, engine::Vec3 point, engine::Ga
     if (type == earning_type::COIN || type == earning_type::GOLD) {
         if (effect_coins_text* text = take_text(*controller)) {
             text->set_text("+" + helper::format_short_money(amount, 0));
-            text->transform()->set_position(point);
+            // Picked up by the vehicle, the text starts above it rather than on it.
+            const float lift = anchor ? kWorldTextLift : 0.f;
+            text->transform()->set_position({point.x, point.y + lift, point.z});
             text->anchor_sprite = anchor;
             draw_in_layer(text->game_object(), layer);
             text->renew();
@@ -164,6 +166,7 @@ float effect_earning::spawn_at(earning_type type, engine::Vec3 point, engine::Ga
     for (std::size_t k = 0; k < list.size(); ++k) list[k]->time_start_wave = delays[k];
     for (effect_earning* particle : list) {
         draw_in_layer(particle->game_object(), layer);
+        particle->burst_up_only = anchor != nullptr;
         particle->init_or_refresh(point, target, share);
     }
     return last_wave_delay(n);
@@ -332,7 +335,8 @@ void effect_earning::burst(float base) {
     const int r = helper::random_not_duplicate(5, 8);
     const int t = helper::random(10, 20);
     const float force = static_cast<float>(t) / 10.f * base;
-    const engine::Vec2 vertical = (r == 5 || r == 6) ? engine::Vec2{0.f, 1.f} : engine::Vec2{0.f, -1.f};
+    const engine::Vec2 vertical =
+        (r == 5 || r == 6 || burst_up_only) ? engine::Vec2{0.f, 1.f} : engine::Vec2{0.f, -1.f};
     const engine::Vec2 horizontal = (r == 5 || r == 7) ? engine::Vec2{-1.f, 0.f} : engine::Vec2{1.f, 0.f};
     // The force is sized in screen pixels; the body moves in canvas units.
     const float per_unit = 1.f / canvas_scale();

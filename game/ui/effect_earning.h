@@ -47,6 +47,10 @@ public:
     engine::Ref<effect_earning_body> body;
     float fly_delay = 0.5f;
     float time_start_wave = 0.f;
+    // A reward picked up in the world bursts upward only: pushed down it would fly through the ground.
+    bool burst_up_only = false;
+    // How far above a world pickup its "+amount" text starts, in canvas units, clear of the vehicle.
+    static constexpr float kWorldTextLift = 60.f;
 
     // ---- entry points ----
     // A reward picked up in the game world: the source's position is projected with the main camera; the

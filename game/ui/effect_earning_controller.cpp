@@ -11,9 +11,7 @@
 
 namespace game {
 
-engine::Ref<effect_earning_controller> effect_earning_controller::Instance;
-
-void effect_earning_controller::awake() { Instance = this; }
+void effect_earning_controller::awake() { take_instance(); }
 
 effect_earning_controller* effect_earning_controller::init_or_refresh() {
     engine::GameObject* gui = helper::GUI();

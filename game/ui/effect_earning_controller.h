@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/core/has_instance.h"
 #include "game/ui/earning_type.h"
 
 namespace engine {
@@ -16,14 +17,14 @@ namespace game {
 // The pool of flying-reward particles and rising texts, on the scene's canvas object. Everything lives in
 // one container, the canvas's last child, so the effect draws above the canvas's other screens. Particles
 // and texts are never destroyed, only put away (deactivated) and reused.
-class effect_earning_controller : public engine::Component {
+class effect_earning_controller : public engine::Component, public has_instance<effect_earning_controller> {
     ENGINE_COMPONENT(effect_earning_controller)
 public:
     static constexpr const char* kContainerTemplate = "effect/effect_earning_container";
     static constexpr const char* kTextTemplate = "effect/coins/effect_coins_text";
 
     // The controller that woke last.
-    static engine::Ref<effect_earning_controller> Instance;
+    using has_instance::Instance;
 
     // The parent of every reward text and particle.
     engine::Ref<engine::GameObject> effect_earning_container;

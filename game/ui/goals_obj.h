@@ -23,6 +23,7 @@ public:
 
 private:
     engine::Routine fade_routine();
+    void centre_shown_stars();
 };
 
 }  // namespace game

@@ -8,9 +8,7 @@
 
 namespace game {
 
-engine::Ref<loading_GUI_v1> loading_GUI_v1::Instance;
-
-void loading_GUI_v1::awake() { Instance = this; }
+void loading_GUI_v1::awake() { take_instance(); }
 
 loading_GUI_v1* loading_GUI_v1::load(const std::string& text, bool closable) {
     loading_GUI_v1* overlay = load_root_popup<loading_GUI_v1>(kTemplatePath, "loading_GUI_v1");

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/core/has_instance.h"
 #include "game/ui/popup_core.h"
 
 namespace engine {
@@ -13,13 +14,13 @@ namespace game {
 
 // The loading overlay shown across a scene change: a short "loading" text, or a message, and an optional
 // close button. It lives under the popup root, so the scene that was loaded closes it.
-class loading_GUI_v1 : public popup_core {
+class loading_GUI_v1 : public popup_core, public has_instance<loading_GUI_v1> {
     ENGINE_COMPONENT(loading_GUI_v1)
 public:
     static constexpr const char* kTemplatePath = "popup/loading_GUI";
 
     // The overlay that woke last.
-    static engine::Ref<loading_GUI_v1> Instance;
+    using has_instance::Instance;
 
     engine::Ref<engine::Text> empty_txt;  // shown when there is no message
     engine::Ref<engine::Text> long_txt;   // shows the message

@@ -129,7 +129,13 @@ void receive_GUI_popup::on_enable() {
         });
     }
     const bool over_daily_gift = is_over_daily_gift.ask();
-    if (engine::GameObject* daily = buttonsForDaily.get()) daily->set_active(over_daily_gift);
+    if (engine::GameObject* daily = buttonsForDaily.get()) {
+        daily->set_active(over_daily_gift);
+        // A new gift may be doubled again, whatever the last showing did.
+        if (daily->transform()->child_count() > 0)
+            daily->transform()->get_child(0)->game_object()->set_active(true);
+    }
+    arrange_daily_buttons();
     if (engine::Button* ok = ok_btn.get()) {
         ok->game_object()->set_active(!over_daily_gift);
         if (!over_daily_gift) {
@@ -205,6 +211,20 @@ void receive_GUI_popup::onRewardedShown() {
         if (daily->transform()->child_count() > 0)
             daily->transform()->get_child(0)->game_object()->set_active(false);
     }
+    arrange_daily_buttons();
+    daily_gift_doubled.emit();
+}
+
+void receive_GUI_popup::arrange_daily_buttons() {
+    engine::GameObject* daily = buttonsForDaily.get();
+    if (!daily || daily->transform()->child_count() < 2) return;
+    engine::GameObject* x2 = daily->transform()->get_child(0)->game_object();
+    auto* collect = daily->transform()->get_child(1)->game_object()->get_component<engine::RectTransform>();
+    if (!collect) return;
+    // Beside the video button where the template put it; alone, in the middle.
+    if (!collect_x_beside_) collect_x_beside_ = collect->anchored_position().x;
+    const engine::Vec2 p = collect->anchored_position();
+    collect->set_anchored_position({x2->active_self() ? *collect_x_beside_ : 0.f, p.y});
 }
 
 void receive_GUI_popup::x2Reward() {

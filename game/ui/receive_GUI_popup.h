@@ -31,6 +31,8 @@ public:
     // Asks whether the daily gift popup is on show: that popup answers from when it wakes (false while
     // there is none).
     static inline engine::Signal<bool()> is_over_daily_gift;
+    // Announces that the daily gift on show was doubled by video and paid once more.
+    static inline engine::Signal<void()> daily_gift_doubled;
 
     // ---- template ----
     engine::Ref<engine::Button> close_btn;
@@ -103,6 +105,9 @@ private:
     void arrange_rows();
     // Puts the gold and coin pictures side by side when both show.
     void arrange_pictures();
+    // The daily gift's COLLECT beside the video button, or centred once the video button is gone.
+    void arrange_daily_buttons();
+    std::optional<float> collect_x_beside_;
 
     bool collected_ = false;
 };

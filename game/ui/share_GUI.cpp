@@ -6,15 +6,7 @@
 
 namespace game {
 
-engine::Ref<share_GUI> share_GUI::Instance;
-
-void share_GUI::awake() {
-    if (!Instance) {
-        Instance = this;
-        return;
-    }
-    if (Instance.get() != this) engine::destroy(game_object());
-}
+void share_GUI::awake() { take_instance(); }
 
 void share_GUI::show_anti_click(bool show_children, const std::string& tag) {
     engine::GameObject* overlay = anti_click.get();

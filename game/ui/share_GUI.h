@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/has_instance.h"
 
 namespace engine {
 class GameObject;
@@ -14,10 +15,10 @@ namespace game {
 // The popup root: the parent of every popup, kept across scene loads. The first root that wakes stays in
 // charge; a later one (from the next scene's content) removes its own object. It also owns the
 // click-blocking overlay that a screen can raise during a transition.
-class share_GUI : public engine::Component {
+class share_GUI : public engine::Component, public has_instance<share_GUI, instance_rule::keep_first> {
     ENGINE_COMPONENT(share_GUI)
 public:
-    static engine::Ref<share_GUI> Instance;
+    using has_instance::Instance;
 
     // A full-screen button object with children (its look is template data).
     engine::Ref<engine::GameObject> anti_click;

@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Text.h"
+#include "game/core/has_instance.h"
 #include "game/ui/shop_item.h"
 #include "game/ui/tab_item.h"
 
@@ -18,11 +19,11 @@ namespace game {
 // the run and on the game-over screen) and the shop panel with its coin tab of gold-to-coin offers and
 // its gold tab. The counters show values loaded once when the component starts; every change is pushed
 // as a delta that is counted up in ten small steps, so a reward visibly flows into its counter.
-class shop_GUI : public engine::Component {
+class shop_GUI : public engine::Component, public has_instance<shop_GUI> {
     ENGINE_COMPONENT(shop_GUI)
 public:
     // The shop screen that woke last.
-    static engine::Ref<shop_GUI> Instance;
+    using has_instance::Instance;
 
     // True for the run's counters (created by init_playing).
     bool is_playing = false;

@@ -1,15 +1,23 @@
 #pragma once
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "game/core/pref_keys.h"
 #include "support/TempDir.h"
+
+extern char** environ;
 
 namespace e2e {
 
@@ -19,6 +27,7 @@ struct RunResult {
     std::string output;
 };
 
+// The arguments go through a shell, for the tests of the command line itself.
 inline RunResult run_game(const std::string& args) {
     std::string cmd = std::string(BR_EXECUTABLE) + " " + args + " 2>&1";
     RunResult r;
@@ -32,6 +41,46 @@ inline RunResult run_game(const std::string& args) {
     return r;
 }
 
+// The arguments as they are, one each, with no shell between.
+inline RunResult run_game(const std::vector<std::string>& args) {
+    RunResult r;
+    std::string exe = BR_EXECUTABLE;
+    std::vector<char*> argv{exe.data()};
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        r.output = std::string("cannot make a pipe: ") + std::strerror(errno);
+        return r;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        r.output = "cannot start " + exe + ": " + std::strerror(spawned);
+        return r;
+    }
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        r.output.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return r;
+}
+
 // A fresh folder of the test's own, removed at its end.
 using TempDir = testsupport::TempDir;
 
@@ -39,5 +88,159 @@ inline nlohmann::json read_json(const std::string& path) {
     std::ifstream in(path);
     return nlohmann::json::parse(in, nullptr, false);
 }
+
+// What one run left: its exit code, its output and the state file it wrote at its end (discarded when it
+// wrote none), with readers for the parts the tests look at.
+struct Run : RunResult {
+    nlohmann::json state;
+
+    bool wrote_state() const { return state.is_object(); }
+    std::string scene() const { return wrote_state() ? state.value("scene", "") : ""; }
+    long long frames() const { return wrote_state() ? state.value("frames", -1LL) : -1; }
+    // Seconds of unscaled time the run played.
+    double time() const { return wrote_state() ? state.value("time", -1.0) : -1.0; }
+
+    bool has_pref(const std::string& key) const { return wrote_state() && state["prefs"].contains(key); }
+    // The stored value of key as the state file has it; null when the key is absent.
+    const nlohmann::json& pref(const std::string& key) const {
+        static const nlohmann::json none;
+        return has_pref(key) ? state["prefs"][key]["value"] : none;
+    }
+    // An int value, or -1 when the key is absent or holds another type.
+    int int_pref(const std::string& key) const {
+        const nlohmann::json& v = pref(key);
+        return v.is_number_integer() ? v.get<int>() : -1;
+    }
+    template <class T, class Name>
+    bool has_pref(const game::prefs::key<T, Name>& k) const {
+        return has_pref(std::string(k.name));
+    }
+    template <class T, class Name>
+    const nlohmann::json& pref(const game::prefs::key<T, Name>& k) const {
+        return pref(std::string(k.name));
+    }
+    template <class T, class Name>
+    int int_pref(const game::prefs::key<T, Name>& k) const {
+        return int_pref(std::string(k.name));
+    }
+    // Every stored key with its type and value, for a failure message.
+    std::string prefs_text() const { return wrote_state() ? state["prefs"].dump() : "(no state file)"; }
+
+    std::vector<std::string> log() const {
+        std::vector<std::string> out;
+        if (wrote_state())
+            for (const auto& line : state["log"]) out.push_back(line.get<std::string>());
+        return out;
+    }
+    // A line of the log that is exactly `line`.
+    bool logged(const std::string& line) const {
+        for (const std::string& l : log())
+            if (l == line) return true;
+        return false;
+    }
+    int lines_starting(const std::string& prefix) const {
+        int n = 0;
+        for (const std::string& l : log()) n += l.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    int lines_containing(const std::string& part) const {
+        int n = 0;
+        for (const std::string& l : log()) n += l.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    // The index of the first line at or after `from` that holds `text`; -1 when none.
+    int find_line(const std::string& text, int from = 0) const {
+        const std::vector<std::string> lines = log();
+        for (int i = from; i < static_cast<int>(lines.size()); ++i)
+            if (lines[static_cast<size_t>(i)].find(text) != std::string::npos) return i;
+        return -1;
+    }
+};
+
+// Runs of the game, headless, on one data folder of the test's own. What a run is given (scene, time,
+// script, clock, stored values, other arguments) holds for the next run() only; the folder, its store and
+// settings.json stay from run to run, as a player's do.
+class Session {
+public:
+    explicit Session(const std::string& tag = TempDir::current_test_name()) : dir(tag) {}
+
+    // The first-visit screens behind the player: the tutorial played and the welcome gift taken.
+    Session& returning_player() {
+        return pref(game::prefs::tutorial_show, 1).pref(game::prefs::is_first_bonus, 1);
+    }
+    // The consent answered as well.
+    Session& consented() { return pref(game::prefs::result_gdpr, 1); }
+
+    // A value stored before the first frame (--pref), typed by its key.
+    template <class Name>
+    Session& pref(const game::prefs::key<int, Name>& k, int v) {
+        return pref(std::string(k.name), v);
+    }
+    template <class Name>
+    Session& pref(const game::prefs::key<float, Name>& k, double v) {
+        return pref(std::string(k.name), v);
+    }
+    template <class Name>
+    Session& pref(const game::prefs::key<const char*, Name>& k, const std::string& v) {
+        return pref(std::string(k.name), v);
+    }
+    Session& pref(const std::string& key, int v) {
+        return arg("--pref").arg(key + "=int:" + std::to_string(v));
+    }
+    Session& pref(const std::string& key, double v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.9g", v);
+        return arg("--pref").arg(key + "=float:" + text);
+    }
+    Session& pref(const std::string& key, const std::string& v) {
+        return arg("--pref").arg(key + "=string:" + v);
+    }
+    Session& pref(const std::string& key, const char* v) { return pref(key, std::string(v)); }
+
+    Session& scene(const std::string& name) { return arg("--scene").arg(name); }
+    Session& seconds(double s) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.9g", s);
+        return arg("--seconds").arg(text);
+    }
+    Session& frames(long long n) { return arg("--frames").arg(std::to_string(n)); }
+    Session& seed(int n) { return arg("--seed").arg(std::to_string(n)); }
+    // The local wall clock at start-up, YYYY-MM-DDTHH:MM:SS.
+    Session& clock(const std::string& at) { return arg("--clock").arg(at); }
+    // An input script for the next run, written into the folder.
+    Session& script(const std::string& text) {
+        dir.write("script.txt", text);
+        return arg("--script").arg(dir.file("script.txt"));
+    }
+    // settings.json of the folder, for this run and the ones after.
+    Session& settings(const std::string& json) {
+        dir.write("settings.json", json);
+        return *this;
+    }
+    Session& arg(const std::string& a) {
+        args_.push_back(a);
+        return *this;
+    }
+
+    // One run with what was given since the last one; its state file is read into the result.
+    Run run() {
+        const std::string state_file = dir.file("state-" + std::to_string(++runs_) + ".json");
+        std::vector<std::string> all{"--headless", "--data-dir", dir.path.string()};
+        all.insert(all.end(), args_.begin(), args_.end());
+        all.push_back("--state-out");
+        all.push_back(state_file);
+        args_.clear();
+        Run r;
+        static_cast<RunResult&>(r) = run_game(all);
+        if (std::filesystem::exists(state_file)) r.state = read_json(state_file);
+        return r;
+    }
+
+    TempDir dir;
+
+private:
+    std::vector<std::string> args_;
+    int runs_ = 0;
+};
 
 }  // namespace e2e

@@ -22,57 +22,43 @@ constexpr const char* kContinueByVideo =
     "at 3.5 click continue_btn\n"
     "at 9 press Right\n";
 
-std::vector<std::string> log_lines(const nlohmann::json& state) {
-    std::vector<std::string> out;
-    for (const auto& line : state["log"]) out.push_back(line.get<std::string>());
-    return out;
-}
+namespace prefs = game::prefs;
 
-// Index of the first line holding `text` at or after `from`; -1 when none.
-int find_line(const std::vector<std::string>& lines, const std::string& text, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(text) != std::string::npos) return i;
-    return -1;
-}
-
-nlohmann::json run_crash(const e2e::TempDir& d, const std::string& availability, double seconds,
-                         e2e::RunResult& r) {
-    d.write("settings.json", "{\"video_availability\": \"" + availability +
-                                 "\", \"video_seconds\": 5, \"ad_app_key\": \"" + kAdKey + "\"}");
-    d.write("script.txt", kContinueByVideo);
-    r = e2e::run_game("--headless --data-dir " + d.path.string() + " --scene " + kCrashScene + " --seconds " +
-                      std::to_string(seconds) + " --script " + d.file("script.txt") + " --state-out " +
-                      d.file("state.json"));
-    return e2e::read_json(d.file("state.json"));
+e2e::Run run_crash(e2e::Session& s, const std::string& availability, double seconds) {
+    return s
+        .settings("{\"video_availability\": \"" + availability +
+                  "\", \"video_seconds\": 5, \"ad_app_key\": \"" + kAdKey + "\"}")
+        .scene(kCrashScene)
+        .seconds(seconds)
+        .script(kContinueByVideo)
+        .run();
 }
 
 // A crash, a continue by video watched to the end, and the run goes on to the first flag.
 TEST(E2EAds, CrashThenContinueByVideoAndTheRunGoesOn) {
-    e2e::TempDir d("ads-continue");
-    e2e::RunResult r;
-    nlohmann::json j = run_crash(d, "available", 50, r);
+    e2e::Session s;
+    const e2e::Run r = run_crash(s, "available", 50);
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    ASSERT_FALSE(j.is_discarded());
-    const std::vector<std::string> lines = log_lines(j);
+    ASSERT_TRUE(r.wrote_state());
 
-    const int asked = find_line(lines, "continue button clicked for video. purpose = continue");
+    const int asked = r.find_line("continue button clicked for video. purpose = continue");
     ASSERT_GE(asked, 0) << r.output;
-    const int watched = find_line(lines, "!!! Rewarded video watched: Continue", asked);
+    const int watched = r.find_line("!!! Rewarded video watched: Continue", asked);
     ASSERT_GT(watched, asked) << r.output;
-    const int paid = find_line(lines, "continue_GUI_popup.AdsHandler_OnRewardedVideoWatched()", watched);
+    const int paid = r.find_line("continue_GUI_popup.AdsHandler_OnRewardedVideoWatched()", watched);
     ASSERT_GT(paid, watched);
-    EXPECT_GT(find_line(lines, "PlayContinueLogic()", paid), paid);
-    EXPECT_EQ(find_line(lines, "StartDead()"), -1) << "the run was not ended";
-    EXPECT_EQ(j["prefs"]["VideoPurpose"]["value"], 2);
+    EXPECT_GT(r.find_line("PlayContinueLogic()", paid), paid);
+    EXPECT_EQ(r.find_line("StartDead()"), -1) << "the run was not ended";
+    EXPECT_EQ(r.pref(prefs::video_purpose), 2);
 
     // The run went on: the car reached the first flag after the continue.
-    ASSERT_TRUE(j["prefs"].contains("level_stars0")) << j["prefs"].dump();
-    EXPECT_EQ(j["prefs"]["level_stars0"]["value"], 1);
-    EXPECT_EQ(j["prefs"]["count_play_finish PLAY"]["value"], 1);
+    ASSERT_TRUE(r.has_pref(prefs::level_stars(0))) << r.prefs_text();
+    EXPECT_EQ(r.pref(prefs::level_stars(0)), 1);
+    EXPECT_EQ(r.pref(prefs::count_play_finish), 1);
 
     // The ad key is a secret of the build: neither the log file nor the output carries it.
     const std::string key = kAdKey;
-    std::ifstream log_file(d.file("log.txt"));
+    std::ifstream log_file(s.dir.file("log.txt"));
     std::stringstream all;
     all << log_file.rdbuf();
     EXPECT_EQ(all.str().find(key), std::string::npos);
@@ -82,24 +68,22 @@ TEST(E2EAds, CrashThenContinueByVideoAndTheRunGoesOn) {
 // A video that the network fails to show does not leave the race frozen: it counts as closed early,
 // so the offer ends the run with its failure ending.
 TEST(E2EAds, VideoThatFailsToShowEndsTheOfferInsteadOfFreezingTheGame) {
-    e2e::TempDir d("ads-fails");
-    e2e::RunResult r;
-    nlohmann::json j = run_crash(d, "fails", 20, r);
+    e2e::Session s;
+    const e2e::Run r = run_crash(s, "fails", 20);
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    ASSERT_FALSE(j.is_discarded());
-    const std::vector<std::string> lines = log_lines(j);
+    ASSERT_TRUE(r.wrote_state());
 
-    const int asked = find_line(lines, "continue button clicked for video. purpose = continue");
+    const int asked = r.find_line("continue button clicked for video. purpose = continue");
     ASSERT_GE(asked, 0) << r.output;
-    const int canceled = find_line(lines, "!!! Rewarded video canceled", asked);
+    const int canceled = r.find_line("!!! Rewarded video canceled", asked);
     ASSERT_GT(canceled, asked) << r.output;
-    const int ended = find_line(lines, "continue_GUI_popup.AdsHandler_OnRewardedVideoCanceled()", canceled);
+    const int ended = r.find_line("continue_GUI_popup.AdsHandler_OnRewardedVideoCanceled()", canceled);
     ASSERT_GT(ended, canceled);
-    EXPECT_GT(find_line(lines, "StartDead()", ended), ended);
-    EXPECT_EQ(find_line(lines, "!!! Rewarded video watched"), -1);
-    EXPECT_EQ(find_line(lines, "PlayContinueLogic()"), -1);
+    EXPECT_GT(r.find_line("StartDead()", ended), ended);
+    EXPECT_EQ(r.find_line("!!! Rewarded video watched"), -1);
+    EXPECT_EQ(r.find_line("PlayContinueLogic()"), -1);
     // The driver-down ending runs on game time, so it only arrives when time runs again.
-    EXPECT_GE(find_line(lines, "game_over _ failed"), 0) << r.output;
+    EXPECT_GE(r.find_line("game_over _ failed"), 0) << r.output;
 }
 
 }  // namespace

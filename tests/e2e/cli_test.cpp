@@ -16,13 +16,11 @@
 namespace {
 
 TEST(E2ECli, StateFileHoldsSceneFramesPrefsAndLog) {
-    e2e::TempDir d("state");
-    auto r =
-        e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 30 --pref SelectedCar=int:2 " +
-                      "--pref Name=string:hello --pref Vol=float:0.5 --state-out " + d.file("state.json"));
+    e2e::Session s;
+    const e2e::Run r = s.frames(30).pref("SelectedCar", 2).pref("Name", "hello").pref("Vol", 0.5).run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    auto j = e2e::read_json(d.file("state.json"));
-    ASSERT_FALSE(j.is_discarded());
+    ASSERT_TRUE(r.wrote_state());
+    const nlohmann::json& j = r.state;
     EXPECT_EQ(j["frames"], 30);
     EXPECT_NEAR(j["time"].get<double>(), 0.5, 1e-9);
     EXPECT_EQ(j["prefs"]["SelectedCar"]["type"], "int");
@@ -30,21 +28,19 @@ TEST(E2ECli, StateFileHoldsSceneFramesPrefsAndLog) {
     EXPECT_EQ(j["prefs"]["Name"]["value"], "hello");
     EXPECT_EQ(j["prefs"]["Vol"]["type"], "float");
     EXPECT_TRUE(j["log"].is_array());
-    EXPECT_TRUE(std::filesystem::exists(d.file("prefs.sqlite")));
+    EXPECT_TRUE(std::filesystem::exists(s.dir.file("prefs.sqlite")));
 }
 
 TEST(E2ECli, SecondsCountSimulatedTimeAndQuitStopsEarly) {
-    e2e::TempDir d("secs");
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --seconds 2 --state-out " +
-                           d.file("s.json"));
+    e2e::Session s;
+    e2e::Run r = s.seconds(2).run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_EQ(e2e::read_json(d.file("s.json"))["frames"], 120);
+    EXPECT_EQ(r.frames(), 120);
 
-    d.write("quit.txt", "# stop after one second\n\nat 1 quit\n");
-    r = e2e::run_game("--headless --data-dir " + d.path.string() + " --seconds 5 --script " +
-                      d.file("quit.txt") + " --state-out " + d.file("q.json"));
+    r = s.seconds(5).script("# stop after one second\n\nat 1 quit\n").run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_LE(e2e::read_json(d.file("q.json"))["frames"].get<int>(), 62);
+    ASSERT_TRUE(r.wrote_state());
+    EXPECT_LE(r.frames(), 62);
 }
 
 TEST(E2ECli, BadInputsGiveOneLineErrorsAndExitTwo) {
@@ -118,9 +114,9 @@ TEST(E2ECli, BadInputsGiveOneLineErrorsAndExitTwo) {
 
 // A lock file the game cannot open is named with what failed, not taken for a running game.
 TEST(E2ECli, ALockFileThatCannotBeOpenedSaysWhatFailed) {
-    e2e::TempDir d("lockfile");
-    std::filesystem::create_directories(d.file("brackenrush.lock"));
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1");
+    e2e::Session s;
+    std::filesystem::create_directories(s.dir.file("brackenrush.lock"));
+    const e2e::Run r = s.frames(1).run();
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("cannot open the lock file"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("in use by another running game"), std::string::npos) << r.output;
@@ -128,22 +124,23 @@ TEST(E2ECli, ALockFileThatCannotBeOpenedSaysWhatFailed) {
 
 // One game at a time per data folder: a second one stops with a clear error and touches nothing.
 TEST(E2ECli, ASecondGameOnTheSameDataFolderIsRefused) {
-    e2e::TempDir d("lock");
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1");
+    e2e::Session s;
+    e2e::Run r = s.frames(1).run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
     // Hold the folder's lock as a running game would.
-    const int fd = ::open(d.file("brackenrush.lock").c_str(), O_RDWR);
+    const int fd = ::open(s.dir.file("brackenrush.lock").c_str(), O_RDWR);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1 --pref coins=int:9");
+    r = s.frames(1).pref("coins", 9).run();
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("is in use by another running game"), std::string::npos) << r.output;
+    EXPECT_FALSE(r.wrote_state());
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << "the error alone\n" << r.output;
     ::close(fd);
-    r = e2e::run_game("--headless --data-dir " + d.path.string() + " --frames 1 --state-out " +
-                      d.file("s.json"));
+    r = s.frames(1).run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_FALSE(e2e::read_json(d.file("s.json"))["prefs"].contains("coins"));
+    ASSERT_TRUE(r.wrote_state());
+    EXPECT_FALSE(r.has_pref("coins"));
 }
 
 // A store the game may read but not write: the run plays on with what was stored, warns once that
@@ -190,14 +187,14 @@ TEST(E2ECli, AReadOnlyStorePlaysOnAndSaysProgressIsNotSaved) {
 // The headless demo runs the start scene for 10 simulated seconds, writes a screenshot into the data
 // folder and says where.
 TEST(E2ECli, DemoRunsTenSecondsAndWritesItsScreenshot) {
-    e2e::TempDir d("demo");
-    auto r =
-        e2e::run_game("--headless --demo --data-dir " + d.path.string() + " --state-out " + d.file("s.json"));
+    e2e::Session s;
+    const e2e::Run r = s.arg("--demo").run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_EQ(e2e::read_json(d.file("s.json"))["frames"], 600);
-    EXPECT_NE(r.output.find("demo screenshot: " + d.file("demo.png")), std::string::npos) << r.output;
-    ASSERT_TRUE(std::filesystem::exists(d.file("demo.png")));
-    EXPECT_GT(std::filesystem::file_size(d.file("demo.png")), 1000u);
+    EXPECT_EQ(r.frames(), 600);
+    const std::string shot = s.dir.file("demo.png");
+    EXPECT_NE(r.output.find("demo screenshot: " + shot), std::string::npos) << r.output;
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 namespace {
 
+namespace prefs = game::prefs;
+
 // The home screen of a player past the first visits (tutorial played, welcome gift taken): a tap on the
 // gift button, then on the claim button of the card that offers one.
 const char* kClaimScript =
@@ -13,50 +15,38 @@ const char* kClaimScript =
     "at 2 click available_group/get_btn\n"
     "at 3 quit\n";
 
-// One home visit at a given local time on the folder's data; the state it leaves (null when the run failed).
-nlohmann::json visit_home(const e2e::TempDir& d, const std::string& clock, std::string* output = nullptr) {
-    e2e::RunResult r =
-        e2e::run_game("--headless --data-dir " + d.path.string() + " --scene Home --script " +
-                      d.file("script.txt") + " --state-out " + d.file("state.json") +
-                      " --pref \"tutorial show=int:1\" --pref \"is_first_bonus aa=int:1\" --clock " + clock);
-    if (output) *output = r.output;
+// One home visit at a given local time on the session's data.
+e2e::Run visit_home(e2e::Session& s, const std::string& clock) {
+    e2e::Run r = s.returning_player().scene("Home").script(kClaimScript).clock(clock).run();
     EXPECT_EQ(r.exit_code, 0) << r.output;
-    nlohmann::json j = e2e::read_json(d.file("state.json"));
-    EXPECT_FALSE(j.is_discarded()) << r.output;
-    return r.exit_code == 0 && !j.is_discarded() ? j : nlohmann::json();
-}
-
-std::string pref_text(const nlohmann::json& j, const std::string& key) {
-    return j["prefs"].contains(key) ? j["prefs"][key]["value"].dump() : std::string("(none)");
+    EXPECT_TRUE(r.wrote_state()) << r.output;
+    return r;
 }
 
 // Three home visits on one data folder: a claim on the first day, the next day's claim, and a third visit
 // that day that finds nothing to claim.
 TEST(E2EDailyGift, OneClaimPerDayFromTheHomeScreen) {
-    e2e::TempDir d("daily-gift");
-    d.write("script.txt", kClaimScript);
+    e2e::Session s;
+    e2e::Run r = visit_home(s, "2024-03-05T18:56:51");
+    ASSERT_TRUE(r.wrote_state());
+    EXPECT_EQ(r.pref(prefs::hard_currency), 2) << r.prefs_text();
+    EXPECT_EQ(r.pref(prefs::daily_reward_data), "05_03_2024") << r.output;
+    EXPECT_EQ(r.pref(prefs::daily_reward_total_days), 1);
 
-    std::string output;
-    nlohmann::json j = visit_home(d, "2024-03-05T18:56:51", &output);
-    ASSERT_FALSE(j.is_null());
-    EXPECT_EQ(j["prefs"]["HARD_CURRENCY_1155"]["value"], 2) << pref_text(j, "HARD_CURRENCY_1155");
-    EXPECT_EQ(j["prefs"]["DAILY_REWARD_DATA"]["value"], "05_03_2024") << output;
-    EXPECT_EQ(j["prefs"]["daily_reward_total_days"]["value"], 1);
+    r = visit_home(s, "2024-03-06T09:00:00");
+    ASSERT_TRUE(r.wrote_state());
+    EXPECT_EQ(r.pref(prefs::daily_reward_data), "05_03_2024|06_03_2024");
+    EXPECT_EQ(r.pref(prefs::gift_day_data(2)), "44000");
+    EXPECT_EQ(r.pref(prefs::soft_currency), "44000") << r.prefs_text();
+    EXPECT_EQ(r.pref(prefs::hard_currency), 2);
 
-    j = visit_home(d, "2024-03-06T09:00:00");
-    ASSERT_FALSE(j.is_null());
-    EXPECT_EQ(j["prefs"]["DAILY_REWARD_DATA"]["value"], "05_03_2024|06_03_2024");
-    EXPECT_EQ(j["prefs"]["2gift_day_data data"]["value"], "44000");
-    EXPECT_EQ(j["prefs"]["SOFT_CURRENCY_1144"]["value"], "44000") << pref_text(j, "SOFT_CURRENCY_1144");
-    EXPECT_EQ(j["prefs"]["HARD_CURRENCY_1155"]["value"], 2);
-
-    j = visit_home(d, "2024-03-06T21:30:00", &output);
-    ASSERT_FALSE(j.is_null());
-    EXPECT_EQ(j["prefs"]["DAILY_REWARD_DATA"]["value"], "05_03_2024|06_03_2024");
-    EXPECT_EQ(j["prefs"]["daily_reward_total_days"]["value"], 2);
-    EXPECT_EQ(j["prefs"]["SOFT_CURRENCY_1144"]["value"], "44000");
-    EXPECT_NE(output.find("_________________ popup _ show _ gift_GUI"), std::string::npos) << output;
-    EXPECT_NE(output.find("nothing to click at 'available_group/get_btn'"), std::string::npos)
+    r = visit_home(s, "2024-03-06T21:30:00");
+    ASSERT_TRUE(r.wrote_state());
+    EXPECT_EQ(r.pref(prefs::daily_reward_data), "05_03_2024|06_03_2024");
+    EXPECT_EQ(r.pref(prefs::daily_reward_total_days), 2);
+    EXPECT_EQ(r.pref(prefs::soft_currency), "44000");
+    EXPECT_NE(r.output.find("_________________ popup _ show _ gift_GUI"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("nothing to click at 'available_group/get_btn'"), std::string::npos)
         << "the popup offered no claim";
 }
 

@@ -12,11 +12,7 @@
 
 namespace {
 
-bool has_line(const nlohmann::json& state, const std::string& text) {
-    for (const auto& line : state["log"])
-        if (line.get<std::string>() == text) return true;
-    return false;
-}
+namespace prefs = game::prefs;
 
 // The first start of the game asks the game service for a device number and keeps it; the next start
 // asks nothing.
@@ -37,20 +33,17 @@ TEST(E2EDeviceNumber, FirstStartStoresTheIssuedNumberAndTheNextStartSendsNothing
     });
     srv.start();
 
-    e2e::TempDir d("device-number");
-    d.write("settings.json", "{\"server_url\": \"" + srv.url() + "\"}");
+    e2e::Session s;
+    s.settings("{\"server_url\": \"" + srv.url() + "\"}");
     // Headless runs race through simulated time while the reply arrives in real time; a run that reaches its
     // end with the request in flight waits for the answer, so even a one-second run takes it in.
-    const std::string args = "--headless --data-dir " + d.path.string() + " --scene Level0-1 --seconds 1";
-
-    e2e::RunResult r = e2e::run_game(args + " --state-out " + d.file("first.json"));
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-    nlohmann::json first = e2e::read_json(d.file("first.json"));
-    ASSERT_FALSE(first.is_discarded());
-    ASSERT_TRUE(first["prefs"].contains("DEVICE_ID")) << r.output;
-    EXPECT_EQ(first["prefs"]["DEVICE_ID"]["value"], 42);
-    EXPECT_TRUE(has_line(first, "BEGIN request_device_id SYNC"));
-    EXPECT_TRUE(has_line(first, srv.url("/api/device_id")));
+    const e2e::Run first = s.scene("Level0-1").seconds(1).run();
+    ASSERT_EQ(first.exit_code, 0) << first.output;
+    ASSERT_TRUE(first.wrote_state());
+    ASSERT_TRUE(first.has_pref(prefs::device_id)) << first.output;
+    EXPECT_EQ(first.pref(prefs::device_id), 42);
+    EXPECT_TRUE(first.logged("BEGIN request_device_id SYNC"));
+    EXPECT_TRUE(first.logged(srv.url("/api/device_id")));
     EXPECT_EQ(requests, 1);
     {
         std::lock_guard<std::mutex> lock(m);
@@ -60,13 +53,12 @@ TEST(E2EDeviceNumber, FirstStartStoresTheIssuedNumberAndTheNextStartSendsNothing
             << bodies[0];
     }
 
-    r = e2e::run_game(args + " --state-out " + d.file("second.json"));
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-    nlohmann::json second = e2e::read_json(d.file("second.json"));
-    ASSERT_FALSE(second.is_discarded());
-    EXPECT_EQ(second["prefs"]["DEVICE_ID"]["value"], 42);
-    EXPECT_TRUE(has_line(second, "DEVICE ID done"));
-    EXPECT_FALSE(has_line(second, "BEGIN request_device_id SYNC"));
+    const e2e::Run second = s.scene("Level0-1").seconds(1).run();
+    ASSERT_EQ(second.exit_code, 0) << second.output;
+    ASSERT_TRUE(second.wrote_state());
+    EXPECT_EQ(second.pref(prefs::device_id), 42);
+    EXPECT_TRUE(second.logged("DEVICE ID done"));
+    EXPECT_FALSE(second.logged("BEGIN request_device_id SYNC"));
     EXPECT_EQ(requests, 1) << "a stored number is never asked for again";
 }
 

@@ -8,6 +8,8 @@
 
 namespace {
 
+namespace prefs = game::prefs;
+
 // The actions of the analytics events of one category in the data folder, in order.
 std::vector<std::string> analytics_actions(const e2e::TempDir& d, const std::string& category) {
     std::vector<std::string> out;
@@ -19,55 +21,45 @@ std::vector<std::string> analytics_actions(const e2e::TempDir& d, const std::str
     return out;
 }
 
-bool logged(const nlohmann::json& state, const std::string& line) {
-    for (const auto& l : state["log"])
-        if (l.get<std::string>() == line) return true;
-    return false;
-}
-
 // A new player's first launch: consent, the tutorial on the home screen, its play control into the first
 // race, the chest at the first flag, and the welcome gift on the way home. The next launch opens neither.
 TEST(E2EFirstRun, TutorialLeadsIntoTheFirstRaceAndTheWelcomeGiftWaitsAtHome) {
-    e2e::TempDir d("first-run");
-    d.write("first.txt",
-            "at 0.5 click yes_btn\n"
-            "at 0.8 click continue_btn\n"
-            "at 2.2 click next_btn\n"
-            "at 2.7 click gas_btn\n"
-            "at 3.2 click brake_btn\n"
-            "at 3.7 click group_brake_air/play_btn\n"
-            "at 4.5 press Right\n"
-            "at 32 release Right\n"
-            "at 34 click open_chest_btn\n"
-            "at 36 click ok_btn\n"
-            "at 38 click home_btn\n"
-            "at 40.5 click get_btn\n"
-            "at 42 click ok_btn\n");
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --seconds 44 --script " +
-                           d.file("first.txt") + " --state-out " + d.file("first.json"));
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-    auto first = e2e::read_json(d.file("first.json"));
-    ASSERT_FALSE(first.is_discarded());
-    const auto& prefs = first["prefs"];
-    EXPECT_EQ(first["scene"], "Home") << r.output;
-    EXPECT_TRUE(logged(first, "_________________ play _ vehicle _ 0")) << r.output;
-    EXPECT_EQ(prefs["level_stars0"]["value"], 1) << "the first flag of map 0 was reached";
-    EXPECT_EQ(prefs["tutorial show"]["value"], 1);
-    EXPECT_EQ(prefs["is_first_bonus aa"]["value"], 1);
-    EXPECT_EQ(prefs["HARD_CURRENCY_1155"]["value"], 10.0);
-    EXPECT_GE(prefs["TAG_USD_SPEND_11234"]["value"].get<double>(), 0.9 - 1e-6);
-    EXPECT_EQ(analytics_actions(d, "tutorial"),
+    e2e::Session s;
+    const e2e::Run first = s.seconds(44)
+                               .script(
+                                   "at 0.5 click yes_btn\n"
+                                   "at 0.8 click continue_btn\n"
+                                   "at 2.2 click next_btn\n"
+                                   "at 2.7 click gas_btn\n"
+                                   "at 3.2 click brake_btn\n"
+                                   "at 3.7 click group_brake_air/play_btn\n"
+                                   "at 4.5 press Right\n"
+                                   "at 32 release Right\n"
+                                   "at 34 click open_chest_btn\n"
+                                   "at 36 click ok_btn\n"
+                                   "at 38 click home_btn\n"
+                                   "at 40.5 click get_btn\n"
+                                   "at 42 click ok_btn\n")
+                               .run();
+    ASSERT_EQ(first.exit_code, 0) << first.output;
+    ASSERT_TRUE(first.wrote_state());
+    EXPECT_EQ(first.scene(), "Home") << first.output;
+    EXPECT_TRUE(first.logged("_________________ play _ vehicle _ 0")) << first.output;
+    EXPECT_EQ(first.pref(prefs::level_stars(0)), 1) << "the first flag of map 0 was reached";
+    EXPECT_EQ(first.pref(prefs::tutorial_show), 1);
+    EXPECT_EQ(first.pref(prefs::is_first_bonus), 1);
+    EXPECT_EQ(first.pref(prefs::hard_currency), 10.0);
+    EXPECT_GE(first.pref(prefs::earned_usd).get<double>(), 0.9 - 1e-6);
+    EXPECT_EQ(analytics_actions(s.dir, "tutorial"),
               (std::vector<std::string>{"step_1", "step_2", "press_gas", "step_2", "press_brake", "step_3",
                                         "play"}));
 
-    auto again = e2e::run_game("--headless --data-dir " + d.path.string() + " --seconds 2 --state-out " +
-                               d.file("again.json"));
+    const e2e::Run again = s.seconds(2).run();
     ASSERT_EQ(again.exit_code, 0) << again.output;
-    auto second = e2e::read_json(d.file("again.json"));
-    EXPECT_EQ(second["scene"], "Home");
-    EXPECT_FALSE(logged(second, "_________________ popup _ show _ tutorial")) << again.output;
-    EXPECT_FALSE(logged(second, "_________________ popup _ show _ first_bonus_GUI")) << again.output;
-    EXPECT_EQ(second["prefs"]["HARD_CURRENCY_1155"]["value"], 10.0);
+    EXPECT_EQ(again.scene(), "Home");
+    EXPECT_FALSE(again.logged("_________________ popup _ show _ tutorial")) << again.output;
+    EXPECT_FALSE(again.logged("_________________ popup _ show _ first_bonus_GUI")) << again.output;
+    EXPECT_EQ(again.pref(prefs::hard_currency), 10.0);
 }
 
 }  // namespace

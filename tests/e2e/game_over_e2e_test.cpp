@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/race/GameManager.h"
 #include "game/race/game_over_GUI.h"
 #include "game/race/race_distance_record.h"
@@ -84,7 +85,7 @@ TEST_F(GameOverRun, FirstFlagChestPaysAndReplayReloadsTheRace) {
     ASSERT_NE(screen, nullptr) << "the run did not end";
     EXPECT_TRUE(screen->is_win);
     EXPECT_EQ(game_over_GUI::stars, 1) << "the first flag is the target of a first run";
-    EXPECT_EQ(engine::Preferences::get_int("level_stars0", 0), 1);
+    EXPECT_EQ(engine::Preferences::get_int(game::prefs::level_stars(0).name, 0), 1);
     EXPECT_TRUE(screen->message_win_txt->game_object()->active_in_hierarchy());
     EXPECT_EQ(screen->distance_txt->text(), std::to_string(game::race_distance_record::distance) + "m");
     EXPECT_TRUE(screen->record_txt->game_object()->active_in_hierarchy()) << "the first run is a record";

@@ -68,14 +68,11 @@ TEST(GoldenFrames, FramesMatchTheirStoredPictures) {
     const bool update = std::getenv("BR_UPDATE_GOLDEN") != nullptr;
     const std::filesystem::path golden = std::filesystem::path(BR_SOURCE_DIR) / "tests" / "golden";
     for (const Frame& f : frames) {
-        e2e::TempDir d(std::string("golden-") + f.name);
-        const std::string shot = d.file("shot.png");
+        e2e::Session s(std::string("golden-") + f.name);
+        const std::string shot = s.dir.file("shot.png");
         std::string script = f.script;
         script.replace(script.find("SHOT"), 4, shot);
-        std::ofstream(d.file("script.txt")) << script;
-        const auto r =
-            e2e::run_game("--headless --seed 1 --data-dir " + d.file("data") + " --scene " + f.scene +
-                          " --script " + d.file("script.txt") + " --seconds " + f.seconds);
+        const e2e::Run r = s.seed(1).scene(f.scene).script(script).arg("--seconds").arg(f.seconds).run();
         ASSERT_TRUE(std::filesystem::exists(shot)) << f.name << ": no picture\n" << r.output;
         const std::filesystem::path stored = golden / (std::string(f.name) + ".png");
         if (update) {

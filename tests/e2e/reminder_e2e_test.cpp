@@ -1,23 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "E2E.h"
 
 namespace {
-
-std::vector<std::string> log_of(const nlohmann::json& state) {
-    std::vector<std::string> out;
-    for (auto& line : state["log"]) out.push_back(line.get<std::string>());
-    return out;
-}
-
-int count(const std::vector<std::string>& log, const std::string& line) {
-    int n = 0;
-    for (auto& l : log) n += l == line;
-    return n;
-}
 
 // Quitting a race at 18:00 on the command-line clock, the race started alone or reached from the home
 // screen through the garage: the reminder starts once (a later scene's copy removes itself) and, after
@@ -33,18 +22,14 @@ TEST(E2EReminder, QuittingARacePreparesTheMidnightReminder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        e2e::TempDir d("reminder");
-        d.write("script.txt", c.script);
-        const std::string seeded = " --pref 'tutorial show=int:1' --pref 'is_first_bonus aa=int:1'";
-        auto r = e2e::run_game("--headless --data-dir " + d.path.string() + seeded + " --scene " + c.scene +
-                               " --clock 2024-03-05T18:00:00 --script " + d.file("script.txt") +
-                               " --state-out " + d.file("state.json"));
+        e2e::Session s;
+        const e2e::Run r =
+            s.returning_player().scene(c.scene).clock("2024-03-05T18:00:00").script(c.script).run();
         ASSERT_EQ(r.exit_code, 0) << r.output;
-        auto j = e2e::read_json(d.file("state.json"));
-        ASSERT_FALSE(j.is_discarded());
-        EXPECT_EQ(j["scene"].get<std::string>().rfind("Level0", 0), 0u) << "quit during the race";
-        std::vector<std::string> log = log_of(j);
-        EXPECT_EQ(count(log, "ctrNotificationClass start"), 1);
+        ASSERT_TRUE(r.wrote_state());
+        EXPECT_EQ(r.scene().rfind("Level0", 0), 0u) << "quit during the race";
+        const std::vector<std::string> log = r.log();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "ctrNotificationClass start"), 1);
 
         size_t quit = 0;
         while (quit < log.size() && log[quit] != "ctrNotificationClass OnApplicationQuit") ++quit;
@@ -54,7 +39,7 @@ TEST(E2EReminder, QuittingARacePreparesTheMidnightReminder) {
         const std::string& reminder = log[quit + 3];
         ASSERT_EQ(reminder.rfind("1: : 05:59:5", 0), 0u) << reminder;
         // The delay and the seconds played add up to the six hours to midnight.
-        double played = j["time"].get<double>();
+        const double played = r.time();
         int seconds_left = std::stoi(reminder.substr(std::string("1: : 05:59:").size(), 2));
         EXPECT_NEAR(60 - seconds_left, played, 1.0) << reminder;
     }

@@ -6,31 +6,25 @@
 
 namespace {
 
-bool has_line(const nlohmann::json& state, const std::string& line) {
-    const auto& log = state["log"];
-    return std::any_of(log.begin(), log.end(),
-                       [&](const nlohmann::json& l) { return l.get<std::string>() == line; });
-}
-
 // Script clicks go through the same event system as the mouse: clicking the HUD's pause button opens the
 // pause popup; a path that names nothing is reported and the run goes on.
 TEST(E2EScript, ClickByNameReachesTheButtonAndUnknownPathsAreReported) {
-    e2e::TempDir d("click");
-    d.write("s.txt",
-            "at 1 click pause_btn\n"
-            "at 1.5 click No/Such/Object\n"
-            "at 2 screenshot " +
-                d.file("paused.png") + "\n");
-    auto r =
-        e2e::run_game("--headless --data-dir " + d.path.string() + " --scene Level0-1 --seconds 3 --script " +
-                      d.file("s.txt") + " --state-out " + d.file("state.json"));
+    e2e::Session s;
+    const std::string shot = s.dir.file("paused.png");
+    const e2e::Run r = s.scene("Level0-1")
+                           .seconds(3)
+                           .script(
+                               "at 1 click pause_btn\n"
+                               "at 1.5 click No/Such/Object\n"
+                               "at 2 screenshot " +
+                               shot + "\n")
+                           .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    auto state = e2e::read_json(d.file("state.json"));
-    ASSERT_FALSE(state.is_discarded());
-    EXPECT_TRUE(has_line(state, "_________________ pause _  _ ")) << r.output;
-    EXPECT_TRUE(has_line(state, "script line 2: nothing to click at 'No/Such/Object'"));
-    EXPECT_TRUE(std::filesystem::exists(d.file("paused.png")));
-    EXPECT_GT(std::filesystem::file_size(d.file("paused.png")), 1000u);
+    ASSERT_TRUE(r.wrote_state());
+    EXPECT_TRUE(r.logged("_________________ pause _  _ ")) << r.output;
+    EXPECT_TRUE(r.logged("script line 2: nothing to click at 'No/Such/Object'"));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
 }
 
 // A tap at pixel X, Y of the 1280x720 screen (origin top left) is a pointer press and release there: on the
@@ -41,15 +35,12 @@ TEST(E2EScript, TapAtAPixelCountsFromTheTopLeft) {
         bool pauses;
     } cases[] = {{"48 48", true}, {"48 672", false}};
     for (const Case& c : cases) {
-        e2e::TempDir d("tap");
-        d.write("s.txt", std::string("at 1 tap ") + c.tap + "\n");
-        auto r = e2e::run_game("--headless --data-dir " + d.path.string() +
-                               " --scene Level0-1 --seconds 2 --script " + d.file("s.txt") + " --state-out " +
-                               d.file("state.json"));
+        e2e::Session s;
+        const e2e::Run r =
+            s.scene("Level0-1").seconds(2).script(std::string("at 1 tap ") + c.tap + "\n").run();
         ASSERT_EQ(r.exit_code, 0) << r.output;
-        auto state = e2e::read_json(d.file("state.json"));
-        ASSERT_FALSE(state.is_discarded());
-        EXPECT_EQ(has_line(state, "_________________ pause _  _ "), c.pauses) << c.tap << "\n" << r.output;
+        ASSERT_TRUE(r.wrote_state());
+        EXPECT_EQ(r.logged("_________________ pause _  _ "), c.pauses) << c.tap << "\n" << r.output;
     }
 }
 

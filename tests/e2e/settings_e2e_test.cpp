@@ -7,33 +7,29 @@
 
 namespace {
 
+namespace prefs = game::prefs;
+
 // The links the run opened, in order.
-std::vector<std::string> opened_links(const nlohmann::json& state) {
+std::vector<std::string> opened_links(const e2e::Run& r) {
     std::vector<std::string> out;
     const std::string mark = "open url ";
-    for (const auto& l : state["log"]) {
-        const std::string line = l.get<std::string>();
+    for (const std::string& line : r.log())
         if (line.rfind(mark, 0) == 0) out.push_back(line.substr(mark.size()));
-    }
     return out;
 }
 
 class E2ESettings : public ::testing::Test {
 protected:
     // One headless run on the home screen with the first-visit popups already seen.
-    nlohmann::json run(const std::string& name, const std::string& script, double seconds) {
-        d.write(name + ".txt", script);
-        const std::string seeded = " --pref 'tutorial show=int:1' --pref 'is_first_bonus aa=int:1'";
-        auto r = e2e::run_game("--headless --data-dir " + d.path.string() + seeded +
-                               " --scene Home --seconds " + std::to_string(seconds) + " --script " +
-                               d.file(name + ".txt") + " --state-out " + d.file(name + ".json"));
+    e2e::Run run(const std::string& script, double seconds) {
+        e2e::Run r = s.returning_player().scene("Home").seconds(seconds).script(script).run();
         EXPECT_EQ(r.exit_code, 0) << r.output;
-        auto state = e2e::read_json(d.file(name + ".json"));
-        EXPECT_FALSE(state.is_discarded()) << r.output;
-        return state;
+        EXPECT_TRUE(r.wrote_state()) << r.output;
+        return r;
     }
 
-    e2e::TempDir d{"settings"};
+    e2e::Session s;
+    const prefs::made_key<int> channel_task = prefs::social_mark("Subscribe youtube channel");
 };
 
 // Open settings, turn the sound off, then take the video-channel task: the channel opens and 3000 coins
@@ -44,18 +40,17 @@ TEST_F(E2ESettings, TheVideoChannelTaskPaysOnceAcrossLaunches) {
         "at 1.8 click sound_btn\n"
         "at 2.2 click youtube_btn\n"
         "at 3 click accept_btn\n";
-    auto first = run("first", clicks, 4);
-    const auto& prefs = first["prefs"];
-    EXPECT_EQ(prefs["EngineVolume"]["value"], 0.0);
-    EXPECT_EQ(prefs["SOFT_CURRENCY_1144"]["value"], "3000");
-    EXPECT_EQ(prefs["Subscribe youtube channelsocial_mark"]["value"], 1);
+    const e2e::Run first = run(clicks, 4);
+    EXPECT_EQ(first.pref(prefs::engine_volume), 0.0);
+    EXPECT_EQ(first.pref(prefs::soft_currency), "3000");
+    EXPECT_EQ(first.pref(channel_task), 1);
     const auto links = opened_links(first);
     ASSERT_EQ(links.size(), 1u);
     EXPECT_NE(links[0].find("/channel/"), std::string::npos) << links[0];
 
-    auto second = run("second", clicks, 4);
-    EXPECT_EQ(second["prefs"]["SOFT_CURRENCY_1144"]["value"], "3000");
-    EXPECT_EQ(second["prefs"]["EngineVolume"]["value"], 1.0) << "the switch flipped back on";
+    const e2e::Run second = run(clicks, 4);
+    EXPECT_EQ(second.pref(prefs::soft_currency), "3000");
+    EXPECT_EQ(second.pref(prefs::engine_volume), 1.0) << "the switch flipped back on";
     EXPECT_EQ(opened_links(second), links);
 }
 
@@ -72,25 +67,25 @@ const std::string kEarnThenReset =
 // was.
 TEST_F(E2ESettings, ResetAsksFirstAndAnUnansweredOrDeclinedQuestionDeletesNothing) {
     for (const std::string answer : {"", "at 7 click no_btn\n"}) {
-        auto state = run("reset_no", kEarnThenReset + answer, 8);
-        const auto& prefs = state["prefs"];
-        EXPECT_EQ(prefs["SOFT_CURRENCY_1144"]["value"], "3000") << answer;
-        EXPECT_EQ(prefs["Subscribe youtube channelsocial_mark"]["value"], 1) << answer;
-        EXPECT_EQ(prefs["tutorial show"]["value"], 1) << answer;
+        const e2e::Run r = run(kEarnThenReset + answer, 8);
+        EXPECT_EQ(r.pref(prefs::soft_currency), "3000") << answer;
+        EXPECT_EQ(r.pref(channel_task), 1) << answer;
+        EXPECT_EQ(r.pref(prefs::tutorial_show), 1) << answer;
     }
 }
 
 // Reset on YES wipes the store and reloads home, which unlocks the first map and car and writes both
 // switches again; the coins and the task's mark are gone.
 TEST_F(E2ESettings, ResetStartsOverOnTheHomeScreen) {
-    auto state = run("reset", kEarnThenReset + "at 7 click accept_btn\n", 8);
-    EXPECT_EQ(state["scene"], "Home");
-    const auto& prefs = state["prefs"];
-    EXPECT_FALSE(prefs.contains("SOFT_CURRENCY_1144"));
-    EXPECT_FALSE(prefs.contains("Subscribe youtube channelsocial_mark"));
-    EXPECT_FALSE(prefs.contains("tutorial show"));
-    for (const char* key : {"EngineVolume", "MusicVolume"}) EXPECT_EQ(prefs[key]["value"], 1.0) << key;
-    for (const char* key : {"Level0", "Car0"}) EXPECT_EQ(prefs[key]["value"], 1) << key;
+    const e2e::Run r = run(kEarnThenReset + "at 7 click accept_btn\n", 8);
+    EXPECT_EQ(r.scene(), "Home");
+    EXPECT_FALSE(r.has_pref(prefs::soft_currency));
+    EXPECT_FALSE(r.has_pref(channel_task));
+    EXPECT_FALSE(r.has_pref(prefs::tutorial_show));
+    for (const auto& key : {prefs::engine_volume, prefs::music_volume})
+        EXPECT_EQ(r.pref(key), 1.0) << key.name;
+    EXPECT_EQ(r.pref(prefs::level_unlocked(0)), 1);
+    EXPECT_EQ(r.pref(prefs::car_unlocked(0)), 1);
 }
 
 }  // namespace

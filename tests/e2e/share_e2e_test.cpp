@@ -8,11 +8,7 @@
 
 namespace {
 
-int count_lines_containing(const nlohmann::json& state, const std::string& part) {
-    int n = 0;
-    for (const auto& line : state["log"]) n += line.get<std::string>().find(part) != std::string::npos;
-    return n;
-}
+namespace prefs = game::prefs;
 
 // Width and height from a PNG file's header; zero when the file is no PNG.
 std::pair<std::uint32_t, std::uint32_t> png_size(const std::string& path) {
@@ -28,60 +24,58 @@ std::pair<std::uint32_t, std::uint32_t> png_size(const std::string& path) {
 }
 
 // The first run to the first flag; on the result screen the player shares, and once the share is over
-// the result screen's buttons are back and the next run starts.
+// and the chest is opened the result screen's buttons are there and the next run starts.
 TEST(E2EShare, ResultScreenShareWritesTheSquareAndHandsItToTheShareSheet) {
-    e2e::TempDir d("share");
-    d.write("script.txt",
-            "at 0 press Right\n"
-            "at 35 click share_btn\n"
-            "at 39 click next_btn\n");
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() +
-                           " --scene Level0-1 --seconds 42 --script " + d.file("script.txt") +
-                           " --state-out " + d.file("state.json"));
+    e2e::Session s;
+    const e2e::Run r = s.scene("Level0-1")
+                           .seconds(44)
+                           .script(
+                               "at 0 press Right\n"
+                               "at 35 click share_btn\n"
+                               "at 37 click open_chest_btn\n"
+                               "at 39 click ok_btn\n"
+                               "at 41 click next_btn\n")
+                           .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    auto state = e2e::read_json(d.file("state.json"));
-    ASSERT_FALSE(state.is_discarded());
-    ASSERT_EQ(count_lines_containing(state, "_________________ game_over _ success"), 1) << r.output;
+    ASSERT_TRUE(r.wrote_state());
+    ASSERT_EQ(r.lines_containing("_________________ game_over _ success"), 1) << r.output;
 
-    const std::string square = d.file("screenshotSquare.png");
-    EXPECT_EQ(count_lines_containing(
-                  state, "share sheet: file \"" + square + "\" subject \"Bracken Rush\" text \"\\n"),
+    const std::string square = s.dir.file("screenshotSquare.png");
+    EXPECT_EQ(r.lines_containing("share sheet: file \"" + square + "\" subject \"Bracken Rush\" text \"\\n"),
               1)
         << r.output;
-    EXPECT_EQ(count_lines_containing(state, " #brackenrush\\n\" title \"Share via...\""), 1) << r.output;
+    EXPECT_EQ(r.lines_containing(" #brackenrush\\n\" title \"Share via...\""), 1) << r.output;
     EXPECT_EQ(png_size(square), (std::pair<std::uint32_t, std::uint32_t>{720, 720}));
-    EXPECT_EQ(png_size(d.file("screenshot.png")), (std::pair<std::uint32_t, std::uint32_t>{1280, 720}));
-    EXPECT_EQ(count_lines_containing(state, "nothing to click"), 0) << r.output;
-    EXPECT_EQ(count_lines_containing(state, "GameManager.init_play"), 2) << "the next run started";
+    EXPECT_EQ(png_size(s.dir.file("screenshot.png")), (std::pair<std::uint32_t, std::uint32_t>{1280, 720}));
+    EXPECT_EQ(r.lines_containing("nothing to click"), 0) << r.output;
+    EXPECT_EQ(r.lines_containing("GameManager.init_play"), 2) << "the next run started";
 }
 
 // A vehicle bought in the garage opens the share popup over the home screen; its share writes the square
 // of the screen with the popup on it, the popup closes, and the new vehicle races.
 TEST(E2EShare, SharePopupOfANewVehicleSharesTheScreen) {
-    e2e::TempDir d("share-unlock");
-    d.write("script.txt",
-            "at 0.5 click item_garage\n"
-            "at 1.5 tap 1100 330\n"
-            "at 3 click unlock_btn\n"
-            "at 4 click panel/share_btn\n"
-            "at 7 click panel/close_btn\n"
-            "at 8 click play_btn\n");
-    const std::string seeded =
-        " --pref 'result_gdpr=int:1' --pref 'tutorial show=int:1' --pref 'is_first_bonus aa=int:1'"
-        " --pref 'SOFT_CURRENCY_1144=string:300001'";
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + seeded + " --seconds 9 --script " +
-                           d.file("script.txt") + " --state-out " + d.file("state.json"));
+    e2e::Session s;
+    const e2e::Run r = s.returning_player()
+                           .consented()
+                           .pref(prefs::soft_currency, "300001")
+                           .seconds(9)
+                           .script(
+                               "at 0.5 click item_garage\n"
+                               "at 1.5 tap 1100 330\n"
+                               "at 3 click unlock_btn\n"
+                               "at 4 click panel/share_btn\n"
+                               "at 7 click panel/close_btn\n"
+                               "at 8 click play_btn\n")
+                           .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    auto state = e2e::read_json(d.file("state.json"));
-    ASSERT_FALSE(state.is_discarded());
-    EXPECT_EQ(count_lines_containing(state, "_________________ share _ unlock_car _ "), 1) << r.output;
-    EXPECT_EQ(count_lines_containing(state, "share sheet: file \"" + d.file("screenshotSquare.png") + "\""),
-              1)
-        << r.output;
-    EXPECT_EQ(png_size(d.file("screenshotSquare.png")), (std::pair<std::uint32_t, std::uint32_t>{720, 720}));
-    EXPECT_EQ(count_lines_containing(state, "nothing to click"), 0) << r.output;
-    EXPECT_EQ(state["scene"], "Level0-1");
-    EXPECT_EQ(state["prefs"]["SelectedCar"]["value"], 1);
+    ASSERT_TRUE(r.wrote_state());
+    const std::string square = s.dir.file("screenshotSquare.png");
+    EXPECT_EQ(r.lines_containing("_________________ share _ unlock_car _ "), 1) << r.output;
+    EXPECT_EQ(r.lines_containing("share sheet: file \"" + square + "\""), 1) << r.output;
+    EXPECT_EQ(png_size(square), (std::pair<std::uint32_t, std::uint32_t>{720, 720}));
+    EXPECT_EQ(r.lines_containing("nothing to click"), 0) << r.output;
+    EXPECT_EQ(r.scene(), "Level0-1");
+    EXPECT_EQ(r.pref(prefs::selected_car), 1);
 }
 
 }  // namespace

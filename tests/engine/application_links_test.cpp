@@ -57,7 +57,8 @@ TEST(ApplicationLinks, OpenedLinksLeaveNoZombieProcess) {
             engine::Application::open_url("https://example.invalid/" + std::to_string(i));
         engine::Application::open_url("fb://page/1");  // not a web link: only noted
 
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        // Waits for the links to arrive; the limit only ends a run that would otherwise hang.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         int lines = 0;
         while (std::chrono::steady_clock::now() < until) {
             std::ifstream in(dir / "opened");

@@ -58,3 +58,45 @@ TEST(CoreLog, AnUnwritableLogFileIsReportedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever a logged value holds, the log gets one line of bounded length without the secrets of an
+// address: the line as it is kept (and written to stderr and log.txt).
+TEST(CoreLog, EveryLoggedValueIsOneBoundedLine) {
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string expected_start;  // the kept line begins so
+        const char* absent;          // must not appear in it (nullptr: nothing to check)
+    } cases[] = {
+        {"a forged line after a line break", "open url http://host/\r\nwarning: forged", "open url http://host/\\r\\nwarning: forged",
+         nullptr},
+        {"a terminal escape", std::string("name \x1b[2Jcleared"), "name \\x1b[2Jcleared", nullptr},
+        {"a tab and a delete", std::string("a\tb\x7f"), "a\\tb\\x7f", nullptr},
+        {"a value of a megabyte", "shot " + std::string(1 << 20, 'p'), "shot ppp", nullptr},
+        {"an address with a password", "open url " + engine::Log::address("http://user:secret@host:8080/api?x=1"),
+         "open url http://host:8080/api?x=1", "secret"},
+        {"an address with a user only", engine::Log::address("https://me@host/"), "https://host/", "me@"},
+        {"an at sign in the path stays", engine::Log::address("https://host/a@b"), "https://host/a@b", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Log::clear();
+        engine::Log::set_echo(false);
+        engine::Log::info(c.line);
+        ASSERT_EQ(engine::Log::lines().size(), 1u);
+        const std::string& kept = engine::Log::lines()[0];
+        EXPECT_EQ(kept.rfind(c.expected_start, 0), 0u) << kept.substr(0, 120);
+        EXPECT_EQ(kept.find_first_of("\r\n\x1b"), std::string::npos);
+        EXPECT_LE(kept.size(), engine::Log::kMaxLine + 40);
+        if (c.absent) {
+            EXPECT_EQ(kept.find(c.absent), std::string::npos) << kept;
+        }
+    }
+    engine::Log::set_echo(true);
+    EXPECT_EQ(engine::Log::quoted(std::string("a\nb")), "'a\\nb'");
+    EXPECT_EQ(engine::Log::quoted(std::string(300, 'q')), "'" + std::string(200, 'q') + "...'");
+}
+
+}  // namespace

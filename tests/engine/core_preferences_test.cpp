@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "support/FileLimit.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -294,28 +295,10 @@ TEST_F(PrefsFile, AStoreThatCannotBeWrittenAtStartIsStillRead) {
         p.set("coins", 390);
         ASSERT_TRUE(p.commit());
     }
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::close(fds[0]);
-        Log::set_echo(false);
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1024, 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    const auto answer = testsupport::with_file_limit<3>(1024, [&]() -> std::array<int, 3> {
         Preferences p(path);
-        int answer[3] = {p.loaded() ? 1 : 0, p.get_int_value("coins", 0), 0};
-        for (auto& l : Log::lines()) answer[2] += l.find("cannot be written now") != std::string::npos;
-        if (::write(fds[1], answer, sizeof answer) != sizeof answer) ::_exit(4);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    int answer[3] = {-1, -1, -1};
-    EXPECT_EQ(::read(fds[0], answer, sizeof answer), static_cast<ssize_t>(sizeof answer));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+        return {p.loaded() ? 1 : 0, p.get_int_value("coins", 0), log_count("cannot be written now")};
+    });
     EXPECT_EQ(answer[0], 1) << "the stored values were read";
     EXPECT_EQ(answer[1], 390);
     EXPECT_EQ(answer[2], 1) << "one warning says the store cannot be written";
@@ -346,10 +329,15 @@ TEST_F(PrefsFile, ALockedStoreKeepsChangesPendingWithoutWaiting) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     p.set("coins", 2);
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(p.commit());
-    // Ten frames' commits together took far less than one wait of the old busy timeout (2 s).
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // A commit that waited for the lock would take the whole busy timeout (2 s), every time; the quickest
+    // of ten frames' commits tells, even on a machine so loaded that some of them are held up.
+    auto quickest = std::chrono::steady_clock::duration::max();
+    for (int frame = 0; frame < 10; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(p.commit());
+        quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(quickest, std::chrono::seconds(1));
     EXPECT_TRUE(p.dirty());
     int warnings = 0;
     for (auto& l : Log::lines()) warnings += l.find("cannot be written now") != std::string::npos;

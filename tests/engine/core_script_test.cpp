@@ -87,6 +87,13 @@ TEST(CoreScript, MalformedLinesNameTheFileTheLineAndTheReason) {
         {"at 1 screenshot\n", "s.txt:1: screenshot needs a file"},
         {"at 1 quit now\n", "s.txt:1: quit takes no argument"},
         {"at 0 quit\nat 1 press Left\nat 2\n", "s.txt:3: unknown command ''"},
+        {"at 1 mouse-click 10\n", "s.txt:1: mouse-click needs X Y"},
+        {"at 1 mouse-move 10 20 30\n", "s.txt:1: mouse-move needs X Y"},
+        {"at 1 wheel 10 20\n", "s.txt:1: wheel needs X Y N (N not 0)"},
+        {"at 1 wheel 10 20 0\n", "s.txt:1: wheel needs X Y N (N not 0)"},
+        {"at 1 window 960\n", "s.txt:1: window needs W H"},
+        {"at 1 window 0 540\n", "s.txt:1: window needs a width and height from 1 to 16384"},
+        {"at 1 wait\n", "s.txt:1: wait needs the text of a log line"},
     };
     for (const Case& c : cases) {
         std::string err;
@@ -96,6 +103,41 @@ TEST(CoreScript, MalformedLinesNameTheFileTheLineAndTheReason) {
 }
 
 using CoreScriptRun = testsupport::EngineFixture;
+
+// A wait holds every later command, whatever its time, until its line is logged; the next wait looks only
+// at what came after the first was met. Without a window the mouse is pointer 0 at reference pixels.
+TEST_F(CoreScriptRun, AWaitHoldsLaterCommandsUntilItsLineIsLogged) {
+    std::string err;
+    auto cmds = ScriptRunner::parse(
+        "at 0 wait ready now\n"
+        "at 0 press Space\n"
+        "at 0 wait ready now\n"
+        "at 0 mouse-down 100 200\n",
+        "s.txt", err);
+    ASSERT_TRUE(cmds) << err;
+    ScriptRunner runner(*cmds, {});
+    Input& in = eng->input();
+    auto frame = [&] {
+        runner.before_frame(eng->time_state().unscaled_time);
+        eng->step_frame(1.0 / 60.0);
+    };
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_FALSE(in.held(Key::Space));
+    EXPECT_EQ(runner.waiting_for(), "ready now");
+    Log::info("the game is ready now");
+    frame();
+    EXPECT_TRUE(in.held(Key::Space));
+    // The line that met the first wait does not meet the second.
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_TRUE(in.pointer_list().empty());
+    Log::info("ready now, again");
+    frame();
+    ASSERT_EQ(in.pointer_list().size(), 1u);
+    EXPECT_EQ(in.pointer_list()[0].id, 0);
+    EXPECT_EQ(in.pointer_list()[0].position, (Vec2{100, 200}));
+    EXPECT_EQ(Input::hover_position(), (std::optional<Vec2>{Vec2{100, 200}}));
+    EXPECT_TRUE(runner.finished());
+}
 
 // Feeds the runner the way the headless runner does: before each frame, at that frame's unscaled time.
 struct Driver {

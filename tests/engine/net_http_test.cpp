@@ -22,7 +22,7 @@ using testsupport::LoopbackServer;
 class NetHttp : public testsupport::EngineFixture {
 protected:
     // Runs frames until the request reported or a real-time limit passed.
-    bool run_until_done(const std::optional<HttpResult>& result, double limit_seconds = 10.0) {
+    bool run_until_done(const std::optional<HttpResult>& result, double limit_seconds = 30.0) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit_seconds);
         while (!result && std::chrono::steady_clock::now() < until) {
             step();

@@ -101,6 +101,30 @@ TEST(NetJson, TextThatIsNotAJsonObjectIsAFailureAndLeavesTheRecordAlone) {
     }
 }
 
+// Nesting deeper than a reply of ours ever has is refused before it is parsed (a reply of 900 KB of
+// opening brackets would otherwise cost a frame); brackets inside texts do not count.
+TEST(NetJson, DeepNestingIsRefusedUnparsed) {
+    struct Case {
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {std::string(900 * 1024, '['), false},
+        {"{\"data\":" + std::string(65, '[') + std::string(65, ']') + "}", false},
+        {"{\"data\":" + std::string(63, '[') + std::string(63, ']') + "}", true},
+        {"{\"data\":\"" + std::string(5000, '[') + "\", \"count\": 3}", true},
+        {"{\"data\":\"a \\\" [[[[\", \"count\": 3}", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        Reply r;
+        std::string error;
+        EXPECT_EQ(read_reply(c.text, r, &error), c.ok) << error;
+        if (!c.ok) {
+            EXPECT_NE(error.find("nested deeper than 64"), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(NetJson, NestedObjectsAndGettersWithDefaults) {
     std::string inner_name;
     std::int64_t level = 0;

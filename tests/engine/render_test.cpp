@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleEmitter.h"
@@ -75,6 +79,29 @@ TEST_F(Render, CameraAtMinus15SeesAbout17Point3UnitsOfHeight) {
     // Moving the camera back zooms out.
     cam->transform()->set_position({0, 0, -30});
     EXPECT_NEAR(cam->view_height(), 34.64f, 0.01f);
+}
+
+// A lens shift moves the view across the plane and leaves the camera where it is: its own point shows
+// off the middle, conversions stay each other's inverse, and the view rectangle (what renderers cull
+// against) moves with the picture. Shifts past half a view are refused.
+TEST_F(Render, LensShiftMovesTheViewNotTheCamera) {
+    cam->set_lens_shift({0.1f, 0.2f});
+    const Vec3 own = cam->world_to_screen_point({0, 0, 0});
+    EXPECT_NEAR(own.x, 640.f - 128.f, 1e-2f);
+    EXPECT_NEAR(own.y, 360.f + 144.f, 1e-2f);
+    const Vec2 back = cam->screen_to_plane({own.x, own.y});
+    EXPECT_NEAR(back.x, 0.f, 1e-4f);
+    EXPECT_NEAR(back.y, 0.f, 1e-4f);
+    const Rect view = cam->world_view_rect();
+    EXPECT_NEAR(view.x + view.w / 2, 0.1f * cam->view_width(), 1e-3f);
+    EXPECT_NEAR(view.y + view.h / 2, 0.2f * cam->view_height(), 1e-3f);
+    sprite("Box", {0, 0}, SpriteShape::Rectangle, {2, 2}, Color::rgb(255, 0, 0));
+    RenderSystem::instance()->render_offscreen();
+    expect_color(RenderSystem::instance()->offscreen_pixel(512, 504), Color::rgb(255, 0, 0), "shifted box");
+    expect_color(RenderSystem::instance()->offscreen_pixel(640, 360), Color::rgb(0, 0, 40), "the middle");
+    for (Vec2 bad : {Vec2{0.6f, 0}, Vec2{0, -0.7f}, Vec2{std::nanf(""), 0}}) cam->set_lens_shift(bad);
+    EXPECT_EQ(cam->lens_shift().x, 0.1f);
+    EXPECT_EQ(cam->lens_shift().y, 0.2f);
 }
 
 TEST_F(Render, MainCameraIsTheFirstActiveOne) {
@@ -265,6 +292,187 @@ TEST_F(Render, EveryActiveEmitterAdvancesAndNoOtherDoes) {
 TEST_F(Render, ScreenSizeIsTheOffscreenSizeHeadless) {
     EXPECT_EQ(screen_size(), Vec2(1280, 720));
     EXPECT_TRUE(RenderSystem::instance()->headless());
+}
+
+// Kept log lines that mention `text`.
+int lines_with(const std::string& text) {
+    int n = 0;
+    for (const std::string& l : Log::lines()) n += l.find(text) != std::string::npos;
+    return n;
+}
+
+const Color kBackground = Color::rgb(0, 0, 40);
+const Color kRed = Color::rgb(255, 0, 0), kBlue = Color::rgb(0, 0, 255), kWhite = Color::white();
+
+struct BadValue {
+    const char* name;
+    float value;
+};
+const BadValue kBadValues[] = {
+    {"NaN", std::numeric_limits<float>::quiet_NaN()},
+    {"+inf", std::numeric_limits<float>::infinity()},
+    {"-inf", -std::numeric_limits<float>::infinity()},
+};
+
+// Each of position, rotation and scale given each non-finite value: the transform keeps what it had, one
+// warning names the object however often the value comes, and the frame draws the object where it was
+// and everything else.
+TEST_F(Render, NonFiniteTransformIsRefusedAndTheFrameStillDraws) {
+    struct Field {
+        const char* name;
+        void (*set)(Transform&, float);
+    };
+    const Field fields[] = {
+        {"position", [](Transform& t, float v) { t.set_position({v, 1, 0}); }},
+        {"local position", [](Transform& t, float v) { t.set_local_position({0, v, 0}); }},
+        {"rotation", [](Transform& t, float v) { t.set_rotation(v); }},
+        {"local rotation", [](Transform& t, float v) { t.set_local_rotation(v); }},
+        {"local scale", [](Transform& t, float v) { t.set_local_scale({1, v, 1}); }},
+    };
+    for (const Field& f : fields) {
+        for (const BadValue& bad : kBadValues) {
+            const std::string what = std::string(f.name) + " " + bad.name;
+            SCOPED_TRACE(what);
+            Log::clear();
+            SpriteRenderer* hit = sprite("Struck", {0, 0}, SpriteShape::Rectangle, {2, 2}, kRed);
+            SpriteRenderer* other = sprite("Bystander", {5, 0}, SpriteShape::Circle, {2, 2}, kBlue);
+            Transform& t = *hit->transform();
+            t.set_rotation(10);
+            const Vec3 pos = t.position(), scale = t.local_scale();
+            const float rot = t.local_rotation();
+
+            f.set(t, bad.value);
+            f.set(t, bad.value);
+            EXPECT_EQ(lines_with("'Struck'"), 1) << "one warning naming the object";
+            EXPECT_EQ(t.position().x, pos.x);
+            EXPECT_EQ(t.position().y, pos.y);
+            EXPECT_EQ(t.local_rotation(), rot);
+            EXPECT_EQ(t.local_scale().y, scale.y);
+            EXPECT_TRUE(t.refused_non_finite());
+
+            ASSERT_NE(RenderSystem::instance()->render_offscreen(), nullptr);
+            expect_color(pixel_at_world({0, 0}), kRed, (what + ": the refused object where it was").c_str());
+            expect_color(pixel_at_world({5, 0}), kBlue, (what + ": the other object").c_str());
+            expect_color(pixel_at_world({-5, 0}), kBackground, (what + ": the background").c_str());
+            // A finite value is taken again afterwards.
+            t.set_position({0, 0.5f, 0});
+            EXPECT_EQ(t.position().y, 0.5f);
+            engine::destroy(hit->game_object());
+            engine::destroy(other->game_object());
+            step();
+        }
+    }
+}
+
+// The camera's own place is a transform: refused the same way, and the view stays where it was. A field
+// of view that is not an angle is refused too.
+TEST_F(Render, NonFiniteCameraPlaceIsRefusedAndTheViewStays) {
+    sprite("Box", {0, 0}, SpriteShape::Rectangle, {2, 2}, kRed);
+    for (const BadValue& bad : kBadValues) {
+        SCOPED_TRACE(bad.name);
+        Log::clear();
+        cam->transform()->set_position({bad.value, 0, -15});
+        cam->transform()->set_position({0, 0, bad.value});
+        cam->set_field_of_view(bad.value);
+        cam->set_field_of_view(bad.value);
+        EXPECT_EQ(cam->transform()->position().z, -15.f);
+        EXPECT_EQ(cam->field_of_view(), 60.f);
+        EXPECT_LE(lines_with("'Main Camera'"), 2) << "at most one for its place and one for its angle";
+        ASSERT_NE(RenderSystem::instance()->render_offscreen(), nullptr);
+        expect_color(pixel_at_world({0, 0}), kRed, "the box in view");
+        expect_color(pixel_at_world({-5, 0}), kBackground, "the background");
+    }
+}
+
+// Calls to the painter with a non-finite place, size or angle draw nothing and warn once for the object
+// they came from; the calls around them draw, in this frame and the next.
+TEST_F(Render, NonFinitePainterCallIsRefusedAndTheRestDraws) {
+    auto img = std::make_shared<ImageData>();
+    img->width = 1;
+    img->height = 1;
+    img->rgba = {255, 255, 255, 255};
+    img->id = ImageData::next_id();
+    for (const BadValue& bad : kBadValues) {
+        SCOPED_TRACE(bad.name);
+        Log::clear();
+        const float v = bad.value;
+        GameObject* source = GameObject::create("Gauge needle");
+        int layer = add_overlay_layer(0, [&](Painter& p) {
+            p.fill_rect({0, 0, 50, 50}, kWhite);
+            p.set_subject(source);
+            p.draw_image(*img, {100, 100, 40, 40}, v, kWhite, false);
+            p.draw_image(*img, {v, 100, 40, 40}, 0, kWhite, false);
+            p.fill_polygon({{200, 200}, {v, 260}, {260, 200}}, kWhite);
+            p.fill_circle({300, v}, 10, kWhite);
+            p.draw_line({0, 400}, {v, 400}, 3, kWhite);
+            p.draw_text("x", 20, false, {v, 0}, kWhite);
+            Rect clip{0, 0, v, 10};
+            p.set_clip(&clip);
+            p.set_clip(nullptr);
+            p.set_subject(nullptr);
+            p.fill_rect({600, 600, 50, 50}, kWhite);
+        });
+        for (int frame = 0; frame < 2; ++frame) {
+            ASSERT_NE(RenderSystem::instance()->render_offscreen(), nullptr);
+            const RenderSystem& rs = *RenderSystem::instance();
+            expect_color(rs.offscreen_pixel(10, 10), kWhite, "before the refused calls");
+            expect_color(rs.offscreen_pixel(620, 620), kWhite, "after them");
+            expect_color(rs.offscreen_pixel(120, 120), kBackground, "the refused image");
+        }
+        remove_overlay_layer(layer);
+        EXPECT_EQ(lines_with("'Gauge needle'"), 1);
+        engine::destroy(source);
+        step();
+    }
+}
+
+// A call that leaves the drawing context failed (here a text stack too wide for any picture) costs at
+// most the rest of its frame: the next frame draws.
+TEST_F(Render, AFailedDrawingContextIsMadeAgain) {
+    bool wide = true;
+    int layer = add_overlay_layer(0, [&](Painter& p) {
+        if (wide) p.draw_text_stack("x", 20, false, {0, 0}, {{{3e6f, 0}, kWhite}, {{0, 0}, kWhite}});
+        p.fill_rect({0, 0, 10, 10}, kWhite);
+    });
+    RenderSystem::instance()->render_offscreen();
+    wide = false;
+    RenderSystem::instance()->render_offscreen();
+    remove_overlay_layer(layer);
+    expect_color(RenderSystem::instance()->offscreen_pixel(5, 5), kWhite, "the next frame");
+}
+
+// The soil picture is fixed to the world. Far from the world's origin, past the reach of the painter's
+// fixed-point pattern (some 800 units at the race camera's zoom), it still fills the ground under the
+// stripe, whatever the zoom, and what is drawn after it, in that frame and the next, still draws: a
+// pattern out of that reach drew nothing or, worse, left the drawing context failed for good.
+TEST_F(Render, SoilPictureFillsTheGroundFarFromTheOrigin) {
+    const Color soil = Color::rgb(150, 90, 40);
+    auto tile = std::make_shared<ImageData>();
+    tile->width = 256;
+    tile->height = 256;
+    for (int i = 0; i < 256 * 256; ++i) tile->rgba.insert(tile->rgba.end(), {150, 90, 40, 255});
+    tile->id = ImageData::next_id();
+    auto* ground = GameObject::create("Ground");
+    auto* terrain = ground->add_component<TerrainRenderer>();
+    std::vector<Vec2> pts;
+    for (float x = -50; x <= 4000; x += 5) pts.push_back({x, 0});
+    terrain->set_points(pts);
+    terrain->set_bottom_y(-60);
+    terrain->set_fill_color(Color::rgb(0, 255, 0));
+    terrain->set_stripe_width(0.3f);
+    terrain->set_texture(tile, 40.f);
+    int layer = add_overlay_layer(0, [](Painter& p) { p.fill_rect({0, 0, 10, 10}, kWhite); });
+    for (float distance : {15.f, 20.f, 25.f}) {
+        for (float x : {0.f, 850.f, 1643.f, 3900.f}) {
+            SCOPED_TRACE(std::to_string(x) + " at zoom " + std::to_string(distance));
+            cam->transform()->set_position({x, 0, -distance});
+            ASSERT_NE(RenderSystem::instance()->render_offscreen(), nullptr);
+            for (float dx : {-5.f, 0.f, 5.f})
+                expect_color(pixel_at_world({x + dx, -4}), soil, "under the stripe");
+            expect_color(RenderSystem::instance()->offscreen_pixel(5, 5), kWhite, "drawn after the ground");
+        }
+    }
+    remove_overlay_layer(layer);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/services/DesktopShareSheet.h"
 #include "engine/services/Services.h"
 #include "support/EngineFixture.h"
+#include "support/FileLimit.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -275,6 +276,20 @@ TEST_F(ServicesAnalyticsFile, EventsAreAppendedAsJsonLinesWithParametersInOrder)
     EXPECT_EQ(lines[1]["parameters"].dump(), R"({"zeta":"1","alpha":"quote \" and\nline"})");
     EXPECT_EQ(lines[2]["event"], "play");
     EXPECT_TRUE(lines[2]["parameters"].empty());
+}
+
+// A full disk (here a file-size limit the file has reached) loses events with one warning, not silently.
+TEST_F(ServicesAnalyticsFile, AFullDiskWarnsOnceThatEventsAreLost) {
+    std::ofstream(dir / "analytics.jsonl") << std::string(512, 'x') << "\n";
+    const auto warnings = testsupport::with_file_limit<1>(513, [&]() -> std::array<int, 1> {
+        start(dir.string());
+        Log::clear();
+        for (int i = 0; i < 3; ++i) Services::analytics().custom_event("shop", {{"message", "x"}});
+        int n = 0;
+        for (auto& l : Log::lines()) n += l.find("analytics: cannot write") != std::string::npos;
+        return {n};
+    });
+    EXPECT_EQ(warnings[0], 1);
 }
 
 TEST_F(ServicesAnalyticsFile, NoDataFolderWritesNothing) {

@@ -400,3 +400,37 @@ TEST_F(UiDraw, TextPixelsLandInsideItsRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Graphics far outside the output, or far outside the mask they are drawn through (a card scrolled out of
+// its row), are not drawn at all; those on screen, or partly, are.
+TEST_F(UiDraw, GraphicsFarOutsideTheScreenOrTheirMaskAreNotDrawn) {
+    GameObject* view = make_box("View", canvas, {600, 100, 100, 100}, false);
+    view->add_component<RectMask2D>();
+    struct Case {
+        const char* what;
+        Rect where;
+        bool in_view;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"on screen", {100, 100, 50, 50}, false, true},
+        {"partly over the left edge", {-40, 300, 50, 50}, false, true},
+        {"partly under the bottom edge", {300, 700, 50, 50}, false, true},
+        {"far to the right", {3000, 100, 50, 50}, false, false},
+        {"far above", {100, -2000, 50, 50}, false, false},
+        {"inside the mask", {620, 120, 20, 20}, true, true},
+        {"on screen but far outside the mask", {1100, 500, 20, 20}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* g = make_box("Box", c.in_view ? view : canvas, c.where);
+        RecordingPainter p;
+        CanvasRenderer::draw_all(p);
+        EXPECT_EQ(p.rects.size(), c.drawn ? 1u : 0u);
+        g->set_active(false);
+    }
+}
+
+}  // namespace

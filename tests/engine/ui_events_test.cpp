@@ -356,3 +356,66 @@ TEST_F(UiEvents, ButtonDestroyedInItsOwnClickIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key goes to the topmost button bound to it that a pointer could reach: a popup's button wins over the
+// screen's, a covered or inactive one never fires, and one key press clicks once.
+TEST_F(UiEvents, AKeyPressesTheTopmostReachableButtonBoundToIt) {
+    auto press = [&](Key k) {
+        eng->input().key_event(k, true);
+        step();
+        eng->input().key_event(k, false);
+        step();
+    };
+    make_button("Back", canvas, {20, 20, 80, 60})->add_shortcut(Key::Escape);
+    make_button("Play", canvas, {900, 500, 200, 100})->add_shortcut(Key::Return);
+    press(Key::Escape);
+    press(Key::Return);
+    press(Key::Space);  // bound to nothing
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Back", "Play"}));
+
+    // A popup over the screen: its own main button takes Return; Escape reaches nothing under it.
+    clicks.clear();
+    GameObject* popup = make_box("Popup", canvas, {0, 0, 1280, 720});
+    make_button("Collect", popup, {540, 400, 200, 80})->add_shortcut(Key::Return);
+    press(Key::Escape);
+    press(Key::Return);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Collect"}));
+
+    // Alt with Return is the full screen key; a popup gone leaves the screen's buttons to their keys.
+    clicks.clear();
+    eng->input().key_event(Key::Alt, true);
+    press(Key::Return);
+    eng->input().key_event(Key::Alt, false);
+    popup->set_active(false);
+    press(Key::Return);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
+}
+
+// The mouse over a button lightens its graphic until it leaves, while it is not held; a touch never does.
+TEST_F(UiEvents, TheMouseOverAButtonLightensItsGraphic) {
+    Button* b = make_button("Play", canvas, {100, 100, 200, 100});
+    Graphic* g = b->target_graphic();
+    move(0, {150, 150});
+    step();
+    EXPECT_GT(g->lighten(), 0.f);
+    down(0, {150, 150});
+    step();
+    EXPECT_EQ(g->lighten(), 0.f);  // pressed: the press look only
+    up(0, {150, 150});
+    step();
+    EXPECT_GT(g->lighten(), 0.f);
+    move(0, {600, 600});
+    step();
+    EXPECT_EQ(g->lighten(), 0.f);
+    move(0, {150, 150});
+    step();
+    eng->input().pointer_event(0, {}, PointerPhase::Leave);
+    step();
+    EXPECT_EQ(g->lighten(), 0.f);
+    tap({150, 150}, 7);
+    EXPECT_EQ(g->lighten(), 0.f);
+}
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/UpgradeCar.h"
 #include "game/flow/game_controller.h"
@@ -41,6 +42,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -141,7 +144,7 @@ TEST_F(AdsHandlerTest, ManagerIsKeptAndALaterScenesCopyRemovesItselfUnregistered
 TEST_F(AdsHandlerTest, NoVideoLoadedOnlyStoresThePurpose) {
     fakes.ads->available = false;
     manager->ShowRewarded(VideoPurpose::Continue);
-    EXPECT_EQ(Preferences::get_int("VideoPurpose", -1), 2);
+    EXPECT_EQ(Preferences::get_int(prefs::video_purpose.name, -1), 2);
     EXPECT_TRUE(fakes.ads->shows.empty());
     EXPECT_EQ(app_events("RewardedVideo"), 0);
     EXPECT_TRUE(fakes.attribution->events.empty());
@@ -152,7 +155,7 @@ TEST_F(AdsHandlerTest, NoVideoLoadedOnlyStoresThePurpose) {
 TEST_F(AdsHandlerTest, ShowingPausesReportsAndRecordsTheAdView) {
     game::economy_helper::set_earned_usd(game::economy_helper::level_table()[3].usd_request_total);
     manager->ShowRewarded(VideoPurpose::MultiplyCoins);
-    EXPECT_EQ(Preferences::get_int("VideoPurpose", -1), 3);
+    EXPECT_EQ(Preferences::get_int(prefs::video_purpose.name, -1), 3);
     EXPECT_EQ(Time::time_scale(), 0.f);
     EXPECT_TRUE(sound_muted());
     EXPECT_EQ(fakes.ads->shows.size(), 1u);
@@ -275,7 +278,7 @@ TEST_F(AdsHandlerTest, FreeUpgradeWaitsForThePanelAndClearsTheOfferEitherWay) {
         EXPECT_TRUE(panel->GiveFreeUpgrade()) << "nothing before the frame in which the panel is found";
         step();
         EXPECT_FALSE(panel->GiveFreeUpgrade());
-        EXPECT_EQ(Preferences::get_int("Engine0", 0), finished ? 1 : 0)
+        EXPECT_EQ(Preferences::get_int(prefs::upgrade_engine(0).name, 0), finished ? 1 : 0)
             << "the free slot is 0 after the write";
         // Once settled, a later panel is left alone.
         engine::destroy(panel_obj);
@@ -329,7 +332,8 @@ TEST_F(AdsHandlerTest, StoredPurposeOutsideTheListOnlyLogsAndLiftsThePause) {
         Log::clear();
         manager->ShowRewarded(VideoPurpose::None);
         ASSERT_EQ(Time::time_scale(), 0.f);
-        Preferences::set_int("VideoPurpose", c.stored);  // as a store written by another build might hold
+        Preferences::set_int(prefs::video_purpose.name,
+                             c.stored);  // as a store written by another build might hold
         fakes.ads->play_closed(c.finished);
         step(3);
         EXPECT_TRUE(Log::contains(c.line));
@@ -343,7 +347,7 @@ TEST_F(AdsHandlerTest, StoredPurposeOutsideTheListOnlyLogsAndLiftsThePause) {
 }
 
 TEST_F(AdsHandlerTest, ClosedNoticeWithoutAStoredPurposeReadsNone) {
-    Preferences::delete_key("VideoPurpose");
+    Preferences::delete_key(prefs::video_purpose.name);
     fakes.ads->play_closed(true);
     step();
     EXPECT_TRUE(Log::contains("!!! Rewarded video watched: None"));
@@ -398,7 +402,7 @@ TEST_F(AdsHandlerTest, RewardOfAVideoClosedWithNoScreenIsPaidToTheNextScreenAfte
     engine::destroy(game::game_over_GUI::Instance->game_object());
     ASSERT_TRUE(eng->load_scene_now(kEmptyScene));
     step(2);
-    EXPECT_EQ(Preferences::get_int("VideoPurpose", -1), 3) << "the purpose survives the load";
+    EXPECT_EQ(Preferences::get_int(prefs::video_purpose.name, -1), 3) << "the purpose survives the load";
     EXPECT_EQ(AdsHandler::instance.get(), manager);
 
     fakes.ads->play_closed(true);

@@ -7,12 +7,15 @@
 #include "engine/core/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/video_btn_popup_obj.h"
 #include "game/services/AdsHandler.h"
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 
@@ -55,7 +58,8 @@ TEST_F(VideoButtonOnPopup, ShownWithTheFloatingButtonAndTapStartsTheVideoOnce) {
     engine::Log::clear();
     button->get_component<engine::Button>()->click();
     EXPECT_EQ(engine::Log::count("show video from popup"), 1) << "one handler, however many frames passed";
-    EXPECT_EQ(engine::Preferences::get_int("VideoPurpose"), static_cast<int>(game::VideoPurpose::FreeCoins));
+    EXPECT_EQ(engine::Preferences::get_int(prefs::video_purpose.name),
+              static_cast<int>(game::VideoPurpose::FreeCoins));
     EXPECT_EQ(gc->bonus_video_kind_pending, game::bonus_video_kind::HARD);
 }
 

@@ -325,10 +325,14 @@ TEST_F(BoostTest, WithoutTimersTheFactorIsTwoAndNothingIsSold) {
 
 // ---- buying the gold boost ----
 
-TEST_F(BoostTest, TooLittleGoldOnlyLogsTheClick) {
+TEST_F(BoostTest, TooLittleGoldSpendsNothingAndSaysSo) {
     start_timers();
     economy_helper::set_hard(4.99f);
     open();
+    GameObject* notice = boost("x2ExpGold")->transform()->find("short_gold_txt")->game_object();
+    EXPECT_FALSE(notice->active_self());
+    EXPECT_TRUE(boost("x2ExpGold")->transform()->find("price")->game_object()->active_self())
+        << "the price shows while the boost is for sale";
     const float exp = game_over_GUI::exp;
     Log::clear();
     fakes.social->app_events.clear();
@@ -338,6 +342,7 @@ TEST_F(BoostTest, TooLittleGoldOnlyLogsTheClick) {
     EXPECT_FALSE(Preferences::has_key(kGoldKey));
     EXPECT_FLOAT_EQ(game_over_GUI::exp, exp);
     EXPECT_TRUE(fakes.social->app_events.empty());
+    EXPECT_TRUE(notice->active_self());
 }
 
 TEST_F(BoostTest, FiveGoldBuysTheDayAndDoublesTheRun) {
@@ -352,6 +357,9 @@ TEST_F(BoostTest, FiveGoldBuysTheDayAndDoublesTheRun) {
     EXPECT_TRUE(Log::contains("Timer init: x2ExpGold True"));
     EXPECT_FLOAT_EQ(game_over_GUI::exp, 96000);
     EXPECT_FLOAT_EQ(economy_helper::get_earned_usd(), 3);
+    advance(0.6);  // the counter runs to what was paid
+    EXPECT_DOUBLE_EQ(counters->exp_shown, 96000);
+    EXPECT_FALSE(boost("x2ExpGold")->transform()->find("price")->game_object()->active_self());
     EXPECT_EQ(label("x2ExpGold"), "x2 EXP\n23:59:59") << "the full day, never a day part of zero hours";
     EXPECT_FALSE(interactive("x2ExpGold"));
     EXPECT_EQ(factor(), "4x");

@@ -9,6 +9,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/ui/shop_GUI.h"
 #include "support/EngineFixture.h"
 
@@ -16,6 +17,8 @@ using engine::Preferences;
 using game::economy_helper;
 
 namespace {
+
+namespace prefs = game::prefs;
 
 class Wallet : public testsupport::EngineFixture {
 protected:
@@ -31,36 +34,36 @@ TEST_F(Wallet, FreshInstallationHoldsNothing) {
 
 TEST_F(Wallet, CoinsAreStoredAsWholeNumberTextAndReadBackExactly) {
     economy_helper::set_soft(1234.6);
-    EXPECT_EQ(Preferences::get_string("SOFT_CURRENCY_1144"), "1235");
+    EXPECT_EQ(Preferences::get_string(prefs::soft_currency.name), "1235");
     EXPECT_EQ(economy_helper::get_soft(), 1235.0);
     const double values[] = {0, 7, 1e15, 123456789012345678.0, 1e40, 2e48, 1e49, 3.3e80};
     for (double v : values) {
         economy_helper::set_soft(v);
-        const std::string text = Preferences::get_string("SOFT_CURRENCY_1144");
+        const std::string text = Preferences::get_string(prefs::soft_currency.name);
         EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
         EXPECT_EQ(economy_helper::get_soft(), v) << text;
     }
 }
 
 TEST_F(Wallet, LegacyCoinsReplaceTheNewerBalanceOnce) {
-    Preferences::set_int("Coins", 500);
-    Preferences::set_string("SOFT_CURRENCY_1144", "9000");
+    Preferences::set_int(prefs::legacy_coins.name, 500);
+    Preferences::set_string(prefs::soft_currency.name, "9000");
     EXPECT_EQ(economy_helper::get_soft(), 500.0);
-    EXPECT_EQ(Preferences::get_string("SOFT_CURRENCY_1144"), "500");
-    EXPECT_FALSE(Preferences::has_key("Coins"));
+    EXPECT_EQ(Preferences::get_string(prefs::soft_currency.name), "500");
+    EXPECT_FALSE(Preferences::has_key(prefs::legacy_coins.name));
     economy_helper::set_soft(700);
     EXPECT_EQ(economy_helper::get_soft(), 700.0);
 }
 
 TEST_F(Wallet, CoinTextThatIsNoNumberReadsAsZeroWithOneWarning) {
-    Preferences::set_string("SOFT_CURRENCY_1144", "12abc-core-test");
+    Preferences::set_string(prefs::soft_currency.name, "12abc-core-test");
     EXPECT_EQ(economy_helper::get_soft(), 0.0);
     EXPECT_EQ(economy_helper::get_soft(), 0.0);
     int warnings = 0;
     for (const std::string& line : engine::Log::lines())
         if (line.find("12abc-core-test") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1);
-    EXPECT_EQ(Preferences::get_string("SOFT_CURRENCY_1144"), "12abc-core-test");
+    EXPECT_EQ(Preferences::get_string(prefs::soft_currency.name), "12abc-core-test");
     economy_helper::set_soft(42);
     EXPECT_EQ(economy_helper::get_soft(), 42.0);
 }
@@ -226,11 +229,11 @@ TEST_F(Wallet, PendingLevelBonus) {
 // below 0 pays only the levels that exist (0 to the current one).
 TEST_F(Wallet, PendingLevelBonusSurvivesADamagedMarker) {
     earned(3.5f);  // level 5
-    Preferences::set_int("last_level_bonus_815", std::numeric_limits<int>::max());
+    Preferences::set_int(prefs::last_level_bonus.name, std::numeric_limits<int>::max());
     EXPECT_EQ(economy_helper::get_pending_level_bonus(), 0);
-    Preferences::set_int("last_level_bonus_815", std::numeric_limits<int>::min());
+    Preferences::set_int(prefs::last_level_bonus.name, std::numeric_limits<int>::min());
     EXPECT_EQ(economy_helper::get_pending_level_bonus(), 6);  // levels 0..5, one gold each
-    Preferences::set_int("last_level_bonus_815", -1);
+    Preferences::set_int(prefs::last_level_bonus.name, -1);
     EXPECT_EQ(economy_helper::get_pending_level_bonus(), 6);
 }
 
@@ -245,7 +248,7 @@ TEST_F(Wallet, LastViewGainRoundTripsForEveryRow) {
         earned(row.usd_request_total);
         ASSERT_EQ(economy_helper::get_current_level().level, row.level);
         economy_helper::set_last_view_gain(row.gain_percent);
-        EXPECT_EQ(Preferences::get_string("last_view_gain_percent_179").find_first_not_of("0123456789"),
+        EXPECT_EQ(Preferences::get_string(prefs::last_view_gain.name).find_first_not_of("0123456789"),
                   std::string::npos);
         EXPECT_TRUE(economy_helper::compare_last_view_gain()) << row.level;
         EXPECT_EQ(economy_helper::get_last_view_gain(), row.gain_percent) << row.level;

@@ -24,6 +24,8 @@
 #include "game/rewards/daily_reward_v2.h"
 #include "game/rewards/gift_day_record.h"
 #include "game/rewards/gift_item.h"
+#include "game/services/AdsHandler.h"
+#include "game/services/VideoPurpose.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "game/ui/share_GUI.h"
 #include "tests/game/services_fixture.h"
@@ -314,6 +316,26 @@ TEST_F(DailyGiftTest, AClaimIsStoredBeforeTheReceiptOpensAndPaysTheGiftOnce) {
     tap(cell(0)->part(gift_item::RECEIVED_GROUP));
     EXPECT_EQ(economy_helper::get_hard(), 2.f);
     EXPECT_EQ(daily_reward_v2::total_days(), 1);
+}
+
+// The doubling video pays the gift once more: the receipt's COLLECT moves to the middle where the video
+// button stood, and today's cell shows the doubled amount, as does the next opening of the popup.
+TEST_F(DailyGiftTest, ADoubledGiftCentresCollectAndTheCellShowsWhatWasPaid) {
+    open_on(day(5, 3, 2024));
+    claim_today();
+    receive_GUI_popup* r = receive_GUI_popup::instance.get();
+    ASSERT_NE(r, nullptr);
+    engine::Transform* daily = r->buttonsForDaily->transform();
+    auto* collect = daily->get_child(1)->game_object()->get_component<engine::RectTransform>();
+    EXPECT_NE(collect->anchored_position().x, 0.f) << "beside the video button";
+    EXPECT_TRUE(game::AdsHandler::pay_video.ask(game::VideoPurpose::DoubleDaily, true));
+    EXPECT_EQ(economy_helper::get_hard(), 4.f);
+    EXPECT_FALSE(daily->get_child(0)->game_object()->active_self());
+    EXPECT_EQ(collect->anchored_position().x, 0.f);
+    EXPECT_EQ(cell(0)->unit_txt()->text(), "4");
+    collect_receipt();
+    open_on(day(5, 3, 2024));
+    EXPECT_EQ(cell(0)->unit_txt()->text(), "4");
 }
 
 TEST_F(DailyGiftTest, CountdownRunsToTheNextLocalMidnight) {

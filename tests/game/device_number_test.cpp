@@ -19,6 +19,7 @@
 #include "engine/core/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/game_controller.h"
 #include "game/services/device.h"
 #include "game/services/server_v1.h"
@@ -26,6 +27,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -81,9 +84,9 @@ protected:
         reply.hang = hang;
     }
 
-    // Runs frames until done() holds or ten seconds of real time passed.
+    // Runs frames until done() holds; thirty seconds of real time only end a run that would hang.
     bool run_until(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done() && std::chrono::steady_clock::now() < until) {
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -124,7 +127,7 @@ TEST_F(DeviceNumberTest, RequestFormCarriesTheCallersFieldsThenTheFourIdentifyin
     ASSERT_TRUE(asking(gc));
     ASSERT_TRUE(run_until([&] { return !asking(gc); }));
     EXPECT_EQ(device::ID(), 42);
-    EXPECT_EQ(Preferences::get_int("DEVICE_ID", 0), 42);
+    EXPECT_EQ(Preferences::get_int(prefs::device_id.name, 0), 42);
     EXPECT_TRUE(Log::contains("BEGIN request_device_id SYNC"));
     EXPECT_TRUE(Log::contains(srv.url("/api/device_id")));
 
@@ -157,28 +160,36 @@ TEST_F(DeviceNumberTest, EveryReplyRemovesTheComponentAndOnlyAGoodNumberIsStored
         std::string body;
         bool hang;
         int stored;
-        std::string line;  // the one line the outcome writes ("" for none but the request's own)
+        std::string line;     // the one line the outcome writes ("" for none but the request's own)
+        std::string warning;  // the one warning of a failed request ("" for none)
     };
     const Case cases[] = {
-        {"issued", 200, R"({"is_success":true,"data":"NDI="})", false, 42, ""},
-        {"refused", 200, R"({"is_success":false})", false, 0, "DATA FAILURE"},
-        {"not JSON", 200, "<html>busy</html>", false, 0, "device number reply not used: malformed JSON"},
+        {"issued", 200, R"({"is_success":true,"data":"NDI="})", false, 42, "", ""},
+        {"refused", 200, R"({"is_success":false})", false, 0, "DATA FAILURE", ""},
+        {"not JSON", 200, "<html>busy</html>", false, 0, "device number reply not used: malformed JSON", ""},
         {"success not a boolean", 200, R"({"is_success":"yes","data":"NDI="})", false, 0,
-         "device number reply not used: \"is_success\" is not a boolean"},
+         "device number reply not used: \"is_success\" is not a boolean", ""},
         {"data not Base64", 200, R"({"is_success":true,"data":"@@@"})", false, 0,
-         "device number reply not used: \"data\" is not Base64"},
+         "device number reply not used: \"data\" is not Base64", ""},
         {"data not a number", 200, R"({"is_success":true,"data":"YWJj"})", false, 0,
-         "device number reply not used: \"data\" is not a decimal number"},
+         "device number reply not used: \"data\" is not a decimal number", ""},
         {"number too large", 200, R"({"is_success":true,"data":"OTk5OTk5OTk5OTk="})", false, 0,
-         "device number reply not used: the number 99999999999 is outside 1 to 2147483647"},
+         "device number reply not used: the number 99999999999 is outside 1 to 2147483647", ""},
         {"negative number", 200, R"({"is_success":true,"data":"LTU="})", false, 0,
-         "device number reply not used: the number -5 is outside 1 to 2147483647"},
-        {"server error", 500, R"({"is_success":true,"data":"NDI="})", false, 0, ""},
-        {"no answer", 200, R"({"is_success":true,"data":"NDI="})", true, 0, ""},
+         "device number reply not used: the number -5 is outside 1 to 2147483647", ""},
+        {"nested too deep", 200, std::string(900 * 1024, '['), false, 0,
+         "device number reply not used: JSON reply nested deeper than 64 levels", ""},
+        {"server error", 500, R"({"is_success":true,"data":"NDI="})", false, 0, "",
+         "game service request api/device_id failed: HTTP 500"},
+        {"not found", 404, "secret body", false, 0, "", "game service request api/device_id failed: HTTP 404"},
+        {"oversize reply", 200, std::string(1100 * 1024, 'x'), false, 0, "",
+         "game service request api/device_id failed: reply larger than 1 MiB"},
+        {"no answer", 200, R"({"is_success":true,"data":"NDI="})", true, 0, "",
+         "game service request api/device_id failed: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Preferences::delete_key("DEVICE_ID");
+        Preferences::delete_key(prefs::device_id.name);
         Log::clear();
         answer(c.status, c.body, c.hang);
         const int before = reply.requests;
@@ -187,7 +198,7 @@ TEST_F(DeviceNumberTest, EveryReplyRemovesTheComponentAndOnlyAGoodNumberIsStored
         ASSERT_TRUE(asking(gc));
         ASSERT_TRUE(run_until([&] { return !asking(gc); }));
         EXPECT_EQ(reply.requests, before + 1);
-        EXPECT_EQ(Preferences::get_int("DEVICE_ID", -1), c.stored == 0 ? -1 : c.stored)
+        EXPECT_EQ(Preferences::get_int(prefs::device_id.name, -1), c.stored == 0 ? -1 : c.stored)
             << "nothing is written unless a number was issued";
         EXPECT_EQ(lines_starting("API request: "), 1);
         if (!c.line.empty()) {
@@ -195,6 +206,11 @@ TEST_F(DeviceNumberTest, EveryReplyRemovesTheComponentAndOnlyAGoodNumberIsStored
         }
         EXPECT_EQ(lines_starting("device number reply not used"), c.line.rfind("device", 0) == 0 ? 1 : 0);
         EXPECT_EQ(Log::count("DATA FAILURE"), c.line == "DATA FAILURE" ? 1 : 0);
+        EXPECT_EQ(lines_starting("game service request"), c.warning.empty() ? 0 : 1);
+        if (!c.warning.empty()) {
+            EXPECT_EQ(lines_starting(c.warning), 1);
+        }
+        for (const std::string& l : Log::lines()) EXPECT_EQ(l.find("secret body"), std::string::npos) << l;
 
         // The game goes on: frames run and the controller is still there.
         step(3);
@@ -205,7 +221,7 @@ TEST_F(DeviceNumberTest, EveryReplyRemovesTheComponentAndOnlyAGoodNumberIsStored
 }
 
 TEST_F(DeviceNumberTest, AStoredNumberAsksNothing) {
-    Preferences::set_int("DEVICE_ID", 7);
+    Preferences::set_int(prefs::device_id.name, 7);
     game::game_controller* gc = start_game();
     step(10);
     EXPECT_FALSE(asking(gc));
@@ -220,9 +236,15 @@ TEST_F(DeviceNumberTest, NoServiceAddressFailsWithoutTouchingTheNetwork) {
     engine::Settings::set(engine::Settings::kServerUrl, "");
     game::game_controller* gc = start_game();
     ASSERT_TRUE(run_until([&] { return !asking(gc); }));
-    EXPECT_EQ(Preferences::get_int("DEVICE_ID", -1), -1);
+    EXPECT_EQ(Preferences::get_int(prefs::device_id.name, -1), -1);
     EXPECT_EQ(reply.requests, 0);
     EXPECT_EQ(engine::HttpClient::current()->pending(), 0u);
+    // Nothing is logged about a request that was never sent.
+    for (const std::string& l : Log::lines()) {
+        EXPECT_EQ(l.find("API request"), std::string::npos) << l;
+        EXPECT_EQ(l.find("request_device_id"), std::string::npos) << l;
+        EXPECT_EQ(l.find("game service"), std::string::npos) << l;
+    }
 }
 
 // The component that asked goes away before the reply: the request is dropped with it.

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/DeadTrigger.h"
 #include "game/race/GameManager.h"
@@ -27,6 +28,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -173,11 +176,15 @@ TEST_F(ContinueOfferTest, GoldPriceRisesEachContinueAndResetsAtTheNextRun) {
     EXPECT_EQ(text(offer->goldText), "10");
 }
 
-TEST_F(ContinueOfferTest, TooLittleGoldOnlyStopsTheCountdown) {
+TEST_F(ContinueOfferTest, TooLittleGoldOnlyStopsTheCountdownAndSaysSo) {
     economy_helper::set_hard(0);
     continue_GUI_popup* offer = head_contact();
     ASSERT_NE(offer, nullptr);
+    GameObject* notice = offer->shortGoldNotice.get();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->active_self());
     offer->buyContinue();
+    EXPECT_TRUE(notice->active_self()) << "the player is told why nothing happened";
     EXPECT_EQ(economy_helper::get_hard(), 0.f);
     EXPECT_EQ(continue_GUI_popup::continueCount, 1);
     EXPECT_TRUE(offer->game_object()->active_self());
@@ -190,6 +197,8 @@ TEST_F(ContinueOfferTest, TooLittleGoldOnlyStopsTheCountdown) {
 
     offer->noThanksButton->click();
     EXPECT_EQ(start_dead_count(), 1);
+    offer->Show();
+    EXPECT_FALSE(notice->active_self()) << "a new offer starts without it";
 }
 
 TEST_F(ContinueOfferTest, GoldContinueLiftsRefuelsBoostsAndResumes) {
@@ -236,7 +245,7 @@ TEST_F(ContinueOfferTest, VideoContinueKeepsThePriceAndTheButtonFollowsTheVideo)
 
     offer->continueButton->click();
     EXPECT_TRUE(Log::contains("continue button clicked for video. purpose = continue"));
-    EXPECT_EQ(engine::Preferences::get_int("VideoPurpose", -1), 2);
+    EXPECT_EQ(engine::Preferences::get_int(prefs::video_purpose.name, -1), 2);
     advance(6);
     EXPECT_EQ(start_dead_count(), 0) << "the countdown stopped for the video";
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Content.h"
 #include "content/flow/FlowContent.h"
 #include "content/ui/PopupContent.h"
 #include "engine/core/Application.h"
@@ -16,8 +17,10 @@
 #include "engine/services/FakeSocial.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/home_GUI.h"
@@ -26,11 +29,16 @@
 #include "game/race/play_GUI.h"
 #include "game/rewards/daily_reward_v2.h"
 #include "game/services/AdsHandler.h"
+#include "game/ui/draw_layer.h"
+#include "game/ui/effect_coins_text.h"
+#include "game/ui/effect_earning.h"
 #include "game/ui/share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -99,13 +107,13 @@ TEST_F(GameControllerTest, NitroCapMaxNeedToBuyAndRefillOverLevelAndStock) {
         EXPECT_EQ(game_controller::NO2_is_need_buy(), c.need_buy);
         game_controller::NO2_refill();
         EXPECT_EQ(game_controller::NO2_amount(), c.after_refill);
-        EXPECT_EQ(Preferences::get_int("NO2_amount_444", -1), c.after_refill);
+        EXPECT_EQ(Preferences::get_int(prefs::NO2_amount.name, -1), c.after_refill);
     }
 }
 
 TEST_F(GameControllerTest, FreshInstallReadsThreeFromTheStore) {
     EXPECT_EQ(game_controller::NO2_amount(), 3);
-    Preferences::set_int("NO2_amount_444", 7);  // a write elsewhere is seen at once: no cached copy
+    Preferences::set_int(prefs::NO2_amount.name, 7);  // a write elsewhere is seen at once: no cached copy
     EXPECT_EQ(game_controller::NO2_amount(), 7);
 }
 
@@ -153,7 +161,7 @@ TEST_F(GameControllerTest, BonusVideoPaysCoinsOrGoldAndCoinsByThePendingKind) {
         economy_helper::set_hard(2);
         fakes.analytics->events.clear();
         gc->show_video_ads(VideoPurpose::FreeCoins, c.kind, "");
-        EXPECT_EQ(Preferences::get_int("VideoPurpose", -1), 1);
+        EXPECT_EQ(Preferences::get_int(prefs::video_purpose.name, -1), 1);
         gc->popup_bonus_video(c.use_given, c.amount);
         EXPECT_DOUBLE_EQ(economy_helper::get_soft(), std::round(1000 + c.coins_gained));
         EXPECT_FLOAT_EQ(economy_helper::get_hard(), 2 + c.gold_gained);
@@ -231,6 +239,30 @@ TEST_F(GameControllerTest, AirtimeWithHudPaysCoinsAndDollarsByLevel) {
     EXPECT_EQ(messages("play"), (std::vector<std::string>{"effect_wing_True", "effect_wing_False"}));
 }
 
+// The HUD hangs under the popup root, yet its airtime rewards come from the race: they fly in the world's
+// layer, under a continue offer or pause popup on that root, never over it.
+TEST_F(GameControllerTest, AirtimeRewardsFlyUnderThePopupRoot) {
+    content::register_all();
+    GameObject::create("Canvas")->add_component<engine::Canvas>();  // the race scene's own canvas
+    game_controller* gc = place_services();
+    GameObject* hud_obj = GameObject::create("play_GUI", game::share_GUI::Instance->transform());
+    auto* hud = hud_obj->add_component<game::play_GUI>();
+    hud->earning_effect_port = GameObject::create("port", hud_obj->transform());
+    ASSERT_GE(engine::Canvas::drawing_order_of(hud->earning_effect_port.get()), game::draw_layer::POPUPS);
+    gc->effect_wing_work(true);
+    advance(0.3);  // the first wave leaves
+    int flying = 0;
+    for (auto* e : engine::find_objects_of_type<game::effect_earning>()) {
+        EXPECT_EQ(engine::Canvas::drawing_order_of(e->game_object()), game::draw_layer::WORLD_REWARDS);
+        ++flying;
+    }
+    for (auto* t : engine::find_objects_of_type<game::effect_coins_text>()) {
+        EXPECT_EQ(engine::Canvas::drawing_order_of(t->game_object()), game::draw_layer::WORLD_REWARDS);
+        ++flying;
+    }
+    EXPECT_GT(flying, 0);
+}
+
 // ---- race endings ----
 
 TEST_F(GameControllerTest, PraiseTextsForEachDraw) {
@@ -244,7 +276,7 @@ TEST_F(GameControllerTest, PraiseTextsForEachDraw) {
 TEST_F(GameControllerTest, SuccessSendsRaceBeforeLevelCompleteWithIntegers) {
     game_controller* gc = place_services();
     set_player_level(4);
-    Preferences::set_int("last_show_index_map", 3);
+    Preferences::set_int(prefs::last_show_index_map.name, 3);
     fakes.social->app_events.clear();
     gc->game_over_success(123.6f, 2);
     ASSERT_EQ(fakes.social->app_events.size(), 2u);
@@ -310,7 +342,7 @@ TEST_F(GameControllerTest, FloatingButtonAsksEveryTwoSecondsOfGameTime) {
     EXPECT_TRUE(gc->is_video_ready_for_popup());
 
     gc->btn_video->click();
-    EXPECT_EQ(Preferences::get_int("VideoPurpose", -1), static_cast<int>(VideoPurpose::FreeCoins));
+    EXPECT_EQ(Preferences::get_int(prefs::video_purpose.name, -1), static_cast<int>(VideoPurpose::FreeCoins));
     EXPECT_EQ(gc->bonus_video_kind_pending, bonus_video_kind::SOFT);
     EXPECT_FALSE(button->active_self()) << "hidden while a video is asked for";
     fakes.ads->play_closed(false);  // the video, if one was shown, ends and time runs again
@@ -328,9 +360,9 @@ TEST_F(GameControllerTest, FloatingButtonHiddenAndDeafWhileTheGameIsPaused) {
     ASSERT_TRUE(button->active_self());
 
     engine::Time::set_time_scale(0);
-    Preferences::delete_key("VideoPurpose");
+    Preferences::delete_key(prefs::video_purpose.name);
     gc->btn_video->click();  // a click in the frame the pause began
-    EXPECT_FALSE(Preferences::has_key("VideoPurpose"));
+    EXPECT_FALSE(Preferences::has_key(prefs::video_purpose.name));
     step(1);
     EXPECT_FALSE(button->active_self());
     advance(5);
@@ -379,7 +411,7 @@ TEST_F(GameControllerTest, CloseAllHidesEveryHomePanelAndTheOpenGift) {
 
 TEST_F(GameControllerTest, LinksOpenTheirAddressesAndLog) {
     game_controller* gc = place_services();
-    Preferences::set_int("count_play_finish PLAY", 7);
+    Preferences::set_int(prefs::count_play_finish.name, 7);
     gc->more_game();
     gc->rate();
     gc->youtube();

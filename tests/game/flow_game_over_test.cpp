@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/game_controller.h"
 #include "game/race/game_over_GUI.h"
 #include "game/race/race_distance_record.h"
@@ -31,6 +32,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -212,7 +215,7 @@ TEST_F(GameOverTest, OkLeavesForHome) {
     game_over_GUI* s = open_to_chest(true, 3);
     s->open_chest_btn->click();
     s->ok_btn->click();
-    EXPECT_EQ(engine::Preferences::get_string("NextScene", ""), "Home");
+    EXPECT_EQ(engine::Preferences::get_string(prefs::next_scene.name, ""), "Home");
     EXPECT_EQ(messages("game_over").back(), "home");
 }
 
@@ -220,7 +223,7 @@ TEST_F(GameOverTest, NextReplaysTheRaceForTheNextStar) {
     game_over_GUI* s = open_to_chest(true, 1);
     s->open_chest_btn->click();
     s->next_btn->click();
-    EXPECT_EQ(engine::Preferences::get_string("NextScene", ""), "Current");
+    EXPECT_EQ(engine::Preferences::get_string(prefs::next_scene.name, ""), "Current");
     EXPECT_EQ(messages("game_over").back(), "next");
 }
 
@@ -374,7 +377,8 @@ TEST_F(GameOverTest, DoubleCoinsButtonFollowsVideoReadiness) {
     EXPECT_TRUE(shown(s->free_coins_btn));
     s->free_coins_btn->click();
     EXPECT_FALSE(shown(s->free_coins_btn));
-    EXPECT_EQ(engine::Preferences::get_int("VideoPurpose", 0), 3) << "a MultiplyCoins video is asked for";
+    EXPECT_EQ(engine::Preferences::get_int(prefs::video_purpose.name, 0), 3)
+        << "a MultiplyCoins video is asked for";
     EXPECT_EQ(messages("game_over").back(), "get_free_coins_btn");
     EXPECT_TRUE(Log::contains("continue button clicked for video. purpose = multiply coins"));
 }
@@ -402,7 +406,8 @@ TEST_F(GameOverTest, VideoClosedEarlyKeepsThePlayerOnTheResultAndPaysNothing) {
     s->OnRewardedVideoCanceled();
     EXPECT_TRUE(Log::contains("game_over_GUI.AdsHandler_OnRewardedVideoCanceled()"));
     step(3);
-    EXPECT_EQ(engine::Preferences::get_string("NextScene", ""), "") << "no way out of the race was taken";
+    EXPECT_EQ(engine::Preferences::get_string(prefs::next_scene.name, ""), "")
+        << "no way out of the race was taken";
     ASSERT_EQ(game_over_GUI::Instance.get(), s);
     EXPECT_EQ(economy_helper::get_soft(), before);
     EXPECT_FALSE(game_over_GUI::is_video_watched);
@@ -416,19 +421,22 @@ TEST_F(GameOverTest, VideoClosedEarlyKeepsThePlayerOnTheResultAndPaysNothing) {
 
 // ---- share ----
 
-TEST_F(GameOverTest, FinishedShareShowsTheButtonsEvenBeforeTheChest) {
+// A share before the chest is opened leaves the screen as it was: the button rows, which would cover the
+// chest and its OPEN button, stay hidden until the chest is opened.
+TEST_F(GameOverTest, FinishedShareBringsBackOnlyWhatWasShowing) {
     game_over_GUI* s = open(false, 0);
     ASSERT_FALSE(shown(s->button_container));
+    const bool win_bg = s->BgWin->active_self(), failed_bg = s->BgFailed->active_self();
     s->share_btn->click();
     // Share mode: the search bar and its close mark instead of the backgrounds, until the share is over.
     EXPECT_TRUE(shown(s->SearchBox));
     EXPECT_TRUE(shown(s->close_btn));
     EXPECT_FALSE(s->BgWin->active_self());
     advance(2.2);
-    EXPECT_TRUE(shown(s->button_container));
-    EXPECT_TRUE(shown(s->button_container_vert));
-    EXPECT_TRUE(s->BgWin->active_self());
-    EXPECT_TRUE(shown(s->BgFailed));
+    EXPECT_FALSE(shown(s->button_container));
+    EXPECT_FALSE(shown(s->button_container_vert));
+    EXPECT_EQ(s->BgWin->active_self(), win_bg);
+    EXPECT_EQ(s->BgFailed->active_self(), failed_bg);
     EXPECT_FALSE(shown(s->SearchBox));
     EXPECT_FALSE(shown(s->close_btn));
     EXPECT_EQ(messages("share"), (std::vector<std::string>{"game_overlose"}));

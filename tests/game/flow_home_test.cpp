@@ -24,6 +24,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/image_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/core/text_helper.h"
 #include "game/flow/GUI_manager.h"
 #include "game/flow/HomeManager.h"
@@ -44,6 +45,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -124,7 +127,7 @@ TEST_F(HomeScreenTest, BootGoesToConsentUntilItWasAnsweredThenToTheMainScene) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? std::to_string(c.value) : "missing");
         Preferences::delete_all();
-        if (c.stored) Preferences::set_int("result_gdpr", c.value);
+        if (c.stored) Preferences::set_int(prefs::result_gdpr.name, c.value);
         ASSERT_TRUE(eng->load_scene_now("Boot"));
         step();
         EXPECT_EQ(engine::SceneManager::active_scene_name(), c.next);
@@ -147,8 +150,8 @@ TEST_F(HomeScreenTest, ConsentStoresTheAnswerStartsNoServiceAndContinuesOnlyOnce
         EXPECT_EQ(engine::SceneManager::active_scene_name(), "GDPR") << "no answer yet";
 
         click(std::string("Canvas/GDPR/notice/") + c.answer);
-        EXPECT_EQ(Preferences::get_int("result_gdpr", 0), 1);
-        EXPECT_EQ(Preferences::get_int("result_gdpr_sdk", -1), c.personalised);
+        EXPECT_EQ(Preferences::get_int(prefs::result_gdpr.name, 0), 1);
+        EXPECT_EQ(Preferences::get_int(prefs::result_gdpr_sdk.name, -1), c.personalised);
         EXPECT_NE(at(std::string("Canvas/GDPR/notice/") + c.answer + "_chosen"), nullptr);
         EXPECT_TRUE(fakes.ads->initialized_with.empty());
         EXPECT_TRUE(fakes.analytics->events.empty());
@@ -173,14 +176,14 @@ TEST_F(HomeScreenTest, TheFirstGuiHolderStaysAndALaterOneRemovesItsObject) {
 
 TEST_F(HomeScreenTest, FreshVisitUnlocksTheFirstMapAndCarTopsUpNitroAndKeepsStoredSwitches) {
     Preferences::delete_all();
-    Preferences::set_float("EngineVolume", 0.f);  // the player turned effects off earlier
+    Preferences::set_float(prefs::engine_volume.name, 0.f);  // the player turned effects off earlier
     open_home();
-    EXPECT_EQ(Preferences::get_int("Level0", 0), 1);
-    EXPECT_EQ(Preferences::get_int("Car0", 0), 1);
+    EXPECT_EQ(Preferences::get_int(prefs::level_unlocked(0).name, 0), 1);
+    EXPECT_EQ(Preferences::get_int(prefs::car_unlocked(0).name, 0), 1);
     EXPECT_EQ(game::game_controller::NO2_amount(), 5) << "from the default 3";
     EXPECT_EQ(text_of("TopBar/level/level_txt"), "LEVEL 0");
-    EXPECT_EQ(Preferences::get_float("EngineVolume", -1), 0.f);
-    EXPECT_EQ(Preferences::get_float("MusicVolume", -1), 1.f);
+    EXPECT_EQ(Preferences::get_float(prefs::engine_volume.name, -1), 0.f);
+    EXPECT_EQ(Preferences::get_float(prefs::music_volume.name, -1), 1.f);
     EXPECT_EQ(shown_panels(), std::vector<std::string>{"MAP"});
     EXPECT_TRUE(showing<game::tutorial_GUI>());
 }
@@ -196,8 +199,8 @@ TEST_F(HomeScreenTest, TutorialComesFirstThenTheWelcomeGiftThenNeither) {
         // A new game each time: the popup root keeps what an earlier visit opened.
         TearDown();
         SetUp();
-        Preferences::set_int("tutorial show", c.tutorial);
-        Preferences::set_int("is_first_bonus aa", c.gift);
+        Preferences::set_int(prefs::tutorial_show.name, c.tutorial);
+        Preferences::set_int(prefs::is_first_bonus.name, c.gift);
         open_home();
         EXPECT_EQ(showing<game::tutorial_GUI>(), c.opens_tutorial);
         EXPECT_EQ(showing<game::first_bonus_GUI>(), c.opens_gift);
@@ -266,12 +269,16 @@ TEST_F(HomeScreenTest, ClosingTheLevelPopupOrTheGiftShowsTheMapPanelWithItsTab) 
         release(engine::Key::Escape);
     };
     // The X of the popup that is showing.
-    auto level_x = [] { return game::level_GUI::Instance->transform()->find("panel/close_btn")->game_object(); };
-    auto gift_x = [] { return game::daily_reward_v2::Instance->transform()->find("panel/close_btn")->game_object(); };
+    auto level_x = [] {
+        return game::level_GUI::Instance->transform()->find("panel/close_btn")->game_object();
+    };
+    auto gift_x = [] {
+        return game::daily_reward_v2::Instance->transform()->find("panel/close_btn")->game_object();
+    };
     struct Case {
         const char* name;
-        const char* open;                 // what opens the popup
-        std::function<GameObject*()> x;   // its X, or empty for the back key
+        const char* open;                // what opens the popup
+        std::function<GameObject*()> x;  // its X, or empty for the back key
     } cases[] = {
         {"level, X", "Canvas/Home/TabBar/item_level", level_x},
         {"level, back key", "Canvas/Home/TabBar/item_level", {}},
@@ -402,7 +409,7 @@ TEST_F(HomeScreenTest, NitroPurchaseAtTheFirstLevel) {
         advance(1);
         EXPECT_EQ(game::game_controller::NO2_amount(), c.stock_after);
         EXPECT_EQ(game::economy_helper::get_soft(), c.coins_after);
-        EXPECT_EQ(Preferences::get_string("SOFT_CURRENCY_1144", ""),
+        EXPECT_EQ(Preferences::get_string(prefs::soft_currency.name, ""),
                   std::to_string(static_cast<long long>(c.coins_after)));
         EXPECT_DOUBLE_EQ(shop->coins_shown - shown_before, c.coins_after - c.coins);
         // The carousel reports the vehicle it centres when it shows and when it starts.
@@ -463,7 +470,7 @@ TEST_F(HomeScreenTest, PlayLoadsTheRaceSceneOfTheChosenMapForTheCohort) {
         Log::clear();
         open_home();
         game::FacebookController::userGroup1 = c.group;
-        Preferences::set_int("SelectedLevel", c.map);
+        Preferences::set_int(prefs::selected_level.name, c.map);
         click_tab("item_garage");
         click("Canvas/Home/Panel/UpgradeCar/slots/play_btn");
         for (int i = 0; i < 5 && engine::SceneManager::active_scene_name() == "Home"; ++i) step();

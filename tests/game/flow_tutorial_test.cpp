@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/UpgradeCar.h"
 #include "game/flow/first_bonus_GUI.h"
@@ -32,6 +33,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -150,6 +153,27 @@ TEST_F(FirstVisitTest, GasAndBrakeOnlyReportInStepOneThenSwitchBetweenStepsTwoAn
     }
 }
 
+// A pedal held down reads as pressed: it sinks and darkens as long as the finger stays, and comes back
+// when it lifts.
+TEST_F(FirstVisitTest, AHeldPedalSinksAndDarkensUntilReleased) {
+    open_home();
+    ASSERT_NE(tutorial(), nullptr);
+    advance(1);  // the panel has popped in
+    GameObject* gas = GameObject::find("gas_btn");
+    ASSERT_NE(gas, nullptr);
+    auto* face = gas->get_component<engine::Image>();
+    engine::EventSystem::layout_all();
+    const engine::Vec2 p = gas->get_component<engine::RectTransform>()->screen_center();
+    eng->input().pointer_event(5, p, engine::PointerPhase::Down);
+    step();
+    EXPECT_LT(gas->transform()->local_scale().x, 0.95f);
+    EXPECT_LT(face->tint().r, 0.8f);
+    eng->input().pointer_event(5, p, engine::PointerPhase::Up);
+    step();
+    EXPECT_FLOAT_EQ(gas->transform()->local_scale().x, 1.f);
+    EXPECT_FLOAT_EQ(face->tint().r, 1.f);
+}
+
 TEST_F(FirstVisitTest, GoingBackAndForthTurnsEachVehicleOnceNoseUpOnGasAndNoseDownOnBrake) {
     open_home();
     tutorial_GUI* t = tutorial();
@@ -205,8 +229,8 @@ TEST_F(FirstVisitTest, OnlyAPlayerWhoPlayedTheTutorialMayCloseIt) {
     } cases[] = {{0, false}, {2, false}, {1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        Preferences::set_int("tutorial show", c.stored);
-        Preferences::set_int("is_first_bonus aa", 1);
+        Preferences::set_int(prefs::tutorial_show.name, c.stored);
+        Preferences::set_int(prefs::is_first_bonus.name, 1);
         open_home();
         if (c.closable) {
             EXPECT_EQ(tutorial(), nullptr) << "a returning player goes straight home";
@@ -262,12 +286,12 @@ TEST_F(FirstVisitTest, PlayStartsTheFirstRaceOnTheFirstMapWithTheFirstVehicle) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        Preferences::set_int("tutorial show", c.from_help ? 1 : 0);
-        Preferences::set_int("is_first_bonus aa", 1);
+        Preferences::set_int(prefs::tutorial_show.name, c.from_help ? 1 : 0);
+        Preferences::set_int(prefs::is_first_bonus.name, 1);
         // The player had chosen map 3 with vehicle 2 before.
-        Preferences::set_int("SelectedLevel", 3);
-        Preferences::set_int("last_show_index_map", 3);
-        Preferences::set_int("SelectedCar", 2);
+        Preferences::set_int(prefs::selected_level.name, 3);
+        Preferences::set_int(prefs::last_show_index_map.name, 3);
+        Preferences::set_int(prefs::selected_car.name, 2);
         open_home();
         if (c.from_help) replay_from_help();
         if (c.without_panel) {
@@ -278,11 +302,12 @@ TEST_F(FirstVisitTest, PlayStartsTheFirstRaceOnTheFirstMapWithTheFirstVehicle) {
         fakes.analytics->events.clear();
         tap("play_btn");
 
-        EXPECT_EQ(Preferences::get_int("tutorial show", -1), 1);
-        EXPECT_EQ(Preferences::get_int("SelectedLevel", -1), 0);
-        EXPECT_EQ(Preferences::get_int("SelectedCar", -1), 0);
-        EXPECT_EQ(Preferences::get_int("last_show_index_map", -1), 0) << "the race-end events report map 0";
-        EXPECT_EQ(Preferences::get_int("is_fist_time_play", -1), 1);
+        EXPECT_EQ(Preferences::get_int(prefs::tutorial_show.name, -1), 1);
+        EXPECT_EQ(Preferences::get_int(prefs::selected_level.name, -1), 0);
+        EXPECT_EQ(Preferences::get_int(prefs::selected_car.name, -1), 0);
+        EXPECT_EQ(Preferences::get_int(prefs::last_show_index_map.name, -1), 0)
+            << "the race-end events report map 0";
+        EXPECT_EQ(Preferences::get_int(prefs::is_fist_time_play.name, -1), 1);
         EXPECT_EQ(Log::contains("tutorial_GUI: no upgrade panel, the race starts without it"),
                   c.without_panel);
         if (game::settings_GUI* s = game::settings_GUI::Instance.get()) {
@@ -303,7 +328,7 @@ TEST_F(FirstVisitTest, PlayStartsTheFirstRaceOnTheFirstMapWithTheFirstVehicle) {
 // ---- the welcome gift ----
 
 TEST_F(FirstVisitTest, TheWelcomeGiftPaysOnceMostlyInGoldAndRaisesTheLevel) {
-    Preferences::set_int("tutorial show", 1);
+    Preferences::set_int(prefs::tutorial_show.name, 1);
     open_home();
     first_bonus_GUI* g = gift();
     ASSERT_NE(g, nullptr) << "the first visit after the tutorial";
@@ -311,10 +336,10 @@ TEST_F(FirstVisitTest, TheWelcomeGiftPaysOnceMostlyInGoldAndRaisesTheLevel) {
     EXPECT_EQ(game::home_GUI::Instance->level_txt->text(), "LEVEL 0");
 
     click("get_btn");
-    EXPECT_EQ(Preferences::get_int("is_first_bonus aa", 0), 1);
+    EXPECT_EQ(Preferences::get_int(prefs::is_first_bonus.name, 0), 1);
     EXPECT_EQ(gift(), nullptr);
     EXPECT_FLOAT_EQ(game::economy_helper::get_hard(), 10.f);
-    EXPECT_EQ(Preferences::get_string("SOFT_CURRENCY_1144", ""), "10000");
+    EXPECT_EQ(Preferences::get_string(prefs::soft_currency.name, ""), "10000");
     EXPECT_FLOAT_EQ(game::economy_helper::get_earned_usd(), 0.9f);
     game::receive_GUI_popup* receipt = game::receive_GUI_popup::instance.get();
     ASSERT_NE(receipt, nullptr);
@@ -336,7 +361,7 @@ TEST_F(FirstVisitTest, TheWelcomeGiftPaysOnceMostlyInGoldAndRaisesTheLevel) {
 }
 
 TEST_F(FirstVisitTest, AGiftPutAsideIsOfferedAgainOnTheNextVisit) {
-    Preferences::set_int("tutorial show", 1);
+    Preferences::set_int(prefs::tutorial_show.name, 1);
     for (const char* dismiss : {"close", "back key"}) {
         SCOPED_TRACE(dismiss);
         open_home();
@@ -347,7 +372,7 @@ TEST_F(FirstVisitTest, AGiftPutAsideIsOfferedAgainOnTheNextVisit) {
         else
             back_key();
         EXPECT_EQ(gift(), nullptr);
-        EXPECT_EQ(Preferences::get_int("is_first_bonus aa", 0), 0);
+        EXPECT_EQ(Preferences::get_int(prefs::is_first_bonus.name, 0), 0);
         EXPECT_EQ(game::economy_helper::get_hard(), 0.f) << "nothing is paid";
     }
     open_home();
@@ -366,7 +391,7 @@ TEST_F(FirstVisitTest, AMissingTemplateIsLoggedAndTheHomeVisitGoesOn) {
         TearDown();
         SetUp();
         engine::Resources::register_template(c.path, [] { return static_cast<GameObject*>(nullptr); });
-        Preferences::set_int("tutorial show", c.tutorial_done);
+        Preferences::set_int(prefs::tutorial_show.name, c.tutorial_done);
         open_home();
         click("Canvas/Home/TabBar/item_garage");
         EXPECT_TRUE(game::HomeManager::Instance()->vehiclePanel->active_self()) << "the home screen answers";

@@ -19,12 +19,15 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/level_GUI.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Preferences;
@@ -162,7 +165,7 @@ TEST_F(LevelPopupTest, NewGainIsAnnouncedForTheWholeOpeningThenNoMore) {
     ASSERT_NE(p, nullptr);
     step(2);
     EXPECT_TRUE(marks_shown(p)) << "the refresh at start keeps the announcement";
-    EXPECT_EQ(Preferences::get_string("last_view_gain_percent_179"), "10");
+    EXPECT_EQ(Preferences::get_string(prefs::last_view_gain.name), "10");
     // The new gain fades in and ends fully drawn.
     advance(1.5);
     EXPECT_FLOAT_EQ(p->percent_txt->color().a, 1.f);
@@ -180,7 +183,7 @@ TEST_F(LevelPopupTest, NewGainIsAnnouncedForTheWholeOpeningThenNoMore) {
     level_GUI* next_visit = open();
     ASSERT_NE(next_visit, nullptr);
     EXPECT_FALSE(marks_shown(next_visit));
-    EXPECT_EQ(Preferences::get_string("last_view_gain_percent_179"), "10");
+    EXPECT_EQ(Preferences::get_string(prefs::last_view_gain.name), "10");
 }
 
 TEST_F(LevelPopupTest, CollectingPaysTheBonusOnceAndShowsTheReceipt) {
@@ -194,7 +197,7 @@ TEST_F(LevelPopupTest, CollectingPaysTheBonusOnceAndShowsTheReceipt) {
 
     click(p->collect_btn->game_object());
     EXPECT_FLOAT_EQ(economy_helper::get_hard(), 4.f);
-    EXPECT_EQ(Preferences::get_int("last_level_bonus_815", -1), 1);
+    EXPECT_EQ(Preferences::get_int(prefs::last_level_bonus.name, -1), 1);
     EXPECT_FALSE(bonus_shown(p));
     EXPECT_EQ(messages("level"), std::vector<std::string>{"collect"});
     game::receive_GUI_popup* receipt = game::receive_GUI_popup::instance.get();
@@ -222,7 +225,7 @@ TEST_F(LevelPopupTest, CollectingPaysTheBonusOnceAndShowsTheReceipt) {
     EXPECT_EQ(p->amount_bonus_txt->text(), "1");
     click(p->collect_btn->game_object());
     EXPECT_FLOAT_EQ(economy_helper::get_hard(), 5.f);
-    EXPECT_EQ(Preferences::get_int("last_level_bonus_815", -1), 2);
+    EXPECT_EQ(Preferences::get_int(prefs::last_level_bonus.name, -1), 2);
 }
 
 }  // namespace

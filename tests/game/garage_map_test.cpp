@@ -15,13 +15,16 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/FakeAds.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
+#include "game/flow/UpgradeCar.h"
 #include "game/flow/badge_sign.h"
 #include "game/flow/badge_sign_UI.h"
 #include "game/flow/game_controller.h"
@@ -30,11 +33,15 @@
 #include "game/flow/map_item_GUI.h"
 #include "game/flow/map_selector.h"
 #include "game/ui/ask_popup_v0_1.h"
+#include "game/ui/draw_layer.h"
+#include "game/ui/shop_GUI.h"
 #include "game/ui/social_share_GUI.h"
 #include "support/EngineFixture.h"
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -152,8 +159,8 @@ protected:
 
 TEST_F(MapPanelTest, EachCardShowsWhatItsStateAllows) {
     // Level 2 with maps 0 and 1 open: map 1 open, map 2 may be opened, map 3 stays shut.
-    Preferences::set_int("level_stars1", 2);
-    Preferences::set_int("BestDistance1", 412);
+    Preferences::set_int(prefs::level_stars(1).name, 2);
+    Preferences::set_int(prefs::best_distance(1).name, 412);
     open_home(1, 1.5f);
     EXPECT_EQ(card(0).game_object()->name(), "map_item: MEADOW");
     EXPECT_EQ(card(0).title_txt->text(), "MEADOW");
@@ -201,12 +208,12 @@ TEST_F(MapPanelTest, OnlyTheFirstMapThatMayBeOpenedCarriesTheBadge) {
 }
 
 TEST_F(MapPanelTest, UnderTheStarsRuleCollectedStarsOpenMaps) {
-    Preferences::set_int("level_stars0", 3);
-    Preferences::set_int("level_stars5", 3);
-    Preferences::set_int("level_stars6", 3);
+    Preferences::set_int(prefs::level_stars(0).name, 3);
+    Preferences::set_int(prefs::level_stars(5).name, 3);
+    Preferences::set_int(prefs::level_stars(6).name, 3);
     open_home(0, 0.f);
-    Preferences::set_int("Level5", 1);
-    Preferences::set_int("Level6", 1);
+    Preferences::set_int(prefs::level_unlocked(5).name, 1);
+    Preferences::set_int(prefs::level_unlocked(6).name, 1);
     game::FacebookController::userGroup2 = 1;
     click("Canvas/Home/TabBar/item_garage");
     click("Canvas/Home/TabBar/item_map");  // the panel redraws its cards as it opens
@@ -230,9 +237,9 @@ TEST_F(MapPanelTest, AMapThePlayerLevelAllowsOpensFreeAtTheFirstTap) {
     open_home(2, 2.0f);
     const float gold = game::economy_helper::get_hard();
     tap_map(3);
-    EXPECT_EQ(pref("Level3"), 1);
-    EXPECT_EQ(pref("SelectedLevel"), 3);
-    EXPECT_EQ(pref("last_show_index_map"), 3);
+    EXPECT_EQ(pref(prefs::level_unlocked(3).name), 1);
+    EXPECT_EQ(pref(prefs::selected_level.name), 3);
+    EXPECT_EQ(pref(prefs::last_show_index_map.name), 3);
     EXPECT_EQ(game::economy_helper::get_hard(), gold);
     EXPECT_TRUE(panel_shown(manager().vehiclePanel));
     EXPECT_FALSE(panel_shown(manager().mapPanel));
@@ -253,7 +260,7 @@ TEST_F(MapPanelTest, AMapAboveThePlayerLevelAsksForTwelveGold) {
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(ask->message_txt->text(), "LEVEL 4");
     EXPECT_EQ(ask->price_txt->text(), "12");
-    EXPECT_EQ(pref("Level4"), -1) << "nothing is opened by asking";
+    EXPECT_EQ(pref(prefs::level_unlocked(4).name), -1) << "nothing is opened by asking";
 }
 
 // Buying map 5 at level 2: the gold is enough or short, or the question is declined.
@@ -283,15 +290,16 @@ TEST_F(MapPanelTest, BuyingAMapForGold) {
 
         EXPECT_EQ(question(), nullptr) << "the question closes";
         EXPECT_FLOAT_EQ(game::economy_helper::get_hard(), c.bought ? 0.f : c.gold);
-        EXPECT_EQ(pref("Level5"), c.bought ? 1 : -1);
-        EXPECT_EQ(pref("SelectedLevel"), c.bought ? 5 : -1);
-        EXPECT_EQ(pref("last_show_index_map"), c.bought ? 5 : -1);
+        EXPECT_EQ(pref(prefs::level_unlocked(5).name), c.bought ? 1 : -1);
+        EXPECT_EQ(pref(prefs::selected_level.name), c.bought ? 5 : -1);
+        EXPECT_EQ(pref(prefs::last_show_index_map.name), c.bought ? 5 : -1);
         EXPECT_EQ(panel_shown(manager().vehiclePanel), c.bought);
         EXPECT_EQ(share_popup() != nullptr, c.bought);
         EXPECT_EQ(panel_shown(manager().shopPanel), c.shop);
         EXPECT_EQ(panel_shown(manager().mapPanel), !c.bought && !c.shop);
         if (c.shop) {
             EXPECT_EQ(messages("shop").back(), "Level");
+            EXPECT_TRUE(game::shop_GUI::Instance->list_tabs[1].tab->active_self()) << "on the gold it lacks";
             click("Canvas/Home/TopBar/back_btn");
             EXPECT_TRUE(panel_shown(manager().mapPanel)) << "back from the shop leads to the maps";
         }
@@ -324,8 +332,8 @@ TEST_F(MapPanelTest, ChoosingAnOpenMapSelectsItAndGoesToTheGarageWithoutMovingTh
     drag_to(2);
     const float x = root_x();
     click(card(2).game_object());
-    EXPECT_EQ(pref("SelectedLevel"), 2);
-    EXPECT_EQ(pref("last_show_index_map"), 2);
+    EXPECT_EQ(pref(prefs::selected_level.name), 2);
+    EXPECT_EQ(pref(prefs::last_show_index_map.name), 2);
     EXPECT_TRUE(panel_shown(manager().vehiclePanel));
     EXPECT_EQ(share_popup(), nullptr);
     click("Canvas/Home/TopBar/back_btn");
@@ -345,7 +353,7 @@ TEST_F(MapPanelTest, TheCarouselStartsOnTheStoredMapOrTheNearestCard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Log::clear();
-        Preferences::set_int("last_show_index_map", c.stored);
+        Preferences::set_int(prefs::last_show_index_map.name, c.stored);
         load_home();
         ASSERT_EQ(static_cast<int>(maps()->list_data.size()), last + 1);
         EXPECT_FLOAT_EQ(card_x(c.centred), 640.f);
@@ -353,7 +361,7 @@ TEST_F(MapPanelTest, TheCarouselStartsOnTheStoredMapOrTheNearestCard) {
         EXPECT_EQ(Log::contains("map_selector: the last shown map " + std::to_string(c.stored) +
                                 " is not among the 8 maps; showing map " + std::to_string(c.centred)),
                   c.logged);
-        EXPECT_EQ(pref("last_show_index_map"), c.stored) << "the stored value is kept";
+        EXPECT_EQ(pref(prefs::last_show_index_map.name), c.stored) << "the stored value is kept";
         // The scroll view's edges hold the centred card where it is.
         step(30);
         EXPECT_FLOAT_EQ(card_x(c.centred), 640.f);
@@ -371,7 +379,7 @@ TEST_F(MapPanelTest, DragsAreReportedAndChooseNothing) {
         pointer(7, {640.f + 10.f * static_cast<float>(k), 400}, engine::PointerPhase::Move);
     pointer(7, {940, 400}, engine::PointerPhase::Up);
     EXPECT_EQ(messages("map"), (std::vector<std::string>{"short_drag_R_L", "drag_L_R"}));
-    EXPECT_EQ(pref("SelectedLevel"), -1);
+    EXPECT_EQ(pref(prefs::selected_level.name), -1);
     EXPECT_TRUE(panel_shown(manager().mapPanel));
 }
 
@@ -400,12 +408,12 @@ TEST_F(MapPanelTest, ScrollToCentresCellIWhateverTheRow) {
 // ---- the star total ----
 
 TEST_F(MapPanelTest, CollectedStarsCountMapsZeroToFourteenEachAsZeroToThree) {
-    Preferences::set_int("level_stars0", 3);
-    Preferences::set_int("level_stars7", 2);
-    Preferences::set_int("level_stars14", 1);  // beyond the map list, still counted
-    Preferences::set_int("level_stars15", 3);  // beyond the stars table
-    Preferences::set_int("level_stars3", -2);  // damaged: counts as 0
-    Preferences::set_int("level_stars4", 9);   // damaged: counts as 3
+    Preferences::set_int(prefs::level_stars(0).name, 3);
+    Preferences::set_int(prefs::level_stars(7).name, 2);
+    Preferences::set_int(prefs::level_stars(14).name, 1);  // beyond the map list, still counted
+    Preferences::set_int(prefs::level_stars(15).name, 3);  // beyond the stars table
+    Preferences::set_int(prefs::level_stars(3).name, -2);  // damaged: counts as 0
+    Preferences::set_int(prefs::level_stars(4).name, 9);   // damaged: counts as 3
     EXPECT_EQ(map_data::collectedStars(), 9);
 }
 
@@ -487,6 +495,22 @@ TEST_F(MapScreenLayersTest, PopupsCoverTheVideoButtonAndTheMarksUnderTheirBackdr
     }
 }
 
+// The garage's upgrade notes open where the floating video button may stand: they draw over it, under
+// the popups.
+TEST_F(MapScreenLayersTest, TheGaragesUpgradeNotesDrawOverTheVideoButton) {
+    GameObject* button = home_with_video_button();
+    ASSERT_NE(button, nullptr);
+    click("Canvas/Home/TabBar/item_garage");
+    step(30);
+    auto* upgrades = game::HomeManager::Instance()->upgradeCarPanel->get_component<game::UpgradeCar>();
+    ASSERT_FALSE(upgrades->infoPanel.empty());
+    for (const auto& info : upgrades->infoPanel) {
+        const int order = engine::Canvas::drawing_order_of(info->game_object());
+        EXPECT_GT(order, engine::Canvas::drawing_order_of(button));
+        EXPECT_LT(order, game::draw_layer::SCENE_POPUPS);
+    }
+}
+
 // The question to buy a map shows that map's picture, above its own backdrop and panel.
 TEST_F(MapScreenLayersTest, TheMapQuestionShowsTheMapsPicture) {
     open_home(2, 2.0f);
@@ -512,7 +536,8 @@ TEST_F(MapScreenLayersTest, TheMapQuestionShowsTheMapsPicture) {
 // Resting on any of the first maps, the video button covers neither the card in the middle nor the next
 // one coming in from the right, where the maps still to be opened show their padlocks.
 TEST_F(MapScreenLayersTest, TheVideoButtonLeavesTheMiddleCardAndTheNextOneClear) {
-    Preferences::set_int("last_show_index_map", 0);  // the first map in the middle, as for a new player
+    Preferences::set_int(prefs::last_show_index_map.name,
+                         0);  // the first map in the middle, as for a new player
     GameObject* button = home_with_video_button();
     ASSERT_NE(button, nullptr);
     for (int m : {0, 1, 2, 3}) {

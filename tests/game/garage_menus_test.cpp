@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/garage/CarSelect.h"
 #include "game/garage/ItemSelect.h"
 #include "game/garage/LevelSelect.h"
@@ -34,6 +35,8 @@
 #include "support/VehicleLikeness.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Preferences;
@@ -52,7 +55,7 @@ protected:
     // Enters the menu scene. With `settled` the reload of a first entry is skipped ("Loaded" 3), so the
     // objects found afterwards are the ones the player sees.
     void open_menu(bool settled = true) {
-        if (settled) Preferences::set_int("Loaded", 3);
+        if (settled) Preferences::set_int(prefs::loaded.name, 3);
         ASSERT_TRUE(eng->load_scene_now("TemplateMenu"));
         step(2);
     }
@@ -111,7 +114,7 @@ TEST_F(TemplateMenu, PickerStopsAtBothEndsAndLeavesEmptyNeighboursBlank) {
 
     for (int i = 0; i < last + 2; ++i) click("CarPicker/next_btn");
     EXPECT_EQ(picker->current_index, last);
-    EXPECT_EQ(Preferences::get_int("CarID", -1), last);
+    EXPECT_EQ(Preferences::get_int(prefs::car_id.name, -1), last);
     EXPECT_EQ(anim->started_count(), last);  // the clicks past the end moved nothing
     EXPECT_EQ(picker->currentItemImage->sprite(), picker->itemIcons[static_cast<size_t>(last)]);
     EXPECT_EQ(picker->nextItemImage->sprite(), nullptr);
@@ -141,7 +144,7 @@ TEST_F(TemplateMenu, PickerMovesAlternateTheTwoAnimationsWhateverTheDirection) {
     for (const Move& m : moves) {
         click(m.button);
         EXPECT_EQ(anim->current_state(), m.state) << m.button << " to " << m.index;
-        EXPECT_EQ(Preferences::get_int("CarID", -1), m.index);
+        EXPECT_EQ(Preferences::get_int(prefs::car_id.name, -1), m.index);
         EXPECT_EQ(last_sound(picker->audioSource.get()), "ok");
     }
 }
@@ -153,12 +156,12 @@ TEST_F(TemplateMenu, PickerRemembersItsPlaceAndClampsABadStoredOne) {
     } cases[] = {{3, 3, false}, {9, 4, true}, {-2, 0, true}};
     for (const Case& c : cases) {
         engine::Log::clear();
-        Preferences::set_int("CarID", c.stored);
+        Preferences::set_int(prefs::car_id.name, c.stored);
         open_menu();
         game::ItemSelect* picker = open_vehicle_picker();
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->current_index, c.shown) << c.stored;
-        EXPECT_EQ(Preferences::get_int("CarID", -1), c.shown);
+        EXPECT_EQ(Preferences::get_int(prefs::car_id.name, -1), c.shown);
         EXPECT_EQ(picker->currentItemImage->sprite(), picker->itemIcons[static_cast<size_t>(c.shown)]);
         EXPECT_EQ(engine::Log::contains("ItemSelect: stored CarID " + std::to_string(c.stored) +
                                         " is outside the 5 items; showing " + std::to_string(c.shown)),
@@ -175,14 +178,14 @@ TEST_F(TemplateMenu, SelectingALockedItemIsRefusedAndAnOwnedOneLeadsOn) {
     click("CarPicker/select_btn");
     EXPECT_EQ(last_sound(picker->audioSource.get()), "error");
     EXPECT_TRUE(shown("CarPicker"));
-    EXPECT_FALSE(Preferences::has_key("SelectedCar"));
+    EXPECT_FALSE(Preferences::has_key(prefs::selected_car.name));
 
     click("CarPicker/prev_btn");
     EXPECT_FALSE(shown("CarPicker/frame/lock"));
     click("CarPicker/select_btn");
     EXPECT_FALSE(shown("CarPicker"));
     EXPECT_TRUE(shown("UpgradeMenu"));
-    EXPECT_EQ(Preferences::get_int("SelectedCar", -1), 0);
+    EXPECT_EQ(Preferences::get_int(prefs::selected_car.name, -1), 0);
 }
 
 TEST_F(TemplateMenu, PickerBuysWithEnoughCoinsOnly) {
@@ -199,7 +202,7 @@ TEST_F(TemplateMenu, PickerBuysWithEnoughCoinsOnly) {
         click("CarPicker/next_btn");
         EXPECT_EQ(text("CarPicker/price/value"), "5000");
         click("CarPicker/buy_btn");
-        EXPECT_EQ(Preferences::get_int("Car1", 0), c.bought ? 3 : 0) << c.coins;
+        EXPECT_EQ(Preferences::get_int(prefs::car_unlocked(1).name, 0), c.bought ? 3 : 0) << c.coins;
         EXPECT_EQ(shown("CarPicker/frame/lock"), !c.bought);
         EXPECT_EQ(economy_helper::get_soft(), c.bought ? 0 : c.coins);
         EXPECT_EQ(text("CarPicker/coins/value"), c.coins_shown);
@@ -207,7 +210,7 @@ TEST_F(TemplateMenu, PickerBuysWithEnoughCoinsOnly) {
 }
 
 TEST_F(TemplateMenu, PickerChargesNothingForAnOwnedItemAndSeesGarageOwnershipAsLocked) {
-    Preferences::set_int("Car1", 1);  // owned through the garage, which writes 1
+    Preferences::set_int(prefs::car_unlocked(1).name, 1);  // owned through the garage, which writes 1
     open_menu();
     economy_helper::set_soft(kVehicle1Price);
     ASSERT_NE(open_vehicle_picker(), nullptr);
@@ -217,7 +220,7 @@ TEST_F(TemplateMenu, PickerChargesNothingForAnOwnedItemAndSeesGarageOwnershipAsL
     click("CarPicker/next_btn");
     EXPECT_TRUE(shown("CarPicker/frame/lock"));
     click("CarPicker/buy_btn");
-    EXPECT_EQ(Preferences::get_int("Car1", 0), 3);
+    EXPECT_EQ(Preferences::get_int(prefs::car_unlocked(1).name, 0), 3);
     EXPECT_EQ(economy_helper::get_soft(), 0);
 }
 
@@ -240,7 +243,7 @@ protected:
 };
 
 TEST_F(TemplateMenuLists, TheCardInTheMiddleIsTheOneSelected) {
-    Preferences::set_int("Car2", 3);
+    Preferences::set_int(prefs::car_unlocked(2).name, 3);
     open_menu();
     game::CarSelect* cars = open_vehicle_list();
     ASSERT_NE(cars, nullptr);
@@ -253,7 +256,7 @@ TEST_F(TemplateMenuLists, TheCardInTheMiddleIsTheOneSelected) {
     EXPECT_EQ(cars->id, 2);
     EXPECT_FALSE(shown("CarList/viewport/content/item_2/icon/lock"));
     click("CarList/select_btn");
-    EXPECT_EQ(Preferences::get_int("SelectedCar", -1), 2);
+    EXPECT_EQ(Preferences::get_int(prefs::selected_car.name, -1), 2);
     EXPECT_FALSE(shown("CarList"));
     EXPECT_TRUE(shown("UpgradeMenu"));
 }
@@ -277,14 +280,14 @@ TEST_F(TemplateMenuLists, EveryCardShowsItsVehicleAsTheRaceDrawsIt) {
 
 TEST_F(TemplateMenuLists, BuyingACardDecidesOnThatCardAlone) {
     // An owned card is chosen, never charged again, while a locked card is centred.
-    Preferences::set_int("Car1", 3);
+    Preferences::set_int(prefs::car_unlocked(1).name, 3);
     open_menu();
     economy_helper::set_soft(kVehicle1Price * 3);
     game::CarSelect* cars = open_vehicle_list();
     ASSERT_NE(cars, nullptr);
     centre_card(2, 5);
     click("CarList/viewport/content/item_1/buy_btn");
-    EXPECT_EQ(Preferences::get_int("SelectedCar", -1), 1);
+    EXPECT_EQ(Preferences::get_int(prefs::selected_car.name, -1), 1);
     EXPECT_EQ(economy_helper::get_soft(), kVehicle1Price * 3);
     EXPECT_TRUE(shown("UpgradeMenu"));
 }
@@ -297,8 +300,8 @@ TEST_F(TemplateMenuLists, BuyingALockedCardWhileAnOwnedOneIsCentredBuysItOnce) {
     EXPECT_EQ(text("CarList/coins/value"), "6000");
     ASSERT_EQ(cars->id, 0);  // vehicle 0, owned
     click("CarList/viewport/content/item_1/buy_btn");
-    EXPECT_EQ(Preferences::get_int("Car1", 0), 3);
-    EXPECT_FALSE(Preferences::has_key("SelectedCar"));
+    EXPECT_EQ(Preferences::get_int(prefs::car_unlocked(1).name, 0), 3);
+    EXPECT_FALSE(Preferences::has_key(prefs::selected_car.name));
     EXPECT_EQ(economy_helper::get_soft(), 1000);
     EXPECT_EQ(text("CarList/coins/value"), "1000");
     EXPECT_FALSE(shown("CarList/viewport/content/item_1/icon/lock"));
@@ -307,28 +310,29 @@ TEST_F(TemplateMenuLists, BuyingALockedCardWhileAnOwnedOneIsCentredBuysItOnce) {
     // The second press chooses it and charges nothing.
     click("CarList/viewport/content/item_1/buy_btn");
     EXPECT_EQ(economy_helper::get_soft(), 1000);
-    EXPECT_EQ(Preferences::get_int("SelectedCar", -1), 1);
+    EXPECT_EQ(Preferences::get_int(prefs::selected_car.name, -1), 1);
 
     // An index the list has no price or lock for does nothing.
     cars->Buy(99);
     EXPECT_EQ(economy_helper::get_soft(), 1000);
-    EXPECT_FALSE(Preferences::has_key("Car99"));
+    EXPECT_FALSE(Preferences::has_key(prefs::car_unlocked(99).name));
     EXPECT_TRUE(engine::Log::contains("CarSelect: item 99 has no price or lock"));
 }
 
 TEST_F(TemplateMenuLists, LevelListOwnsTheFirstMapAndLabelsEveryPrice) {
-    Preferences::set_int("Level2", 1);  // owned by the map screen's own marker: locked here
+    Preferences::set_int(prefs::level_unlocked(2).name,
+                         1);  // owned by the map screen's own marker: locked here
     open_menu();
     click("MainMenu/maps_btn");
     auto* levels = ui("LevelList")->get_component<game::LevelSelect>();
     ASSERT_NE(levels, nullptr);
-    EXPECT_EQ(Preferences::get_int("Level0", 0), 3);
+    EXPECT_EQ(Preferences::get_int(prefs::level_unlocked(0).name, 0), 3);
     for (size_t k = 0; k < levels->priceList.size(); ++k)
         EXPECT_EQ(levels->levelTexts[k]->text(), std::to_string(levels->priceList[k]));
     EXPECT_FALSE(shown("LevelList/viewport/content/item_0/icon/lock"));
     EXPECT_TRUE(shown("LevelList/viewport/content/item_2/icon/lock"));
     click("LevelList/select_btn");
-    EXPECT_EQ(Preferences::get_int("SelectedLevel", -1), 0);
+    EXPECT_EQ(Preferences::get_int(prefs::selected_level.name, -1), 0);
     EXPECT_TRUE(shown("CarList"));
 }
 
@@ -338,7 +342,7 @@ TEST_F(TemplateMenuLists, LevelListOwnsTheFirstMapAndLabelsEveryPrice) {
 class UpgradeScreen : public testsupport::EngineFixture {
 protected:
     game::Upgrade* make(int selected_car = 2) {
-        Preferences::set_int("SelectedCar", selected_car);
+        Preferences::set_int(prefs::selected_car.name, selected_car);
         GameObject* g = GameObject::create("UpgradeMenu");
         auto* up = g->add_component<game::Upgrade>();
         up->enginePrice = {500, 1000, 2000};
@@ -381,12 +385,12 @@ TEST_F(UpgradeScreen, LevelsClimbToTheEndOfThePriceList) {
         EXPECT_EQ(economy_helper::get_soft(), s.coins);
         EXPECT_EQ(sound(up), "buy");
     }
-    EXPECT_EQ(Preferences::get_int("Engine2", -1), 3);
+    EXPECT_EQ(Preferences::get_int(prefs::upgrade_engine(2).name, -1), 3);
     // At the top nothing is charged or played.
     const int shots = up->audioSource->one_shot_count();
     up->EngineUpgrade();
     EXPECT_EQ(economy_helper::get_soft(), 100);
-    EXPECT_EQ(Preferences::get_int("Engine2", -1), 3);
+    EXPECT_EQ(Preferences::get_int(prefs::upgrade_engine(2).name, -1), 3);
     EXPECT_EQ(up->audioSource->one_shot_count(), shots);
 }
 
@@ -396,7 +400,7 @@ TEST_F(UpgradeScreen, TooFewCoinsSoundTheCaution) {
     up->EngineUpgrade();
     EXPECT_EQ(sound(up), "caution");
     EXPECT_EQ(economy_helper::get_soft(), 499);
-    EXPECT_FALSE(Preferences::has_key("Engine2"));
+    EXPECT_FALSE(Preferences::has_key(prefs::upgrade_engine(2).name));
     EXPECT_EQ(up->TorqueTXT->text(), "Level: 0 / 3");
 }
 
@@ -408,7 +412,7 @@ TEST_F(UpgradeScreen, BadStoredLevelsReadSafely) {
     } cases[] = {
         {3, "Level: 3 / 3", "Completed"}, {12, "Level: 12 / 3", "Completed"}, {-4, "Level: 0 / 3", "500 $"}};
     for (const Case& c : cases) {
-        Preferences::set_int("Engine2", c.stored);
+        Preferences::set_int(prefs::upgrade_engine(2).name, c.stored);
         game::Upgrade* up = make();
         EXPECT_EQ(up->TorqueTXT->text(), c.level) << c.stored;
         EXPECT_EQ(up->priceTorqueTXT->text(), c.price) << c.stored;
@@ -422,7 +426,7 @@ TEST_F(TemplateMenu, StartLoadsTheRaceOfTheChosenMapBehindTheLoadingScreen) {
     ASSERT_NE(open_vehicle_picker(), nullptr);
     click("CarPicker/select_btn");
     click("UpgradeMenu/engine_row/buy_btn");
-    EXPECT_EQ(Preferences::get_int("Engine0", 0), 1);
+    EXPECT_EQ(Preferences::get_int(prefs::upgrade_engine(0).name, 0), 1);
     EXPECT_EQ(text("UpgradeMenu/engine_row/level"), "Level : 1 / 6");
     click("UpgradeMenu/start_btn");
     EXPECT_TRUE(shown("Loading") || eng->active_scene_name() != "TemplateMenu");
@@ -432,8 +436,8 @@ TEST_F(TemplateMenu, StartLoadsTheRaceOfTheChosenMapBehindTheLoadingScreen) {
 }
 
 TEST_F(TemplateMenu, LeavingTheUpgradesReopensThemForTheVehicleChosenNext) {
-    Preferences::set_int("Car1", 3);
-    Preferences::set_int("Engine1", 2);
+    Preferences::set_int(prefs::car_unlocked(1).name, 3);
+    Preferences::set_int(prefs::upgrade_engine(1).name, 2);
     open_menu();
     ASSERT_NE(open_vehicle_picker(), nullptr);
     click("CarPicker/select_btn");
@@ -445,11 +449,11 @@ TEST_F(TemplateMenu, LeavingTheUpgradesReopensThemForTheVehicleChosenNext) {
 
     click("MainMenu/vehicles_btn");
     click("CarList/viewport/content/item_1/buy_btn");  // owned: chosen
-    EXPECT_EQ(Preferences::get_int("SelectedCar", -1), 1);
+    EXPECT_EQ(Preferences::get_int(prefs::selected_car.name, -1), 1);
     EXPECT_EQ(text("UpgradeMenu/engine_row/level"), "Level: 2 / 6");
     click("UpgradeMenu/engine_row/buy_btn");
-    EXPECT_EQ(Preferences::get_int("Engine1", 0), 3);
-    EXPECT_FALSE(Preferences::has_key("Engine0"));
+    EXPECT_EQ(Preferences::get_int(prefs::upgrade_engine(1).name, 0), 3);
+    EXPECT_FALSE(Preferences::has_key(prefs::upgrade_engine(0).name));
 }
 
 // ---- the settings screen ----
@@ -461,16 +465,16 @@ TEST_F(TemplateMenu, SettingsShowTheStoredChoices) {
         const char* label_path;
         const char* label;
     } cases[] = {
-        {"Resolution", 0, "SettingsMenu/resolution_value", "500"},
-        {"Resolution", 1, "SettingsMenu/resolution_value", "720P"},
-        {"Resolution", 2, "SettingsMenu/resolution_value", "1080P"},
-        {"Resolution", 7, "SettingsMenu/resolution_value", ""},
-        {"Quality", 0, "SettingsMenu/quality_value", "Low"},
-        {"Quality", 3, "SettingsMenu/quality_value", "Medium"},
-        {"Quality", 5, "SettingsMenu/quality_value", "High"},
-        {"Quality", 2, "SettingsMenu/quality_value", ""},
+        {prefs::resolution.name, 0, "SettingsMenu/resolution_value", "500"},
+        {prefs::resolution.name, 1, "SettingsMenu/resolution_value", "720P"},
+        {prefs::resolution.name, 2, "SettingsMenu/resolution_value", "1080P"},
+        {prefs::resolution.name, 7, "SettingsMenu/resolution_value", ""},
+        {prefs::quality.name, 0, "SettingsMenu/quality_value", "Low"},
+        {prefs::quality.name, 3, "SettingsMenu/quality_value", "Medium"},
+        {prefs::quality.name, 5, "SettingsMenu/quality_value", "High"},
+        {prefs::quality.name, 2, "SettingsMenu/quality_value", ""},
     };
-    Preferences::set_string("FirstRun", "True");  // no first-run defaults over the stored values
+    Preferences::set_string(prefs::first_run.name, "True");  // no first-run defaults over the stored values
     for (const Case& c : cases) {
         Preferences::set_int(c.key, c.value);
         open_menu();
@@ -484,18 +488,18 @@ TEST_F(TemplateMenu, SettingsChoicesAreStoredAndShown) {
     click("MainMenu/settings_btn");
     click("SettingsMenu/res_720");
     EXPECT_EQ(text("SettingsMenu/resolution_value"), "720P");
-    EXPECT_EQ(Preferences::get_int("Resolution", -1), 1);
+    EXPECT_EQ(Preferences::get_int(prefs::resolution.name, -1), 1);
     EXPECT_EQ(engine::Screen::width(), 1280);  // the choice is only remembered
 
     click("SettingsMenu/quality_medium");
     EXPECT_EQ(text("SettingsMenu/quality_value"), "Medium");
-    EXPECT_EQ(Preferences::get_int("Quality", -1), 3);
+    EXPECT_EQ(Preferences::get_int(prefs::quality.name, -1), 3);
     EXPECT_EQ(engine::QualitySettings::get_quality_level(), 3);
 
     // A value without a label is stored but leaves the label as it was.
     auto* settings = ui("SettingsMenu")->get_component<game::SettingsMenu>();
     settings->SetResolution(7);
-    EXPECT_EQ(Preferences::get_int("Resolution", -1), 7);
+    EXPECT_EQ(Preferences::get_int(prefs::resolution.name, -1), 7);
     EXPECT_EQ(text("SettingsMenu/resolution_value"), "720P");
 }
 
@@ -505,7 +509,8 @@ TEST_F(TemplateMenu, SwitchesStoreThreeOrZeroAndSlidersTheirValue) {
     struct Case {
         const char* toggle;
         const char* key;
-    } cases[] = {{"SettingsMenu/distance_toggle", "ShowDistance"}, {"SettingsMenu/coin_toggle", "CoinAudio"}};
+    } cases[] = {{"SettingsMenu/distance_toggle", prefs::show_distance.name},
+                 {"SettingsMenu/coin_toggle", prefs::coin_audio.name}};
     for (const Case& c : cases) {
         EXPECT_EQ(Preferences::get_int(c.key, -1), 3);
         click(c.toggle);
@@ -523,24 +528,28 @@ TEST_F(TemplateMenu, SwitchesStoreThreeOrZeroAndSlidersTheirValue) {
     step();
     eng->input().pointer_event(4, at, engine::PointerPhase::Up);
     step();
-    EXPECT_NEAR(Preferences::get_float("EngineVolume", -1), 0.25f, 0.01f);
-    EXPECT_FLOAT_EQ(Preferences::get_float("MusicVolume", -1), 1.f);
+    EXPECT_NEAR(Preferences::get_float(prefs::engine_volume.name, -1), 0.25f, 0.01f);
+    EXPECT_FLOAT_EQ(Preferences::get_float(prefs::music_volume.name, -1), 1.f);
 }
 
 // ---- the menu tools ----
 
 TEST_F(TemplateMenu, FirstRunWritesTheDefaultsOnce) {
     open_menu(false);
-    EXPECT_EQ(Preferences::get_string("FirstRun"), "True");
+    EXPECT_EQ(Preferences::get_string(prefs::first_run.name), "True");
     EXPECT_EQ(economy_helper::get_soft(), kStartScore);
     EXPECT_EQ(text("MainMenu/coins/value"), "10000");
     struct Int {
-        const char* key;
+        std::string key;
         int value;
-    } ints[] = {{"Resolution", 2}, {"ShowDistance", 3}, {"CoinAudio", 3}, {"Car0", 3}, {"Level0", 3}};
+    } ints[] = {{prefs::resolution.name, 2},
+                {prefs::show_distance.name, 3},
+                {prefs::coin_audio.name, 3},
+                {prefs::car_unlocked(0).name, 3},
+                {prefs::level_unlocked(0).name, 3}};
     for (const Int& i : ints) EXPECT_EQ(Preferences::get_int(i.key, -1), i.value) << i.key;
-    EXPECT_FLOAT_EQ(Preferences::get_float("EngineVolume", -1), 0.74f);
-    EXPECT_FLOAT_EQ(Preferences::get_float("MusicVolume", -1), 1.f);
+    EXPECT_FLOAT_EQ(Preferences::get_float(prefs::engine_volume.name, -1), 0.74f);
+    EXPECT_FLOAT_EQ(Preferences::get_float(prefs::music_volume.name, -1), 1.f);
     // The menu asks for its screen mode and a 16:9 camera.
     EXPECT_TRUE(engine::Screen::full_screen());
     EXPECT_EQ(engine::RenderSystem::instance()->requested_resolution(), (engine::Vec2{1280, 720}));
@@ -555,19 +564,19 @@ TEST_F(TemplateMenu, EveryOtherEntryReloadsTheMenu) {
     ASSERT_TRUE(eng->load_scene_now("TemplateMenu"));
     engine::Ref<game::MenuTools> first(engine::find_object_of_type<game::MenuTools>());
     step();
-    EXPECT_EQ(Preferences::get_int("Loaded", 0), 3);
+    EXPECT_EQ(Preferences::get_int(prefs::loaded.name, 0), 3);
     EXPECT_FALSE(first);  // the scene was loaded again at the end of that frame
     step();
-    EXPECT_EQ(Preferences::get_int("Loaded", 0), 7);
+    EXPECT_EQ(Preferences::get_int(prefs::loaded.name, 0), 7);
     engine::Ref<game::MenuTools> second(engine::find_object_of_type<game::MenuTools>());
     step(3);
     EXPECT_TRUE(second);
 
     ASSERT_TRUE(eng->load_scene_now("TemplateMenu"));
     step();
-    EXPECT_EQ(Preferences::get_int("Loaded", 0), 3);
+    EXPECT_EQ(Preferences::get_int(prefs::loaded.name, 0), 3);
     step();
-    EXPECT_EQ(Preferences::get_int("Loaded", 0), 7);
+    EXPECT_EQ(Preferences::get_int(prefs::loaded.name, 0), 7);
 }
 
 TEST_F(TemplateMenu, MenuMusicReplacesTheRaceMusicAndIsNeverDoubled) {
@@ -590,7 +599,7 @@ TEST_F(TemplateMenu, DeveloperKeysDoNothingForAPlayer) {
     key(engine::Key::V);
     key(engine::Key::H);
     EXPECT_EQ(economy_helper::get_soft(), coins);
-    EXPECT_EQ(Preferences::get_string("FirstRun"), "True");
+    EXPECT_EQ(Preferences::get_string(prefs::first_run.name), "True");
 }
 
 TEST_F(TemplateMenu, DeveloperKeysInEditorMode) {

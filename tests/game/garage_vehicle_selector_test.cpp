@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/car_preview.h"
 #include "game/flow/garage_selector_GUI.h"
@@ -29,6 +30,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -252,7 +255,7 @@ TEST_F(BareCarouselTest, PreviewShowsTheSelectedVehiclesPicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selected);
         if (c.selected == -1)
-            Preferences::delete_key("SelectedCar");
+            Preferences::delete_key(prefs::selected_car.name);
         else
             vehicle_selector::set_selected_vehicle(c.selected);
         preview->set_active(true);
@@ -271,7 +274,7 @@ protected:
         ServicesFixture::SetUp();
         content::register_all();
         past_first_visits();
-        Preferences::set_int("is_fist_time_play", 1);
+        Preferences::set_int(prefs::is_fist_time_play.name, 1);
     }
 
     void open_garage(int shown = -1) {
@@ -366,8 +369,8 @@ protected:
 // The garage shows each vehicle as the race draws it, painted when owned and dark when locked. The
 // pictures are drawn when the garage first opens, not while the home screen comes up on the maps.
 TEST_F(GarageCarouselTest, EachCellShowsTheVehicleAsTheRaceDrawsIt) {
-    Preferences::set_int("Car2", 1);
-    Preferences::set_int("Car4", 1);
+    Preferences::set_int(prefs::car_unlocked(2).name, 1);
+    Preferences::set_int(prefs::car_unlocked(4).name, 1);
     ASSERT_TRUE(eng->load_scene_now("Home"));
     step(2);
     auto sprite_of = [](const std::string& path) -> std::shared_ptr<engine::ImageData> {
@@ -401,7 +404,7 @@ TEST_F(GarageCarouselTest, FirstVisitCentresTheFirstVehicleWithItsUpgradePanel) 
     step(2);
     click_at(at("Canvas/Home/TabBar/item_garage"));
     EXPECT_EQ(vehicle_selector::last_show_index(), 1);
-    EXPECT_EQ(Preferences::get_int("SelectedCar", -1), 0);
+    EXPECT_EQ(Preferences::get_int(prefs::selected_car.name, -1), 0);
     EXPECT_EQ(root_x(), 1600);
     EXPECT_EQ(shown_panels(), (std::vector<std::string>{"VehicleSelector", "UpgradeCar"}));
     EXPECT_FALSE(shows(garage("unlock_btn")));
@@ -542,8 +545,8 @@ TEST_F(GarageCarouselTest, EachVehicleIsPricedFromItsRowOfTheLevelTable) {
 }
 
 TEST_F(GarageCarouselTest, TheListDrawsLockedAndOwnedVehiclesAndCountsAnyMarkAsOwned) {
-    Preferences::set_int("Car2", 3);  // the mark of the other menus
-    Preferences::set_int("Car3", -1);
+    Preferences::set_int(prefs::car_unlocked(2).name, 3);  // the mark of the other menus
+    Preferences::set_int(prefs::car_unlocked(3).name, -1);
     open_garage();
     struct Case {
         int cell;
@@ -620,7 +623,7 @@ TEST_F(GarageCarouselTest, UnlockPaysSelectsAndOffersTheShareOrOpensTheShopWhenS
             EXPECT_TRUE(shows(garage("unlock_btn")));
             continue;
         }
-        EXPECT_EQ(Preferences::get_string("SOFT_CURRENCY_1144", ""), c.coins_after == 1 ? "1" : "0");
+        EXPECT_EQ(Preferences::get_string(prefs::soft_currency.name, ""), c.coins_after == 1 ? "1" : "0");
         EXPECT_EQ(shown_panels(), (std::vector<std::string>{"VehicleSelector", "UpgradeCar"}));
         EXPECT_FALSE(shows(garage("unlock_btn")));
         const std::string cell = "LevelRoot/cell_" + std::to_string(car + 1) + "/";
@@ -644,8 +647,8 @@ TEST_F(GarageCarouselTest, TheUnlockButtonBuysOnlyTheVehicleCentredLast) {
     tap_next();
     ASSERT_EQ(vehicle_selector::selected_vehicle(), 2);
     click_at(garage("unlock_btn"));
-    EXPECT_EQ(Preferences::get_int("Car1", 0), 0);
-    EXPECT_EQ(Preferences::get_int("Car2", 0), 1);
+    EXPECT_EQ(Preferences::get_int(prefs::car_unlocked(1).name, 0), 0);
+    EXPECT_EQ(Preferences::get_int(prefs::car_unlocked(2).name, 0), 1);
     EXPECT_EQ(game::economy_helper::get_soft(), 1e12 - 5000000);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
 #include "game/race/StartPoint.h"
@@ -21,6 +22,8 @@
 #include "support/EngineFixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::Preferences;
 using game::Ghost;
@@ -119,7 +122,7 @@ protected:
 };
 
 TEST_F(GhostRun, PlaybackFrameNShowsSampleNAndHoldsPastTheEnd) {
-    Preferences::set_int("SelectedCar", 0);
+    Preferences::set_int(prefs::selected_car.name, 0);
     const int n = 4;
     write_record(0, n, 1);  // driven with vehicle 1
     Ghost* g = begin_run("Level0-1");
@@ -149,7 +152,7 @@ TEST_F(GhostRun, PlaybackFrameNShowsSampleNAndHoldsPastTheEnd) {
 }
 
 TEST_F(GhostRun, TheGhostLooksLikeTheVehicleThatDroveTheStoredRun) {
-    Preferences::set_int("SelectedCar", 0);
+    Preferences::set_int(prefs::selected_car.name, 0);
     write_record(0, 3, 1);
     Ghost* g = begin_run("Level0-1");
     ASSERT_NE(g, nullptr);
@@ -183,7 +186,7 @@ TEST_F(GhostRun, TheGhostLooksLikeTheVehicleThatDroveTheStoredRun) {
 }
 
 TEST_F(GhostRun, WithoutARecordTheFirstStopStoresTheRunWithTheSelectedCar) {
-    Preferences::set_int("SelectedCar", 2);
+    Preferences::set_int(prefs::selected_car.name, 2);
     Ghost* g = begin_run("Level0-1");
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->playback);
@@ -214,7 +217,7 @@ TEST_F(GhostRun, WithoutARecordTheFirstStopStoresTheRunWithTheSelectedCar) {
 }
 
 TEST_F(GhostRun, ARunEndingExactlyAtTheStoredXDoesNotReplaceIt) {
-    Preferences::set_int("SelectedCar", 3);
+    Preferences::set_int(prefs::selected_car.name, 3);
     write_record(0, 3, 1, 10.5f, true);
     const std::vector<std::string> before = stored_texts(0);
     Ghost* g = begin_run("Level0-1");
@@ -228,7 +231,7 @@ TEST_F(GhostRun, ARunEndingExactlyAtTheStoredXDoesNotReplaceIt) {
 }
 
 TEST_F(GhostRun, AFartherRunIsStoredWithItsCarAndAgainUnchangedByASecondStop) {
-    Preferences::set_int("SelectedCar", 3);
+    Preferences::set_int(prefs::selected_car.name, 3);
     write_record(0, 3, 1, 10.5f, true);
     const std::vector<std::string> before = stored_texts(0);
     Ghost* g = begin_run("Level0-1");
@@ -248,8 +251,8 @@ TEST_F(GhostRun, AFartherRunIsStoredWithItsCarAndAgainUnchangedByASecondStop) {
 }
 
 TEST_F(GhostRun, TheRecordOfTheMapRacedIsReadAndWrittenNotTheCarouselsMap) {
-    Preferences::set_int("SelectedLevel", 2);
-    Preferences::set_int("last_show_index_map", 0);
+    Preferences::set_int(prefs::selected_level.name, 2);
+    Preferences::set_int(prefs::last_show_index_map.name, 0);
     write_record(0, 3, 0, 1e6f, true);  // a far ghost of another map
     const std::vector<std::string> other = stored_texts(0);
     Ghost* g = begin_run("Level2-1");
@@ -283,7 +286,7 @@ TEST_F(GhostRun, AReplayStoresTheRunAndTheNextRunReplaysIt) {
 // Leaving for home stops the ghost like a replay does: a first run of the map is stored.
 TEST_F(GhostRun, LeavingForHomeStoresTheRun) {
     if (!engine::Engine::has_scene("Home")) engine::Engine::register_scene("Home", [] {});
-    Preferences::set_int("SelectedCar", 1);
+    Preferences::set_int(prefs::selected_car.name, 1);
     Ghost* g = begin_run("Level0-1");
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->playback);

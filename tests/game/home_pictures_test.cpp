@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/map_data.h"
 #include "support/EngineFixture.h"
@@ -22,6 +23,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::ImageData;
@@ -228,8 +231,8 @@ TEST_F(HomePicturesTest, AfterASecondOnHomeTheTabsOpenWithNothingLeftToPaint) {
 
 // The upgrade panel under the next vehicle shows that vehicle's tyre from the frame it is swiped in.
 TEST_F(HomePicturesTest, TheGarageShowsEachVehiclesTyreAsItIsSwipedIn) {
-    Preferences::set_int("Car1", 1);
-    Preferences::set_int("Car2", 1);
+    Preferences::set_int(prefs::car_unlocked(1).name, 1);
+    Preferences::set_int(prefs::car_unlocked(2).name, 1);
     open_home();
     click("Canvas/Home/TabBar/item_garage");
     for (int swipe = 0; swipe < 2; ++swipe) {
@@ -242,7 +245,7 @@ TEST_F(HomePicturesTest, TheGarageShowsEachVehiclesTyreAsItIsSwipedIn) {
             EXPECT_EQ(unmade_on_screen(), std::vector<std::string>{}) << "swipe " << swipe << ", frame " << k;
         }
     }
-    EXPECT_EQ(Preferences::get_int("last_show_index_vehicle", -1), 3);
+    EXPECT_EQ(Preferences::get_int(prefs::last_show_index_vehicle.name, -1), 3);
 }
 
 // Whichever card the carousel opens on, and while the row is dragged or flung along every card.
@@ -253,7 +256,7 @@ TEST_F(HomePicturesTest, MapCardsShowTheirPicturesAsTheyComeIntoView) {
     } cases[] = {{0, 120}, {7, -400}};
     for (const Case& c : cases) {
         SCOPED_TRACE("card " + std::to_string(c.stored_card) + ", " + std::to_string(c.step_px) + " px");
-        Preferences::set_int("last_show_index_map", c.stored_card);
+        Preferences::set_int(prefs::last_show_index_map.name, c.stored_card);
         for (int m = 0; m < 8; ++m) Preferences::set_int("Level" + std::to_string(m), 1);
         open_home();
         Vec2 p{640, 400};

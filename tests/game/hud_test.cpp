@@ -18,6 +18,7 @@
 #include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/game_controller.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
@@ -32,6 +33,8 @@
 #include "support/EngineFixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using game::play_GUI;
@@ -133,11 +136,20 @@ TEST_F(HudTest, LastChargeHidesTheButtonThenItComesBackAsABuyButton) {
     EXPECT_FLOAT_EQ(button->local_scale().x, 0.f);
     EXPECT_EQ(h->NO2_amount_txt->text(), "x0");
     EXPECT_TRUE(child(h->NO2_btn->game_object(), "Price")->active_self());
+    // Its place shows when it comes back: a full ring and the seconds left.
+    ASSERT_NE(h->NO2_wait.get(), nullptr);
+    EXPECT_TRUE(h->NO2_wait->active_self());
+    EXPECT_EQ(h->NO2_wait_txt->text(), "8");
+    EXPECT_NEAR(h->NO2_wait_ring->fill_amount(), 1.f, 0.01f);
 
-    advance(7.3);
+    advance(4.5);
+    EXPECT_EQ(h->NO2_wait_txt->text(), "3");
+    EXPECT_NEAR(h->NO2_wait_ring->fill_amount(), 0.4f, 0.02f);
+    advance(2.8);
     EXPECT_FLOAT_EQ(button->local_scale().x, 0.f);  // still away before 7.5 s
     advance(1.5);
     EXPECT_FLOAT_EQ(button->local_scale().x, 1.f);
+    EXPECT_FALSE(h->NO2_wait->active_self()) << "back: the ring is gone";
 
     // The next click buys a charge for 1 gold and uses it at once.
     h->NO2_btn->click();
@@ -310,10 +322,10 @@ protected:
         car->set_tag("Car");
     }
     game::GameManager* start_race(int stars, int best, int last) {
-        engine::Preferences::set_int("SelectedLevel", 0);
-        engine::Preferences::set_int("level_stars0", stars);
-        engine::Preferences::set_int("BestDistance0", best);
-        engine::Preferences::set_int("LastDistance0", last);
+        engine::Preferences::set_int(prefs::selected_level.name, 0);
+        engine::Preferences::set_int(prefs::level_stars(0).name, stars);
+        engine::Preferences::set_int(prefs::best_distance(0).name, best);
+        engine::Preferences::set_int(prefs::last_distance(0).name, last);
         auto* m = GameObject::create("GameManager")->add_component<game::GameManager>();
         step(2);
         return m;
@@ -407,7 +419,7 @@ TEST_F(HudRaceTest, ProgressLabelsFollowTheSelectedMapAndTheCarBothWays) {
             car->transform()->set_position({0, 0, 0});  // a new race starts short of every flag
             step();
             const std::string n = std::to_string(st.map);
-            engine::Preferences::set_int("SelectedLevel", st.map);
+            engine::Preferences::set_int(prefs::selected_level.name, st.map);
             engine::Preferences::set_int("level_stars" + n, st.stars);
             engine::Preferences::set_int("BestDistance" + n, st.best);
             engine::Preferences::set_int("LastDistance" + n, 0);

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/core/Preferences.h"
+#include "game/core/pref_keys.h"
 #include "support/EngineFixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using game::language_text;
 
@@ -49,7 +52,7 @@ protected:
         EngineFixture::TearDown();
     }
     void load(const std::string& setting) {
-        engine::Preferences::set_string("SETTING_LANGUAGE", setting);
+        engine::Preferences::set_string(prefs::language.name, setting);
         language_text::load_language();
     }
 };
@@ -76,7 +79,7 @@ TEST_F(LanguageTextTest, UnknownNameOrOtherLetterCaseGivesEnglish) {
 }
 
 TEST_F(LanguageTextTest, SettingOfAnotherTypeReadsAsEnglish) {
-    engine::Preferences::set_int("SETTING_LANGUAGE", 4);
+    engine::Preferences::set_int(prefs::language.name, 4);
     language_text::load_language();
     EXPECT_EQ(language_text::current_language, "English");
 }

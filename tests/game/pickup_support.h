@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/pref_keys.h"
 #include "game/race/GameManager.h"
 #include "game/race/coin_item.h"
 #include "game/race/fuel_item.h"
@@ -61,8 +62,8 @@ protected:
     void build(float flag3_x) {
         content::register_pickup_templates();
         // Two stars stored: the third flag is the target, so driving past the first two ends nothing.
-        engine::Preferences::set_int("SelectedLevel", 0);
-        engine::Preferences::set_int("level_stars0", 2);
+        engine::Preferences::set_int(game::prefs::selected_level.name, 0);
+        engine::Preferences::set_int(game::prefs::level_stars(0).name, 2);
         make_ground(-100, 20000);
         const char* names[3] = {"finish_flag", "finish_flag (1)", "finish_flag (2)"};
         for (int i = 0; i < 3; ++i)

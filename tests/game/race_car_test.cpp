@@ -227,11 +227,15 @@ TEST_F(RaceCar, AttitudeCorrectionDuringBoost) {
     for (const Case& c : cases) {
         engine::Log::clear();
         rb->set_rotation(c.tilt);
-        rb->set_angular_velocity(0);
+        rb->set_angular_velocity(-12.5f);
         car->last_attitude_fix_time = -10;
         car->is_boosting = true;
         car->attitude_correction();
         EXPECT_EQ(engine::Log::contains("STOP TURQUE"), c.stop_torque_logged) << c.tilt;
+        // Nose down, the spin it stops is logged in words, never as a bare number.
+        const char* spin = "boost attitude correction, nose down: angular velocity -12.5 stopped";
+        EXPECT_EQ(engine::Log::contains(spin), c.tilt == 250)
+            << c.tilt;
         EXPECT_FLOAT_EQ(rb->angular_drag(), c.drag_after) << c.tilt;
         // Within 0.5 s nothing more happens.
         engine::Log::clear();
@@ -290,6 +294,48 @@ TEST_F(RaceCar, PitchFollowsThePedals) {
     EXPECT_NEAR(src->pitch(), 2.26f, 1e-5f);
     for (int i = 0; i < 200; ++i) car->EngineSoundMobile();
     EXPECT_NEAR(src->pitch(), 1.f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A velocity, spin, force, torque or place that is not a finite number never reaches the world: one
+// warning for each way in names the body, and the world's next step leaves it at a finite place, moving
+// finitely.
+TEST_F(RaceCar, NonFiniteInputsToTheBodyAreRefused) {
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Case {
+        const char* what;
+        void (*give)(engine::Rigidbody2D&, float);
+    } cases[] = {
+        {"velocity", [](engine::Rigidbody2D& b, float v) { b.set_velocity({v, 0}); }},
+        {"spin", [](engine::Rigidbody2D& b, float v) { b.set_angular_velocity(v); }},
+        {"force", [](engine::Rigidbody2D& b, float v) { b.add_force({0, v}); }},
+        {"impulse at a point",
+         [](engine::Rigidbody2D& b, float v) {
+             b.add_force_at_position({1, 0}, {v, 0}, engine::ForceMode2D::Impulse);
+         }},
+        {"torque", [](engine::Rigidbody2D& b, float v) { b.add_torque(v); }},
+        {"position", [](engine::Rigidbody2D& b, float v) { b.set_position({0, v}); }},
+        {"rotation", [](engine::Rigidbody2D& b, float v) { b.set_rotation(v); }},
+    };
+    step(2);
+    int warnings = 0;
+    for (const Case& c : cases) {
+        for (float v : {nan, inf, -inf}) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(v));
+            c.give(*rb, v);
+            step(1);
+            const engine::Vec3 p = body->transform()->position();
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) &&
+                        std::isfinite(body->transform()->rotation()));
+            EXPECT_TRUE(std::isfinite(rb->velocity().x) && std::isfinite(rb->angular_velocity()));
+        }
+    }
+    for (const std::string& l : engine::Log::lines())
+        warnings += l.find("on 'Body' was given") != std::string::npos;
+    EXPECT_EQ(warnings, 7) << "one warning for each way in, however often it is given such a value";
 }
 
 }  // namespace

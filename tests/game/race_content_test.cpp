@@ -21,6 +21,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
 #include "engine/render/Painter.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/DeadTrigger.h"
 #include "game/race/GameManager.h"
@@ -29,6 +30,8 @@
 #include "support/EngineFixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 class RaceContent : public testsupport::EngineFixture {
 protected:
@@ -187,7 +190,7 @@ TEST_F(RaceContent, ProgressMarkerShowsTheVehicleBeingRaced) {
     for (const Case& c : cases) {
         SCOPED_TRACE("stored vehicle " + std::to_string(c.stored));
         engine::Preferences::delete_all();
-        engine::Preferences::set_int("SelectedCar", c.stored);
+        engine::Preferences::set_int(prefs::selected_car.name, c.stored);
         ASSERT_TRUE(eng->load_scene_now("Level0-1"));
         advance(1);
         game::play_GUI* hud = game::play_GUI::Instance.get();
@@ -208,7 +211,7 @@ TEST_F(RaceContent, ProgressMarkerShowsTheVehicleBeingRaced) {
 TEST_F(RaceContent, EveryVehicleReachesTheFirstFlagOfMapZeroOnTheGasAlone) {
     for (size_t car = 0; car < content::vehicle_table().size(); ++car) {
         engine::Preferences::delete_all();
-        engine::Preferences::set_int("SelectedCar", static_cast<int>(car));
+        engine::Preferences::set_int(prefs::selected_car.name, static_cast<int>(car));
         ASSERT_TRUE(eng->load_scene_now("Level0-1"));
         press(engine::Key::Right);
         game::GameManager* gm = game::GameManager::Instance.get();
@@ -216,7 +219,7 @@ TEST_F(RaceContent, EveryVehicleReachesTheFirstFlagOfMapZeroOnTheGasAlone) {
         for (int i = 0; i < 60 * 60 && !gm->is_finished && !gm->isDead; ++i) step(1);
         EXPECT_TRUE(gm->is_finished) << "vehicle " << car;
         EXPECT_FALSE(gm->isDead) << "vehicle " << car;
-        EXPECT_EQ(engine::Preferences::get_int("level_stars0"), 1) << "vehicle " << car;
+        EXPECT_EQ(engine::Preferences::get_int(prefs::level_stars(0).name), 1) << "vehicle " << car;
         release(engine::Key::Right);
         step(1);
     }

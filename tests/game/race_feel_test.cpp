@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
 #include "game/race/gauge.h"
@@ -27,6 +28,8 @@
 #include "support/EngineFixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using game::CarController;
 using game::GameManager;
@@ -89,7 +92,7 @@ protected:
     // A race with vehicle v on a scene, past the 0.6 s in which the vehicle settles.
     CarController* start(const std::string& scene, int vehicle) {
         engine::Preferences::delete_all();
-        engine::Preferences::set_int("SelectedCar", vehicle);
+        engine::Preferences::set_int(prefs::selected_car.name, vehicle);
         if (!eng->load_scene_now(scene)) return nullptr;
         advance(1.5);
         return CarController::Instance.get();
@@ -248,7 +251,7 @@ TEST_F(RaceFeel, TheFirstVehicleDrivenSensiblyReachesTheFirstFlagOfEveryMap) {
     for (const content::MapSpec& m : content::map_table()) {
         SCOPED_TRACE(m.title);
         engine::Preferences::delete_all();
-        engine::Preferences::set_int("SelectedLevel", m.number);
+        engine::Preferences::set_int(prefs::selected_level.name, m.number);
         ASSERT_TRUE(eng->load_scene_now(content::race_scene_name(m.number, true)));
         GameManager* gm = GameManager::Instance.get();
         ASSERT_NE(gm, nullptr);
@@ -291,7 +294,7 @@ TEST_F(RaceFeel, SpeedNeedleTurnsFurtherTheFasterTheVehicleGoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE("vehicle " + std::to_string(c.vehicle));
         engine::Preferences::delete_all();
-        engine::Preferences::set_int("SelectedCar", c.vehicle);
+        engine::Preferences::set_int(prefs::selected_car.name, c.vehicle);
         engine::Preferences::set_int("Engine" + std::to_string(c.vehicle), c.engine_level);
         ASSERT_TRUE(eng->load_scene_now("FeelFlat"));
         advance(1.5);

@@ -8,6 +8,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
 #include "game/race/gauge.h"
@@ -16,6 +17,8 @@
 #include "support/EngineFixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using game::GameManager;
 
@@ -91,7 +94,7 @@ TEST_F(RaceManager, ReachingTheTargetFlagEarnsTheNextStar) {
     };
     int runs = 0;
     for (const Case& c : cases) {
-        engine::Preferences::set_int("level_stars0", c.stored);
+        engine::Preferences::set_int(prefs::level_stars(0).name, c.stored);
         GameManager* gm = load();
         ASSERT_NE(gm, nullptr);
         EXPECT_EQ(gm->finish_point_1_star->active_self(), c.flag1_shown) << c.stored;
@@ -106,10 +109,11 @@ TEST_F(RaceManager, ReachingTheTargetFlagEarnsTheNextStar) {
         step(2);
         EXPECT_TRUE(gm->is_finished) << c.stored;
         ++runs;
-        EXPECT_EQ(engine::Preferences::get_int("level_stars0"), c.after) << c.stored;
-        EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), runs);
-        EXPECT_EQ(engine::Preferences::get_int("is_fist_time_win WIN"), 1);
-        EXPECT_EQ(engine::Preferences::get_int("LastDistance0"), game::race_distance_record::distance);
+        EXPECT_EQ(engine::Preferences::get_int(prefs::level_stars(0).name), c.after) << c.stored;
+        EXPECT_EQ(engine::Preferences::get_int(prefs::count_play_finish.name), runs);
+        EXPECT_EQ(engine::Preferences::get_int(prefs::is_fist_time_win.name), 1);
+        EXPECT_EQ(engine::Preferences::get_int(prefs::last_distance(0).name),
+                  game::race_distance_record::distance);
         // Frozen: the controller is off and the body static.
         EXPECT_FALSE(game::CarController::Instance->enabled());
         EXPECT_EQ(body()->body_type(), engine::RigidbodyType2D::Static);
@@ -119,7 +123,7 @@ TEST_F(RaceManager, ReachingTheTargetFlagEarnsTheNextStar) {
         gm->StartDead();
         step(60);
         EXPECT_FALSE(gm->is_ending);
-        EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), runs);
+        EXPECT_EQ(engine::Preferences::get_int(prefs::count_play_finish.name), runs);
         // 3 s after the finish the camera is moved over the car.
         step(150);
         auto* cam = engine::find_object_of_type<engine::Camera>();
@@ -194,7 +198,7 @@ TEST_F(RaceManager, StartDeadGuards) {
     EXPECT_FALSE(gm->is_ending);
     EXPECT_TRUE(engine::Log::contains("StartDead()"));
     EXPECT_TRUE(engine::Log::contains("DEAD"));
-    EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), 0);
+    EXPECT_EQ(engine::Preferences::get_int(prefs::count_play_finish.name), 0);
     // Down: one ending, one failure, however often it is asked for.
     engine::GameObject* root = game::CarController::Instance->transform()->parent()->game_object();
     gm->isDead = true;
@@ -203,7 +207,7 @@ TEST_F(RaceManager, StartDeadGuards) {
     EXPECT_TRUE(gm->is_ending);
     EXPECT_TRUE(gm->is_end_game());
     step(40);
-    EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), 1);
+    EXPECT_EQ(engine::Preferences::get_int(prefs::count_play_finish.name), 1);
     // The wreck split: the copy shows the body, the car keeps only its wheels.
     step(200);
     auto cars = engine::GameObject::find_game_objects_with_tag("Car");
@@ -215,7 +219,7 @@ TEST_F(RaceManager, StartDeadGuards) {
     gm->car_transform->set_position({1000, 10, 0});
     step(2);
     EXPECT_FALSE(gm->is_finished);
-    EXPECT_EQ(engine::Preferences::get_int("count_play_finish PLAY"), 1);
+    EXPECT_EQ(engine::Preferences::get_int(prefs::count_play_finish.name), 1);
 }
 
 // The wreck is a new vehicle: it settles for its own first moments, then falls, whatever the live car

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/render/Camera.h"
+#include "game/core/pref_keys.h"
 #include "game/race/GameManager.h"
 #include "game/race/SmoothFollow2D.h"
 #include "game/race/StartPoint.h"
@@ -19,6 +20,8 @@
 #include "support/EngineFixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using game::race_distance_record;
 
@@ -40,20 +43,20 @@ TEST_F(RaceRecord, CommitTable) {
         int best_after;
     } cases[] = {
         {0, 10, true, 10}, {10, 10, false, 10}, {0, -3, false, 0}, {25, 7, false, 25}, {7, 8, true, 8}};
-    engine::Preferences::set_int("SelectedLevel", 4);
+    engine::Preferences::set_int(prefs::selected_level.name, 4);
     for (const Case& c : cases) {
-        engine::Preferences::set_int("BestDistance4", c.stored_best);
+        engine::Preferences::set_int(prefs::best_distance(4).name, c.stored_best);
         race_distance_record::begin_run(100);
         EXPECT_FALSE(race_distance_record::is_new_best);
         EXPECT_EQ(race_distance_record::distance, 0);
         race_distance_record::distance = c.distance;
         race_distance_record::commit_distances();
         EXPECT_EQ(race_distance_record::is_new_best, c.new_best) << c.distance;
-        EXPECT_EQ(engine::Preferences::get_int("BestDistance4"), c.best_after) << c.distance;
-        EXPECT_EQ(engine::Preferences::get_int("LastDistance4"), c.distance) << c.distance;
+        EXPECT_EQ(engine::Preferences::get_int(prefs::best_distance(4).name), c.best_after) << c.distance;
+        EXPECT_EQ(engine::Preferences::get_int(prefs::last_distance(4).name), c.distance) << c.distance;
     }
     // Another map's keys are untouched.
-    EXPECT_FALSE(engine::Preferences::has_key("BestDistance0"));
+    EXPECT_FALSE(engine::Preferences::has_key(prefs::best_distance(0).name));
 }
 
 TEST_F(RaceRecord, ProgressIsNotClamped) {
@@ -64,12 +67,39 @@ TEST_F(RaceRecord, ProgressIsNotClamped) {
     EXPECT_GT(race_distance_record::get_progress(), 1.f);
 }
 
+// A race scene loaded by its name (as --scene does) records its ending under the map it is named after,
+// whatever map was chosen before.
+TEST_F(RaceRecord, ARaceLoadedByItsSceneRecordsUnderItsOwnMap) {
+    struct Case {
+        const char* scene;
+        int map;
+    } cases[] = {{"Level1-1", 1}, {"Level2-1", 2}, {"Level0-1", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        engine::Preferences::delete_all();
+        engine::Preferences::set_int(game::prefs::selected_level.name, c.map == 0 ? 3 : 0);
+        ASSERT_TRUE(eng->load_scene_now(c.scene));
+        step(30);
+        game::GameManager* gm = game::GameManager::Instance.get();
+        ASSERT_NE(gm, nullptr);
+        gm->isDead = true;
+        gm->StartDead();
+        step(240);
+        EXPECT_EQ(game::GameManager::selected_level(), c.map);
+        EXPECT_TRUE(engine::Preferences::has_key(game::prefs::last_distance(c.map).name));
+        for (int other = 0; other < 4; ++other) {
+            if (other == c.map) continue;
+            EXPECT_FALSE(engine::Preferences::has_key(game::prefs::last_distance(other).name)) << other;
+        }
+    }
+}
+
 TEST_F(RaceRecord, ReplayReloadsTheRaceWithTimeRunning) {
     ASSERT_TRUE(eng->load_scene_now("Level2-1"));
     step(5);
     engine::Time::set_time_scale(0);
     game::racing_controller::Replay();
-    EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Current");
+    EXPECT_EQ(engine::Preferences::get_string(prefs::next_scene.name), "Current");
     EXPECT_EQ(engine::Time::time_scale(), 1.f);
     step(2);
     EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level2-1");
@@ -82,7 +112,7 @@ TEST_F(RaceRecord, HomeLoadsTheHomeScene) {
     step(5);
     engine::Time::set_time_scale(0);
     game::racing_controller::Home();
-    EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Home");
+    EXPECT_EQ(engine::Preferences::get_string(prefs::next_scene.name), "Home");
     EXPECT_EQ(engine::Time::time_scale(), 1.f);
     step(2);
     EXPECT_EQ(engine::SceneManager::active_scene_name(), "Home");
@@ -101,7 +131,7 @@ TEST_F(RaceRecord, HomeWithoutAHomeSceneStaysOnTheResultScreen) {
     game::racing_controller::Home();
     step(2);
     EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level0-1");
-    EXPECT_EQ(engine::Preferences::get_string("NextScene"), "Home");
+    EXPECT_EQ(engine::Preferences::get_string(prefs::next_scene.name), "Home");
     auto* overlay = game::loading_GUI_v1::Instance.get();
     EXPECT_TRUE(!overlay || !overlay->game_object()->active_in_hierarchy())
         << "no overlay left over the screen";
@@ -111,7 +141,7 @@ TEST_F(RaceRecord, UnknownNextSceneLoadsNothing) {
     ASSERT_TRUE(eng->load_scene_now("Level0-1"));
     step(2);
     for (const char* next : {"", "Garage", "current"}) {
-        engine::Preferences::set_string("NextScene", next);
+        engine::Preferences::set_string(prefs::next_scene.name, next);
         game::racing_controller::LoadNextScene();
         step(2);
         EXPECT_EQ(engine::SceneManager::active_scene_name(), "Level0-1") << next;
@@ -129,7 +159,7 @@ TEST_F(RaceRecord, StartPointMakesTheSelectedCarOrTheFirst) {
                  {-1, "car_0(Clone)", true}};
     for (const Case& c : cases) {
         engine::Log::clear();
-        engine::Preferences::set_int("SelectedCar", c.selected);
+        engine::Preferences::set_int(prefs::selected_car.name, c.selected);
         ASSERT_TRUE(eng->load_scene_now("Level0-1"));
         step(1);
         auto* sp = game::GameManager::Instance->startPoint->get_component<game::StartPoint>();

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
 #include "game/race/SettingsLoader.h"
@@ -16,6 +17,8 @@
 #include "support/EngineFixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using game::upgrade_config;
 
@@ -97,7 +100,7 @@ TEST_F(RaceUpgradeScene, NoStoredLevelsGiveLevelZero) {
 }
 
 TEST_F(RaceUpgradeScene, LevelsAreReadPerSelectedCar) {
-    engine::Preferences::set_int("SelectedCar", 2);
+    engine::Preferences::set_int(prefs::selected_car.name, 2);
     for (const char* key : {"Engine", "Speed", "Suspension", "Fuel"}) {
         engine::Preferences::set_int(std::string(key) + "2", 9);
         engine::Preferences::set_int(std::string(key) + "0", 3);  // another car's levels stay out
@@ -112,10 +115,10 @@ TEST_F(RaceUpgradeScene, LevelsAreReadPerSelectedCar) {
 }
 
 TEST_F(RaceUpgradeScene, LevelsOutsideTheTablesAreClamped) {
-    engine::Preferences::set_int("Engine0", 15);
-    engine::Preferences::set_int("Speed0", -3);
-    engine::Preferences::set_int("Suspension0", 12);
-    engine::Preferences::set_int("Fuel0", 10);
+    engine::Preferences::set_int(prefs::upgrade_engine(0).name, 15);
+    engine::Preferences::set_int(prefs::upgrade_speed(0).name, -3);
+    engine::Preferences::set_int(prefs::upgrade_suspension(0).name, 12);
+    engine::Preferences::set_int(prefs::upgrade_fuel(0).name, 10);
     game::CarController* car = load_race();
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->base_motor_power, 1920.f);
@@ -136,8 +139,8 @@ TEST_F(RaceUpgradeScene, EngineSoundFollowsTheSwitchAndTheClip) {
         {0, 0.f, false, 0.3f * 2.f},  // switch off: set up but silent
     };
     for (const Case& c : cases) {
-        engine::Preferences::set_int("SelectedCar", c.car);
-        engine::Preferences::set_float("EngineVolume", c.switch_value);
+        engine::Preferences::set_int(prefs::selected_car.name, c.car);
+        engine::Preferences::set_float(prefs::engine_volume.name, c.switch_value);
         game::CarController* car = load_race();
         ASSERT_NE(car, nullptr);
         auto* src = car->get_component<engine::AudioSource>();

@@ -523,6 +523,10 @@ TEST_F(RewardEffectTest, SpriteSourceIsProjectedAndAnchorsTheText) {
     EXPECT_NEAR(all[0]->start_position.y, 360.f, 0.5f);
     auto* text = obj("text(1)")->get_component<game::effect_coins_text>();
     EXPECT_EQ(text->anchor_sprite.get(), coin);
+    // It starts above the pickup, clear of the vehicle that took it, and the particles burst upward only,
+    // never down through the ground.
+    EXPECT_GE(text->transform()->position().y, 360.f + effect_earning::kWorldTextLift - 0.5f);
+    for (effect_earning* p : all) EXPECT_TRUE(p->burst_up_only);
     // The text keeps to the coin's screen x as it moves.
     coin->transform()->set_position({1, 0, 0});
     step(1);

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/rewards/daily_reward_v2.h"
 #include "game/services/AdsHandler.h"
@@ -34,6 +35,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using game::earning_type;
@@ -299,7 +302,7 @@ TEST_F(RewardPopupTest, DoublingAGoldGiftPaysItOnceMore) {
     receive_GUI_popup* r = open(1, 0, 0, -1, usd * 24000.f, usd);
     GameObject::create("AdsHandler")->add_component<game::AdsHandler>();
     r->showAds();
-    EXPECT_EQ(engine::Preferences::get_int("VideoPurpose", 0), 6);
+    EXPECT_EQ(engine::Preferences::get_int(prefs::video_purpose.name, 0), 6);
     r->onRewardedShown();
 
     EXPECT_EQ(economy_helper::get_hard(), 2.f);

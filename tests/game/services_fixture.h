@@ -7,6 +7,7 @@
 #include "engine/services/FakeSocial.h"
 #include "engine/services/Services.h"
 #include "game/core/FacebookController.h"
+#include "game/core/pref_keys.h"
 #include "support/EngineFixture.h"
 
 namespace testsupport {
@@ -40,8 +41,8 @@ protected:
     // A returning player: the tutorial and the welcome gift of the first visits are behind them, so neither
     // covers the home screen. Seed it again after a test wipes the store or restarts the engine.
     static void past_first_visits() {
-        engine::Preferences::set_int("tutorial show", 1);
-        engine::Preferences::set_int("is_first_bonus aa", 1);
+        engine::Preferences::set_int(game::prefs::tutorial_show.name, 1);
+        engine::Preferences::set_int(game::prefs::is_first_bonus.name, 1);
     }
 
     std::vector<std::string> messages(const std::string& category) const {

@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/help_GUI.h"
 #include "game/services/fb.h"
@@ -40,6 +41,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Preferences;
@@ -157,8 +160,8 @@ TEST_F(SettingsTest, EachSwitchShowsTheStoredValueAndOneClickFlipsIt) {
         const char* category;
         bool is_music;
     };
-    const Key keys[] = {{"EngineVolume", "sound_btn", "sound", false},
-                        {"MusicVolume", "music_btn", "music", true}};
+    const Key keys[] = {{prefs::engine_volume.name, "sound_btn", "sound", false},
+                        {prefs::music_volume.name, "music_btn", "music", true}};
     for (const Key& k : keys) {
         for (const Row& r : rows) {
             const std::string what =
@@ -166,7 +169,7 @@ TEST_F(SettingsTest, EachSwitchShowsTheStoredValueAndOneClickFlipsIt) {
             Preferences::delete_all();
             if (r.stored) Preferences::set_float(k.key, *r.stored);
             // The other switch on, so the menu music's flag only moves by the music switch.
-            Preferences::set_float(k.is_music ? "EngineVolume" : "MusicVolume", 1.f);
+            Preferences::set_float(k.is_music ? prefs::engine_volume.name : prefs::music_volume.name, 1.f);
             menu_music()->set_mute(false);
             fakes.analytics->events.clear();
 
@@ -206,11 +209,12 @@ TEST_F(SettingsTest, EachSwitchShowsTheStoredValueAndOneClickFlipsIt) {
 
 TEST_F(SettingsTest, ASwitchWhoseKeyWentMissingTurnsOn) {
     settings_GUI* s = open();
-    for (const char* key : {"EngineVolume", "MusicVolume"}) Preferences::delete_key(key);
+    for (const char* key : {prefs::engine_volume.name, prefs::music_volume.name})
+        Preferences::delete_key(key);
     click("sound_btn");
     click("music_btn");
-    EXPECT_EQ(Preferences::get_float("EngineVolume", -1.f), 1.f);
-    EXPECT_EQ(Preferences::get_float("MusicVolume", -1.f), 1.f);
+    EXPECT_EQ(Preferences::get_float(prefs::engine_volume.name, -1.f), 1.f);
+    EXPECT_EQ(Preferences::get_float(prefs::music_volume.name, -1.f), 1.f);
     EXPECT_EQ(messages("sound"), std::vector<std::string>{"True"});
     EXPECT_EQ(messages("music"), std::vector<std::string>{"True"});
     EXPECT_TRUE(shown(s->sound_switch->btn_on.get()));

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/home_GUI.h"
 #include "game/services/ShareScreenshot.h"
@@ -26,6 +27,8 @@
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Preferences;
@@ -107,9 +110,9 @@ TEST_F(SharePopupTest, MapPopupShowsTheCardOfTheChosenMap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.stored < 0)
-            Preferences::delete_key("SelectedLevel");
+            Preferences::delete_key(prefs::selected_level.name);
         else
-            Preferences::set_int("SelectedLevel", c.stored);
+            Preferences::set_int(prefs::selected_level.name, c.stored);
         social_share_GUI* s = open(true);
         ASSERT_TRUE(showing(s));
         EXPECT_EQ(s->message_txt->text(), "Congratulations!\nUnlocked successfully:");
@@ -135,7 +138,7 @@ TEST_F(SharePopupTest, MapPopupShowsTheCardOfTheChosenMap) {
 }
 
 TEST_F(SharePopupTest, PlayOnTheCopiedCardClosesThePopupAndTheCardItselfDoesNothing) {
-    Preferences::set_int("SelectedLevel", 0);
+    Preferences::set_int(prefs::selected_level.name, 0);
     social_share_GUI* s = open(true);
     ASSERT_TRUE(showing(s));
     advance(0.6);
@@ -154,7 +157,7 @@ TEST_F(SharePopupTest, VehiclePopupShowsTheChosenVehiclesCellBelowTheCentre) {
     GameObject* cell = home("VehicleSelector/LevelRoot/cell_2");
     ASSERT_NE(cell, nullptr);
     GameObject* dark = GameObject::create("dark_bg_img", cell->transform());
-    Preferences::set_int("SelectedCar", 1);
+    Preferences::set_int(prefs::selected_car.name, 1);
     social_share_GUI* s = open(false);
     ASSERT_TRUE(showing(s));
     const std::vector<GameObject*> items = copies(s);
@@ -175,9 +178,9 @@ TEST_F(SharePopupTest, StoredIndexOutsideTheListsCopiesNothingAndStillShares) {
         int stored;
         const char* action;
     } cases[] = {
-        {true, "SelectedLevel", 99, "unlock_map"},
-        {false, "SelectedCar", -3, "unlock_car"},
-        {false, "SelectedCar", 5, "unlock_car"},
+        {true, prefs::selected_level.name, 99, "unlock_map"},
+        {false, prefs::selected_car.name, -3, "unlock_car"},
+        {false, prefs::selected_car.name, 5, "unlock_car"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
@@ -201,8 +204,8 @@ TEST_F(SharePopupTest, StoredIndexOutsideTheListsCopiesNothingAndStillShares) {
 }
 
 TEST_F(SharePopupTest, ReopeningReplacesTheShareListenerAndTheContent) {
-    Preferences::set_int("SelectedLevel", 2);
-    Preferences::set_int("SelectedCar", 0);
+    Preferences::set_int(prefs::selected_level.name, 2);
+    Preferences::set_int(prefs::selected_car.name, 0);
     social_share_GUI* first = open(true);
     ASSERT_TRUE(showing(first));
     first->close();

@@ -13,11 +13,14 @@
 #include "engine/core/Settings.h"
 #include "engine/services/FakeSocial.h"
 #include "engine/ui/Text.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/game_controller.h"
 #include "game/services/fb.h"
 #include "tests/game/services_fixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::GameObject;
 using engine::Log;
@@ -102,7 +105,7 @@ TEST_F(SocialPageTest, LoginKeepsTheUserIdOnlyWhenGranted) {
     fb::login(true);
     step(1);
     EXPECT_TRUE(Log::contains("User cancelled login"));
-    EXPECT_FALSE(Preferences::has_key("FB_USER_ID"));
+    EXPECT_FALSE(Preferences::has_key(prefs::fb_user_id.name));
     EXPECT_TRUE(fb::is_need_login());
     ASSERT_EQ(fakes.social->login_requests.size(), 1u);
     EXPECT_EQ(fakes.social->login_requests[0],
@@ -116,7 +119,7 @@ TEST_F(SocialPageTest, LoginKeepsTheUserIdOnlyWhenGranted) {
     fb::login();
     step(1);
     EXPECT_EQ(fb::user_id(), "10203");
-    EXPECT_EQ(Preferences::get_string("FB_USER_ID"), "10203");
+    EXPECT_EQ(Preferences::get_string(prefs::fb_user_id.name), "10203");
     EXPECT_FALSE(fb::is_need_login());
     EXPECT_EQ(Log::count("public_profile"), 1);
     EXPECT_EQ(Log::count("email"), 1);

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "game/core/SoundManager.h"
 #include "game/core/helper.h"
+#include "game/core/pref_keys.h"
 #include "game/core/stop_sound_scheduled.h"
 #include "support/EngineFixture.h"
 
@@ -22,6 +23,8 @@ using engine::Preferences;
 using game::SoundManager;
 
 namespace {
+
+namespace prefs = game::prefs;
 
 // A component to run the caller's routines on.
 class RoutineHost : public engine::Component {
@@ -150,14 +153,14 @@ TEST_F(SoundManagerTest, SwitchTable) {
 }
 
 TEST_F(SoundManagerTest, LoadMusicAndSoundOnFreshStoreWritesBothKeys) {
-    ASSERT_FALSE(Preferences::has_key("EngineVolume"));
-    ASSERT_FALSE(Preferences::has_key("MusicVolume"));
+    ASSERT_FALSE(Preferences::has_key(prefs::engine_volume.name));
+    ASSERT_FALSE(Preferences::has_key(prefs::music_volume.name));
     manager->click_sound();
     EXPECT_FALSE(manager->click->is_playing()) << "no effect before the home screen has started once";
     manager->mainMusic->set_mute(true);
     manager->LoadMusicAndSound();
-    EXPECT_FLOAT_EQ(Preferences::get_float("EngineVolume", 0.f), 1.f);
-    EXPECT_FLOAT_EQ(Preferences::get_float("MusicVolume", 0.f), 1.f);
+    EXPECT_FLOAT_EQ(Preferences::get_float(prefs::engine_volume.name, 0.f), 1.f);
+    EXPECT_FLOAT_EQ(Preferences::get_float(prefs::music_volume.name, 0.f), 1.f);
     EXPECT_TRUE(manager->mainMusic->is_playing());
     EXPECT_FALSE(manager->mainMusic->mute());
     manager->click_sound();

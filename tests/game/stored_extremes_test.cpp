@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <variant>
@@ -11,6 +12,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/economy_helper.h"
+#include "game/core/map_stars.h"
+#include "game/core/nitro_stock.h"
+#include "game/core/pref_keys.h"
+#include "game/core/stored_range.h"
 #include "game/flow/game_controller.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
@@ -72,60 +78,98 @@ protected:
     }
 };
 
+int warnings_about(const std::string& key) {
+    int n = 0;
+    for (const std::string& l : engine::Log::lines())
+        n += l.find("under '" + key + "' is outside") != std::string::npos;
+    return n;
+}
+
+// Each stored number at the edge of its type, with what the game makes of it: a value the screens
+// cannot show reads clamped to its range (or reset, when it is no number) with one warning for the
+// key, and the store keeps it until the game writes the key; any other value is used as it stands.
+// Every row then visits the home screen and plays a run to the flag and one to a crash.
 TEST_F(StoredExtremes, EveryStoredNumberAtTheEdgesOfItsType) {
+    using game::economy_helper;
+    namespace prefs = game::prefs;
+    const auto coins = [] { return economy_helper::get_soft(); };
+    const auto gold = [] { return static_cast<double>(economy_helper::get_hard()); };
+    const auto earned = [] { return static_cast<double>(economy_helper::get_earned_usd()); };
+    const auto nitro = [] { return static_cast<double>(game::nitro_stock::amount()); };
+    const auto stars = [] { return static_cast<double>(game::map_stars::get(0)); };
+    enum class Outcome { Kept, Clamped, Reset };
     struct Case {
-        const char* key;
+        std::string key;
         Value value;
+        Outcome outcome;
+        std::function<double()> read;  // the game's reader (none: the value is used as it stands)
+        double expected;
     } cases[] = {
-        {"NO2_amount_444", kMin},
-        {"NO2_amount_444", kMax},
-        {"level_stars0", kMin},
-        {"level_stars0", kMax},
-        {"count_play_finish PLAY", kMin},
-        {"count_play_finish PLAY", kMax},
-        {"SelectedCar", kMin},
-        {"SelectedCar", kMax},
-        {"SelectedLevel", kMin},
-        {"SelectedLevel", kMax},
-        {"Engine0", kMin},
-        {"Engine0", kMax},
-        {"Wheel0", kMax},
-        {"Suspension0", kMin},
-        {"Fuel0", kMax},
-        {"BestDistance0", kMin},
-        {"BestDistance0", kMax},
-        {"LastDistance0", kMax},
-        {"last_level_bonus_815", kMin},
-        {"last_level_bonus_815", kMax},
-        {"Ghost_0_Skin", kMin},
-        {"Ghost_0_Skin", kMax},
-        {"Test1Cohort", kMax},
-        {"Test2Cohort", kMin},
-        {"is_fist_time_win WIN", kMin},
-        {"last_show_index_map", kMax},
-        {"last_show_index_map", kMin},
-        {"TAG_USD_SPEND_11234", kNaN},
-        {"TAG_USD_SPEND_11234", kInf},
-        {"TAG_USD_SPEND_11234", -kInf},
-        {"TAG_USD_SPEND_11234", 3.4e38f},
-        {"HARD_CURRENCY_1155", kNaN},
-        {"HARD_CURRENCY_1155", -kInf},
-        {"HARD_CURRENCY_1155", 3.4e38f},
-        {"EngineVolume", kNaN},
-        {"MusicVolume", kInf},
-        {"SOFT_CURRENCY_1144", std::string("99999999999999999999999999999")},
-        {"SOFT_CURRENCY_1144", std::string("-1e308")},
-        {"last_view_gain_percent_179", std::string("nan")},
-        {"daily_reward_total_days", kMax},
-        {"result_gdpr", kMin},
-        {"Car1", kMin},
-        {"Level1", kMax},
+        {prefs::NO2_amount.name, kMin, Outcome::Clamped, nitro, 0},
+        {prefs::NO2_amount.name, kMax, Outcome::Clamped, nitro, prefs::shown_range::kNitro},
+        {prefs::level_stars(0).name, kMin, Outcome::Clamped, stars, 0},
+        {prefs::level_stars(0).name, kMax, Outcome::Clamped, stars, 3},
+        {prefs::count_play_finish.name, kMin, Outcome::Kept, nullptr, 0},
+        {prefs::count_play_finish.name, kMax, Outcome::Kept, nullptr, 0},
+        {prefs::selected_car.name, kMin, Outcome::Kept, nullptr, 0},
+        {prefs::selected_car.name, kMax, Outcome::Kept, nullptr, 0},
+        {prefs::selected_level.name, kMin, Outcome::Kept, nullptr, 0},
+        {prefs::selected_level.name, kMax, Outcome::Kept, nullptr, 0},
+        {prefs::upgrade_engine(0).name, kMin, Outcome::Kept, nullptr, 0},
+        {prefs::upgrade_engine(0).name, kMax, Outcome::Kept, nullptr, 0},
+        {prefs::upgrade_speed(0).name, kMax, Outcome::Kept, nullptr, 0},  // the wheel slot's key
+        {prefs::upgrade_suspension(0).name, kMin, Outcome::Kept, nullptr, 0},
+        {prefs::upgrade_fuel(0).name, kMax, Outcome::Kept, nullptr, 0},
+        {prefs::best_distance(0).name, kMin, Outcome::Clamped, nullptr, 0},
+        {prefs::best_distance(0).name, kMax, Outcome::Clamped, nullptr, 0},
+        {prefs::last_distance(0).name, kMax, Outcome::Clamped, nullptr, 0},
+        {prefs::last_level_bonus.name, kMin, Outcome::Kept, nullptr, 0},
+        {prefs::last_level_bonus.name, kMax, Outcome::Kept, nullptr, 0},
+        {prefs::ghost_skin(0).name, kMin, Outcome::Kept, nullptr, 0},
+        {prefs::ghost_skin(0).name, kMax, Outcome::Kept, nullptr, 0},
+        {prefs::test1_cohort.name, kMax, Outcome::Kept, nullptr, 0},
+        {prefs::test2_cohort.name, kMin, Outcome::Kept, nullptr, 0},
+        {prefs::is_fist_time_win.name, kMin, Outcome::Kept, nullptr, 0},
+        {prefs::last_show_index_map.name, kMax, Outcome::Kept, nullptr, 0},
+        {prefs::last_show_index_map.name, kMin, Outcome::Kept, nullptr, 0},
+        {prefs::earned_usd.name, kNaN, Outcome::Reset, earned, 0},
+        {prefs::earned_usd.name, kInf, Outcome::Clamped, earned, prefs::shown_range::kEarnedUsd},
+        {prefs::earned_usd.name, -kInf, Outcome::Clamped, earned, 0},
+        {prefs::earned_usd.name, 3.4e38f, Outcome::Clamped, earned, prefs::shown_range::kEarnedUsd},
+        {prefs::earned_usd.name, -1e38f, Outcome::Clamped, earned, 0},
+        {prefs::hard_currency.name, kNaN, Outcome::Reset, gold, 0},
+        {prefs::hard_currency.name, -kInf, Outcome::Clamped, gold, 0},
+        {prefs::hard_currency.name, kInf, Outcome::Clamped, gold, prefs::shown_range::kGold},
+        {prefs::hard_currency.name, 1e38f, Outcome::Clamped, gold, prefs::shown_range::kGold},
+        {prefs::engine_volume.name, kNaN, Outcome::Kept, nullptr, 0},
+        {prefs::music_volume.name, kInf, Outcome::Kept, nullptr, 0},
+        {prefs::soft_currency.name, std::string("99999999999999999999999999999"), Outcome::Kept, coins, 1e29},
+        {prefs::soft_currency.name, std::string("-2147483649"), Outcome::Clamped, coins, 0},
+        {prefs::soft_currency.name, std::string("-1e308"), Outcome::Clamped, coins, 0},
+        {prefs::last_view_gain.name, std::string("nan"), Outcome::Kept, nullptr, 0},
+        {prefs::daily_reward_total_days.name, kMax, Outcome::Kept, nullptr, 0},
+        {prefs::result_gdpr.name, kMin, Outcome::Kept, nullptr, 0},
+        {prefs::car_unlocked(1).name, kMin, Outcome::Kept, nullptr, 0},
+        {prefs::level_unlocked(1).name, kMax, Outcome::Kept, nullptr, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(c.key + " = " +
+                     std::visit([](const auto& v) { return ::testing::PrintToString(v); }, c.value));
         engine::Preferences::delete_all();
+        engine::Log::clear();
         put(c.key, c.value);
+        if (c.read) {
+            if (c.outcome == Outcome::Kept)
+                EXPECT_DOUBLE_EQ(c.read(), c.expected);
+            else
+                EXPECT_EQ(c.read(), c.expected);
+            const Value& held = eng->preferences().values().at(c.key);
+            const bool both_nan = std::holds_alternative<float>(held) && std::holds_alternative<float>(c.value) &&
+                                  std::isnan(std::get<float>(held)) && std::isnan(std::get<float>(c.value));
+            EXPECT_TRUE(both_nan || held == c.value) << "the store keeps what it holds until the next write";
+        }
         EXPECT_TRUE(play_two_runs());
+        EXPECT_EQ(warnings_about(c.key), c.outcome == Outcome::Kept ? 0 : 1) << "one warning for the key";
     }
 }
 

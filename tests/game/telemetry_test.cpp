@@ -15,6 +15,7 @@
 #include "engine/services/Services.h"
 #include "game/core/FacebookController.h"
 #include "game/core/analytics_v3.h"
+#include "game/core/pref_keys.h"
 #include "support/EngineFixture.h"
 
 using engine::Log;
@@ -22,6 +23,8 @@ using engine::Preferences;
 using game::FacebookController;
 
 namespace {
+
+namespace prefs = game::prefs;
 
 class TelemetryTest : public testsupport::EngineFixture {
 protected:
@@ -122,9 +125,9 @@ TEST_F(TelemetryTest, FirstStartDrawsThreeCohortsOnceAndGroupsAreFixed) {
     for (const std::string& n : app_event_names())
         if (n.find("Cohort") != std::string::npos) cohort_events.push_back(n);
     ASSERT_EQ(cohort_events.size(), 3u);
-    const int t1 = Preferences::get_int("Test1Cohort", -1);
-    const int t2 = Preferences::get_int("Test2Cohort", -1);
-    const int t3 = Preferences::get_int("Test3Cohort", -1);
+    const int t1 = Preferences::get_int(prefs::test1_cohort.name, -1);
+    const int t2 = Preferences::get_int(prefs::test2_cohort.name, -1);
+    const int t3 = Preferences::get_int(prefs::test3_cohort.name, -1);
     EXPECT_GE(t1, 0);
     EXPECT_LE(t1, 3);
     EXPECT_TRUE(t2 == 0 || t2 == 1);
@@ -139,9 +142,9 @@ TEST_F(TelemetryTest, FirstStartDrawsThreeCohortsOnceAndGroupsAreFixed) {
 }
 
 TEST_F(TelemetryTest, StoredCohortsSendNothingAndGroupsStayInForce) {
-    Preferences::set_int("Test1Cohort", 3);
-    Preferences::set_int("Test2Cohort", 1);
-    Preferences::set_int("Test3Cohort", 1);
+    Preferences::set_int(prefs::test1_cohort.name, 3);
+    Preferences::set_int(prefs::test2_cohort.name, 1);
+    Preferences::set_int(prefs::test3_cohort.name, 1);
     place_controller();
     step(3);
     EXPECT_TRUE(fakes.social->app_events.empty());

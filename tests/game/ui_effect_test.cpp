@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/sound_support.h"
@@ -429,6 +430,24 @@ TEST_F(GoalsToastTest, HidesThreeMinusStarsStars) {
             auto* c = toast->get_component<game::goals_obj>()->stars_container->transform();
             EXPECT_FALSE(c->get_child(0)->game_object()->active_self());
             EXPECT_TRUE(c->get_child(2)->game_object()->active_self());
+        }
+        // The stars left stand in the middle of the toast, as far apart as before.
+        float sum = 0.f;
+        for (engine::Transform* star :
+             toast->get_component<game::goals_obj>()->stars_container->transform()->children())
+            if (star->game_object()->active_self())
+                sum += star->game_object()->get_component<engine::RectTransform>()->anchored_position().x;
+        EXPECT_FLOAT_EQ(sum, 0.f) << stars;
+        if (stars == 2) {
+            auto* c = toast->get_component<game::goals_obj>()->stars_container->transform();
+            const float gap =
+                c->get_child(2)
+                    ->game_object()
+                    ->get_component<engine::RectTransform>()
+                    ->anchored_position()
+                    .x -
+                c->get_child(1)->game_object()->get_component<engine::RectTransform>()->anchored_position().x;
+            EXPECT_FLOAT_EQ(gap, 80.f);
         }
     }
 }

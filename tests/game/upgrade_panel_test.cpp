@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
+#include "game/core/pref_keys.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/UpgradeCar.h"
 #include "game/flow/badge_sign.h"
@@ -28,6 +29,8 @@
 
 namespace {
 
+namespace prefs = game::prefs;
+
 using engine::GameObject;
 using engine::Log;
 using engine::Preferences;
@@ -37,7 +40,8 @@ using type = game::UpgradeItem::upgrade_type;
 
 constexpr const char* kPanel = "Canvas/Home/Panel/UpgradeCar";
 const char* const kSlotNames[] = {"engine", "wheels", "suspension", "fuel"};
-const char* const kLevelKeys[] = {"Engine0", "Speed0", "Suspension0", "Fuel0"};
+const std::string kLevelKeys[] = {prefs::upgrade_engine(0).name, prefs::upgrade_speed(0).name,
+                                  prefs::upgrade_suspension(0).name, prefs::upgrade_fuel(0).name};
 
 // ---- prices ----
 
@@ -80,7 +84,7 @@ TEST_F(UpgradePrices, OtherVehiclesArePricedByTheirRowOfTheLevelTable) {
     UpgradeItem engine_slot;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.car);
-        Preferences::set_int("SelectedCar", c.car);
+        Preferences::set_int(prefs::selected_car.name, c.car);
         EXPECT_EQ(engine_slot.price()[static_cast<size_t>(c.level)], c.price);
     }
 }
@@ -144,7 +148,7 @@ protected:
     void buy(int s) { click(slot_path(s, "upgrade_btn")); }
 
     static UpgradeCar& panel() { return *UpgradeCar::Instance(); }
-    static std::string coins_text() { return Preferences::get_string("SOFT_CURRENCY_1144", ""); }
+    static std::string coins_text() { return Preferences::get_string(prefs::soft_currency.name, ""); }
 
     // The buy button carrying the badge, or -1.
     static int badge_slot() {
@@ -230,21 +234,21 @@ TEST_F(UpgradePanelTest, BuyingPaysTheExactPriceOrOpensTheShopOnItsCoinOffers) {
 }
 
 TEST_F(UpgradePanelTest, StoredLevelsOutOfRangeReadInRange) {
-    Preferences::set_int("Engine0", 15);
-    Preferences::set_int("Speed0", -3);
+    Preferences::set_int(prefs::upgrade_engine(0).name, 15);
+    Preferences::set_int(prefs::upgrade_speed(0).name, -3);
     game::economy_helper::set_soft(1e6);
     open_garage();
     EXPECT_EQ(text_at(0, "level_txt"), "+10");
-    EXPECT_EQ(Preferences::get_int("Engine0", 0), 9) << "rewritten";
+    EXPECT_EQ(Preferences::get_int(prefs::upgrade_engine(0).name, 0), 9) << "rewritten";
     EXPECT_EQ(text_at(0, "price/price_txt"), "Completed");
     EXPECT_FALSE(shown(0, "upgrade_btn"));
     EXPECT_TRUE(shown(0, "check_img"));
 
     EXPECT_EQ(text_at(1, "level_txt"), "+1");
-    EXPECT_EQ(Preferences::get_int("Speed0", 0), -3) << "kept as stored";
+    EXPECT_EQ(Preferences::get_int(prefs::upgrade_speed(0).name, 0), -3) << "kept as stored";
     EXPECT_TRUE(Log::contains("UpgradeCar: stored level -3 under 'Speed0' reads as 0"));
     buy(1);
-    EXPECT_EQ(Preferences::get_int("Speed0", 0), 1);
+    EXPECT_EQ(Preferences::get_int(prefs::upgrade_speed(0).name, 0), 1);
 
     // A slot that does not exist buys nothing.
     const std::string coins = coins_text();
@@ -252,7 +256,7 @@ TEST_F(UpgradePanelTest, StoredLevelsOutOfRangeReadInRange) {
     panel().Upgrade(false);
     EXPECT_TRUE(Log::contains("UpgradeCar.Upgrade: there is no slot 7; nothing bought"));
     EXPECT_EQ(coins_text(), coins);
-    EXPECT_EQ(Preferences::get_int("Speed0", 0), 1);
+    EXPECT_EQ(Preferences::get_int(prefs::upgrade_speed(0).name, 0), 1);
 }
 
 TEST_F(UpgradePanelTest, FrameAlphaIconScaleAndSpinFollowTheLevel) {
@@ -262,7 +266,7 @@ TEST_F(UpgradePanelTest, FrameAlphaIconScaleAndSpinFollowTheLevel) {
     open_garage();
     for (int level = 0; level < 10; ++level) {
         SCOPED_TRACE(level);
-        Preferences::set_int("Suspension0", level);
+        Preferences::set_int(prefs::upgrade_suspension(0).name, level);
         reopen_garage();
         const UpgradeItem& item = panel()._item[2];
         char hex[3];
@@ -287,9 +291,9 @@ TEST_F(UpgradePanelTest, TheBadgeRecommendsTheUpgradeThatKeepsTheVehicleBalanced
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.engine) + "," + std::to_string(c.wheels) + "," +
                      std::to_string(c.suspension) + " coins " + std::to_string(c.coins));
-        Preferences::set_int("Engine0", c.engine);
-        Preferences::set_int("Speed0", c.wheels);
-        Preferences::set_int("Suspension0", c.suspension);
+        Preferences::set_int(prefs::upgrade_engine(0).name, c.engine);
+        Preferences::set_int(prefs::upgrade_speed(0).name, c.wheels);
+        Preferences::set_int(prefs::upgrade_suspension(0).name, c.suspension);
         game::economy_helper::set_soft(c.coins);
         reopen_garage();
         EXPECT_EQ(badge_slot(), c.badge);
@@ -302,7 +306,7 @@ TEST_F(UpgradePanelTest, TheBadgeRecommendsTheUpgradeThatKeepsTheVehicleBalanced
 }
 
 TEST_F(UpgradePanelTest, TheFreeSlotCarriesTheBadgeEvenWhenFinished) {
-    for (const char* key : kLevelKeys) Preferences::set_int(key, 9);
+    for (const std::string& key : kLevelKeys) Preferences::set_int(key, 9);
     fakes.ads->available = true;
     open_garage();
     ASSERT_TRUE(panel().GiveFreeUpgrade());
@@ -328,7 +332,8 @@ TEST_F(UpgradePanelTest, TheFreeSlotPaysOnlyWhenTheVideoIsWatchedToTheEnd) {
 
         buy(s);
         EXPECT_EQ(fakes.ads->shows.size(), 1u);
-        EXPECT_EQ(Preferences::get_int("VideoPurpose", 0), static_cast<int>(game::VideoPurpose::FreeUpgrade));
+        EXPECT_EQ(Preferences::get_int(prefs::video_purpose.name, 0),
+                  static_cast<int>(game::VideoPurpose::FreeUpgrade));
         EXPECT_EQ(coins_text(), "50000") << "a free level takes no coins";
         EXPECT_EQ(car_upgrade_events().size(), 1u) << "reported at the press";
         EXPECT_EQ(Preferences::get_int(kLevelKeys[s], 0), 0) << "the level waits for the video";
@@ -383,17 +388,17 @@ TEST_F(UpgradePanelTest, AvailabilityAcrossVehiclesSkipsLockedOnesAndKeepsTheSel
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.car0_levels) + "/" + std::to_string(c.car1_levels) +
                      (c.car1_unlocked ? " unlocked" : " locked"));
-        Preferences::set_int("Car1", c.car1_unlocked ? 1 : 0);
+        Preferences::set_int(prefs::car_unlocked(1).name, c.car1_unlocked ? 1 : 0);
         for (const char* k : {"Engine", "Speed", "Suspension", "Fuel"}) {
             Preferences::set_int(std::string(k) + "0", c.car0_levels);
             Preferences::set_int(std::string(k) + "1", c.car1_levels);
         }
         game::economy_helper::set_soft(c.coins);
-        Preferences::set_int("SelectedCar", 3);
+        Preferences::set_int(prefs::selected_car.name, 3);
         EXPECT_EQ(UpgradeCar::is_available_for_upgrade(), c.available);
-        EXPECT_EQ(Preferences::get_int("SelectedCar", -1), 3);
-        EXPECT_EQ(Preferences::get_int("Engine0", -1), std::min(c.car0_levels, 9));
-        EXPECT_EQ(Preferences::get_int("Engine1", -1), c.car1_levels);
+        EXPECT_EQ(Preferences::get_int(prefs::selected_car.name, -1), 3);
+        EXPECT_EQ(Preferences::get_int(prefs::upgrade_engine(0).name, -1), std::min(c.car0_levels, 9));
+        EXPECT_EQ(Preferences::get_int(prefs::upgrade_engine(1).name, -1), c.car1_levels);
     }
 }
 
@@ -405,7 +410,7 @@ TEST_F(UpgradePanelTest, AvailabilityOfTheSelectedVehicleNeedsAnEnabledPanel) {
     game::economy_helper::set_soft(3999);
     EXPECT_FALSE(UpgradeCar::is_available_for_upgrade_level());
     game::economy_helper::set_soft(1e9);
-    for (const char* key : kLevelKeys) Preferences::set_int(key, 9);
+    for (const std::string& key : kLevelKeys) Preferences::set_int(key, 9);
     EXPECT_FALSE(UpgradeCar::is_available_for_upgrade_level());
 }
 

@@ -1,0 +1,81 @@
+#include "content/ScreenTable.h"
+
+#include "game/flow/first_bonus_GUI.h"
+#include "game/flow/help_GUI.h"
+#include "game/flow/level_GUI.h"
+#include "game/flow/settings_GUI.h"
+#include "game/flow/tutorial_GUI.h"
+#include "game/race/continue_GUI_popup.h"
+#include "game/race/dev_screen_log.h"
+#include "game/race/game_over_GUI.h"
+#include "game/race/pause_GUI.h"
+#include "game/race/play_GUI.h"
+#include "game/rewards/daily_reward_v2.h"
+#include "game/ui/ask_popup_v0_1.h"
+#include "game/ui/loading_GUI_v1.h"
+#include "game/ui/receive_GUI_popup.h"
+#include "game/ui/social_share_GUI.h"
+
+namespace content {
+
+const std::vector<ScreenRow>& screen_table() {
+    static const std::vector<ScreenRow> table = {
+        // The home scene and its panels.
+        {"home screen", "home_GUI", "game/flow/home_GUI.h", "content/home/HomeContent.cpp", "", "Home"},
+        {"home tabs", "tab_manager", "game/flow/tab_manager.h", "content/home/HomeContent.cpp", "", "Home"},
+        {"garage vehicle carousel", "vehicle_selector", "game/flow/vehicle_selector.h",
+         "content/home/VehiclePanelContent.cpp", "", "Home"},
+        {"garage vehicle cells", "garage_selector_GUI", "game/flow/garage_selector_GUI.h",
+         "content/home/VehiclePanelContent.cpp", "", "Home"},
+        {"garage upgrades", "UpgradeCar", "game/flow/UpgradeCar.h", "content/home/UpgradePanelContent.cpp",
+         "", "Home"},
+        {"map panel", "map_selector", "game/flow/map_selector.h", "content/home/MapPanelContent.cpp", "",
+         "Home"},
+        // Popups under the popup root.
+        {"settings", "settings_GUI", "game/flow/settings_GUI.h", "content/settings/SettingsContent.cpp",
+         game::settings_GUI::kTemplatePath, ""},
+        {"level popup", "level_GUI", "game/flow/level_GUI.h", "content/garage/LevelPopupContent.cpp",
+         game::level_GUI::kTemplatePath, ""},
+        {"help", "help_GUI", "game/flow/help_GUI.h", "content/tutorial/TutorialContent.cpp",
+         game::help_GUI::kTemplatePath, ""},
+        {"welcome gift", "first_bonus_GUI", "game/flow/first_bonus_GUI.h",
+         "content/tutorial/TutorialContent.cpp", game::first_bonus_GUI::kTemplatePath, ""},
+        {"control tutorial", "tutorial_GUI", "game/flow/tutorial_GUI.h",
+         "content/tutorial/TutorialContent.cpp", game::tutorial_GUI::kTemplatePath, ""},
+        {"daily gift", "daily_reward_v2", "game/rewards/daily_reward_v2.h", "content/rewards/GiftContent.cpp",
+         game::daily_reward_v2::kTemplatePath, ""},
+        {"receipt", "receive_GUI_popup", "game/ui/receive_GUI_popup.h", "content/rewards/RewardContent.cpp",
+         game::receive_GUI_popup::kTemplatePath, ""},
+        {"question", "ask_popup_v0_1", "game/ui/ask_popup_v0_1.h", "content/rewards/RewardContent.cpp",
+         game::ask_popup_v0_1::kTemplatePath, ""},
+        {"social question", "ask_popup_v0_1", "game/ui/ask_popup_v0_1.h", "content/rewards/RewardContent.cpp",
+         game::ask_popup_v0_1::kSocialTemplatePath, ""},
+        {"share popup", "social_share_GUI", "game/ui/social_share_GUI.h",
+         "content/services/SharePopupContent.cpp", game::social_share_GUI::kTemplatePath, ""},
+        {"loading overlay", "loading_GUI_v1", "game/ui/loading_GUI_v1.h", "content/ui/PopupContent.cpp",
+         game::loading_GUI_v1::kTemplatePath, ""},
+        // The race's screens.
+        {"race HUD", "play_GUI", "game/race/play_GUI.h", "content/hud/HudContent.cpp",
+         game::play_GUI::kTemplatePath, ""},
+        {"pause", "pause_GUI", "game/race/pause_GUI.h", "content/hud/HudContent.cpp",
+         game::pause_GUI::kTemplatePath, ""},
+        {"continue offer", "continue_GUI_popup", "game/race/continue_GUI_popup.h",
+         "content/flow/FlowContent.cpp", game::continue_GUI_popup::kTemplatePath, ""},
+        {"result screen", "game_over_GUI", "game/race/game_over_GUI.h",
+         "content/gameover/GameOverContent.cpp", game::game_over_GUI::kTemplatePath, ""},
+        {"developer overlay", "dev_screen_log", "game/race/dev_screen_log.h", "content/dev/DevContent.cpp",
+         game::dev_screen_log::kTemplatePath, ""},
+        // The car-template menus.
+        {"template menu tools", "MenuTools", "game/garage/MenuTools.h",
+         "content/menu/TemplateMenuContent.cpp", "", "TemplateMenu"},
+        {"template menu picker", "ItemSelect", "game/garage/ItemSelect.h",
+         "content/menu/TemplateMenuContent.cpp", "", "TemplateMenu"},
+        {"template menu upgrade", "Upgrade", "game/garage/Upgrade.h", "content/menu/TemplateMenuContent.cpp",
+         "", "TemplateMenu"},
+        {"template menu settings", "SettingsMenu", "game/garage/SettingsMenu.h",
+         "content/menu/TemplateMenuContent.cpp", "", "TemplateMenu"},
+    };
+    return table;
+}
+
+}  // namespace content

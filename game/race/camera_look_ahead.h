@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+// The race camera's look ahead up a steep climb: the follow keeps the vehicle on the camera's axis, and
+// this shifts the lens (not the camera) upwards while the ground a few metres ahead rises steeply, so the
+// wall ahead and its top come into view. On gentle ground the shift is none. It eases in and out by at
+// most `ease_per_second`, and stands still while the race does.
+class camera_look_ahead : public engine::Component {
+    ENGINE_COMPONENT(camera_look_ahead)
+public:
+    // Slopes (rise over run) from which the shift starts and at which it is whole.
+    float slope_from = 0.7f;   // 35 degrees
+    float slope_full = 2.15f;  // 65 degrees
+    // The whole shift, a share of the view's height.
+    float full_shift = 0.18f;
+    float ease_per_second = 0.4f;
+    // Where the slope is read: between these distances ahead of the vehicle.
+    float near_ahead = 4.f;
+    float far_ahead = 10.f;
+
+    void late_update() override;
+
+    // The shift wanted for a slope ahead.
+    float shift_for_slope(float slope) const;
+};
+
+}  // namespace game

@@ -1,0 +1,173 @@
+// The game in its window, not headless: SDL's offscreen video driver opens and resizes a real window
+// without a display, and the script's mouse and keys enter through the window's own event queue. Each
+// script waits for what the game logs; the --seconds limit only ends a run that went wrong (a wait never met).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "E2E.h"
+#include "engine/render/ImageFile.h"
+
+namespace {
+
+// A returning player on the home screen, first-visit screens behind them.
+const std::string kHome = " --scene Home --pref 'tutorial show=int:1' --pref 'is_first_bonus aa=int:1'";
+
+e2e::RunResult run_windowed(const e2e::TempDir& d, const std::string& args, const std::string& script) {
+    d.write("script.txt", script);
+    return e2e::run_game("--data-dir " + d.path.string() + args + " --seconds 20 --script " + d.file("script.txt") +
+                         " --state-out " + d.file("state.json"));
+}
+
+// The "message" of every analytics event of a kind the run wrote, in order.
+std::vector<std::string> events(const e2e::TempDir& d, const std::string& kind) {
+    std::vector<std::string> out;
+    std::ifstream in(d.path / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto e = nlohmann::json::parse(line, nullptr, false);
+        if (!e.is_discarded() && e.value("event", "") == kind) out.push_back(e["parameters"].value("message", ""));
+    }
+    return out;
+}
+
+class E2EWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // No display is needed, and none that a test machine has is used.
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("ALSOFT_DRIVERS", "null", 1);
+        // Under the sanitizers the offscreen video driver loads the system's GL driver, which leaks a few
+        // strings and is unloaded before the leak report, so its leaks cannot be told from ours by name;
+        // the same game code runs with leak reports in the headless runs.
+        if (const char* asan = std::getenv("ASAN_OPTIONS")) {
+            saved_asan_ = asan;
+            ::setenv("ASAN_OPTIONS", (saved_asan_ + ":detect_leaks=0").c_str(), 1);
+        }
+    }
+    void TearDown() override {
+        ::unsetenv("SDL_VIDEODRIVER");
+        ::unsetenv("ALSOFT_DRIVERS");
+        if (!saved_asan_.empty()) ::setenv("ASAN_OPTIONS", saved_asan_.c_str(), 1);
+    }
+
+private:
+    std::string saved_asan_;
+};
+
+// The UI is drawn scaled into the largest 16:9 area of the window, with bars where the shapes differ; a
+// click on the GARAGE tab where it is drawn opens the garage at every size. The tab's centre is at
+// (480, 672) of the 1280x720 screen.
+TEST_F(E2EWindow, AClickOnTheDrawnGarageTabOpensTheGarageAtEveryWindowSize) {
+    struct Case {
+        int w, h;
+        int x, y;  // the tab's centre as drawn, in window pixels
+    };
+    for (const Case c : {Case{960, 540, 360, 504}, Case{1920, 1080, 720, 1008},
+                         Case{1600, 720, 160 + 480, 672}}) {  // bars of 160 pixels at the sides
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        e2e::TempDir d("window-click");
+        const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+        auto r = run_windowed(d, kHome,
+                              "at 0 window " + std::to_string(c.w) + " " + std::to_string(c.h) + "\n" +
+                                  "at 0 wait window size " + size + "\n" + "at 0 mouse-click " +
+                                  std::to_string(c.x) + " " + std::to_string(c.y) + "\n" +
+                                  "at 0 wait Upgrade Car ON ENABLE\n"
+                                  "at 0 quit\n");
+        ASSERT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_NE(r.output.find("script waited for 'Upgrade Car ON ENABLE'"), std::string::npos) << r.output;
+        EXPECT_EQ(events(d, "select_tab"), (std::vector<std::string>{"garage"})) << r.output;
+    }
+}
+
+// The UI stays inside its 16:9 area: in a wide window the bars beside it stay one plain colour, though
+// the garage's carousel has vehicles on both sides of the centred one.
+TEST_F(E2EWindow, NothingOfTheUiDrawsIntoTheBarsOfAWideWindow) {
+    e2e::TempDir d("window-bars");
+    auto r = run_windowed(d, kHome,
+                          "at 0 window 1600 720\n"
+                          "at 0 wait window size 1600x720\n"
+                          "at 0 mouse-click 640 672\n"
+                          "at 0 wait Upgrade Car ON ENABLE\n"
+                          "at 0 screenshot " + d.file("garage.png") + "\n"
+                          "at 0 wait screenshot written\n"
+                          "at 0 quit\n");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    auto shot = engine::read_png_file(d.file("garage.png"));
+    ASSERT_TRUE(shot) << r.output;
+    ASSERT_EQ(shot->width, 1600);
+    auto pixel = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(shot->width) + static_cast<size_t>(x)) * 4;
+        return std::vector<std::uint8_t>(shot->rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                                         shot->rgba.begin() + static_cast<std::ptrdiff_t>(i + 4));
+    };
+    const auto bar = pixel(0, 0);
+    int off = 0;
+    for (int y = 0; y < 720; y += 4)
+        for (int x : {0, 40, 80, 120, 159, 1440, 1480, 1520, 1560, 1599})
+            if (pixel(x, y) != bar) ++off;
+    EXPECT_EQ(off, 0) << "pixels of the bars that are not the bars' colour";
+    // And the garage itself fills the area between them.
+    EXPECT_NE(pixel(800, 360), bar);
+}
+
+// F11 makes the window the size of its screen, and Alt+Return goes back to the window.
+TEST_F(E2EWindow, F11FillsTheScreenAndAltReturnLeavesFullScreen) {
+    e2e::TempDir d("window-full");
+    auto r = run_windowed(d, kHome,
+                          "at 0 wait window size\n"
+                          "at 0 press F11\n"
+                          "at 0 release F11\n"
+                          "at 0 wait full screen on\n"
+                          "at 0 press Alt\n"
+                          "at 0 press Return\n"
+                          "at 0 release Return\n"
+                          "at 0 release Alt\n"
+                          "at 0 wait full screen off\n"
+                          "at 0 quit\n");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const size_t on = r.output.find("full screen on\n");
+    const size_t off = r.output.find("full screen off\n");
+    ASSERT_NE(on, std::string::npos) << r.output;
+    ASSERT_NE(off, std::string::npos) << r.output;
+    std::smatch m;
+    const std::string between = r.output.substr(on, off - on);
+    ASSERT_TRUE(std::regex_search(between, m, std::regex(R"(window size (\d+)x(\d+), screen (\d+)x(\d+))")))
+        << r.output;
+    EXPECT_EQ(m[1].str(), m[3].str()) << m[0];
+    EXPECT_EQ(m[2].str(), m[4].str()) << m[0];
+    EXPECT_NE(m[0].str(), "window size 1280x720, screen 1280x720") << "the screen must differ from the window";
+    // Alt+Return switched the screen mode and pressed nothing in the game.
+    EXPECT_TRUE(events(d, "select_tab").empty()) << r.output;
+}
+
+// In a race: Space spends one nitro, Escape pauses, Escape again resumes.
+TEST_F(E2EWindow, SpaceSpendsOneNitroAndEscapePausesAndResumesTheRace) {
+    e2e::TempDir d("window-race");
+    // The race tops a stock of 3 up to 5 when it starts.
+    auto r = run_windowed(d, " --scene Level0-1 --pref NO2_amount_444=int:3",
+                          "at 0 wait window size\n"
+                          "at 0 press Space\n"
+                          "at 0 release Space\n"
+                          "at 0 wait RaceNO2\n"
+                          "at 0 press Escape\n"
+                          "at 0 release Escape\n"
+                          "at 0 wait _ pause _  _\n"
+                          "at 0 press Escape\n"
+                          "at 0 release Escape\n"
+                          "at 0 wait _ pause _ resume _\n"
+                          "at 0 quit\n");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("script waited for '_ pause _ resume _'"), std::string::npos) << r.output;
+    EXPECT_EQ(events(d, "pause"), (std::vector<std::string>{"", "resume"})) << r.output;
+    auto state = e2e::read_json(d.file("state.json"));
+    ASSERT_FALSE(state.is_discarded());
+    EXPECT_EQ(state["prefs"]["NO2_amount_444"]["value"], 4) << r.output;
+    EXPECT_EQ(events(d, "play"), (std::vector<std::string>{"NO2"})) << r.output;
+}
+
+}  // namespace
