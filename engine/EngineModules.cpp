@@ -42,7 +42,7 @@ ModuleHooks install_modules(Engine& e, bool headless) {
     e.add_subsystem(std::make_unique<Audio>(!headless));
     hooks.window_input = [](const ScriptRunner::Command& c) {
         RenderSystem* r = RenderSystem::instance();
-        if (!r) return;
+        if (!r) return false;
         WindowInput in;
         in.point = c.point;
         in.amount = c.amount;
@@ -72,7 +72,7 @@ ModuleHooks install_modules(Engine& e, bool headless) {
                 in.kind = Kind::MouseMove;
                 break;
         }
-        r->feed(in);
+        return r->feed(in);
     };
     hooks.locate_ui = [](const std::string& path, Vec2& out) { return EventSystem::locate(path, out); };
     hooks.frame_pacing = [] {

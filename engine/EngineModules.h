@@ -17,8 +17,8 @@ struct ModuleHooks {
     std::function<bool(const std::string&)> capture_screen;
     // Screen centre (1280x720 reference pixels, origin top left) of a UI object by path or name.
     std::function<bool(const std::string&, Vec2&)> locate_ui;
-    // Takes a script's keys, mouse and window size into the window (or headless into the input).
-    std::function<void(const ScriptRunner::Command&)> window_input;
+    // Takes a script's keys, mouse and window size into the window; false without one.
+    std::function<bool(const ScriptRunner::Command&)> window_input;
     // Waits to keep the window's frame rate; returns the real seconds of the frame.
     std::function<double()> frame_pacing;
     // Draws the current frame offscreen (headless runs draw only what is captured).

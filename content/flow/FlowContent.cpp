@@ -101,6 +101,7 @@ GameObject* build_continue_popup() {
     auto* video_btn = ui::button("continue_btn", panel, {420, 76}, {0, -80}, "\xE2\x96\xB6  FREE CONTINUE",
                                  {.face = kGreen});
     video_btn->set_disabled_color(Color{0.6f, 0.6f, 0.6f, 0.5f});
+    video_btn->add_shortcut(engine::Key::Return);  // the free way on; gold is spent only by a click
 
     auto* gold_btn =
         ui::button("gold_continue_btn", panel, {420, 76}, {0, -170}, "CONTINUE 1", {.face = kOrange});
@@ -116,6 +117,7 @@ GameObject* build_continue_popup() {
     rect(no_thanks)->place({0.5f, 0}, {260, 50}, {0, 20}, {0.5f, 0});
     add_image(no_thanks, Color{0, 0, 0, 0}, engine::Image::Shape::Rect, true);
     auto* no_thanks_btn = no_thanks->add_component<engine::Button>();
+    no_thanks_btn->add_shortcut(engine::Key::Escape);  // the back key declines the offer
     GameObject* no_thanks_label = ui_object("txt", no_thanks);
     rect(no_thanks_label)->stretch();
     add_text(no_thanks_label, "No thanks", 26, kTextDim, false);

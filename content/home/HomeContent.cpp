@@ -162,9 +162,10 @@ void build_tab_bar(GameObject* screen) {
     add_badge(tabs->item_level.get(), game::badge_type::EXP);
 }
 
-// The map panel's corners: the link to the maker's other games and the version of the game.
+// The map panel's corners: the link to the maker's other games, level with the title above the cards so
+// that it covers none of them, and the version of the game.
 void build_map_corners(GameObject* map_panel) {
-    button("more_game_btn", map_panel, {0, 0}, {230, 56}, {135, 44}, home::kButton, "MORE GAMES", 22,
+    button("more_game_btn", map_panel, {0, 1}, {230, 56}, {135, -42}, home::kButton, "MORE GAMES", 22,
            both(on_helper(&game::ui_helper::sound_click), on_helper(&game::ui_helper::more_game)));
     Text* version = line("version_txt", map_panel, {160, 26}, {0, 0}, "", 18, ui::kTextDim, false,
                          engine::TextAnchor::LowerRight);

@@ -257,6 +257,15 @@ GameObject* build_settings_gui() {
                                         &game::settings_GUI::resetProgress);
     sprite_image("icon", reset->transform(), {42, 42}, {-138, 0}, reset_sprite());
 
+    // The social network's login, in the free corner left of the title; its caption shows the state.
+    engine::Button* login = ui::button("login_btn", p, {170, 52}, {-318, 228}, "LOG IN",
+                                       {.face = ui::kBlue, .font = 20, .press = ui::Press::Click}, [self] {
+                                           if (game::settings_GUI* s = self.get()) s->login();
+                                       });
+    login->set_disabled_color(Color{0.55f, 0.8f, 0.6f, 1.f});
+    popup->login_btn = login;
+    popup->login_txt = ui::button_label(login);
+
     engine::Button* close = ui::close_button(p, ui::Press::Click);
     ui::close_on_click(close, popup);
     return root;

@@ -163,6 +163,11 @@ void Input::begin_frame(double dt) {
     vertical_ = step_axis(vertical_, key_axis("Vertical"), fdt);
 }
 
+void Input::consume_key_presses() {
+    down_.fill(false);
+    up_.fill(false);
+}
+
 void Input::consume_pointers() {
     for (auto& p : pointers_) p.consumed = true;
 }

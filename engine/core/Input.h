@@ -89,6 +89,9 @@ public:
     void begin_frame(double dt);
     // Marks every pointer down now as taken until its release: nothing under an overlay gets it.
     void consume_pointers();
+    // Takes this frame's key presses and releases away: nothing under an overlay reacts to them (a key
+    // held since before still reads as held).
+    void consume_key_presses();
     // An on-screen control held down (a pedal under a pointer) pushes an axis like its key would: while
     // held, `value` adds to the axis at once, with no ramp. One hold per owner; holding again replaces it.
     void hold_axis(const std::string& name, const void* owner, float value);

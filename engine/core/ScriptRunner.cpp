@@ -126,10 +126,7 @@ ScriptRunner::ScriptRunner(std::vector<Command> commands, Hooks hooks)
     : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
 
 void ScriptRunner::to_window(const Command& c) {
-    if (hooks_.window) {
-        hooks_.window(c);
-        return;
-    }
+    if (hooks_.window && hooks_.window(c)) return;
     Input& input = Engine::instance().input();
     switch (c.op) {
         case Op::Press:

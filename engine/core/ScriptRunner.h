@@ -54,9 +54,10 @@ public:
         // Writes a PNG of the last frame; false on failure.
         std::function<bool(const std::string&)> capture;
         // Takes a key (Press, Release), the mouse (MouseDown, MouseUp, MouseMove, Wheel) or a new
-        // window size (Window, point = width and height) into the window. Without it keys go to the
-        // input directly and window pixels are taken as reference pixels.
-        std::function<void(const Command&)> window;
+        // window size (Window, point = width and height) into the window; false when there is none.
+        // Without a window keys go to the input directly, the mouse is pointer 0 and window pixels are
+        // the 1280x720 screen's own (a new size is dropped: the headless screen keeps its size).
+        std::function<bool(const Command&)> window;
     };
 
     // Parses a script; on error returns nothing and sets error to "FILE:LINE: reason".

@@ -27,7 +27,10 @@ CairoPainter::CairoPainter(int width, int height) : width_(std::max(1, width)), 
 }
 
 void CairoPainter::make_target() {
-    target_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    // Into the outside pixels when the painter was given them, else into an image of its own.
+    target_ = outside_pixels_ ? cairo_image_surface_create_for_data(outside_pixels_, CAIRO_FORMAT_ARGB32, width_,
+                                                                    height_, outside_stride_)
+                              : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cr_ = cairo_create(target_);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     sdl_surface_ =
@@ -39,13 +42,8 @@ void CairoPainter::make_target() {
 }
 
 CairoPainter::CairoPainter(std::uint8_t* pixels, int width, int height, int stride)
-    : width_(std::max(1, width)), height_(std::max(1, height)) {
-    target_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width_, height_, stride);
-    cr_ = cairo_create(target_);
-    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-    sdl_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, stride, SDL_PIXELFORMAT_ARGB8888);
-    if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS || !sdl_surface_)
-        Log::error("the drawing surface could not be made");
+    : width_(std::max(1, width)), height_(std::max(1, height)), outside_pixels_(pixels), outside_stride_(stride) {
+    make_target();
 }
 
 CairoPainter::~CairoPainter() {
@@ -601,6 +599,10 @@ void CairoPainter::recover() {
 void CairoPainter::end_frame() {
     ++frame_;
     recover();
+    cairo_surface_flush(target_);
+    // What was not used for a while is let go every sixteenth frame: walking every cache each frame costs
+    // more than holding an entry a few frames longer.
+    if (frame_ % 16 != 0) return;
     // Kept pictures are the still parts of the frames just drawn; one not drawn lately has changed.
     for (auto it = kept_.begin(); it != kept_.end();) {
         if (frame_ - it->second.last_used > 3) {
@@ -610,7 +612,6 @@ void CairoPainter::end_frame() {
             ++it;
         }
     }
-    cairo_surface_flush(target_);
     // Texts change often (counters, timers); drop the ones not drawn for a few seconds.
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.last_used > 300) {

@@ -85,6 +85,8 @@ private:
     bool fill_cached(char kind, const std::vector<Vec2>& points, Trace trace, Color c);
 
     int width_, height_;
+    std::uint8_t* outside_pixels_ = nullptr;  // the outside pixels drawn into, if any
+    int outside_stride_ = 0;
     cairo_surface_t* target_ = nullptr;
     cairo_t* cr_ = nullptr;
     SDL_Surface* sdl_surface_ = nullptr;

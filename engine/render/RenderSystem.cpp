@@ -451,35 +451,8 @@ void RenderSystem::log_window_size() {
     Log::info(line);
 }
 
-void RenderSystem::feed(const WindowInput& in) {
-    Input& input = Engine::instance().input();
-    if (!window_) {
-        // No window: the scripted window is the 1280x720 output itself.
-        const Vec2 p = Letterbox::of(output_size()).to_reference(in.point);
-        switch (in.kind) {
-            case WindowInput::Kind::KeyDown:
-            case WindowInput::Kind::KeyUp:
-                input.key_event(in.key, in.kind == WindowInput::Kind::KeyDown);
-                break;
-            case WindowInput::Kind::MouseDown:
-                input.pointer_event(0, p, PointerPhase::Down);
-                break;
-            case WindowInput::Kind::MouseUp:
-                input.pointer_event(0, p, PointerPhase::Up);
-                break;
-            case WindowInput::Kind::MouseMove:
-                input.pointer_event(0, p, PointerPhase::Move);
-                break;
-            case WindowInput::Kind::Wheel:
-                input.pointer_event(0, p, PointerPhase::Move);
-                input.wheel_event(in.amount);
-                break;
-            case WindowInput::Kind::Resize:
-                set_resolution(static_cast<int>(in.point.x), static_cast<int>(in.point.y), false);
-                break;
-        }
-        return;
-    }
+bool RenderSystem::feed(const WindowInput& in) {
+    if (!window_) return false;
     // With a window the input enters the window's own event queue and takes the path a player's does.
     const Uint32 id = SDL_GetWindowID(window_);
     SDL_Event ev{};
@@ -525,9 +498,10 @@ void RenderSystem::feed(const WindowInput& in) {
             break;
         case WindowInput::Kind::Resize:
             set_resolution(static_cast<int>(in.point.x), static_cast<int>(in.point.y), false);
-            return;
+            return true;
     }
     if (SDL_PushEvent(&ev) < 0) Log::warning(std::string("scripted input was lost: ") + SDL_GetError());
+    return true;
 }
 
 bool RenderSystem::pump_events() {

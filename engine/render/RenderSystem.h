@@ -83,8 +83,8 @@ public:
     // Switches between the window and the desktop's full screen, and logs "full screen on" or "off".
     void toggle_full_screen();
     // Scripted input: with a window it joins the window's event queue, so it takes a player's path
-    // through pump_events; headless it goes to the input directly.
-    void feed(const WindowInput& in);
+    // through pump_events. False without a window (the caller gives it to the input itself).
+    bool feed(const WindowInput& in);
     // Window mode: waits to hold the target frame rate; returns the real seconds since the last call.
     double frame_pacing();
 

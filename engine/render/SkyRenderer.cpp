@@ -51,18 +51,34 @@ void SkyRenderer::draw(Painter& p, const Camera& cam) {
         }
     }
 
-    for (const Hills& layer : hills_) {
+    // Each layer's silhouette across the screen; a layer is filled down to the screen's bottom, or, where
+    // an opaque nearer layer covers every column below its own lowest point, only down to there.
+    std::vector<std::vector<Vec2>> outlines(hills_.size());
+    for (size_t i = 0; i < hills_.size(); ++i) {
+        const Hills& layer = hills_[i];
         if (layer.heights.empty() || layer.period <= 0) continue;
         const float step_px =
             std::max(8.f, layer.period * ppu / static_cast<float>(layer.heights.size()) / 4);
-        std::vector<Vec2> outline;
         for (float sx = -step_px; sx < w + 2 * step_px; sx += step_px) {
             const float u = (sx - w / 2) / ppu + c.x * layer.drift;
-            outline.push_back({sx, screen_y(layer.foot + height_at(layer, u), layer.drift)});
+            outlines[i].push_back({sx, screen_y(layer.foot + height_at(layer, u), layer.drift)});
         }
-        outline.push_back({outline.back().x, h + 2});
-        outline.push_back({outline.front().x, h + 2});
-        p.fill_polygon(outline, layer.color);
+    }
+    std::vector<float> fill_to(hills_.size(), h + 2);
+    for (size_t i = hills_.size(); i-- > 1;) {
+        fill_to[i - 1] = fill_to[i];
+        if (outlines[i].empty() || hills_[i].color.a < 1) continue;
+        float lowest = outlines[i].front().y;
+        for (const Vec2& q : outlines[i]) lowest = std::max(lowest, q.y);
+        fill_to[i - 1] = std::min(fill_to[i - 1], std::ceil(lowest) + 2);
+    }
+    for (size_t i = 0; i < hills_.size(); ++i) {
+        std::vector<Vec2>& outline = outlines[i];
+        if (outline.empty()) continue;
+        const float bottom = std::max(fill_to[i], outline.front().y);
+        outline.push_back({outline.back().x, std::max(bottom, outline.back().y)});
+        outline.push_back({outline.front().x, std::max(bottom, outline.front().y)});
+        p.fill_polygon(outline, hills_[i].color);
     }
 }
 

@@ -39,7 +39,28 @@ bool TerrainRenderer::visible_ground(const Painter& p, const Camera& cam, std::v
     // The visible stretch of the surface, one point beyond each side.
     top.clear();
     bottom = 0;
-    for (size_t i = 0; i < points_.size(); ++i) {
+    // The surface runs left to right: when the object keeps it so (not turned, not mirrored), the visible
+    // stretch is found by halving instead of walking the whole map.
+    size_t first = 0, last = points_.size();
+    const float lo = view.x - margin, hi = view.x + view.w + margin;
+    auto world_x = [&](size_t i) { return t->transform_point(Vec3(points_[i])).x; };
+    if (t->rotation_raw() == 0 && increasing_x() && world_x(0) < world_x(points_.size() - 1)) {
+        // The first point whose next one reaches the view's left edge, the last whose previous one is
+        // still left of its right edge.
+        size_t a = 0, b = points_.size() - 1;
+        while (a < b) {
+            const size_t m = (a + b) / 2;
+            if (world_x(m + 1) < lo) a = m + 1; else b = m;
+        }
+        first = a;
+        a = first, b = points_.size();
+        while (a < b) {
+            const size_t m = (a + b) / 2;
+            if (m == 0 || world_x(m - 1) <= hi) a = m + 1; else b = m;
+        }
+        last = a;
+    }
+    for (size_t i = first; i < last; ++i) {
         Vec2 cur = t->transform_point(Vec3(points_[i])).xy();
         Vec2 next = i + 1 < points_.size() ? t->transform_point(Vec3(points_[i + 1])).xy() : cur;
         Vec2 prev = i > 0 ? t->transform_point(Vec3(points_[i - 1])).xy() : cur;
@@ -50,6 +71,16 @@ bool TerrainRenderer::visible_ground(const Painter& p, const Camera& cam, std::v
     if (top.size() < 2) return false;
     bottom = std::min(bottom, static_cast<float>(p.height()) + 2.f);
     return true;
+}
+
+bool TerrainRenderer::increasing_x() const {
+    if (increasing_checked_ != points_.size() || increasing_data_ != points_.data()) {
+        increasing_checked_ = points_.size();
+        increasing_data_ = points_.data();
+        increasing_ = std::is_sorted(points_.begin(), points_.end(),
+                                     [](const Vec2& a, const Vec2& b) { return a.x < b.x; });
+    }
+    return increasing_;
 }
 
 bool TerrainRenderer::opaque() const {

@@ -40,6 +40,8 @@ private:
     bool visible_ground(const Painter& p, const Camera& cam, std::vector<Vec2>& top, float& bottom) const;
     // Whether the ground paints every pixel of its area opaquely (an opaque colour and soil picture).
     bool opaque() const;
+    // Whether the points' x never decreases (checked again when the points change).
+    bool increasing_x() const;
     std::vector<Vec2> points_;
     float bottom_y_ = -50;
     Color fill_color_ = Color::rgb(110, 76, 48);
@@ -49,6 +51,9 @@ private:
     float texels_per_unit_ = 32;
     mutable const ImageData* opaque_checked_ = nullptr;
     mutable bool opaque_texture_ = false;
+    mutable size_t increasing_checked_ = 0;
+    mutable const Vec2* increasing_data_ = nullptr;
+    mutable bool increasing_ = false;
 };
 
 }  // namespace engine

@@ -95,8 +95,10 @@ void DesktopAds::tick(double real_dt) {
         bool close_pressed = false;
         for (const Pointer& ptr : input.pointer_list())
             if (ptr.pressed_this_frame && close_rect.contains(ptr.position)) close_pressed = true;
-        // The video covers the whole screen: no press made on it reaches the game below.
+        // The video covers the whole screen: no press made on it, nor any key pressed while it plays
+        // (Return, Escape, Space), reaches the game below.
         input.consume_pointers();
+        input.consume_key_presses();
         if (close_pressed) {
             close(false);
             return;

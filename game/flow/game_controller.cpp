@@ -10,6 +10,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
@@ -138,6 +139,23 @@ void game_controller::update() {
     video_button_check();
 }
 
+void game_controller::place_video_button(engine::GameObject* obj) {
+    const bool racing = GameManager::Instance.get() != nullptr;
+    if (video_button_placed_in_race_ == racing) return;
+    auto* rt = obj->get_component<engine::RectTransform>();
+    if (!rt) return;
+    video_button_placed_in_race_ = racing;
+    // A smaller badge where it covers nothing the player needs. In a race: the HUD's top row, between the
+    // gauges and the distance, above the progress bar, clear of the playfield and of the --editor readings.
+    // At home: under the top bar's right end, above the map cards and the garage's vehicle.
+    const engine::Vec2 size = rt->size();
+    if (racing)
+        rt->place({0, 1}, size, {404, -4}, {0, 1});
+    else
+        rt->place({1, 1}, size, {-18, -88}, {1, 1});
+    obj->transform()->set_local_scale({kVideoButtonScale, kVideoButtonScale, 1});
+}
+
 void game_controller::video_button_check() {
     engine::Button* button = btn_video.get();
     if (!button) return;
@@ -150,6 +168,7 @@ void game_controller::video_button_check() {
         });
         obj->set_active(false);
     }
+    place_video_button(obj);
     // While the game stands still (pause popup, continue offer, a video) the button is hidden, so that a
     // video and its closing cannot start the time of a paused race again.
     if (engine::Time::time_scale() == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,10 @@ public:
 private:
     void on_video_button_click();
     void video_button_check();
+    // Puts the floating video button where it covers nothing, once per change between a race and home.
+    void place_video_button(engine::GameObject* obj);
+    std::optional<bool> video_button_placed_in_race_;
+    static constexpr float kVideoButtonScale = 0.72f;
     void listen_to_lower_folders();
 
     engine::Connections listening_;

@@ -9,7 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
 #include "game/core/economy_helper.h"
@@ -22,6 +24,7 @@
 #include "game/flow/help_GUI.h"
 #include "game/flow/more_game_reward_action.h"
 #include "game/flow/youtube_reward_action.h"
+#include "game/services/fb.h"
 #include "game/ui/ask_popup_v0_1.h"
 #include "game/ui/btn_switch.h"
 #include "game/ui/effect_popup_show.h"
@@ -76,9 +79,29 @@ void settings_GUI::show_full() {
     show(true);
 }
 
+void settings_GUI::awake() {
+    take_instance();
+    login_answer_ = fb::login_finished.connect([this](bool logged_in) {
+        show_login_state();
+        analytics_v3::log("login", logged_in ? "success" : "cancelled", "");
+    });
+}
+
 void settings_GUI::prepare_show() {
     if (engine::GameObject* p = panel.get()) p->add_component<effect_popup_show>();
     LoadMusicAndSound();
+    show_login_state();
+}
+
+void settings_GUI::login() {
+    analytics_v3::log("login", "begin", "");
+    fb::login();
+}
+
+void settings_GUI::show_login_state() {
+    const bool logged_in = !fb::is_need_login();
+    if (engine::Text* t = login_txt.get()) t->set_text(logged_in ? "LOGGED IN" : "LOG IN");
+    if (engine::Button* b = login_btn.get()) b->set_interactable(!logged_in);
 }
 
 void settings_GUI::show_sound(bool on) {

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "game/core/has_instance.h"
 #include "game/core/ui_callback.h"
 #include "game/ui/popup_core.h"
 #include "game/ui/social_action.h"
 
 namespace engine {
+class Button;
 class Image;
+class Text;
 struct ImageData;
 }  // namespace engine
 
@@ -40,8 +43,11 @@ public:
     std::shared_ptr<engine::ImageData> musicOff;
     engine::Ref<btn_switch> sound_switch;
     engine::Ref<btn_switch> music_switch;
+    // The social network's login: its button and caption, which shows whether the player is logged in.
+    engine::Ref<engine::Button> login_btn;
+    engine::Ref<engine::Text> login_txt;
 
-    void awake() override { take_instance(); }
+    void awake() override;
 
     // Opens the popup under the popup root (the same copy every time) with the switches as stored.
     static void load();
@@ -55,6 +61,10 @@ public:
     void ToggleSound();
     void ToggleMusic();
     void help();
+    // Logs in to the social network; the caption follows the answer.
+    void login();
+    // "LOG IN" while no player is stored, "LOGGED IN" (and no longer clickable) once one is.
+    void show_login_state();
     // Asks "Reset all progress?" first; only a yes deletes every stored key and loads the home screen.
     void resetProgress();
     // The yes of that question: the wipe itself.
@@ -85,6 +95,7 @@ private:
                                 const std::string& message, const std::string& prefix, ui_callback callback,
                                 const std::string& category);
     void show_sound(bool on);
+    engine::Connection login_answer_;
     void show_music(bool on);
 };
 

@@ -59,10 +59,12 @@ void fb::on_login(const engine::SocialLoginResult& /*result*/) {
     engine::SocialService& social = engine::Services::social();
     if (!social.is_logged_in()) {
         engine::Log::info("User cancelled login");
+        login_finished.emit(false);
         return;
     }
     set_user_id(social.user_id());
     for (const std::string& permission : social.granted_permissions()) engine::Log::info(permission);
+    login_finished.emit(true);
 }
 
 std::string fb::user_id() { return prefs::get(prefs::fb_user_id); }

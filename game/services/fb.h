@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/services/SocialService.h"
 #include "engine/ui/Text.h"
 
@@ -38,6 +39,8 @@ public:
     static std::string user_id();
     static void set_user_id(const std::string& id);
     static bool is_need_login() { return user_id().empty(); }
+    // Announces the end of each login: true when the player is logged in, false when it was cancelled.
+    static inline engine::Signal<void(bool logged_in)> login_finished;
 
     // The SDK's notices.
     static void on_init();

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
@@ -21,8 +23,10 @@ namespace {
 
 constexpr float kItemScale = 1.5f;
 // A vehicle cell sits below the container's centre, where a map card's centre is.
-const engine::Vec3 kVehicleOffset{0, -400, 0};
-const engine::Color kPlayColour = engine::Color::rgb(120, 226, 110);
+// Lifts the copied vehicle cell so that the vehicle itself stands in the middle of the popup's glow.
+const engine::Vec3 kVehicleOffset{0, -112, 0};
+const engine::Color kPlayPlateColour = engine::Color::rgb(60, 170, 80);
+const engine::Vec2 kPlayPlate{180, 52};
 
 // The object under the home screen at a path of direct children.
 engine::Transform* home_child(const std::string& path) {
@@ -102,16 +106,38 @@ void social_share_GUI::init(bool is_map) {
                     t->set_raycast_target(true);  // the label itself takes the click
                     // Standing alone where the caption was, it reads as a call to play.
                     t->set_font_size(t->font_size() * 5 / 4);
-                    t->set_color(kPlayColour);
+                    t->set_color(engine::Color::white());
+                    t->set_alignment(engine::TextAnchor::MiddleCenter);
                 }
                 if (best->transform()->child_count() > 0)
                     engine::destroy(best->transform()->get_child(0)->game_object());
+                engine::Ref<social_share_GUI> self(this);
+                auto close_popup = [self] {
+                    if (social_share_GUI* s = self.get()) s->close();
+                };
+                // Centred under the stars on a green plate, it reads as the button it is; the plate takes
+                // the click as well as the word.
+                if (auto* rt = best->get_component<engine::RectTransform>()) {
+                    rt->set_anchored_position({0.f, rt->anchored_position().y});
+                    engine::GameObject* plate =
+                        engine::GameObject::create("play_plate", best->transform()->parent());
+                    plate->transform()->set_sibling_index(best->transform()->get_sibling_index());
+                    auto* prt = plate->add_component<engine::RectTransform>();
+                    prt->set_anchors(rt->anchor_min(), rt->anchor_max());
+                    prt->set_pivot({0.5f, 0.5f});
+                    prt->set_size(kPlayPlate);
+                    prt->set_anchored_position(rt->anchored_position());
+                    auto* face = plate->add_component<engine::Image>();
+                    face->set_shape(engine::Image::Shape::RoundedRect);
+                    face->set_corner_radius(kPlayPlate.y / 2.f);
+                    face->set_color(kPlayPlateColour);
+                    auto* plate_button = plate->add_component<engine::Button>();
+                    plate_button->set_target_graphic(face);
+                    plate_button->on_click().add_listener(close_popup);
+                }
                 engine::Button* play = best->get_component<engine::Button>();
                 if (!play) play = best->add_component<engine::Button>();
-                engine::Ref<social_share_GUI> self(this);
-                play->on_click().add_listener([self] {
-                    if (social_share_GUI* s = self.get()) s->close();
-                });
+                play->on_click().add_listener(close_popup);
             }
         } else if (engine::GameObject* dark = helper::get_child_contains(copy, "dark_bg_img")) {
             dark->set_active(false);

@@ -62,4 +62,35 @@ TEST(E2EFirstRun, TutorialLeadsIntoTheFirstRaceAndTheWelcomeGiftWaitsAtHome) {
     EXPECT_EQ(again.pref(prefs::hard_currency), 10.0);
 }
 
+// The same first launch on the keyboard alone, past the consent answer: Return presses each screen's main
+// button (CONTINUE, NEXT, PLAY, OPEN, OK, TAKE, COLLECT) and Escape leaves the result screen for home.
+TEST(E2EFirstRun, TheKeyboardAloneLeadsFromConsentThroughTheFirstRaceHome) {
+    e2e::TempDir d("first-run-keys");
+    std::string script = "at 0.5 click yes_btn\n";
+    auto key = [&](double at, const char* k) {
+        script += "at " + std::to_string(at) + " press " + k + "\nat " + std::to_string(at + 0.05) + " release " +
+                  k + "\n";
+    };
+    key(0.8, "Return");  // CONTINUE
+    key(2.2, "Return");  // NEXT
+    key(3.7, "Return");  // PLAY
+    script += "at 4.5 press Right\nat 32 release Right\n";
+    key(34, "Return");  // OPEN the chest
+    key(36, "Return");  // OK
+    key(38, "Escape");  // HOME
+    key(40.5, "Return");  // TAKE the welcome gift
+    key(42, "Return");    // COLLECT
+    d.write("keys.txt", script);
+    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --seconds 44 --script " +
+                           d.file("keys.txt") + " --state-out " + d.file("state.json"));
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    auto state = e2e::read_json(d.file("state.json"));
+    ASSERT_FALSE(state.is_discarded());
+    EXPECT_EQ(state["scene"], "Home") << r.output;
+    EXPECT_EQ(state["prefs"]["level_stars0"]["value"], 1) << r.output;
+    EXPECT_EQ(state["prefs"]["is_first_bonus aa"]["value"], 1) << r.output;
+    EXPECT_EQ(state["prefs"]["HARD_CURRENCY_1155"]["value"], 10.0) << r.output;
+    EXPECT_EQ(analytics_actions(d, "tutorial"), (std::vector<std::string>{"step_1", "step_2", "play"}));
+}
+
 }  // namespace

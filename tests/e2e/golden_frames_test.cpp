@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tests/e2e/E2E.h"
+#include "tests/e2e/PictureDiff.h"
 
 namespace {
 
@@ -27,33 +28,6 @@ struct Frame {
     const char* script;
     const char* seconds;
 };
-
-// Differing pixels of two pictures as a share of all pixels; 1 when they cannot be compared.
-double differing_share(const std::string& a_path, const std::string& b_path) {
-    SDL_Surface* a0 = IMG_Load(a_path.c_str());
-    SDL_Surface* b0 = IMG_Load(b_path.c_str());
-    double share = 1;
-    if (a0 && b0 && a0->w == b0->w && a0->h == b0->h) {
-        SDL_Surface* a = SDL_ConvertSurfaceFormat(a0, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_Surface* b = SDL_ConvertSurfaceFormat(b0, SDL_PIXELFORMAT_RGBA32, 0);
-        long differing = 0;
-        for (int y = 0; y < a->h; ++y) {
-            const auto* pa = static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch;
-            const auto* pb = static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch;
-            for (int x = 0; x < a->w * 4; x += 4) {
-                bool off = false;
-                for (int k = 0; k < 3; ++k) off = off || std::abs(pa[x + k] - pb[x + k]) > kChannelTolerance;
-                differing += off;
-            }
-        }
-        share = static_cast<double>(differing) / (static_cast<double>(a->w) * a->h);
-        SDL_FreeSurface(a);
-        SDL_FreeSurface(b);
-    }
-    if (a0) SDL_FreeSurface(a0);
-    if (b0) SDL_FreeSurface(b0);
-    return share;
-}
 
 TEST(GoldenFrames, FramesMatchTheirStoredPictures) {
     const Frame frames[] = {
@@ -82,7 +56,7 @@ TEST(GoldenFrames, FramesMatchTheirStoredPictures) {
         }
         ASSERT_TRUE(std::filesystem::exists(stored))
             << stored << " is missing: write it with BR_UPDATE_GOLDEN=1";
-        const double share = differing_share(shot, stored.string());
+        const double share = e2e::differing_share(shot, stored.string(), kChannelTolerance);
         if (share > kDifferingShare) {
             // The picture as drawn now, kept to compare with the stored one by eye.
             // It outlives the test's own folder; mkstemp gives it a name no other run uses.

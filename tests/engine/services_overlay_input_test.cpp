@@ -3,6 +3,7 @@
 #include "engine/core/Settings.h"
 #include "engine/services/DesktopAds.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "ui_test_support.h"
 
 using namespace engine;
@@ -39,6 +40,25 @@ TEST_F(VideoOverlayInput, PressesOnTheVideoDoNotReachTheGameBelow) {
 
     tap({640, 360});
     EXPECT_FALSE(log.empty()) << "with the video gone the game gets its presses again";
+}
+
+// Nor do keys: a button under the video that a key presses stays unpressed while it plays.
+TEST_F(VideoOverlayInput, KeysPressedDuringTheVideoDoNotReachTheGameBelow) {
+    int clicks = 0;
+    GameObject* canvas = make_canvas();
+    GameObject* under = make_box("resume", canvas, {540, 320, 200, 80});
+    auto* button = under->add_component<Button>();
+    button->add_shortcut(Key::Return);
+    button->on_click().add_listener([&] { ++clicks; });
+
+    Services::ads().show_rewarded_video();
+    step();
+    tap_key(Key::Return);
+    EXPECT_TRUE(Services::ads().is_showing());
+    EXPECT_EQ(clicks, 0);
+    tap(DesktopAds::close_button_rect().center());
+    tap_key(Key::Return);
+    EXPECT_EQ(clicks, 1) << "with the video gone the keys reach the game again";
 }
 
 }  // namespace

@@ -533,9 +533,9 @@ TEST_F(MapScreenLayersTest, TheMapQuestionShowsTheMapsPicture) {
     }
 }
 
-// Resting on any of the first maps, the video button covers neither the card in the middle nor the next
-// one coming in from the right, where the maps still to be opened show their padlocks.
-TEST_F(MapScreenLayersTest, TheVideoButtonLeavesTheMiddleCardAndTheNextOneClear) {
+// Resting on any of the first maps, neither the floating video button nor MORE GAMES covers a card: not
+// the one in the middle, nor the ones either side of it.
+TEST_F(MapScreenLayersTest, TheVideoButtonAndMoreGamesLeaveEveryCardClear) {
     Preferences::set_int(prefs::last_show_index_map.name,
                          0);  // the first map in the middle, as for a new player
     GameObject* button = home_with_video_button();
@@ -544,10 +544,66 @@ TEST_F(MapScreenLayersTest, TheVideoButtonLeavesTheMiddleCardAndTheNextOneClear)
         SCOPED_TRACE(m);
         if (m > 0) drag_to(m);
         ASSERT_NEAR(card_x(m), 640, 1);
-        const engine::Rect b = button->get_component<engine::RectTransform>()->screen_rect();
-        for (int k : {m, m + 1})
-            EXPECT_FALSE(overlaps(b, card(k).get_component<engine::RectTransform>()->screen_rect())) << k;
+        GameObject* more_games = GameObject::find("Canvas/Home/Panel/MAP/more_game_btn");
+        ASSERT_NE(more_games, nullptr);
+        for (GameObject* floating : {button, more_games}) {
+            const engine::Rect b = floating->get_component<engine::RectTransform>()->screen_rect();
+            for (int k : {m - 1, m, m + 1}) {
+                if (k < 0) continue;
+                EXPECT_FALSE(overlaps(b, card(k).get_component<engine::RectTransform>()->screen_rect()))
+                    << floating->name() << " over card " << k;
+            }
+        }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's way along the maps: Right and Left, or a turn of the wheel, centre the next or the
+// previous card, and stop at the first and the last.
+TEST_F(MapPanelTest, TheArrowsAndTheWheelCentreTheNextCardAndStopAtTheEnds) {
+    open_home(0, 0);
+    const int n = static_cast<int>(maps()->list_data.size());
+    ASSERT_GE(n, 3);
+    auto key = [&](engine::Key k) { tap_key(k); };
+    auto wheel = [&](float notches) { turn_wheel(notches); };
+    EXPECT_NEAR(card_x(0), 640, 0.5f);
+    key(engine::Key::Right);
+    EXPECT_NEAR(card_x(1), 640, 0.5f);
+    wheel(-1);
+    EXPECT_NEAR(card_x(2), 640, 0.5f);
+    wheel(1);
+    key(engine::Key::Left);
+    EXPECT_NEAR(card_x(0), 640, 0.5f);
+    key(engine::Key::Left);
+    EXPECT_NEAR(card_x(0), 640, 0.5f) << "the first card";
+    for (int k = 0; k < n + 2; ++k) wheel(-1);
+    EXPECT_NEAR(card_x(n - 1), 640, 0.5f) << "the last card";
+    // After a drag, a step goes on from the card the drag left in the middle.
+    drag_to(1);
+    key(engine::Key::Right);
+    EXPECT_NEAR(card_x(2), 640, 0.5f);
+}
+
+// The gaps between the cards belong to the row: a drag that starts in one moves the row as one on a card.
+TEST_F(MapPanelTest, ADragThatStartsBetweenTwoCardsMovesTheRow) {
+    open_home(0, 0);
+    engine::EventSystem::layout_all();
+    const engine::Rect left = card(0).get_component<engine::RectTransform>()->screen_rect();
+    const engine::Rect right = card(1).get_component<engine::RectTransform>()->screen_rect();
+    ASSERT_LT(left.x + left.w + 20, right.x) << "no gap between the cards";
+    Vec2 p{(left.x + left.w + right.x) / 2, 380};
+    const float before = root_x();
+    pointer(7, p, engine::PointerPhase::Down);
+    for (int k = 0; k < 6; ++k) {
+        p.x -= 50;
+        pointer(7, p, engine::PointerPhase::Move);
+    }
+    pointer(7, p, engine::PointerPhase::Up);
+    EXPECT_LT(root_x(), before - 200);
+    EXPECT_GE(log_index("_________________ map _ drag _ R_L"), 0);
 }
 
 }  // namespace

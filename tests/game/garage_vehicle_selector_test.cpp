@@ -669,3 +669,41 @@ TEST_F(GarageCarouselTest, TheDeveloperLogGetsTheGaragesTotalPrice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop's way through the garage: Right and Left, or a turn of the wheel, step to the next or the
+// previous vehicle and centre it, and stop at the first and the last; under a popup they do nothing.
+TEST_F(GarageCarouselTest, TheArrowsAndTheWheelStepOneVehicleAndStopAtTheEnds) {
+    open_garage();
+    auto key = [&](engine::Key k) { tap_key(k); };
+    auto wheel = [&](float notches) { turn_wheel(notches); };
+    struct Step {
+        std::function<void()> act;
+        int shown;
+        float x;
+    } steps[] = {
+        {[&] { key(engine::Key::Right); }, 2, 800},  {[&] { wheel(-1); }, 3, 0},
+        {[&] { wheel(-3); }, 4, -800},               {[&] { key(engine::Key::Left); }, 3, 0},
+        {[&] { wheel(1); }, 2, 800},                 {[&] { key(engine::Key::Left); }, 1, 1600},
+        {[&] { key(engine::Key::Left); }, 1, 1600},  {[&] { wheel(2); }, 1, 1600},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        SCOPED_TRACE(std::to_string(s.shown));
+        EXPECT_EQ(vehicle_selector::last_show_index(), s.shown);
+        EXPECT_EQ(vehicle_selector::selected_vehicle(), s.shown - 1);
+        EXPECT_EQ(root_x(), s.x);
+    }
+    for (int k = 0; k < 8; ++k) key(engine::Key::Right);
+    EXPECT_EQ(vehicle_selector::last_show_index(), 5) << "the last vehicle";
+
+    // The settings popup over the garage keeps the arrows from the carousel behind it.
+    click_at(at("Canvas/Home/TopBar/settings_btn"));
+    step(30);
+    key(engine::Key::Left);
+    wheel(1);
+    EXPECT_EQ(vehicle_selector::last_show_index(), 5);
+}
+
+}  // namespace

@@ -22,6 +22,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
 #include "engine/services/FakeAnalytics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -243,6 +244,33 @@ TEST_F(SettingsTest, OneReusedPopupOnThePopupRootWhoseControlsAllTakeTheClick) {
     EXPECT_FALSE(s->game_object()->active_self());
     EXPECT_EQ(open(), s);
     EXPECT_TRUE(s->game_object()->active_self());
+}
+
+// LOG IN asks the social network for the read permissions; its caption shows whether a player is logged
+// in: a cancelled answer (all the desktop gives) leaves LOG IN, a granted one LOGGED IN, after which the
+// button takes no more clicks, also when the popup opens again.
+TEST_F(SettingsTest, LogInShowsTheLoggedInState) {
+    settings_GUI* s = open();
+    ASSERT_NE(s->login_txt.get(), nullptr);
+    EXPECT_EQ(s->login_txt->text(), "LOG IN");
+    click("login_btn");
+    step(2);
+    EXPECT_EQ(fakes.social->login_requests.size(), 1u);
+    EXPECT_EQ(s->login_txt->text(), "LOG IN") << "cancelled";
+    EXPECT_TRUE(s->login_btn->interactable());
+
+    fakes.social->login_result = engine::SocialLoginResult{false, {}};
+    fakes.social->login_user_id = "4711";
+    click("login_btn");
+    step(2);
+    EXPECT_EQ(engine::Preferences::get_string("FB_USER_ID", ""), "4711");
+    EXPECT_EQ(s->login_txt->text(), "LOGGED IN");
+    EXPECT_FALSE(s->login_btn->interactable());
+
+    s->close();
+    s = open();
+    EXPECT_EQ(s->login_txt->text(), "LOGGED IN");
+    EXPECT_FALSE(s->login_btn->interactable());
 }
 
 TEST_F(SettingsTest, HelpOpensTheHelpPopup) {

@@ -150,9 +150,14 @@ TEST_F(SharePopupTest, PlayOnTheCopiedCardClosesThePopupAndTheCardItselfDoesNoth
     EXPECT_EQ(game::HomeManager::Instance()->vehiclePanel->active_self(), garage_before);
     click(copy->transform()->find("best_score_txt")->game_object());
     EXPECT_FALSE(showing(s));
+    // The green plate under the word is the same button.
+    s = open(true);
+    advance(0.6);
+    click(copies(s).at(0)->transform()->find("play_plate")->game_object());
+    EXPECT_FALSE(showing(s));
 }
 
-TEST_F(SharePopupTest, VehiclePopupShowsTheChosenVehiclesCellBelowTheCentre) {
+TEST_F(SharePopupTest, VehiclePopupShowsTheChosenVehiclesCellWithTheVehicleInTheGlow) {
     // The spacer at the front of the band is no vehicle: vehicle 1 is the band's third cell.
     GameObject* cell = home("VehicleSelector/LevelRoot/cell_2");
     ASSERT_NE(cell, nullptr);
@@ -163,8 +168,18 @@ TEST_F(SharePopupTest, VehiclePopupShowsTheChosenVehiclesCellBelowTheCentre) {
     const std::vector<GameObject*> items = copies(s);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(text_of(items[0], "name_txt"), text_of(cell, "name_txt"));
-    EXPECT_EQ(items[0]->transform()->local_position(), (Vec3{0, -400, 0}));
     EXPECT_EQ(items[0]->transform()->local_scale(), (Vec3{1.5f, 1.5f, 1.5f}));
+    // The vehicle itself stands in the middle of the popup's glow.
+    advance(0.6);  // the pop-in ends
+    engine::EventSystem::layout_all();
+    engine::Transform* picture = items[0]->transform()->find("car (1)");
+    engine::Transform* glow = s->transform()->find("panel/rays/glow_inner");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(glow, nullptr);
+    const Vec2 car_at = picture->game_object()->get_component<engine::RectTransform>()->screen_center();
+    const Vec2 glow_at = glow->game_object()->get_component<engine::RectTransform>()->screen_center();
+    EXPECT_NEAR(car_at.x, glow_at.x, 20.f);
+    EXPECT_NEAR(car_at.y, glow_at.y, 40.f);
     EXPECT_FALSE(items[0]->transform()->find("dark_bg_img")->game_object()->active_self());
     EXPECT_TRUE(dark->active_self()) << "the home screen's cell is left as it was";
     dark->set_active(false);

@@ -50,6 +50,18 @@ protected:
     }
     void press(engine::Key k) { eng->input().key_event(k, true); }
     void release(engine::Key k) { eng->input().key_event(k, false); }
+    // A key pressed for one frame and let go in the next.
+    void tap_key(engine::Key k) {
+        press(k);
+        step();
+        release(k);
+        step();
+    }
+    // The mouse wheel turned by `notches` (positive away from the player) in one frame.
+    void turn_wheel(float notches) {
+        eng->input().wheel_event(notches);
+        step();
+    }
 
     // Hook for the suites to add the engine modules they need.
     static void install_subsystems(engine::Engine& e);
