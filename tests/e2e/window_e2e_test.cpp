@@ -110,21 +110,22 @@ TEST_F(E2EWindow, NothingOfTheUiDrawsIntoTheBarsOfAWideWindow) {
 // The world fills the whole window, bars included, so the dim behind a modal popup covers the bars too:
 // in a 4:3 window a paused race is dimmed above and below the 16:9 area as well as inside it.
 TEST_F(E2EWindow, ThePauseDimCoversTheBarsAboveAndBelowTheScreen) {
-    e2e::TempDir d("window-dim");
-    auto r = run_windowed(d, " --scene Level0-1",
-                          "at 0 window 1024 768\n"
-                          "at 0 wait window size 1024x768\n"
-                          "at 0 screenshot " + d.file("racing.png") + "\n"
-                          "at 0 wait screenshot written\n"
-                          "at 0 press Escape\n"
-                          "at 0 release Escape\n"
-                          "at 0 wait _ pause _  _\n"
-                          "at 0 screenshot " + d.file("paused.png") + "\n"
-                          "at 0 wait screenshot written\n"
-                          "at 0 quit\n");
+    e2e::Session s;
+    const std::string racing_shot = s.dir.file("racing.png"), paused_shot = s.dir.file("paused.png");
+    const e2e::Run r = run_windowed(s.scene("Level0-1"),
+                                    "at 0 window 1024 768\n"
+                                    "at 0 wait window size 1024x768\n"
+                                    "at 0 screenshot " + racing_shot + "\n"
+                                    "at 0 wait screenshot written\n"
+                                    "at 0 press Escape\n"
+                                    "at 0 release Escape\n"
+                                    "at 0 wait _ pause _  _\n"
+                                    "at 0 screenshot " + paused_shot + "\n"
+                                    "at 0 wait screenshot written\n"
+                                    "at 0 quit\n");
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    auto racing = engine::read_png_file(d.file("racing.png"));
-    auto paused = engine::read_png_file(d.file("paused.png"));
+    auto racing = engine::read_png_file(racing_shot);
+    auto paused = engine::read_png_file(paused_shot);
     ASSERT_TRUE(racing && paused) << r.output;
     ASSERT_EQ(paused->width, 1024);
     ASSERT_EQ(paused->height, 768);
