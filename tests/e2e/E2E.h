@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -249,7 +250,9 @@ public:
 
     // One run with what was given since the last one; its state file is read into the result.
     Run run() {
+        const bool windowed = !headless_;
         const std::vector<std::string> all = next_arguments();
+        const WindowedLeaks leaks(windowed);
         Run r;
         static_cast<RunResult&>(r) = run_game(all);
         read_state(r);
@@ -260,7 +263,9 @@ public:
     // lock let go); its output goes to out.txt of the folder. `file_limit` > 0 limits the size of the files
     // it writes. finish() waits for it.
     pid_t start(long file_limit = 0) {
+        const bool windowed = !headless_;
         const std::vector<std::string> all = next_arguments();
+        const WindowedLeaks leaks(windowed);
         std::string exe = BR_EXECUTABLE;
         std::vector<std::string> copies = all;
         std::vector<char*> argv{exe.data()};
@@ -307,6 +312,23 @@ public:
     TempDir dir;
 
 private:
+    // A windowed run loads the desktop's libraries (X, D-Bus, sound), whose allocations kept for the
+    // process's life the leak checker of a sanitizer build would report: it is off for that run.
+    struct WindowedLeaks {
+        explicit WindowedLeaks(bool windowed) {
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            if (!windowed || !asan) return;
+            saved = asan;
+            changed = true;
+            ::setenv("ASAN_OPTIONS", (saved + ":detect_leaks=0").c_str(), 1);
+        }
+        ~WindowedLeaks() {
+            if (changed) ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
+        }
+        std::string saved;
+        bool changed = false;
+    };
+
     // The arguments of the next run, with a state file of its own; what was given is used up.
     std::vector<std::string> next_arguments() {
         state_file_ = dir.file("state-" + std::to_string(++runs_) + ".json");
