@@ -5,8 +5,8 @@
 
 #include "content/common/UiKit.h"
 #include "content/flow/FlowContent.h"
-#include "content/home/HomeArt.h"
-#include "content/home/HomeKit.h"
+#include "content/flow/HomeArt.h"
+#include "content/flow/HomeKit.h"
 #include "content/rewards/BoostContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

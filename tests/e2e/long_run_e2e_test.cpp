@@ -8,7 +8,7 @@
 #include <string>
 
 #include "content/Content.h"
-#include "content/hud/HudContent.h"
+#include "content/race/HudContent.h"
 #include "content/race/MapTable.h"
 #include "content/race/RaceContent.h"
 #include "engine/core/Engine.h"

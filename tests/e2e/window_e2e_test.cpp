@@ -30,22 +30,14 @@ protected:
         // No display is needed, and none that a test machine has is used.
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("ALSOFT_DRIVERS", "null", 1);
-        // Under the sanitizers the offscreen video driver loads the system's GL driver, which leaks a few
-        // strings and is unloaded before the leak report, so its leaks cannot be told from ours by name;
-        // the same game code runs with leak reports in the headless runs.
-        if (const char* asan = std::getenv("ASAN_OPTIONS")) {
-            saved_asan_ = asan;
-            ::setenv("ASAN_OPTIONS", (saved_asan_ + ":detect_leaks=0").c_str(), 1);
-        }
     }
     void TearDown() override {
         ::unsetenv("SDL_VIDEODRIVER");
         ::unsetenv("ALSOFT_DRIVERS");
-        if (!saved_asan_.empty()) ::setenv("ASAN_OPTIONS", saved_asan_.c_str(), 1);
     }
 
 private:
-    std::string saved_asan_;
+    e2e::WindowedLeakReportsOff no_leak_reports_;
 };
 
 // The UI is drawn scaled into the largest 16:9 area of the window, with bars where the shapes differ; a
@@ -105,6 +97,47 @@ TEST_F(E2EWindow, NothingOfTheUiDrawsIntoTheBarsOfAWideWindow) {
     EXPECT_EQ(off, 0) << "pixels of the bars that are not the bars' colour";
     // And the garage itself fills the area between them.
     EXPECT_NE(pixel(800, 360), bar);
+}
+
+// The world fills the whole window, bars included, so the dim behind a modal popup covers the bars too:
+// in a 4:3 window a paused race is dimmed above and below the 16:9 area as well as inside it.
+TEST_F(E2EWindow, ThePauseDimCoversTheBarsAboveAndBelowTheScreen) {
+    e2e::Session s;
+    const std::string racing_shot = s.dir.file("racing.png"), paused_shot = s.dir.file("paused.png");
+    const e2e::Run r = run_windowed(s.scene("Level0-1"),
+                                    "at 0 window 1024 768\n"
+                                    "at 0 wait window size 1024x768\n"
+                                    "at 0 screenshot " + racing_shot + "\n"
+                                    "at 0 wait screenshot written\n"
+                                    "at 0 press Escape\n"
+                                    "at 0 release Escape\n"
+                                    "at 0 wait _ pause _  _\n"
+                                    "at 0 screenshot " + paused_shot + "\n"
+                                    "at 0 wait screenshot written\n"
+                                    "at 0 quit\n");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    auto racing = engine::read_png_file(racing_shot);
+    auto paused = engine::read_png_file(paused_shot);
+    ASSERT_TRUE(racing && paused) << r.output;
+    ASSERT_EQ(paused->width, 1024);
+    ASSERT_EQ(paused->height, 768);
+    // The 16:9 area is 1024x576 with bars of 96 pixels above and below; the brightness of a row of each
+    // bar, averaged over the row (the world moves a little between the two pictures).
+    auto brightness = [](const engine::ImageData& img, int y) {
+        double sum = 0;
+        for (int x = 0; x < img.width; ++x) {
+            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4;
+            sum += img.rgba[i] + img.rgba[i + 1] + img.rgba[i + 2];
+        }
+        return sum / (3.0 * img.width);
+    };
+    for (int y : {20, 80, 690, 750}) {
+        SCOPED_TRACE("row " + std::to_string(y));
+        EXPECT_GT(brightness(*racing, y), 30) << "the world shows in the bar while racing";
+        EXPECT_LT(brightness(*paused, y), 0.6 * brightness(*racing, y)) << "the bar is not dimmed";
+    }
+    // Inside the area the dim is the same.
+    EXPECT_LT(brightness(*paused, 110), 0.6 * brightness(*racing, 110));
 }
 
 // F11 makes the window the size of its screen, and Alt+Return goes back to the window.
