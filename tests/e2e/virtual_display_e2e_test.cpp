@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,12 +67,14 @@ TEST(E2EVirtualDisplay, TheWindowShowsWhatTheOffscreenPathDraws) {
     const std::string headless_shot = headless.dir.file("headless.png");
     ::setenv("DISPLAY", display.name.c_str(), 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::optional<e2e::WindowLeaksIgnored> leaks(std::in_place);
     const e2e::Run w = window.returning_player()
                            .consented()
                            .windowed()
                            .seconds(3)
                            .script("at 2.5 screenshot " + window_shot + "\n")
                            .run();
+    leaks.reset();
     ::unsetenv("DISPLAY");
     ASSERT_EQ(w.exit_code, 0) << w.output;
     for (const std::string& line : w.log())

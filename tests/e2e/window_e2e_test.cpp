@@ -30,22 +30,14 @@ protected:
         // No display is needed, and none that a test machine has is used.
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("ALSOFT_DRIVERS", "null", 1);
-        // Under the sanitizers the offscreen video driver loads the system's GL driver, which leaks a few
-        // strings and is unloaded before the leak report, so its leaks cannot be told from ours by name;
-        // the same game code runs with leak reports in the headless runs.
-        if (const char* asan = std::getenv("ASAN_OPTIONS")) {
-            saved_asan_ = asan;
-            ::setenv("ASAN_OPTIONS", (saved_asan_ + ":detect_leaks=0").c_str(), 1);
-        }
     }
     void TearDown() override {
         ::unsetenv("SDL_VIDEODRIVER");
         ::unsetenv("ALSOFT_DRIVERS");
-        if (!saved_asan_.empty()) ::setenv("ASAN_OPTIONS", saved_asan_.c_str(), 1);
     }
 
 private:
-    std::string saved_asan_;
+    e2e::WindowLeaksIgnored leaks_;
 };
 
 // The UI is drawn scaled into the largest 16:9 area of the window, with bars where the shapes differ; a
