@@ -27,27 +27,6 @@ extern char** environ;
 namespace e2e {
 
 // Runs the game executable with arguments; captures stdout+stderr and the exit code.
-// While it lives, the game's runs under the sanitizers report no leaks. A window's run loads the system's
-// GL and desktop-bus libraries, which leak a few blocks and are unloaded before the leak report, so their
-// leaks cannot be told from the game's by name; the same game code runs with leak reports headless.
-class WindowLeaksIgnored {
-public:
-    WindowLeaksIgnored() {
-        if (const char* asan = std::getenv("ASAN_OPTIONS")) {
-            saved_ = asan;
-            ::setenv("ASAN_OPTIONS", (saved_ + ":detect_leaks=0").c_str(), 1);
-        }
-    }
-    ~WindowLeaksIgnored() {
-        if (!saved_.empty()) ::setenv("ASAN_OPTIONS", saved_.c_str(), 1);
-    }
-    WindowLeaksIgnored(const WindowLeaksIgnored&) = delete;
-    WindowLeaksIgnored& operator=(const WindowLeaksIgnored&) = delete;
-
-private:
-    std::string saved_;
-};
-
 struct RunResult {
     int exit_code = -1;
     std::string output;
@@ -351,6 +330,30 @@ private:
     bool headless_ = true;
     int runs_ = 0;
     std::string state_file_;
+};
+
+// Windowed runs under the sanitizers report no leaks: the video drivers load the system's graphics and
+// bus libraries, which leak a little and are unloaded before the report, so their leaks cannot be told
+// from ours by name. The same game code runs with leak reports in the headless runs. Held for the
+// lifetime of a windowed test.
+class WindowedLeakReportsOff {
+public:
+    WindowedLeakReportsOff() {
+        if (const char* asan = std::getenv("ASAN_OPTIONS")) {
+            saved_ = asan;
+            had_ = true;
+            ::setenv("ASAN_OPTIONS", (saved_ + ":detect_leaks=0").c_str(), 1);
+        }
+    }
+    ~WindowedLeakReportsOff() {
+        if (had_) ::setenv("ASAN_OPTIONS", saved_.c_str(), 1);
+    }
+    WindowedLeakReportsOff(const WindowedLeakReportsOff&) = delete;
+    WindowedLeakReportsOff& operator=(const WindowedLeakReportsOff&) = delete;
+
+private:
+    std::string saved_;
+    bool had_ = false;
 };
 
 }  // namespace e2e

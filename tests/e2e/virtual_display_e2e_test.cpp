@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,19 +61,18 @@ struct VirtualDisplay {
 TEST(E2EVirtualDisplay, TheWindowShowsWhatTheOffscreenPathDraws) {
     VirtualDisplay display;
     if (display.name.empty()) GTEST_SKIP() << "Xvfb is not installed";
+    const e2e::WindowedLeakReportsOff no_leak_reports;
     e2e::Session window("window"), headless("headless");
     const std::string window_shot = window.dir.file("window.png");
     const std::string headless_shot = headless.dir.file("headless.png");
     ::setenv("DISPLAY", display.name.c_str(), 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::optional<e2e::WindowLeaksIgnored> leaks(std::in_place);
     const e2e::Run w = window.returning_player()
                            .consented()
                            .windowed()
                            .seconds(3)
                            .script("at 2.5 screenshot " + window_shot + "\n")
                            .run();
-    leaks.reset();
     ::unsetenv("DISPLAY");
     ASSERT_EQ(w.exit_code, 0) << w.output;
     for (const std::string& line : w.log())

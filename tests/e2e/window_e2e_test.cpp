@@ -37,7 +37,7 @@ protected:
     }
 
 private:
-    e2e::WindowLeaksIgnored leaks_;
+    e2e::WindowedLeakReportsOff no_leak_reports_;
 };
 
 // The UI is drawn scaled into the largest 16:9 area of the window, with bars where the shapes differ; a
