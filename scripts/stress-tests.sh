@@ -30,13 +30,15 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/br-stress-XXXXXX")
 loaders=()
+suite=""
 stop_load() {
     for pid in "${loaders[@]}"; do kill "$pid" 2>/dev/null; done
     for pid in "${loaders[@]}"; do wait "$pid" 2>/dev/null; done
     loaders=()
 }
 trap 'stop_load; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM
+# Stopped from outside: the running suite and its tests go too.
+trap '[ -n "$suite" ] && kill -- "-$suite" 2>/dev/null; exit 130' INT TERM
 
 # The load: busy processes beside the suite, each its own process group member of this script.
 if [ "$load" -gt 0 ]; then
@@ -56,8 +58,12 @@ failed_runs=0
 for run in $(seq "$runs"); do
     log="$work/run-$run.log"
     start=$(date +%s)
-    (cd "$build" && ctest -j "$jobs" --output-on-failure ${CTEST_ARGS:-}) >"$log" 2>&1
+    # In a process group of its own, so that a stop takes the tests it runs along.
+    (cd "$build" && exec setsid ctest -j "$jobs" --output-on-failure ${CTEST_ARGS:-}) >"$log" 2>&1 &
+    suite=$!
+    wait "$suite"
     status=$?
+    suite=""
     # ctest lists each failed test as "  NN - Name (Failed)" (or Timeout, SEGFAULT, ...) after the summary.
     sed -n '/The following tests FAILED:/,$p' "$log" | sed -n 's/^[[:space:]]*[0-9]\+ - \(.*\) (\(.*\))[[:space:]]*$/\1 (\2)/p' \
         >"$work/failed-$run.txt"

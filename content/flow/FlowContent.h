@@ -6,8 +6,8 @@ class game_controller;
 
 namespace content {
 
-// Registers the templates "vesk/prefab/video_btn_sign" (the floating free-coins video button) and
-// "vesk/prefab/popup/continue_GUI_popup" (the continue offer), and the badge picture.
+// Registers the template "vesk/prefab/video_btn_sign" (the floating free-coins video button), the continue
+// offer (content/race/ContinueContent) and the badge picture.
 void register_flow_templates();
 
 // Places the object of the kept game controller (with its social-network page component). Every scene

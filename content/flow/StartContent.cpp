@@ -5,8 +5,8 @@
 
 #include "content/common/UiKit.h"
 #include "content/flow/FlowContent.h"
-#include "content/home/HomeArt.h"
-#include "content/home/HomeKit.h"
+#include "content/flow/HomeArt.h"
+#include "content/flow/HomeKit.h"
 #include "content/rewards/BoostContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +39,9 @@ public:
     void start() override {
         store_arrivals_ = engine::Preferences::arrival_count();
         draw();
+        // A busy store may open after the start screen chose this screen and before it starts: the answer
+        // it brings counts as one that arrives while the screen shows.
+        if (store_arrivals_ > 0) go_on_if_answered();
     }
 
     // The store was busy when the game started and has opened since: a player who answered before
@@ -47,9 +50,7 @@ public:
         if (engine::Preferences::arrival_count() == store_arrivals_) return;
         store_arrivals_ = engine::Preferences::arrival_count();
         draw();
-        if (game::prefs::get(game::prefs::result_gdpr) == 0) return;
-        engine::Log::info("the stored progress has arrived; the consent was given before, going on");
-        proceed();
+        go_on_if_answered();
     }
 
     void answer(bool personalised) {
@@ -63,6 +64,11 @@ public:
     }
 
 private:
+    void go_on_if_answered() {
+        if (game::prefs::get(game::prefs::result_gdpr) == 0) return;
+        engine::Log::info("the stored progress has arrived; the consent was given before, going on");
+        proceed();
+    }
     // The chosen answer framed, and the continue control usable once there is one.
     void draw() {
         const bool answered = game::prefs::get(game::prefs::result_gdpr) != 0;

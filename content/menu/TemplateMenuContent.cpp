@@ -28,14 +28,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/garage/CarSelect.h"
-#include "game/garage/CurrentSelected.h"
-#include "game/garage/ItemSelect.h"
-#include "game/garage/LevelSelect.h"
-#include "game/garage/MenuTools.h"
-#include "game/garage/SettingsMenu.h"
-#include "game/garage/Upgrade.h"
-#include "game/garage/menu_store.h"
+#include "game/menu/CarSelect.h"
+#include "game/menu/CurrentSelected.h"
+#include "game/menu/ItemSelect.h"
+#include "game/menu/LevelSelect.h"
+#include "game/menu/MenuTools.h"
+#include "game/menu/SettingsMenu.h"
+#include "game/menu/Upgrade.h"
+#include "game/menu/menu_store.h"
 
 namespace content {
 

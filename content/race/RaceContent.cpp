@@ -5,7 +5,7 @@
 
 #include "content/common/Templates.h"
 #include "content/flow/FlowContent.h"
-#include "content/ghost/GhostContent.h"
+#include "content/race/GhostContent.h"
 #include "content/race/MapLook.h"
 #include "content/race/MapTable.h"
 #include "content/race/RaceCollision.h"
@@ -38,9 +38,9 @@
 #include "game/race/GameManager.h"
 #include "game/race/SettingsLoader.h"
 #include "game/race/SmoothFollow2D.h"
-#include "game/race/camera_look_ahead.h"
 #include "game/race/StartPoint.h"
 #include "game/race/UpgradeLoader.h"
+#include "game/race/camera_look_ahead.h"
 
 namespace content {
 

@@ -4,7 +4,7 @@
 
 #include "content/common/Templates.h"
 #include "content/common/UiKit.h"
-#include "content/rewards/RewardKit.h"
+#include "content/ui/RewardKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"

@@ -220,6 +220,8 @@ void Audio::on_end_frame() {
     // Copy: advancing may not add sources, but be safe against it.
     std::vector<AudioSource*> sources = AudioSource::all();
     for (AudioSource* s : sources) {
+        // A source that plays nothing has nothing to advance or to update (most of a race's sources).
+        if (!s->playing_ && s->one_shots_.empty()) continue;
         s->advance(ts.unscaled_delta_time, ts.frame_count);
         if (!device_) continue;
         if (s->main_.handle) update_voice(s->main_.handle, s->main_gain(), s->pitch_, s->loop_);

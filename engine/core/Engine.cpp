@@ -317,7 +317,7 @@ void Engine::flush_destroys() {
                 auto& sib = p->children_;
                 sib.erase(std::remove(sib.begin(), sib.end(), root->transform_), sib.end());
                 root->transform_->parent_ = nullptr;
-                root->transform_->mark_changed();
+                root->transform_->mark_reshaped();
             }
             for (GameObject* g : sub) doomed.push_back(g);
         }
@@ -404,7 +404,7 @@ GameObject* Engine::clone_impl(const GameObject* original, Transform* parent, co
     if (parent) {
         root->transform_->parent_ = parent;
         parent->children_.push_back(root->transform_);
-        root->transform_->mark_changed();
+        root->transform_->mark_reshaped();
     }
     if (world_position) {
         root->transform_->set_position(*world_position);

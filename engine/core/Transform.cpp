@@ -15,7 +15,7 @@ Transform::Transform(const Transform& o)
       local_position_(o.local_position_),
       local_rotation_(o.local_rotation_),
       local_scale_(o.local_scale_) {
-    mark_changed();
+    mark_reshaped();
 }
 
 Transform::~Transform() = default;
@@ -118,7 +118,7 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    mark_changed();
+    mark_reshaped();
     Engine::instance().bump_structure();
     if (world_position_stays) {
         set_position(wp);
@@ -130,7 +130,7 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
         } else {
             local_scale_ = ws;
         }
-        mark_changed();
+        mark_reshaped();
     }
     if (parent_) Engine::instance().move_to_scene(go, parent_->game_object()->scene());
     bool should_be_active = go->active_self() && (parent_ ? parent_->game_object()->active_in_hierarchy()

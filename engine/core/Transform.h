@@ -14,7 +14,7 @@ namespace engine {
 class Transform : public Component {
     ENGINE_COMPONENT(Transform)
 public:
-    Transform() { mark_changed(); }
+    Transform() { mark_reshaped(); }
     Transform(const Transform& o);
     ~Transform() override;
 
@@ -36,7 +36,7 @@ public:
     void set_local_scale(Vec3 s) {
         if (!finite(s)) return refuse("local scale", describe(s));
         local_scale_ = s;
-        mark_changed();
+        mark_reshaped();
     }
 
     // Change stamps, for caches of where things are (the physics world's copy of the colliders): every
@@ -48,6 +48,13 @@ public:
     bool chain_changed_since(std::uint64_t tick) const {
         for (const Transform* t = this; t; t = t->parent_)
             if (t->changed_at_ > tick) return true;
+        return false;
+    }
+    // Whether the world scale may have changed after a tick: a scale or a parent changed on the chain.
+    // Moves and turns leave it alone, so a collider that follows its body needs no new shape.
+    bool scale_chain_changed_since(std::uint64_t tick) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->reshaped_at_ > tick) return true;
         return false;
     }
     // A cache may watch the transforms it depends on: a change of a watched transform also ticks the
@@ -103,9 +110,15 @@ private:
         changed_at_ = ++change_clock_;
         if (watched_) ++watched_change_clock_;
     }
+    // A change of scale or parent (or a new transform): also stamps reshaped_at_.
+    void mark_reshaped() {
+        mark_changed();
+        reshaped_at_ = changed_at_;
+    }
     inline static std::uint64_t change_clock_ = 0;
     inline static std::uint64_t watched_change_clock_ = 0;
     std::uint64_t changed_at_ = 0;
+    std::uint64_t reshaped_at_ = 0;
     bool watched_ = false;
     bool refused_ = false;
     Vec3 local_position_{};

@@ -588,6 +588,22 @@ void Physics2D::sync_collider(Collider2D& c) {
             : c.own_body_ && c.fixture_body_ == c.own_body_) &&
         !ct->chain_changed_since(c.synced_at_))
         return;
+    // On its body's fixtures, with its settings as built: when only the body and what is above it moved or
+    // turned (nothing between the collider and the body, and no scale on the chain), the collider sits on
+    // the body as built. This is the case of every collider of a driven vehicle after each step.
+    if (rb && rb->body_ && !c.own_body_ && c.fixture_body_ == rb->body_ && c.built_for_ == rb &&
+        c.built_version_ == c.version_ && !c.fixtures_.empty() && !ct->scale_chain_changed_since(c.synced_at_)) {
+        bool moved_on_body = false;
+        for (Transform* t = ct; t && t != rb->transform(); t = t->parent())
+            if (t->changed_at() > c.synced_at_) {
+                moved_on_body = true;
+                break;
+            }
+        if (!moved_on_body) {
+            c.synced_at_ = Transform::change_clock();
+            return;
+        }
+    }
     c.synced_at_ = Transform::change_clock();
     Vec3 scale = ct->lossy_scale();
     b2Body* target = nullptr;

@@ -1,16 +1,19 @@
 #include "engine/ui/CanvasRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/render/PaintRecorder.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTree.h"
 
@@ -41,6 +44,28 @@ constexpr int kStillFrames = 30;
 // A run of still objects is kept as one picture when it has at least this many calls: fewer cost about as
 // much to draw as the picture does.
 constexpr std::size_t kKeptRunCalls = 4;
+
+// Whether `g` is a plain colour fill over the whole reference screen, unmasked, and so its colour as
+// drawn (in `colour`) belongs in the bars beside or above the letterboxed screen as well.
+bool backdrop_colour(const Graphic& g, const std::vector<Rect>& masks, const UiDrawContext& ctx, Color& colour) {
+    const auto* img = dynamic_cast<const Image*>(&g);
+    if (!img || img->sprite() || img->shape() != Image::Shape::Rect) return false;
+    if (img->type() == Image::Type::Filled && img->fill_amount() < 1) return false;
+    auto covers = [](const Rect& r) {
+        constexpr float kSlack = 0.5f;
+        return r.x <= kSlack && r.y <= kSlack && r.x + r.w >= Letterbox::kReferenceWidth - kSlack &&
+               r.y + r.h >= Letterbox::kReferenceHeight - kSlack;
+    };
+    for (const Rect& m : masks)
+        if (!covers(m)) return false;
+    const RectTransform* rt = img->rect_transform();
+    if (!rt || !covers(rt->screen_rect())) return false;
+    const Canvas* canvas = rt->canvas();
+    const float turned = img->transform()->rotation_raw() - (canvas ? canvas->transform()->rotation_raw() : 0.f);
+    if (std::fabs(math::delta_angle(0, turned)) > 1e-3f) return false;
+    colour = img->draw_color(ctx);
+    return colour.a > 0;
+}
 
 }  // namespace
 
@@ -99,6 +124,21 @@ void CanvasRenderer::draw_all(Painter& out) {
         return a.x - margin > vx1 || a.y - margin > vy1 || a.x + s.w * ctx.scale + margin < vx0 ||
                a.y + s.h * ctx.scale + margin < vy0;
     };
+    // A plain fill over the whole screen (the dimmed backdrop of a popup, a loading cover) covers the bars
+    // too: the world is drawn over the whole output, and a modal popup's dim must not leave a strip of it
+    // bright. Only the picture reaches the bars; pointers there still reach nothing.
+    const Rect inner = box.area();
+    Color colour;
+    auto fill_bars = [&](Color c) {
+        p.set_clip(nullptr);
+        ctx.has_clip = false;  // the masks are set again for what follows
+        const Rect bars[] = {{0, 0, size.x, inner.y},
+                             {0, inner.y + inner.h, size.x, size.y - inner.y - inner.h},
+                             {0, inner.y, inner.x, inner.h},
+                             {inner.x + inner.w, inner.y, size.x - inner.x - inner.w, inner.h}};
+        for (const Rect& r : bars)
+            if (r.w > 0.5f && r.h > 0.5f) p.fill_rect(r, c);
+    };
     UiTree::walk(
         [&](const UiTree::Visit& v) {
             const std::size_t from = p.size();
@@ -108,7 +148,10 @@ void CanvasRenderer::draw_all(Painter& out) {
             p.set_subject(v.object);
             if (!graphics.empty() && !outside(v.object->get_component<RectTransform>()))
                 for (auto* g : graphics)
-                    if (g->is_active_and_enabled()) g->draw(ctx);
+                    if (g->is_active_and_enabled()) {
+                        g->draw(ctx);
+                        if (backdrop_colour(*g, *v.masks, ctx, colour)) fill_bars(colour);
+                    }
             p.set_subject(nullptr);
             if (p.size() > from) chunks.push_back({v.object, from, p.size()});
         },

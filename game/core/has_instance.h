@@ -29,6 +29,10 @@ class has_instance {
 public:
     static inline engine::Ref<T> Instance;
 
+    // This component is the class's Instance (a listener of a signal answers only then, as the class's
+    // one instance did before there could be several listeners).
+    bool is_instance() const { return Instance.get() == static_cast<const T*>(this); }
+
 protected:
     bool take_instance() { return claim_instance(Instance, static_cast<T*>(this), Rule); }
 };

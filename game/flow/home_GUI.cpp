@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Preferences.h"
 #include "engine/ui/Button.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
@@ -40,13 +40,16 @@ void home_GUI::awake() {
     store_arrivals_ = engine::Preferences::arrival_count();
     // The lower folders announce what the home screen does for them rather than include it; it listens
     // until it is destroyed. Every refill of the nitro stock, the race's included, redraws the nitro row.
-    listening_ += nitro_stock::on_refilled.connect([this] { show_NO2(true); });
-    listening_ += gift_claim_closure::can_pay.connect([] { return true; });
+    listening_ += nitro_stock::on_refilled.connect([this] {
+        if (is_instance()) show_NO2(true);
+    });
+    listening_ += gift_claim_closure::can_pay.connect([this] { return is_instance(); });
     listening_ += gift_claim_closure::pay.connect(
         [this](float usd, const std::string& label, bool gold, int n, float multiplier) {
-            daily_bonus_user(usd, label, gold, n, multiplier);
+            if (is_instance()) daily_bonus_user(usd, label, gold, n, multiplier);
         });
-    listening_ += social_share_GUI::home_screen.connect([this] { return transform(); });
+    listening_ += social_share_GUI::home_screen.connect(
+        [this]() -> engine::Transform* { return is_instance() ? transform() : nullptr; });
     prefs::set(prefs::level_unlocked(0), 1);
     prefs::set(prefs::car_unlocked(0), 1);
     if (loading_GUI_v1* overlay = loading_GUI_v1::Instance.get())

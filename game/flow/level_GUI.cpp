@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -41,7 +42,10 @@ void level_GUI::load() {
         resources_controller_v1::load_prefab_CLONE(kTemplatePath, gui ? gui->transform() : nullptr, false);
     if (!obj) return;
     auto* popup = obj->get_component<level_GUI>();
-    if (!popup) return;
+    if (!engine::check(popup != nullptr,
+                       "the template '" + std::string(kTemplatePath) + "' carries no level_GUI",
+                       "the level popup does not open"))
+        return;
     popup->refresh();
     popup->show(true);
     HomeManager::watch_panel_popup(popup);

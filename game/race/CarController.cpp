@@ -102,6 +102,7 @@ void CarController::awake() {
     take_instance();
     // A video's pause mutes the car on the road.
     ad_pause_ = AdsHandler::on_ad_pause.connect([this](bool paused) {
+        if (!is_instance()) return;
         if (paused)
             Mute();
         else

@@ -155,7 +155,9 @@ void GameManager::awake() {
     if (const std::optional<int> map = map_of_scene(engine::SceneManager::active_scene_name());
         map && *map != selected_level())
         set_selected_level(*map);
-    fuel_landed_ = effect_earning::on_fuel_landed.connect([this](float amount) { AddFuel(amount); });
+    fuel_landed_ = effect_earning::on_fuel_landed.connect([this](float amount) {
+        if (is_instance()) AddFuel(amount);
+    });
     engine::Log::info("GameManager.init_play");
     if (play_GUI* hud = play_GUI::load()) {
         DistanceTXT = hud->distance_txt;
@@ -314,9 +316,10 @@ void GameManager::progress_display() {
     const float f = std::floor(x);
     const float T = target->transform()->position().x;
     const int map = selected_level();
-    const int B = prefs::get_within(prefs::made_once(prefs::best_distance, map), 0, prefs::shown_range::kDistance);
-    const int L = prefs::get_within(prefs::made_once(prefs::last_distance, map), -prefs::shown_range::kDistance,
-                                    prefs::shown_range::kDistance);
+    const int B =
+        prefs::get_within(prefs::made_once(prefs::best_distance, map), 0, prefs::shown_range::kDistance);
+    const int L = prefs::get_within(prefs::made_once(prefs::last_distance, map),
+                                    -prefs::shown_range::kDistance, prefs::shown_range::kDistance);
     engine::Transform* g = goals.get();
 
     if (engine::Image* bar = progressbarImage.get()) bar->set_fill_amount(f / T);
@@ -344,7 +347,8 @@ void GameManager::progress_display() {
     bool show_last = l > 0.f && static_cast<float>(L) - x > 1.f;
     set_active(lasttry_.under(g, "LastTry"), show_last);
     if (show_last)
-        set_text(lasttry_text_.under(g, "LastTry/DistanceText"), shown_last_.text_for(static_cast<float>(L) - x));
+        set_text(lasttry_text_.under(g, "LastTry/DistanceText"),
+                 shown_last_.text_for(static_cast<float>(L) - x));
 
     fuel_item* can = nullptr;
     for (engine::Transform* child : transform()->children()) {

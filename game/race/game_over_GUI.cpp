@@ -63,10 +63,10 @@ std::string number(T v) {
 
 void game_over_GUI::awake() {
     take_instance();
-    // The ad manager pays a doubled-coins video and tells of loaded videos through the screen, waiting
-    // while there is none.
+    // The ad manager pays a doubled-coins video and tells of loaded videos through the screen that woke
+    // last, waiting while there is none.
     listening_ += AdsHandler::pay_video.connect([this](VideoPurpose purpose, bool finished) {
-        if (purpose != VideoPurpose::MultiplyCoins) return false;
+        if (purpose != VideoPurpose::MultiplyCoins || !is_instance()) return false;
         if (finished)
             OnRewardedVideoWatched();
         else
@@ -74,6 +74,7 @@ void game_over_GUI::awake() {
         return true;
     });
     listening_ += AdsHandler::video_loaded_listener.connect([this] {
+        if (!is_instance()) return false;
         if (game_object()->active_self()) OnRewardedVideoLoaded();
         return true;
     });

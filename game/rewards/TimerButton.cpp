@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -34,7 +35,9 @@ void TimerButton::start() {
 
 void TimerButton::bind_click() {
     engine::Button* button = get_component<engine::Button>();
-    if (!button) return;
+    if (!engine::check(button != nullptr, "TimerButton on '" + name() + "' has no Button beside it",
+                       "the boost cannot be bought or watched"))
+        return;
     const bool video = game_object()->name() == TimerManager::kVideoBoost;
     engine::Ref<TimerButton> self(this);
     button->on_click().add_listener([self, video] {

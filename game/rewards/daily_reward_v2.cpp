@@ -24,7 +24,7 @@ void daily_reward_v2::awake() {
     // A receipt opened over the gift popup shows the gift's own controls (doubling by video) instead
     // of the plain OK button.
     over_daily_gift_ = receive_GUI_popup::is_over_daily_gift.connect(
-        [this] { return game_object()->active_in_hierarchy(); });
+        [this] { return is_instance() && game_object()->active_in_hierarchy(); });
     // A doubled gift paid twice its amount: today's tile shows what was paid.
     gift_doubled_ = receive_GUI_popup::daily_gift_doubled.connect([this] {
         if (is_available()) return;  // nothing was claimed today

@@ -1,5 +1,6 @@
 #include "game/ui/close_btn.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -7,7 +8,9 @@ namespace game {
 
 void close_btn::start() {
     auto* button = get_component<engine::Button>();
-    if (!button) return;
+    if (!engine::check(button != nullptr, "close_btn on '" + name() + "' has no Button beside it",
+                       "it closes nothing"))
+        return;
     button->on_click().remove_all_listeners();
     // A handle, not a raw pointer: a copy of this object gets a listener bound to its own component.
     engine::Ref<close_btn> self(this);

@@ -114,9 +114,9 @@ receive_GUI_popup::sound_choice receive_GUI_popup::reward_sound(int gold_image, 
 
 void receive_GUI_popup::on_enable() {
     instance = this;
-    // The receipt pays a doubled daily gift from when it is enabled (it stays connected while hidden).
+    // The receipt enabled last pays a doubled daily gift (it stays connected while hidden).
     pay_double_daily_ = AdsHandler::pay_video.connect([this](VideoPurpose purpose, bool finished) {
-        if (purpose != VideoPurpose::DoubleDaily) return false;
+        if (purpose != VideoPurpose::DoubleDaily || instance.get() != this) return false;
         if (finished) onRewardedShown();
         return true;
     });

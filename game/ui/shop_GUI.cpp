@@ -19,8 +19,9 @@ namespace game {
 void shop_GUI::awake() {
     take_instance();
     // The shop's coin prices follow the level; outside the home scene and a run there is no shop screen.
-    earned_usd_added_ =
-        economy_helper::on_earned_usd_added.connect([this] { init_or_update_shop(true, ""); });
+    earned_usd_added_ = economy_helper::on_earned_usd_added.connect([this] {
+        if (is_instance()) init_or_update_shop(true, "");
+    });
     effect_earning_controller::init_or_refresh();
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/core/pref_keys.h"
@@ -100,11 +105,13 @@ struct Run : RunResult {
     // Seconds of unscaled time the run played.
     double time() const { return wrote_state() ? state.value("time", -1.0) : -1.0; }
 
-    bool has_pref(const std::string& key) const { return wrote_state() && state["prefs"].contains(key); }
+    bool has_pref(const std::string& key) const {
+        return wrote_state() && state.contains("prefs") && state.at("prefs").contains(key);
+    }
     // The stored value of key as the state file has it; null when the key is absent.
     const nlohmann::json& pref(const std::string& key) const {
         static const nlohmann::json none;
-        return has_pref(key) ? state["prefs"][key]["value"] : none;
+        return has_pref(key) ? state.at("prefs").at(key).at("value") : none;
     }
     // An int value, or -1 when the key is absent or holds another type.
     int int_pref(const std::string& key) const {
@@ -124,12 +131,14 @@ struct Run : RunResult {
         return int_pref(std::string(k.name));
     }
     // Every stored key with its type and value, for a failure message.
-    std::string prefs_text() const { return wrote_state() ? state["prefs"].dump() : "(no state file)"; }
+    std::string prefs_text() const {
+        return wrote_state() && state.contains("prefs") ? state.at("prefs").dump() : "(no stored values)";
+    }
 
     std::vector<std::string> log() const {
         std::vector<std::string> out;
-        if (wrote_state())
-            for (const auto& line : state["log"]) out.push_back(line.get<std::string>());
+        if (wrote_state() && state.contains("log"))
+            for (const auto& line : state.at("log")) out.push_back(line.get<std::string>());
         return out;
     }
     // A line of the log that is exactly `line`.
@@ -157,9 +166,9 @@ struct Run : RunResult {
     }
 };
 
-// Runs of the game, headless, on one data folder of the test's own. What a run is given (scene, time,
-// script, clock, stored values, other arguments) holds for the next run() only; the folder, its store and
-// settings.json stay from run to run, as a player's do.
+// Runs of the game, headless unless asked, on one data folder of the test's own. What a run is given (scene,
+// time, script, clock, stored values, other arguments) holds for the next run() only; the folder, its store
+// and settings.json stay from run to run, as a player's do.
 class Session {
 public:
     explicit Session(const std::string& tag = TempDir::current_test_name()) : dir(tag) {}
@@ -221,26 +230,130 @@ public:
         args_.push_back(a);
         return *this;
     }
+    // The next run opens the game's window instead of running headless.
+    Session& windowed() {
+        headless_ = false;
+        return *this;
+    }
+
+    // The "message" parameter of every analytics event named `event` the runs so far wrote, in order.
+    std::vector<std::string> analytics_messages(const std::string& event) const {
+        std::vector<std::string> out;
+        std::ifstream in(dir.file("analytics.jsonl"));
+        for (std::string line; std::getline(in, line);) {
+            const auto e = nlohmann::json::parse(line, nullptr, false);
+            if (!e.is_discarded() && e.value("event", "") == event && e.contains("parameters"))
+                out.push_back(e["parameters"].value("message", ""));
+        }
+        return out;
+    }
 
     // One run with what was given since the last one; its state file is read into the result.
     Run run() {
-        const std::string state_file = dir.file("state-" + std::to_string(++runs_) + ".json");
-        std::vector<std::string> all{"--headless", "--data-dir", dir.path.string()};
-        all.insert(all.end(), args_.begin(), args_.end());
-        all.push_back("--state-out");
-        all.push_back(state_file);
-        args_.clear();
+        const std::vector<std::string> all = next_arguments();
         Run r;
         static_cast<RunResult&>(r) = run_game(all);
-        if (std::filesystem::exists(state_file)) r.state = read_json(state_file);
+        read_state(r);
+        return r;
+    }
+
+    // Starts a run without waiting for it, for a test that acts on the game while it runs (a signal, a
+    // lock let go); its output goes to out.txt of the folder. `file_limit` > 0 limits the size of the files
+    // it writes. finish() waits for it.
+    pid_t start(long file_limit = 0) {
+        const std::vector<std::string> all = next_arguments();
+        std::string exe = BR_EXECUTABLE;
+        std::vector<std::string> copies = all;
+        std::vector<char*> argv{exe.data()};
+        for (std::string& a : copies) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string out = dir.file("out.txt");
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        if (file_limit > 0) {
+            const rlimit limit{static_cast<rlim_t>(file_limit), static_cast<rlim_t>(file_limit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) ::_exit(126);
+        ::dup2(fd, 1);
+        ::dup2(fd, 2);
+        ::execv(exe.c_str(), argv.data());
+        ::_exit(127);
+    }
+    // Waits for the run start() began (a minute at most, then it is killed) and reads what it left.
+    Run finish(pid_t pid) {
+        Run r;
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        int status = 0;
+        bool ended = true;
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > give_up) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                ended = false;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        r.exit_code = !ended ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::ifstream in(dir.file("out.txt"));
+        std::stringstream text;
+        text << in.rdbuf();
+        r.output = text.str();
+        read_state(r);
         return r;
     }
 
     TempDir dir;
 
 private:
+    // The arguments of the next run, with a state file of its own; what was given is used up.
+    std::vector<std::string> next_arguments() {
+        state_file_ = dir.file("state-" + std::to_string(++runs_) + ".json");
+        std::vector<std::string> all;
+        if (headless_) all.push_back("--headless");
+        all.push_back("--data-dir");
+        all.push_back(dir.path.string());
+        all.insert(all.end(), args_.begin(), args_.end());
+        all.push_back("--state-out");
+        all.push_back(state_file_);
+        args_.clear();
+        headless_ = true;
+        return all;
+    }
+    void read_state(Run& r) const {
+        if (std::filesystem::exists(state_file_)) r.state = read_json(state_file_);
+    }
+
     std::vector<std::string> args_;
+    bool headless_ = true;
     int runs_ = 0;
+    std::string state_file_;
+};
+
+// Windowed runs under the sanitizers report no leaks: the video drivers load the system's graphics and
+// bus libraries, which leak a little and are unloaded before the report, so their leaks cannot be told
+// from ours by name. The same game code runs with leak reports in the headless runs. Held for the
+// lifetime of a windowed test.
+class WindowedLeakReportsOff {
+public:
+    WindowedLeakReportsOff() {
+        if (const char* asan = std::getenv("ASAN_OPTIONS")) {
+            saved_ = asan;
+            had_ = true;
+            ::setenv("ASAN_OPTIONS", (saved_ + ":detect_leaks=0").c_str(), 1);
+        }
+    }
+    ~WindowedLeakReportsOff() {
+        if (had_) ::setenv("ASAN_OPTIONS", saved_.c_str(), 1);
+    }
+    WindowedLeakReportsOff(const WindowedLeakReportsOff&) = delete;
+    WindowedLeakReportsOff& operator=(const WindowedLeakReportsOff&) = delete;
+
+private:
+    std::string saved_;
+    bool had_ = false;
 };
 
 }  // namespace e2e

@@ -8,14 +8,12 @@
 
 namespace {
 
-// The drive: gas from the start for ten seconds on the first map.
-nlohmann::json drive(const e2e::TempDir& d) {
-    d.write("script.txt", "at 0 press Right\n");
-    e2e::RunResult r = e2e::run_game("--headless --data-dir " + d.path.string() +
-                                     " --scene Level0-1 --seconds 10 --script " + d.file("script.txt") +
-                                     " --state-out " + d.file("state.json"));
+// The drive: gas from the start for ten seconds on the first map; the state it left.
+nlohmann::json drive() {
+    e2e::Session s;
+    const e2e::Run r = s.scene("Level0-1").seconds(10).script("at 0 press Right\n").run();
     EXPECT_EQ(r.exit_code, 0) << r.output;
-    return e2e::read_json(d.file("state.json"));
+    return r.state;
 }
 
 // FNV-1a over every body's object name and the bits of its x, y and rotation, in the state's order.
@@ -37,11 +35,10 @@ std::uint64_t poses_hash(const nlohmann::json& bodies) {
 constexpr std::uint64_t kPinnedPoses = 2975676728631592728ull;
 
 TEST(E2EDeterminism, ATenSecondDriveEndsWithTheSameBodyPosesEveryRun) {
-    e2e::TempDir a("determinism-a"), b("determinism-b");
-    const nlohmann::json first = drive(a);
-    const nlohmann::json second = drive(b);
-    ASSERT_FALSE(first.is_discarded());
-    ASSERT_FALSE(second.is_discarded());
+    const nlohmann::json first = drive();
+    const nlohmann::json second = drive();
+    ASSERT_TRUE(first.is_object());
+    ASSERT_TRUE(second.is_object());
     ASSERT_EQ(first["scene"], "Level0-1");
     const nlohmann::json& bodies = first["bodies"];
     // The vehicle's body and its two wheels at least, and the car has left the start.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,17 +8,6 @@
 namespace {
 
 namespace prefs = game::prefs;
-
-// The actions of the analytics events of one category in the data folder, in order.
-std::vector<std::string> analytics_actions(const e2e::TempDir& d, const std::string& category) {
-    std::vector<std::string> out;
-    std::ifstream in(d.file("analytics.jsonl"));
-    for (std::string line; std::getline(in, line);) {
-        auto e = nlohmann::json::parse(line, nullptr, false);
-        if (!e.is_discarded() && e["event"] == category) out.push_back(e["parameters"]["message"]);
-    }
-    return out;
-}
 
 // A new player's first launch: consent, the tutorial on the home screen, its play control into the first
 // race, the chest at the first flag, and the welcome gift on the way home. The next launch opens neither.
@@ -50,7 +38,7 @@ TEST(E2EFirstRun, TutorialLeadsIntoTheFirstRaceAndTheWelcomeGiftWaitsAtHome) {
     EXPECT_EQ(first.pref(prefs::is_first_bonus), 1);
     EXPECT_EQ(first.pref(prefs::hard_currency), 10.0);
     EXPECT_GE(first.pref(prefs::earned_usd).get<double>(), 0.9 - 1e-6);
-    EXPECT_EQ(analytics_actions(s.dir, "tutorial"),
+    EXPECT_EQ(s.analytics_messages("tutorial"),
               (std::vector<std::string>{"step_1", "step_2", "press_gas", "step_2", "press_brake", "step_3",
                                         "play"}));
 
@@ -65,7 +53,7 @@ TEST(E2EFirstRun, TutorialLeadsIntoTheFirstRaceAndTheWelcomeGiftWaitsAtHome) {
 // The same first launch on the keyboard alone, past the consent answer: Return presses each screen's main
 // button (CONTINUE, NEXT, PLAY, OPEN, OK, TAKE, COLLECT) and Escape leaves the result screen for home.
 TEST(E2EFirstRun, TheKeyboardAloneLeadsFromConsentThroughTheFirstRaceHome) {
-    e2e::TempDir d("first-run-keys");
+    e2e::Session s;
     std::string script = "at 0.5 click yes_btn\n";
     auto key = [&](double at, const char* k) {
         script += "at " + std::to_string(at) + " press " + k + "\nat " + std::to_string(at + 0.05) + " release " +
@@ -80,17 +68,14 @@ TEST(E2EFirstRun, TheKeyboardAloneLeadsFromConsentThroughTheFirstRaceHome) {
     key(38, "Escape");  // HOME
     key(40.5, "Return");  // TAKE the welcome gift
     key(42, "Return");    // COLLECT
-    d.write("keys.txt", script);
-    auto r = e2e::run_game("--headless --data-dir " + d.path.string() + " --seconds 44 --script " +
-                           d.file("keys.txt") + " --state-out " + d.file("state.json"));
+    const e2e::Run r = s.seconds(44).script(script).run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    auto state = e2e::read_json(d.file("state.json"));
-    ASSERT_FALSE(state.is_discarded());
-    EXPECT_EQ(state["scene"], "Home") << r.output;
-    EXPECT_EQ(state["prefs"]["level_stars0"]["value"], 1) << r.output;
-    EXPECT_EQ(state["prefs"]["is_first_bonus aa"]["value"], 1) << r.output;
-    EXPECT_EQ(state["prefs"]["HARD_CURRENCY_1155"]["value"], 10.0) << r.output;
-    EXPECT_EQ(analytics_actions(d, "tutorial"), (std::vector<std::string>{"step_1", "step_2", "play"}));
+    ASSERT_TRUE(r.wrote_state());
+    EXPECT_EQ(r.scene(), "Home") << r.output;
+    EXPECT_EQ(r.pref(prefs::level_stars(0)), 1) << r.output;
+    EXPECT_EQ(r.pref(prefs::is_first_bonus), 1) << r.output;
+    EXPECT_EQ(r.pref(prefs::hard_currency), 10.0) << r.output;
+    EXPECT_EQ(s.analytics_messages("tutorial"), (std::vector<std::string>{"step_1", "step_2", "play"}));
 }
 
 }  // namespace

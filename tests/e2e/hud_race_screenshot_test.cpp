@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/Content.h"
-#include "content/hud/HudContent.h"
+#include "content/race/HudContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "content/Content.h"
-#include "content/hud/HudContent.h"
+#include "content/race/HudContent.h"
 #include "content/race/MapTable.h"
 #include "content/race/RaceContent.h"
 #include "engine/core/Engine.h"
@@ -19,12 +19,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
+#include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/continue_GUI_popup.h"
 #include "support/EngineFixture.h"
 #include "support/UiClick.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::Color;
 using engine::Preferences;
@@ -37,16 +40,16 @@ protected:
         engine::Services::install_desktop();
         content::register_all();
         content::register_hud_templates();
-        Preferences::set_int("tutorial show", 1);
-        Preferences::set_int("is_first_bonus aa", 1);
-        Preferences::set_int("result_gdpr", 1);
+        Preferences::set_int(prefs::tutorial_show.name, 1);
+        Preferences::set_int(prefs::is_first_bonus.name, 1);
+        Preferences::set_int(prefs::result_gdpr.name, 1);
     }
 
     // Starts the race of `map` aimed at its third flag and holds the gas.
     void start(int map) {
-        Preferences::set_int("SelectedLevel", map);
-        Preferences::set_int("Level" + std::to_string(map), 1);
-        Preferences::set_int("level_stars" + std::to_string(map), 2);
+        Preferences::set_int(prefs::selected_level.name, map);
+        Preferences::set_int(prefs::level_unlocked(map).name, 1);
+        Preferences::set_int(prefs::level_stars(map).name, 2);
         eng->load_scene(content::race_scene_name(map, true));
         for (int i = 0; i < 600 && !game::CarController::Instance; ++i) step();
         ASSERT_NE(game::CarController::Instance.get(), nullptr);
@@ -145,8 +148,8 @@ TEST_F(LongRun, MeadowKeepsItsSoilPast800Metres) {
 // wedges there. The ground keeps its soil, the camera looks up the wall, the race is still drawn 10 s
 // later, and after Pause and Exit the home screen is drawn.
 TEST_F(LongRun, VolcanoWedgedNearItsEndThenHomeIsDrawn) {
-    Preferences::set_int("SelectedCar", 4);
-    Preferences::set_int("Car4", 1);
+    Preferences::set_int(prefs::selected_car.name, 4);
+    Preferences::set_int(prefs::car_unlocked(4).name, 1);
     for (const char* part : {"Engine4", "Speed4", "Suspension4", "Fuel4"}) Preferences::set_int(part, 9);
     start(7);
     const float end = content::map_table()[7].flag_x[2];

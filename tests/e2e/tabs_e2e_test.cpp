@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,18 +14,6 @@ e2e::Session& at_home(e2e::Session& s) {
     return s.returning_player().scene("Home").pref(prefs::soft_currency, "10000");
 }
 
-// The "message" of every "select_tab" event the run wrote, in order.
-std::vector<std::string> tab_events(const e2e::TempDir& d) {
-    std::vector<std::string> out;
-    std::ifstream in(d.path / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        const auto e = nlohmann::json::parse(line, nullptr, false);
-        if (!e.is_discarded() && e.value("event", "") == "select_tab")
-            out.push_back(e["parameters"].value("message", ""));
-    }
-    return out;
-}
-
 // Before the first race the garage tab carries no badge, so there is nothing to click on it.
 TEST(E2ETabs, TheGarageBadgeWaitsForTheFirstRace) {
     e2e::Session s;
@@ -34,7 +21,7 @@ TEST(E2ETabs, TheGarageBadgeWaitsForTheFirstRace) {
     ASSERT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("nothing to click at 'item_garage/badge_sign(Clone)'"), std::string::npos)
         << r.output;
-    EXPECT_TRUE(tab_events(s.dir).empty());
+    EXPECT_TRUE(s.analytics_messages("select_tab").empty());
 }
 
 // After the first race the coins buy an upgrade, so the garage tab carries its badge; a click on the badge
@@ -54,7 +41,9 @@ TEST(E2ETabs, TheGarageBadgeOpensTheGarageAndEveryTabThatOpensIsReportedOnce) {
                            .run();
     ASSERT_EQ(r.exit_code, 0) << r.output;
     EXPECT_EQ(r.output.find("nothing to click at"), std::string::npos) << r.output;
-    EXPECT_EQ(tab_events(s.dir), (std::vector<std::string>{"garage", "level", "shop", "map"})) << r.output;
+    EXPECT_EQ(s.analytics_messages("select_tab"),
+              (std::vector<std::string>{"garage", "level", "shop", "map"}))
+        << r.output;
 }
 
 }  // namespace

@@ -61,23 +61,29 @@ struct VirtualDisplay {
 TEST(E2EVirtualDisplay, TheWindowShowsWhatTheOffscreenPathDraws) {
     VirtualDisplay display;
     if (display.name.empty()) GTEST_SKIP() << "Xvfb is not installed";
-    e2e::TempDir d("window");
-    const std::string seeded =
-        " --pref 'result_gdpr=int:1' --pref 'tutorial show=int:1' --pref 'is_first_bonus aa=int:1'";
-    d.write("window.txt", "at 2.5 screenshot " + d.file("window.png") + "\n");
-    d.write("headless.txt", "at 2.5 screenshot " + d.file("headless.png") + "\n");
+    const e2e::WindowedLeakReportsOff no_leak_reports;
+    e2e::Session window("window"), headless("headless");
+    const std::string window_shot = window.dir.file("window.png");
+    const std::string headless_shot = headless.dir.file("headless.png");
     ::setenv("DISPLAY", display.name.c_str(), 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto w = e2e::run_game("--data-dir " + (d.path / "w").string() + seeded + " --seconds 3 --script " +
-                           d.file("window.txt") + " --state-out " + d.file("window.json"));
+    const e2e::Run w = window.returning_player()
+                           .consented()
+                           .windowed()
+                           .seconds(3)
+                           .script("at 2.5 screenshot " + window_shot + "\n")
+                           .run();
     ::unsetenv("DISPLAY");
     ASSERT_EQ(w.exit_code, 0) << w.output;
-    for (const auto& line : e2e::read_json(d.file("window.json"))["log"])
-        EXPECT_EQ(line.get<std::string>().find("drawing offscreen"), std::string::npos) << line;
-    auto h = e2e::run_game("--headless --data-dir " + (d.path / "h").string() + seeded + " --seconds 3 --script " +
-                           d.file("headless.txt"));
+    for (const std::string& line : w.log())
+        EXPECT_EQ(line.find("drawing offscreen"), std::string::npos) << line;
+    const e2e::Run h = headless.returning_player()
+                           .consented()
+                           .seconds(3)
+                           .script("at 2.5 screenshot " + headless_shot + "\n")
+                           .run();
     ASSERT_EQ(h.exit_code, 0) << h.output;
-    EXPECT_LT(e2e::differing_share(d.file("window.png"), d.file("headless.png"), 40), 0.002);
+    EXPECT_LT(e2e::differing_share(window_shot, headless_shot, 40), 0.002);
 }
 
 }  // namespace

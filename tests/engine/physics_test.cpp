@@ -1079,3 +1079,58 @@ TEST_P(PhysicsOneSided, HoldsFromAboveOnlyAndRaysMeetItFromBothSides) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, PhysicsOneSided, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "OneSided" : "TwoSided"; });
+
+// A collider on a child of a moving body follows the body as built, and takes a change made between it and
+// the body, or to a scale anywhere up its chain, at the next step.
+struct ChildMove {
+    const char* name;
+    void (*change)(GameObject* root, GameObject* body, GameObject* child);
+    float top;  // where a ray from above meets the child's box afterwards, relative to the body's y
+};
+
+class PhysicsChildOnAMovingBody : public Physics, public ::testing::WithParamInterface<ChildMove> {};
+
+TEST_P(PhysicsChildOnAMovingBody, RaysMeetTheChildWhereItIs) {
+    auto* root = GameObject::create("Root");
+    auto* body = GameObject::create("Body", root->transform());
+    body->transform()->set_position({0, 3, 0});
+    auto* rb = body->add_component<Rigidbody2D>();
+    rb->set_gravity_scale(0);
+    rb->set_velocity({2, 0});  // the body moves every step, as a driven vehicle's does
+    auto* child = GameObject::create("Child", body->transform());
+    child->transform()->set_local_position({0, 1, 0});
+    child->add_component<BoxCollider2D>()->set_size({1, 1});
+    advance(0.5);
+    GetParam().change(root, body, child);
+    advance(0.1);
+    const Vec3 at = body->transform()->position();
+    auto down = Physics2D::raycast({at.x, at.y + 10}, {0, -1}, 100, Physics2D::kAllLayers, false);
+    ASSERT_TRUE(down.has_value());
+    EXPECT_EQ(down->collider->name(), "Child");
+    EXPECT_NEAR(down->point.y - at.y, GetParam().top, 2e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PhysicsChildOnAMovingBody,
+    ::testing::Values(ChildMove{"NoChange", [](GameObject*, GameObject*, GameObject*) {}, 1.5f},
+                      ChildMove{"ChildMovedOnTheBody",
+                                [](GameObject*, GameObject*, GameObject* c) {
+                                    c->transform()->set_local_position({0, 2, 0});
+                                },
+                                2.5f},
+                      ChildMove{"ChildScaled",
+                                [](GameObject*, GameObject*, GameObject* c) {
+                                    c->transform()->set_local_scale({2, 2, 1});
+                                },
+                                2.f},
+                      ChildMove{"BodyScaled",
+                                [](GameObject*, GameObject* b, GameObject*) {
+                                    b->transform()->set_local_scale({2, 2, 1});
+                                },
+                                3.f},
+                      ChildMove{"RootScaled",
+                                [](GameObject* r, GameObject*, GameObject*) {
+                                    r->transform()->set_local_scale({2, 2, 1});
+                                },
+                                3.f}),
+    [](const auto& info) { return std::string(info.param.name); });

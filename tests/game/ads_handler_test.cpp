@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "content/flow/FlowContent.h"
-#include "content/gameover/GameOverContent.h"
+#include "content/race/GameOverContent.h"
 #include "content/race/RaceContent.h"
-#include "content/rewards/RewardContent.h"
 #include "content/services/ServicesContent.h"
 #include "content/ui/PopupContent.h"
+#include "content/ui/RewardContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

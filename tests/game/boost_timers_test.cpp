@@ -5,11 +5,11 @@
 
 #include "content/Content.h"
 #include "content/flow/FlowContent.h"
-#include "content/gameover/GameOverContent.h"
+#include "content/race/GameOverContent.h"
 #include "content/rewards/BoostContent.h"
-#include "content/rewards/RewardContent.h"
 #include "content/services/ServicesContent.h"
 #include "content/ui/PopupContent.h"
+#include "content/ui/RewardContent.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/Content.h"
-#include "content/dev/DevContent.h"
+#include "content/race/DevContent.h"
 #include "content/ui/PopupContent.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "content/flow/FlowContent.h"
-#include "content/gameover/GameOverContent.h"
-#include "content/rewards/RewardContent.h"
+#include "content/race/GameOverContent.h"
 #include "content/ui/PopupContent.h"
+#include "content/ui/RewardContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "content/tutorial/TutorialContent.h"
+#include "content/flow/TutorialContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "content/garage/LevelPopupContent.h"
-#include "content/rewards/RewardContent.h"
+#include "content/flow/LevelPopupContent.h"
 #include "content/ui/PopupContent.h"
+#include "content/ui/RewardContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"

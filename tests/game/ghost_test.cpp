@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "content/ghost/GhostContent.h"
+#include "content/race/GhostContent.h"
 #include "content/ui/PopupContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

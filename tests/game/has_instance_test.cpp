@@ -31,6 +31,8 @@ TEST_F(HasInstance, TheLastWokenAnswersAndAGoneOneLeavesItEmpty) {
     engine::GameObject* b = engine::GameObject::create("b");
     auto* second = b->add_component<latest_screen>();
     EXPECT_EQ(latest_screen::Instance.get(), second);
+    EXPECT_TRUE(second->is_instance());
+    EXPECT_FALSE(first->is_instance()) << "an earlier screen no longer answers for the class";
     engine::destroy(b);
     step();
     EXPECT_EQ(latest_screen::Instance.get(), nullptr);

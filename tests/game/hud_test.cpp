@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/hud/HudContent.h"
+#include "content/race/HudContent.h"
 #include "content/ui/PopupContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

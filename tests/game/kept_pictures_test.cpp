@@ -8,9 +8,12 @@
 #include "content/Content.h"
 #include "engine/render/CairoPainter.h"
 #include "engine/render/RenderSystem.h"
+#include "game/core/pref_keys.h"
 #include "support/EngineFixture.h"
 
 namespace {
+
+namespace prefs = game::prefs;
 
 using engine::CairoPainter;
 
@@ -43,9 +46,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         content::register_all();
-        engine::Preferences::set_int("result_gdpr", 1);
-        engine::Preferences::set_int("tutorial show", 1);
-        engine::Preferences::set_int("is_first_bonus aa", 1);
+        engine::Preferences::set_int(prefs::result_gdpr.name, 1);
+        engine::Preferences::set_int(prefs::tutorial_show.name, 1);
+        engine::Preferences::set_int(prefs::is_first_bonus.name, 1);
     }
 };
 

@@ -2,7 +2,7 @@
 // spin components.
 #include <cmath>
 
-#include "content/rewards/RewardContent.h"
+#include "content/ui/RewardContent.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Renderer2D.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/pickups/PickupContent.h"
+#include "content/race/PickupContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/Content.h"
-#include "content/home/HomeContent.h"
+#include "content/flow/HomeContent.h"
 #include "content/ui/PopupContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/rewards/RewardContent.h"
-#include "content/shop/ShopContent.h"
 #include "content/ui/PopupContent.h"
+#include "content/ui/RewardContent.h"
+#include "content/ui/ShopContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/rewards/RewardContent.h"
-#include "content/shop/ShopContent.h"
+#include "content/ui/RewardContent.h"
+#include "content/ui/ShopContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

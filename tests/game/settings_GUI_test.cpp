@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "content/flow/FlowContent.h"
-#include "content/home/HomeContent.h"
-#include "content/rewards/RewardContent.h"
-#include "content/settings/SettingsContent.h"
-#include "content/shop/ShopContent.h"
-#include "content/tutorial/TutorialContent.h"
+#include "content/flow/HomeContent.h"
+#include "content/flow/SettingsContent.h"
+#include "content/flow/TutorialContent.h"
 #include "content/ui/PopupContent.h"
+#include "content/ui/RewardContent.h"
+#include "content/ui/ShopContent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"

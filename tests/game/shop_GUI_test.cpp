@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/shop/ShopContent.h"
+#include "content/ui/ShopContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
