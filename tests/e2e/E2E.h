@@ -353,28 +353,4 @@ private:
     std::string state_file_;
 };
 
-// Windowed runs under the sanitizers report no leaks: the video drivers load the system's graphics and
-// bus libraries, which leak a little and are unloaded before the report, so their leaks cannot be told
-// from ours by name. The same game code runs with leak reports in the headless runs. Held for the
-// lifetime of a windowed test.
-class WindowedLeakReportsOff {
-public:
-    WindowedLeakReportsOff() {
-        if (const char* asan = std::getenv("ASAN_OPTIONS")) {
-            saved_ = asan;
-            had_ = true;
-            ::setenv("ASAN_OPTIONS", (saved_ + ":detect_leaks=0").c_str(), 1);
-        }
-    }
-    ~WindowedLeakReportsOff() {
-        if (had_) ::setenv("ASAN_OPTIONS", saved_.c_str(), 1);
-    }
-    WindowedLeakReportsOff(const WindowedLeakReportsOff&) = delete;
-    WindowedLeakReportsOff& operator=(const WindowedLeakReportsOff&) = delete;
-
-private:
-    std::string saved_;
-    bool had_ = false;
-};
-
 }  // namespace e2e
