@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -166,6 +167,30 @@ struct Run : RunResult {
     }
 };
 
+// Windowed runs under the sanitizers report no leaks: the video drivers load the system's graphics and
+// bus libraries, which leak a little and are unloaded before the report, so their leaks cannot be told
+// from ours by name. The same game code runs with leak reports in the headless runs. Held for the
+// lifetime of a windowed test.
+class WindowedLeakReportsOff {
+public:
+    WindowedLeakReportsOff() {
+        if (const char* asan = std::getenv("ASAN_OPTIONS")) {
+            saved_ = asan;
+            had_ = true;
+            ::setenv("ASAN_OPTIONS", (saved_ + ":detect_leaks=0").c_str(), 1);
+        }
+    }
+    ~WindowedLeakReportsOff() {
+        if (had_) ::setenv("ASAN_OPTIONS", saved_.c_str(), 1);
+    }
+    WindowedLeakReportsOff(const WindowedLeakReportsOff&) = delete;
+    WindowedLeakReportsOff& operator=(const WindowedLeakReportsOff&) = delete;
+
+private:
+    std::string saved_;
+    bool had_ = false;
+};
+
 // Runs of the game, headless unless asked, on one data folder of the test's own. What a run is given (scene,
 // time, script, clock, stored values, other arguments) holds for the next run() only; the folder, its store
 // and settings.json stay from run to run, as a player's do.
@@ -252,7 +277,8 @@ public:
     Run run() {
         const bool windowed = !headless_;
         const std::vector<std::string> all = next_arguments();
-        const WindowedLeaks leaks(windowed);
+        std::optional<WindowedLeakReportsOff> leaks;
+        if (windowed) leaks.emplace();
         Run r;
         static_cast<RunResult&>(r) = run_game(all);
         read_state(r);
@@ -265,7 +291,8 @@ public:
     pid_t start(long file_limit = 0) {
         const bool windowed = !headless_;
         const std::vector<std::string> all = next_arguments();
-        const WindowedLeaks leaks(windowed);
+        std::optional<WindowedLeakReportsOff> leaks;
+        if (windowed) leaks.emplace();
         std::string exe = BR_EXECUTABLE;
         std::vector<std::string> copies = all;
         std::vector<char*> argv{exe.data()};
@@ -312,23 +339,6 @@ public:
     TempDir dir;
 
 private:
-    // A windowed run loads the desktop's libraries (X, D-Bus, sound), whose allocations kept for the
-    // process's life the leak checker of a sanitizer build would report: it is off for that run.
-    struct WindowedLeaks {
-        explicit WindowedLeaks(bool windowed) {
-            const char* asan = std::getenv("ASAN_OPTIONS");
-            if (!windowed || !asan) return;
-            saved = asan;
-            changed = true;
-            ::setenv("ASAN_OPTIONS", (saved + ":detect_leaks=0").c_str(), 1);
-        }
-        ~WindowedLeaks() {
-            if (changed) ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
-        }
-        std::string saved;
-        bool changed = false;
-    };
-
     // The arguments of the next run, with a state file of its own; what was given is used up.
     std::vector<std::string> next_arguments() {
         state_file_ = dir.file("state-" + std::to_string(++runs_) + ".json");
