@@ -7,6 +7,7 @@
 #include "game/core/pref_keys.h"
 #include "game/flow/first_bonus_GUI.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/garage_unlock_button.h"
 #include "game/flow/level_GUI.h"
 #include "game/flow/map_data.h"
 #include "game/flow/settings_GUI.h"
@@ -30,6 +31,26 @@ void swipe() {
 }
 
 }  // namespace
+
+void HomeManager::awake() {
+    _homeManager = this;
+    panels_closing_ = game_controller::on_close_all_GUI.connect([this] {
+        if (Instance() == this) hide_panels();
+    });
+}
+
+void HomeManager::hide_panels() {
+    const auto hide = [](const engine::Ref<engine::GameObject>& obj) {
+        if (engine::GameObject* g = obj.get()) g->set_active(false);
+    };
+    hide(mapPanel);
+    hide(vehiclePanel);
+    if (engine::GameObject* vp = vehiclePanel.get())
+        if (auto* selector = vp->get_component<garage_unlock_button>()) hide(selector->unlock_btn);
+    hide(upgradeCarPanel);
+    hide(rank_panel);
+    hide(shopPanel);
+}
 
 void HomeManager::start() {
     if (SoundManager* s = SoundManager::Instance.get()) {
@@ -87,7 +108,7 @@ engine::Routine HomeManager::show_map_if_nothing_shown() {
 void HomeManager::OpenVehiclePanel() {
     close_all();
     show_panel(vehiclePanel.get(), true, &tab_manager::item_garage, back_target::MAP);
-    if (home_GUI* home = home_GUI::Instance.get()) home->show_NO2(true);
+    if (home_screen* home = home_screen::current()) home->show_NO2(true);
 }
 
 void HomeManager::OpenUpgradeVehiclePanel() {

@@ -6,7 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/core/back_target.h"
-#include "game/flow/home_GUI.h"
+#include "engine/core/Signal.h"
+#include "game/flow/home_screen.h"
 
 namespace game {
 
@@ -31,11 +32,13 @@ public:
 
     // The manager on the home screen's object, if any.
     static HomeManager* Instance() {
-        home_GUI* home = home_GUI::Instance.get();
-        return home ? home->get_component<HomeManager>() : nullptr;
+        home_screen* home = home_screen::current();
+        return home ? home->screen_object()->get_component<HomeManager>() : nullptr;
     }
 
-    void awake() override { _homeManager = this; }
+    // Also listens to game_controller::close_all_GUI, which hides this manager's panels while it is the
+    // home screen's.
+    void awake() override;
     // The home music, then the tutorial until it was played, then the welcome gift until it was taken.
     void start() override;
 
@@ -71,6 +74,9 @@ public:
     static std::string level_scene_name(int map, int group);
 
 private:
+    // Every panel hidden, and the garage's unlock button with the vehicle panel.
+    void hide_panels();
+    engine::Connection panels_closing_;
     engine::Routine show_map_if_nothing_shown();
     bool panel_or_panel_popup_shown() const;
     // Shows one panel over its background, with its tab active and the back button set.

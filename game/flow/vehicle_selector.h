@@ -8,6 +8,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "game/flow/garage_selector_GUI.h"
+#include "game/flow/garage_unlock_button.h"
 
 namespace game {
 
@@ -26,7 +27,8 @@ struct visible_item {
 // an unlocked one the upgrade panel.
 class vehicle_selector : public engine::Component,
                          public engine::IBeginDragHandler,
-                         public engine::IEndDragHandler {
+                         public engine::IEndDragHandler,
+                         public garage_unlock_button {
     ENGINE_COMPONENT(vehicle_selector)
 public:
     // Units between two cells.
@@ -36,8 +38,7 @@ public:
     engine::Ref<engine::GameObject> upgrade_panel;
     // The tyre picture on the upgrade panel (content).
     engine::Ref<engine::Image> tired;
-    // The unlock button (content).
-    engine::Ref<engine::GameObject> unlock_btn;
+    // The unlock button (content): unlock_btn, held in garage_unlock_button.
     // Pointer x (screen pixels, left edge 0) and game time when the last drag began and ended.
     float drag_start_x = 0, drag_start_time = 0;
     float drag_end_x = 0, drag_end_time = 0;
