@@ -82,12 +82,7 @@ void HomeManager::OpenMapPanel() {
 
 void HomeManager::after_panel_popup_closed() { start_routine(show_map_if_nothing_shown()); }
 
-void HomeManager::watch_panel_popup(popup_core* popup) {
-    if (!popup) return;
-    popup->on_closed = [] {
-        if (HomeManager* hm = Instance()) hm->after_panel_popup_closed();
-    };
-}
+home_panels* home_panels::current() { return HomeManager::Instance(); }
 
 bool HomeManager::panel_or_panel_popup_shown() const {
     for (const engine::Ref<engine::GameObject>* p :

@@ -7,23 +7,19 @@
 #include "engine/core/Routine.h"
 #include "game/core/back_target.h"
 #include "engine/core/Signal.h"
+#include "game/flow/home_panels.h"
 #include "game/flow/home_screen.h"
 
 namespace game {
 
-class popup_core;
 class tab_manager;
 
 // The home screen's panels (maps, vehicles, upgrades, rank, shop), at most one shown at a time; the home
 // music; the tutorial or the welcome gift of the first visits; and the loading of the chosen race.
-class HomeManager : public engine::Component {
+class HomeManager : public engine::Component, public home_panels {
     ENGINE_COMPONENT(HomeManager)
 public:
-    engine::Ref<engine::GameObject> mapPanel;         // carries map_data
-    engine::Ref<engine::GameObject> vehiclePanel;     // carries vehicle_selector and garage_selector_GUI
-    engine::Ref<engine::GameObject> upgradeCarPanel;  // carries UpgradeCar
-    engine::Ref<engine::GameObject> shopPanel;
-    engine::Ref<engine::GameObject> rank_panel;
+    // The panels (mapPanel, vehiclePanel, upgradeCarPanel, shopPanel, rank_panel) are home_panels'.
 
     // The manager that woke last.
     static inline engine::Ref<HomeManager> _homeManager;
@@ -47,9 +43,9 @@ public:
     // of them closes by any path, this looks again a frame later: if no panel and no such popup is shown
     // (the player closed it rather than switching tabs), the map panel opens with its tab highlighted, so
     // that the highlighted tab and the panel shown agree again.
-    void after_panel_popup_closed();
+    void after_panel_popup_closed() override;
     // The hook above on a popup.
-    static void watch_panel_popup(popup_core* popup);
+    using home_panels::watch_panel_popup;
     // Also draws the nitro row.
     void OpenVehiclePanel();
     void OpenUpgradeVehiclePanel();
