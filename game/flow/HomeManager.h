@@ -12,7 +12,7 @@
 
 namespace game {
 
-class tab_manager;
+class home_tabs;
 
 // The home screen's panels (maps, vehicles, upgrades, rank, shop), at most one shown at a time; the home
 // music; the tutorial or the welcome gift of the first visits; and the loading of the chosen race.
@@ -77,7 +77,7 @@ private:
     bool panel_or_panel_popup_shown() const;
     // Shows one panel over its background, with its tab active and the back button set.
     void show_panel(engine::GameObject* panel, bool garage_background,
-                    engine::Ref<engine::GameObject> tab_manager::*tab, back_target back);
+                    engine::Ref<engine::GameObject> home_tabs::*tab, back_target back);
 };
 
 }  // namespace game

@@ -14,6 +14,8 @@
 
 namespace game {
 
+home_tabs* home_tabs::current() { return tab_manager::Instance.get(); }
+
 namespace {
 
 void close_all() {

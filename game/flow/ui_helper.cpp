@@ -11,6 +11,8 @@
 
 namespace game {
 
+home_frame* home_frame::current() { return ui_helper::Instance(); }
+
 ui_helper* ui_helper::Instance() {
     home_screen* home = home_screen::current();
     return home ? home->screen_object()->get_component<ui_helper>() : nullptr;
