@@ -4,14 +4,84 @@
 #include <AL/alc.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
+
+namespace {
+
+// OpenAL is opened on the first sound device asked for: a run without sound (headless) never loads it and
+// the twenty-odd libraries it pulls in. Its entry points, all found or none.
+struct OpenAl {
+    decltype(&::alBufferData) alBufferData = nullptr;
+    decltype(&::alDeleteBuffers) alDeleteBuffers = nullptr;
+    decltype(&::alDeleteSources) alDeleteSources = nullptr;
+    decltype(&::alGenBuffers) alGenBuffers = nullptr;
+    decltype(&::alGenSources) alGenSources = nullptr;
+    decltype(&::alGetError) alGetError = nullptr;
+    decltype(&::alSource3f) alSource3f = nullptr;
+    decltype(&::alSourcePause) alSourcePause = nullptr;
+    decltype(&::alSourcePlay) alSourcePlay = nullptr;
+    decltype(&::alSourceStop) alSourceStop = nullptr;
+    decltype(&::alSourcef) alSourcef = nullptr;
+    decltype(&::alSourcei) alSourcei = nullptr;
+    decltype(&::alcCloseDevice) alcCloseDevice = nullptr;
+    decltype(&::alcCreateContext) alcCreateContext = nullptr;
+    decltype(&::alcDestroyContext) alcDestroyContext = nullptr;
+    decltype(&::alcGetString) alcGetString = nullptr;
+    decltype(&::alcMakeContextCurrent) alcMakeContextCurrent = nullptr;
+    decltype(&::alcOpenDevice) alcOpenDevice = nullptr;
+};
+
+OpenAl g_openal;
+
+// Loads the library once; false (with one log line) when it or one of its entry points is missing.
+bool load_openal() {
+    static const bool loaded = [] {
+        std::string error;
+        void* lib = shared_library::open("libopenal.so.1", "OpenAL", error);
+        if (!lib) {
+            Log::info("audio: " + error + ", sound stays silent");
+            return false;
+        }
+        OpenAl a;
+        if (!(shared_library::find(lib, "alBufferData", a.alBufferData) &&
+               shared_library::find(lib, "alDeleteBuffers", a.alDeleteBuffers) &&
+               shared_library::find(lib, "alDeleteSources", a.alDeleteSources) &&
+               shared_library::find(lib, "alGenBuffers", a.alGenBuffers) &&
+               shared_library::find(lib, "alGenSources", a.alGenSources) &&
+               shared_library::find(lib, "alGetError", a.alGetError) &&
+               shared_library::find(lib, "alSource3f", a.alSource3f) &&
+               shared_library::find(lib, "alSourcePause", a.alSourcePause) &&
+               shared_library::find(lib, "alSourcePlay", a.alSourcePlay) &&
+               shared_library::find(lib, "alSourceStop", a.alSourceStop) &&
+               shared_library::find(lib, "alSourcef", a.alSourcef) &&
+               shared_library::find(lib, "alSourcei", a.alSourcei) &&
+               shared_library::find(lib, "alcCloseDevice", a.alcCloseDevice) &&
+               shared_library::find(lib, "alcCreateContext", a.alcCreateContext) &&
+               shared_library::find(lib, "alcDestroyContext", a.alcDestroyContext) &&
+               shared_library::find(lib, "alcGetString", a.alcGetString) &&
+               shared_library::find(lib, "alcMakeContextCurrent", a.alcMakeContextCurrent) &&
+               shared_library::find(lib, "alcOpenDevice", a.alcOpenDevice))) {
+            Log::info("audio: OpenAL lacks an entry point the game uses, sound stays silent");
+            return false;
+        }
+        g_openal = a;
+        return true;
+    }();
+    return loaded;
+}
+
+const OpenAl& openal() { return g_openal; }
+
+}  // namespace
 
 struct Audio::Device {
     ALCdevice* device = nullptr;
@@ -24,10 +94,10 @@ struct Audio::Device {
         auto it = buffers.find(clip.id());
         if (it != buffers.end()) return it->second;
         ALuint b = 0;
-        alGenBuffers(1, &b);
+        openal().alGenBuffers(1, &b);
         auto pcm = clip.to_pcm16();
         if (pcm.empty()) pcm.push_back(0);
-        alBufferData(b, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
+        openal().alBufferData(b, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
                      clip.sample_rate());
         buffers[clip.id()] = b;
         return b;
@@ -39,8 +109,8 @@ struct Audio::Device {
             return s;
         }
         ALuint s = 0;
-        alGenSources(1, &s);
-        if (alGetError() != AL_NO_ERROR) return 0;
+        openal().alGenSources(1, &s);
+        if (openal().alGetError() != AL_NO_ERROR) return 0;
         all.push_back(s);
         return s;
     }
@@ -57,17 +127,21 @@ Audio::Audio(Options options) {
         device_name_ = "none";
         return;
     }
+    if (!load_openal()) {
+        device_name_ = "none";
+        return;
+    }
     const char* name = options.device_name.empty() ? nullptr : options.device_name.c_str();
-    ALCdevice* dev = alcOpenDevice(name);
+    ALCdevice* dev = openal().alcOpenDevice(name);
     if (!dev) {
         Log::info("audio: no sound device, sound stays silent");
         device_name_ = "none";
         return;
     }
-    ALCcontext* ctx = alcCreateContext(dev, nullptr);
-    if (!ctx || !alcMakeContextCurrent(ctx)) {
-        if (ctx) alcDestroyContext(ctx);
-        alcCloseDevice(dev);
+    ALCcontext* ctx = openal().alcCreateContext(dev, nullptr);
+    if (!ctx || !openal().alcMakeContextCurrent(ctx)) {
+        if (ctx) openal().alcDestroyContext(ctx);
+        openal().alcCloseDevice(dev);
         Log::info("audio: the sound device could not be started, sound stays silent");
         device_name_ = "none";
         return;
@@ -75,7 +149,7 @@ Audio::Audio(Options options) {
     device_ = std::make_unique<Device>();
     device_->device = dev;
     device_->context = ctx;
-    const ALCchar* spec = alcGetString(dev, ALC_DEVICE_SPECIFIER);
+    const ALCchar* spec = openal().alcGetString(dev, ALC_DEVICE_SPECIFIER);
     device_name_ = spec ? spec : "default";
 }
 
@@ -86,15 +160,15 @@ Audio::~Audio() {
     }
     if (device_) {
         for (ALuint s : device_->all) {
-            alSourceStop(s);
-            alSourcei(s, AL_BUFFER, 0);
+            openal().alSourceStop(s);
+            openal().alSourcei(s, AL_BUFFER, 0);
         }
         if (!device_->all.empty())
-            alDeleteSources(static_cast<ALsizei>(device_->all.size()), device_->all.data());
-        for (auto& [id, b] : device_->buffers) alDeleteBuffers(1, &b);
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(device_->context);
-        alcCloseDevice(device_->device);
+            openal().alDeleteSources(static_cast<ALsizei>(device_->all.size()), device_->all.data());
+        for (auto& [id, b] : device_->buffers) openal().alDeleteBuffers(1, &b);
+        openal().alcMakeContextCurrent(nullptr);
+        openal().alcDestroyContext(device_->context);
+        openal().alcCloseDevice(device_->device);
     }
     if (g_audio == this) g_audio = nullptr;
 }
@@ -108,36 +182,36 @@ unsigned Audio::start_voice(const AudioSource&, const AudioClip& clip, bool loop
     ALuint s = device_->take_source();
     if (!s) return 0;
     ALuint b = device_->buffer_for(clip);
-    alSourcei(s, AL_BUFFER, static_cast<ALint>(b));
-    alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(s, AL_POSITION, 0, 0, 0);
-    alSourcef(s, AL_MAX_GAIN, 8.f);
-    alSourcef(s, AL_GAIN, gain);
-    alSourcef(s, AL_PITCH, pitch);
-    alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcePlay(s);
+    openal().alSourcei(s, AL_BUFFER, static_cast<ALint>(b));
+    openal().alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+    openal().alSource3f(s, AL_POSITION, 0, 0, 0);
+    openal().alSourcef(s, AL_MAX_GAIN, 8.f);
+    openal().alSourcef(s, AL_GAIN, gain);
+    openal().alSourcef(s, AL_PITCH, pitch);
+    openal().alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    openal().alSourcePlay(s);
     return s;
 }
 
 void Audio::update_voice(unsigned voice, float gain, float pitch, bool loop) {
     if (!device_ || !voice) return;
-    alSourcef(voice, AL_GAIN, gain);
-    alSourcef(voice, AL_PITCH, pitch);
-    alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    openal().alSourcef(voice, AL_GAIN, gain);
+    openal().alSourcef(voice, AL_PITCH, pitch);
+    openal().alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void Audio::pause_voice(unsigned voice, bool paused) {
     if (!device_ || !voice) return;
     if (paused)
-        alSourcePause(voice);
+        openal().alSourcePause(voice);
     else
-        alSourcePlay(voice);
+        openal().alSourcePlay(voice);
 }
 
 void Audio::stop_voice(unsigned voice) {
     if (!device_ || !voice) return;
-    alSourceStop(voice);
-    alSourcei(voice, AL_BUFFER, 0);
+    openal().alSourceStop(voice);
+    openal().alSourcei(voice, AL_BUFFER, 0);
     device_->idle.push_back(voice);
 }
 
