@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/common/IconArt.h"
 #include "content/common/LaterPictures.h"
@@ -8,8 +10,12 @@
 #include "content/flow/HomeKit.h"
 #include "content/flow/HomePanels.h"
 #include "content/race/MapTable.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -61,6 +67,38 @@ std::shared_ptr<engine::ImageData> star_icon() {
                            });
     return made;
 }
+
+// The row's cells are wider apart than the screen is from its centre to its edge, so the neighbours of
+// the card in the middle show only their inner part. A card fades as it moves away from the middle, and
+// its words fade sooner: a neighbour at the edge reads as a glimpse of the next map (its picture and
+// lock, dimmed) instead of a card whose name and price are cut off by the screen. Alpha only: the row,
+// its spacing and what a drag or a tap does stay as they are.
+class peek_fade : public engine::Component {
+    ENGINE_COMPONENT(peek_fade)
+public:
+    engine::Ref<engine::CanvasGroup> body;
+    std::vector<engine::Ref<engine::CanvasGroup>> words;
+
+    void on_enable() override { look(); }
+    void late_update() override { look(); }
+
+private:
+    // Full look within `kClear` reference pixels of the middle; the card is at `kBodyFar` and its words
+    // gone from `kWordsGone` on (a neighbour's centre lies one cell, 600 pixels, from the middle).
+    static constexpr float kClear = 180, kWordsGone = 500, kBodyEnd = 560, kBodyFar = 0.55f;
+
+    void look() {
+        auto* rt = game_object()->get_component<engine::RectTransform>();
+        if (!rt) return;
+        const engine::Rect r = rt->screen_rect();
+        const float off = std::fabs(r.x + r.w * 0.5f - engine::Canvas::kReferenceWidth * 0.5f);
+        auto ramp = [&](float end) { return std::clamp((off - kClear) / (end - kClear), 0.f, 1.f); };
+        if (engine::CanvasGroup* g = body.get()) g->set_alpha(1.f - (1.f - kBodyFar) * ramp(kBodyEnd));
+        const float w = 1.f - ramp(kWordsGone);
+        for (const engine::Ref<engine::CanvasGroup>& ref : words)
+            if (engine::CanvasGroup* g = ref.get()) g->set_alpha(w);
+    }
+};
 
 // A map's card with its map_item_GUI: the picture and the name; below them either the stars and best
 // distance (open), the "new" mark (may be opened now), the level that opens it or the stars still
@@ -114,6 +152,12 @@ game::map_item_GUI* map_card(GameObject* cell, const MapSpec& m) {
     GameObject* lock = ui::placed("lock_icon", dark, ui::kCentre, {104, 104}, {0, 0});
     ui::add_image(lock, Color::white())->set_sprite(padlock_icon());
     view->lock_icon = lock;
+
+    auto* fade = c->add_component<peek_fade>();
+    fade->body = c->add_component<engine::CanvasGroup>();
+    for (GameObject* w : {view->title_txt->game_object(), best->game_object(), fresh->game_object(),
+                          cost->game_object(), need, stars})
+        fade->words.emplace_back(w->add_component<engine::CanvasGroup>());
     return view;
 }
 

@@ -124,6 +124,12 @@ void build_consent() {
 
     auto* screen = root->add_component<consent_screen>();
     GameObject* card = home::card("notice", root, ui::kCentre, {820, 470}, {0, 0});
+    // A solid plate: the long notice is read over it, and the sky's clouds must not show through.
+    if (auto* plate = card->transform()->find("plate")->game_object()->get_component<engine::Image>()) {
+        Color solid = home::kCard;
+        solid.a = 1;
+        plate->set_color(solid);
+    }
     home::line("title_txt", card, {760, 56}, {0, 180}, "YOUR PRIVACY", 40, home::kAccent);
     ui::label("notice_txt", card, {740, 170}, {0, 62},
               "Bracken Rush shows short videos from an ad network when you ask for a free reward. "

@@ -35,6 +35,7 @@ using namespace ui::builder_names;
 
 // The HUD's own colours: dark glassy panels, dials of metal, grey for the last try.
 const Color kPanel = Color::rgb(16, 20, 28, 200);
+const Color kPanelSolid = Color::rgb(16, 20, 28);  // the plate of a popup over the race
 const Color kPanelEdge = Color::rgb(255, 255, 255, 40);
 const Color kDialFace = Color::rgb(22, 26, 34, 235);
 const Color kDialScale = Color::rgb(210, 216, 226);
@@ -519,6 +520,9 @@ GameObject* build_pause_gui() {
 
     GameObject* box = panel("panel", root, {0.5f, 0.5f}, {440, 420}, {0, 0}, {0.5f, 0.5f}, 28);
     box->get_component<Image>()->set_raycast_target(true);  // clicks on the panel stay on the panel
+    // Unlike the HUD's see-through plates, the paused panel is solid: the race frozen behind it (the car,
+    // a "+10", a coin) must not read through its title and buttons.
+    box->transform()->find("face")->game_object()->get_component<Image>()->set_color(kPanelSolid);
     GameObject* title = placed("title", box, {0.5f, 1}, {400, 70}, {0, -22}, {0.5f, 1});
     add_text(title, "PAUSED", 46, kTextLight, true, TextAnchor::MiddleCenter, kHudText);
     GameObject* resume = pause_button(box, "Resume_btn", "RESUME", Color::rgb(52, 168, 72), 40);

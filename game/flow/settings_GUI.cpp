@@ -1,7 +1,6 @@
 #include "game/flow/settings_GUI.h"
 
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -14,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
-#include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
@@ -22,13 +20,13 @@
 #include "game/flow/fb_reward_action.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/help_GUI.h"
+#include "game/flow/tutorial_GUI.h"
 #include "game/flow/more_game_reward_action.h"
 #include "game/flow/youtube_reward_action.h"
 #include "game/services/fb.h"
 #include "game/ui/ask_popup_v0_1.h"
 #include "game/ui/btn_switch.h"
 #include "game/ui/effect_popup_show.h"
-#include "game/ui/receive_GUI_popup.h"
 #include "game/ui/root_popup.h"
 
 namespace game {
@@ -84,6 +82,9 @@ void settings_GUI::awake() {
     login_answer_ = fb::login_finished.connect([this](bool logged_in) {
         show_login_state();
         analytics_v3::log("login", logged_in ? "success" : "cancelled", "");
+    });
+    tutorial_start_ = tutorial_GUI::on_start_game.connect([this] {
+        if (is_instance()) close();
     });
 }
 
@@ -214,18 +215,6 @@ void settings_GUI::on_rate_done() {
         badge_sign_manager::refresh_sign(badge_type::ALL);
     }
     analytics_v3::log("rate", "end", "");
-}
-
-void settings_GUI::pay_social_reward(const social_action& task, const std::string& category) {
-    if (!task.get_is_done()) {
-        task.set_is_done(true);
-        const double coins = task.get_reward_coins();
-        economy_helper::add_soft(coins);
-        receive_GUI_popup::load(game_controller::upper(task.title), 0.f, -1, coins, 0,
-                                task.reward_usd * 24000.f, task.reward_usd, std::nullopt, true);
-        economy_helper::add_earned_usd(task.reward_usd);
-    }
-    analytics_v3::log(category, "end", "");
 }
 
 }  // namespace game

@@ -84,10 +84,6 @@ public:
 
     // What the question popup shows under the message: prefix, the reward in coins, " reward".
     static std::string make_reward_text(const social_action& task, const std::string& prefix);
-    // The first confirm of a paying task: marks it done, pays its coins, opens the receipt (the title in
-    // upper case) and adds its dollars to the lifetime earned value. Nothing when it was done before. Then
-    // logs (category, "end") either way.
-    static void pay_social_reward(const social_action& task, const std::string& category);
 
 private:
     // The question of a task with its reward text, then its (category, "begin") event.
@@ -96,6 +92,7 @@ private:
                                 const std::string& category);
     void show_sound(bool on);
     engine::Connection login_answer_;
+    engine::Connection tutorial_start_;
     void show_music(bool on);
 };
 

@@ -12,7 +12,6 @@
 #include "game/flow/HomeManager.h"
 #include "game/flow/UpgradeCar.h"
 #include "game/flow/map_selector.h"
-#include "game/flow/settings_GUI.h"
 #include "game/race/GameManager.h"
 #include "game/ui/back_android.h"
 #include "game/ui/effect_rotate.h"
@@ -111,7 +110,7 @@ void tutorial_GUI::close_and_start_game() {
     map_selector::set_last_show_index(0);
     prefs::set(prefs::selected_car, 0);
     close();
-    if (settings_GUI* settings = settings_GUI::Instance.get()) settings->close();
+    on_start_game.emit();
     if (UpgradeCar* panel = UpgradeCar::Instance())
         panel->StartGame();
     else

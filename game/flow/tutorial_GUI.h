@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "game/core/pref_keys.h"
 #include "game/ui/popup_core.h"
 
@@ -16,6 +17,10 @@ class tutorial_GUI : public popup_core {
     ENGINE_COMPONENT(tutorial_GUI)
 public:
     static constexpr const char* kTemplatePath = "racing/tutorial";
+
+    // Announced when the play control starts the first race, once the tutorial has closed and before the
+    // race starts: a settings screen still open closes then.
+    static inline engine::Signal<void()> on_start_game;
 
     // ---- template ----
     engine::Ref<engine::GameObject> group_gas_brake;  // step 1

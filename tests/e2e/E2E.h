@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -166,6 +167,30 @@ struct Run : RunResult {
     }
 };
 
+// Windowed runs under the sanitizers report no leaks: the video drivers load the system's graphics and
+// bus libraries, which leak a little and are unloaded before the report, so their leaks cannot be told
+// from ours by name. The same game code runs with leak reports in the headless runs. Held for the
+// lifetime of a windowed test.
+class WindowedLeakReportsOff {
+public:
+    WindowedLeakReportsOff() {
+        if (const char* asan = std::getenv("ASAN_OPTIONS")) {
+            saved_ = asan;
+            had_ = true;
+            ::setenv("ASAN_OPTIONS", (saved_ + ":detect_leaks=0").c_str(), 1);
+        }
+    }
+    ~WindowedLeakReportsOff() {
+        if (had_) ::setenv("ASAN_OPTIONS", saved_.c_str(), 1);
+    }
+    WindowedLeakReportsOff(const WindowedLeakReportsOff&) = delete;
+    WindowedLeakReportsOff& operator=(const WindowedLeakReportsOff&) = delete;
+
+private:
+    std::string saved_;
+    bool had_ = false;
+};
+
 // Runs of the game, headless unless asked, on one data folder of the test's own. What a run is given (scene,
 // time, script, clock, stored values, other arguments) holds for the next run() only; the folder, its store
 // and settings.json stay from run to run, as a player's do.
@@ -250,7 +275,10 @@ public:
 
     // One run with what was given since the last one; its state file is read into the result.
     Run run() {
+        const bool windowed = !headless_;
         const std::vector<std::string> all = next_arguments();
+        std::optional<WindowedLeakReportsOff> leaks;
+        if (windowed) leaks.emplace();
         Run r;
         static_cast<RunResult&>(r) = run_game(all);
         read_state(r);
@@ -261,7 +289,10 @@ public:
     // lock let go); its output goes to out.txt of the folder. `file_limit` > 0 limits the size of the files
     // it writes. finish() waits for it.
     pid_t start(long file_limit = 0) {
+        const bool windowed = !headless_;
         const std::vector<std::string> all = next_arguments();
+        std::optional<WindowedLeakReportsOff> leaks;
+        if (windowed) leaks.emplace();
         std::string exe = BR_EXECUTABLE;
         std::vector<std::string> copies = all;
         std::vector<char*> argv{exe.data()};
@@ -330,30 +361,6 @@ private:
     bool headless_ = true;
     int runs_ = 0;
     std::string state_file_;
-};
-
-// Windowed runs under the sanitizers report no leaks: the video drivers load the system's graphics and
-// bus libraries, which leak a little and are unloaded before the report, so their leaks cannot be told
-// from ours by name. The same game code runs with leak reports in the headless runs. Held for the
-// lifetime of a windowed test.
-class WindowedLeakReportsOff {
-public:
-    WindowedLeakReportsOff() {
-        if (const char* asan = std::getenv("ASAN_OPTIONS")) {
-            saved_ = asan;
-            had_ = true;
-            ::setenv("ASAN_OPTIONS", (saved_ + ":detect_leaks=0").c_str(), 1);
-        }
-    }
-    ~WindowedLeakReportsOff() {
-        if (had_) ::setenv("ASAN_OPTIONS", saved_.c_str(), 1);
-    }
-    WindowedLeakReportsOff(const WindowedLeakReportsOff&) = delete;
-    WindowedLeakReportsOff& operator=(const WindowedLeakReportsOff&) = delete;
-
-private:
-    std::string saved_;
-    bool had_ = false;
 };
 
 }  // namespace e2e

@@ -61,7 +61,6 @@ struct VirtualDisplay {
 TEST(E2EVirtualDisplay, TheWindowShowsWhatTheOffscreenPathDraws) {
     VirtualDisplay display;
     if (display.name.empty()) GTEST_SKIP() << "Xvfb is not installed";
-    const e2e::WindowedLeakReportsOff no_leak_reports;
     e2e::Session window("window"), headless("headless");
     const std::string window_shot = window.dir.file("window.png");
     const std::string headless_shot = headless.dir.file("headless.png");

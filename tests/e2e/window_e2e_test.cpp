@@ -35,9 +35,6 @@ protected:
         ::unsetenv("SDL_VIDEODRIVER");
         ::unsetenv("ALSOFT_DRIVERS");
     }
-
-private:
-    e2e::WindowedLeakReportsOff no_leak_reports_;
 };
 
 // The UI is drawn scaled into the largest 16:9 area of the window, with bars where the shapes differ; a

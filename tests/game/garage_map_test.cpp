@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/services/FakeAds.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -381,6 +382,27 @@ TEST_F(MapPanelTest, DragsAreReportedAndChooseNothing) {
     EXPECT_EQ(messages("map"), (std::vector<std::string>{"short_drag_R_L", "drag_L_R"}));
     EXPECT_EQ(pref(prefs::selected_level.name), -1);
     EXPECT_TRUE(panel_shown(manager().mapPanel));
+}
+
+// The neighbours of the card in the middle peek in at the screen's edges: they show dimmed, with their
+// words faded out rather than cut off at the edge, and a drag that brings one to the middle shows it whole.
+TEST_F(MapPanelTest, ACardPeekingInAtTheEdgeShowsDimmedWithoutItsWords) {
+    open_home(1, 0.f);
+    auto alpha = [](const engine::Component* c) { return engine::CanvasGroup::alpha_of(c->game_object()); };
+    auto look = [&](int middle, int peek) {
+        SCOPED_TRACE("map " + std::to_string(middle) + " in the middle");
+        EXPECT_NEAR(card_x(middle), 640, 1);
+        for (const engine::Text* word : {card(middle).title_txt.get(), card(middle).cost_txt.get()})
+            EXPECT_FLOAT_EQ(alpha(word), 1.f) << word->game_object()->name();
+        EXPECT_FLOAT_EQ(alpha(card(middle).thumbnail_img.get()), 1.f);
+        EXPECT_FLOAT_EQ(alpha(card(peek).title_txt.get()), 0.f) << "the name at the edge is faded out";
+        const float dimmed = alpha(card(peek).thumbnail_img.get());
+        EXPECT_GT(dimmed, 0.3f) << "the neighbour still shows";
+        EXPECT_LT(dimmed, 0.8f);
+    };
+    look(0, 1);
+    drag_to(1);
+    look(1, 0);
 }
 
 // The formula on its own: a row of 8 cells under "LevelRoot", and a row of 1.

@@ -263,7 +263,7 @@ TEST_F(SettingsTest, LogInShowsTheLoggedInState) {
     fakes.social->login_user_id = "4711";
     click("login_btn");
     step(2);
-    EXPECT_EQ(engine::Preferences::get_string("FB_USER_ID", ""), "4711");
+    EXPECT_EQ(engine::Preferences::get_string(prefs::fb_user_id.name, ""), "4711");
     EXPECT_EQ(s->login_txt->text(), "LOGGED IN");
     EXPECT_FALSE(s->login_btn->interactable());
 
