@@ -37,6 +37,7 @@ void CairoPainter::make_target() {
         SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(target_), width_, height_, 32,
                                            cairo_image_surface_get_stride(target_), SDL_PIXELFORMAT_ARGB8888);
     clip_empty_ = false;
+    has_clip_ = false;
     if (cairo_surface_status(target_) != CAIRO_STATUS_SUCCESS || !sdl_surface_)
         Log::error("the drawing surface could not be made");
 }
@@ -203,11 +204,99 @@ void CairoPainter::fill_circle(Vec2 center, float radius, Color c) {
     // sixteen places within a pixel and is drawn through a kept mask instead of being traced again; an
     // eighth of a pixel off at most, which the anti-aliased edge does not show.
     center = {std::round(center.x * 4) / 4, std::round(center.y * 4) / 4};
+    if (fill_circle_direct(center, radius, c)) return;
     const std::vector<Vec2> circle{center, {center.x + radius, center.y}};
     if (fill_cached('c', circle, trace_circle, c)) return;
     set_colour(c);
     trace_circle(cr_, circle, {0, 0});
     cairo_fill(cr_);
+}
+
+bool CairoPainter::fill_circle_direct(Vec2 center, float radius, Color c) {
+    // Small circles keep the path fill: on a few pixels the distance says little about the coverage.
+    if (!(radius >= 3.f && radius < 4096.f)) return false;
+    // Into the output or a kept picture (moved by whole pixels), so that both draw the same edge.
+    cairo_surface_t* target = cairo_get_target(cr_);
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr_, &ctm);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || ctm.xx != 1 || ctm.yx != 0 ||
+        ctm.xy != 0 || ctm.yy != 1 || ctm.x0 != std::floor(ctm.x0) || ctm.y0 != std::floor(ctm.y0) ||
+        std::fabs(ctm.x0) > 1e6 || std::fabs(ctm.y0) > 1e6)
+        return false;
+    const int mx = static_cast<int>(ctm.x0), my = static_cast<int>(ctm.y0);
+    const double cx = static_cast<double>(center.x) + mx, cy = static_cast<double>(center.y) + my, r = radius;
+    int left = 0, top = 0, right = cairo_image_surface_get_width(target),
+        bottom = cairo_image_surface_get_height(target);
+    if (has_clip_) {
+        left = std::max(left, clip_x0_ + mx), top = std::max(top, clip_y0_ + my);
+        right = std::min(right, clip_x1_ + mx), bottom = std::min(bottom, clip_y1_ + my);
+    }
+    const int y0 = std::max(top, static_cast<int>(std::floor(cy - r)));
+    const int y1 = std::min(bottom, static_cast<int>(std::ceil(cy + r)));
+    const int x0 = std::max(left, static_cast<int>(std::floor(cx - r)));
+    const int x1 = std::min(right, static_cast<int>(std::ceil(cx + r)));
+    if (y0 >= y1 || x0 >= x1) return true;
+    // The colour premultiplied in 8 bits, as a solid fill takes it.
+    auto channel = [](float v) {
+        return static_cast<std::uint32_t>(std::clamp(v, 0.f, 1.f) * 65535.f + 0.5f) >> 8;
+    };
+    const float alpha = std::clamp(c.a, 0.f, 1.f);
+    const std::uint32_t sa = channel(alpha), sr = channel(c.r * alpha), sg = channel(c.g * alpha),
+                        sb = channel(c.b * alpha);
+    const std::uint32_t solid = sa << 24 | sr << 16 | sg << 8 | sb;
+    auto mul = [](std::uint32_t a, std::uint32_t b) {
+        const std::uint32_t t = a * b + 0x80;
+        return ((t >> 8) + t) >> 8;
+    };
+    // The colour through coverage m (0 to 255) over a pixel.
+    auto blend = [&](std::uint32_t& d, std::uint32_t m) {
+        if (m == 0) return;
+        if (m == 255 && sa == 255) {
+            d = solid;
+            return;
+        }
+        const std::uint32_t keep = 255 - mul(sa, m);
+        auto ch = [&](int shift, std::uint32_t s) {
+            return (mul(s, m) + mul((d >> shift) & 0xff, keep)) << shift;
+        };
+        d = ch(24, sa) | ch(16, sr) | ch(8, sg) | ch(0, sb);
+    };
+    cairo_surface_flush(target);
+    std::uint8_t* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    if (!data) return false;
+    // A pixel whose centre lies d from the centre is covered r - d + 1/2 (clamped): whole within r - 1/2,
+    // not at all from r + 1/2.
+    const double outer = r + 0.5, inner = r - 0.5;
+    for (int py = y0; py < y1; ++py) {
+        const double dy = py + 0.5 - cy;
+        if (std::fabs(dy) >= outer) continue;
+        const double wo = std::sqrt(outer * outer - dy * dy);
+        const double wi = std::fabs(dy) < inner ? std::sqrt(inner * inner - dy * dy) : -1;
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(py) * stride);
+        // Pixels by their centres: x + 1/2 within (cx - wo, cx + wo) is touched, within [cx - wi, cx + wi] whole.
+        const int e0 = std::max(x0, static_cast<int>(std::ceil(cx - wo - 0.5)));
+        const int e1 = std::min(x1, static_cast<int>(std::floor(cx + wo - 0.5)) + 1);
+        int s0 = e1, s1 = e1;
+        if (wi >= 0) {
+            s0 = std::clamp(static_cast<int>(std::ceil(cx - wi - 0.5)), e0, e1);
+            s1 = std::clamp(static_cast<int>(std::floor(cx + wi - 0.5)) + 1, s0, e1);
+        }
+        auto edge = [&](int x) {
+            const double dx = x + 0.5 - cx;
+            const double cover = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5, 0.0, 1.0);
+            blend(row[x], static_cast<std::uint32_t>(cover * 255 + 0.5));
+        };
+        for (int x = e0; x < s0; ++x) edge(x);
+        if (sa == 255)
+            std::fill(row + s0, row + s1, solid);
+        else
+            for (int x = s0; x < s1; ++x) blend(row[x], 255);
+        for (int x = s1; x < e1; ++x) edge(x);
+    }
+    cairo_surface_mark_dirty_rectangle(target, x0, y0, x1 - x0, y1 - y0);
+    return true;
 }
 
 void CairoPainter::draw_line(Vec2 a, Vec2 b, float w, Color c) {
@@ -504,6 +593,7 @@ void CairoPainter::draw_text_stack(const std::string& utf8, int px, bool bold, V
 
 void CairoPainter::set_clip(const Rect* r) {
     clip_empty_ = false;
+    has_clip_ = false;
     cairo_reset_clip(cr_);
     if (!r) return;
     if (refused(finite(*r), "set_clip")) {
@@ -518,6 +608,12 @@ void CairoPainter::set_clip(const Rect* r) {
     }
     cairo_rectangle(cr_, x0, y0, w, h);
     cairo_clip(cr_);
+    has_clip_ = true;
+    constexpr double kFar = 1 << 24;
+    clip_x0_ = static_cast<int>(std::clamp(x0, -kFar, kFar));
+    clip_y0_ = static_cast<int>(std::clamp(y0, -kFar, kFar));
+    clip_x1_ = static_cast<int>(std::clamp(x0 + w, -kFar, kFar));
+    clip_y1_ = static_cast<int>(std::clamp(y0 + h, -kFar, kFar));
 }
 
 void CairoPainter::composite(const Kept& k) {
@@ -556,6 +652,9 @@ bool CairoPainter::begin_picture(std::uint64_t key, Rect bounds) {
     drawing_key_ = key;
     drawing_ = Kept{s, x, y, frame_};
     clip_empty_ = false;
+    // The picture's context starts without a clip; the frame's comes back with the frame's context.
+    frame_has_clip_ = has_clip_;
+    has_clip_ = false;
     return true;
 }
 
@@ -564,6 +663,7 @@ void CairoPainter::end_picture() {
     cairo_destroy(cr_);
     cr_ = frame_cr_;
     frame_cr_ = nullptr;
+    has_clip_ = frame_has_clip_;
     cairo_surface_flush(drawing_.surface);
     auto [it, added] = kept_.try_emplace(drawing_key_, drawing_);
     if (!added) {
@@ -589,6 +689,7 @@ void CairoPainter::recover() {
         cr_ = cairo_create(target_);
         cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
         clip_empty_ = false;
+        has_clip_ = false;
         return;
     }
     if (sdl_surface_) SDL_FreeSurface(sdl_surface_);

@@ -83,6 +83,9 @@ private:
     // at the same place within a pixel was filled in an earlier frame; true when it was drawn.
     using Trace = void (*)(cairo_t*, const std::vector<Vec2>&, Vec2 shift);
     bool fill_cached(char kind, const std::vector<Vec2>& points, Trace trace, Color c);
+    // Fills a circle straight into the pixels drawn into (the output's or a kept picture's), each edge pixel
+    // covered by how far its centre lies inside the edge; false (nothing drawn) when drawing transformed.
+    bool fill_circle_direct(Vec2 center, float radius, Color c);
 
     int width_, height_;
     std::uint8_t* outside_pixels_ = nullptr;  // the outside pixels drawn into, if any
@@ -93,6 +96,9 @@ private:
     std::uint64_t frame_ = 0;
     bool smooth_images_ = true;
     bool clip_empty_ = false;  // an empty clip rectangle: nothing is drawn
+    // The clip rectangle in whole pixels, when there is one.
+    bool has_clip_ = false, frame_has_clip_ = false;
+    int clip_x0_ = 0, clip_y0_ = 0, clip_x1_ = 0, clip_y1_ = 0;
     // Images by id and tint (white for the image as it is).
     std::map<std::pair<std::uint64_t, std::uint32_t>, Cached> images_;
     std::map<std::tuple<std::string, int, bool>, Cached> texts_;

@@ -7,12 +7,13 @@
 #include "game/core/pref_keys.h"
 #include "game/flow/first_bonus_GUI.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/garage_unlock_button.h"
+#include "game/flow/home_frame.h"
+#include "game/flow/home_tabs.h"
 #include "game/flow/level_GUI.h"
-#include "game/flow/map_data.h"
+#include "game/flow/map_panel.h"
 #include "game/flow/settings_GUI.h"
-#include "game/flow/tab_manager.h"
 #include "game/flow/tutorial_GUI.h"
-#include "game/flow/ui_helper.h"
 #include "game/race/racing_controller.h"
 #include "game/rewards/daily_reward_v2.h"
 #include "game/ui/shop_GUI.h"
@@ -31,6 +32,26 @@ void swipe() {
 
 }  // namespace
 
+void HomeManager::awake() {
+    _homeManager = this;
+    panels_closing_ = game_controller::on_close_all_GUI.connect([this] {
+        if (Instance() == this) hide_panels();
+    });
+}
+
+void HomeManager::hide_panels() {
+    const auto hide = [](const engine::Ref<engine::GameObject>& obj) {
+        if (engine::GameObject* g = obj.get()) g->set_active(false);
+    };
+    hide(mapPanel);
+    hide(vehiclePanel);
+    if (engine::GameObject* vp = vehiclePanel.get())
+        if (auto* selector = vp->get_component<garage_unlock_button>()) hide(selector->unlock_btn);
+    hide(upgradeCarPanel);
+    hide(rank_panel);
+    hide(shopPanel);
+}
+
 void HomeManager::start() {
     if (SoundManager* s = SoundManager::Instance.get()) {
         s->LoadMusicAndSound();
@@ -43,30 +64,25 @@ void HomeManager::start() {
 }
 
 void HomeManager::show_panel(engine::GameObject* panel, bool garage_background,
-                             engine::Ref<engine::GameObject> tab_manager::*tab, back_target back) {
+                             engine::Ref<engine::GameObject> home_tabs::*tab, back_target back) {
     if (panel) panel->set_active(true);
-    ui_helper* ui = ui_helper::Instance();
+    home_frame* ui = home_frame::current();
     if (ui) ui->change_background(garage_background);
     swipe();
-    if (tab_manager* tabs = tab_manager::Instance.get()) tabs->set_tab_active((tabs->*tab).get());
+    if (home_tabs* tabs = home_tabs::current()) tabs->set_tab_active((tabs->*tab).get());
     if (ui) ui->show_back_btn(back);
 }
 
 void HomeManager::OpenMapPanel() {
     close_all();
     if (engine::GameObject* p = mapPanel.get())
-        if (map_data* maps = p->get_component<map_data>()) maps->LoadItemInfor();
-    show_panel(mapPanel.get(), false, &tab_manager::item_map, back_target::NONE);
+        if (map_panel* maps = p->get_component<map_panel>()) maps->LoadItemInfor();
+    show_panel(mapPanel.get(), false, &home_tabs::item_map, back_target::NONE);
 }
 
 void HomeManager::after_panel_popup_closed() { start_routine(show_map_if_nothing_shown()); }
 
-void HomeManager::watch_panel_popup(popup_core* popup) {
-    if (!popup) return;
-    popup->on_closed = [] {
-        if (HomeManager* hm = Instance()) hm->after_panel_popup_closed();
-    };
-}
+home_panels* home_panels::current() { return HomeManager::Instance(); }
 
 bool HomeManager::panel_or_panel_popup_shown() const {
     for (const engine::Ref<engine::GameObject>* p :
@@ -86,8 +102,8 @@ engine::Routine HomeManager::show_map_if_nothing_shown() {
 
 void HomeManager::OpenVehiclePanel() {
     close_all();
-    show_panel(vehiclePanel.get(), true, &tab_manager::item_garage, back_target::MAP);
-    if (home_GUI* home = home_GUI::Instance.get()) home->show_NO2(true);
+    show_panel(vehiclePanel.get(), true, &home_tabs::item_garage, back_target::MAP);
+    if (home_screen* home = home_screen::current()) home->show_NO2(true);
 }
 
 void HomeManager::OpenUpgradeVehiclePanel() {
@@ -97,7 +113,7 @@ void HomeManager::OpenUpgradeVehiclePanel() {
 
 void HomeManager::OpenRank_panel() {
     close_all();
-    show_panel(rank_panel.get(), false, &tab_manager::item_rank, back_target::MAP);
+    show_panel(rank_panel.get(), false, &home_tabs::item_rank, back_target::MAP);
 }
 
 void HomeManager::OpenShop(const std::string& source, back_target back, bool tab) {
@@ -107,11 +123,11 @@ void HomeManager::OpenShop(const std::string& source, back_target back, bool tab
         shop->show_tab(tab ? 1 : 0);
     }
     if (engine::GameObject* p = shopPanel.get()) p->set_active(true);
-    ui_helper* ui = ui_helper::Instance();
+    home_frame* ui = home_frame::current();
     if (ui) ui->change_background(false);
     analytics_v3::log("shop", source, "");
     swipe();
-    if (tab_manager* tabs = tab_manager::Instance.get()) tabs->set_tab_active(tabs->item_shop.get());
+    if (home_tabs* tabs = home_tabs::current()) tabs->set_tab_active(tabs->item_shop.get());
     if (ui) ui->show_back_btn(back);
 }
 

@@ -6,23 +6,20 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/core/back_target.h"
-#include "game/flow/home_GUI.h"
+#include "engine/core/Signal.h"
+#include "game/flow/home_panels.h"
+#include "game/flow/home_screen.h"
 
 namespace game {
 
-class popup_core;
-class tab_manager;
+class home_tabs;
 
 // The home screen's panels (maps, vehicles, upgrades, rank, shop), at most one shown at a time; the home
 // music; the tutorial or the welcome gift of the first visits; and the loading of the chosen race.
-class HomeManager : public engine::Component {
+class HomeManager : public engine::Component, public home_panels {
     ENGINE_COMPONENT(HomeManager)
 public:
-    engine::Ref<engine::GameObject> mapPanel;         // carries map_data
-    engine::Ref<engine::GameObject> vehiclePanel;     // carries vehicle_selector and garage_selector_GUI
-    engine::Ref<engine::GameObject> upgradeCarPanel;  // carries UpgradeCar
-    engine::Ref<engine::GameObject> shopPanel;
-    engine::Ref<engine::GameObject> rank_panel;
+    // The panels (mapPanel, vehiclePanel, upgradeCarPanel, shopPanel, rank_panel) are home_panels'.
 
     // The manager that woke last.
     static inline engine::Ref<HomeManager> _homeManager;
@@ -31,11 +28,13 @@ public:
 
     // The manager on the home screen's object, if any.
     static HomeManager* Instance() {
-        home_GUI* home = home_GUI::Instance.get();
-        return home ? home->get_component<HomeManager>() : nullptr;
+        home_screen* home = home_screen::current();
+        return home ? home->screen_object()->get_component<HomeManager>() : nullptr;
     }
 
-    void awake() override { _homeManager = this; }
+    // Also listens to game_controller::close_all_GUI, which hides this manager's panels while it is the
+    // home screen's.
+    void awake() override;
     // The home music, then the tutorial until it was played, then the welcome gift until it was taken.
     void start() override;
 
@@ -44,9 +43,9 @@ public:
     // of them closes by any path, this looks again a frame later: if no panel and no such popup is shown
     // (the player closed it rather than switching tabs), the map panel opens with its tab highlighted, so
     // that the highlighted tab and the panel shown agree again.
-    void after_panel_popup_closed();
+    void after_panel_popup_closed() override;
     // The hook above on a popup.
-    static void watch_panel_popup(popup_core* popup);
+    using home_panels::watch_panel_popup;
     // Also draws the nitro row.
     void OpenVehiclePanel();
     void OpenUpgradeVehiclePanel();
@@ -71,11 +70,14 @@ public:
     static std::string level_scene_name(int map, int group);
 
 private:
+    // Every panel hidden, and the garage's unlock button with the vehicle panel.
+    void hide_panels();
+    engine::Connection panels_closing_;
     engine::Routine show_map_if_nothing_shown();
     bool panel_or_panel_popup_shown() const;
     // Shows one panel over its background, with its tab active and the back button set.
     void show_panel(engine::GameObject* panel, bool garage_background,
-                    engine::Ref<engine::GameObject> tab_manager::*tab, back_target back);
+                    engine::Ref<engine::GameObject> home_tabs::*tab, back_target back);
 };
 
 }  // namespace game

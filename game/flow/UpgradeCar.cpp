@@ -53,6 +53,8 @@ prefs::made_key<int> level_key(int s) { return kSlotKeys[s].key(selected_car());
 
 }  // namespace
 
+upgrade_screen* upgrade_screen::current() { return UpgradeCar::Instance(); }
+
 UpgradeCar* UpgradeCar::Instance() {
     HomeManager* home = HomeManager::Instance();
     engine::GameObject* panel = home ? home->upgradeCarPanel.get() : nullptr;
@@ -144,6 +146,11 @@ void UpgradeCar::choose_and_upgrade(int i) {
     FacebookController::sendEvent("CarUpgrade",
                                   {{"Car", std::to_string(selected_car())}, {"Upgrade", std::to_string(i)}});
     analytics_v3::log("garage", "upgrade", std::to_string(i));
+}
+
+void UpgradeCar::pay_free_upgrade(bool watched) {
+    if (watched) Upgrade(true);
+    set_GiveFreeUpgrade(false);
 }
 
 void UpgradeCar::set_GiveFreeUpgrade(bool on) {
@@ -326,9 +333,9 @@ void UpgradeCar::StartGame() {
     if (is_fist_time_play()) set_is_fist_time_play(false);
 }
 
-bool UpgradeCar::is_fist_time_play() { return prefs::get(prefs::is_fist_time_play) == 0; }
+bool upgrade_screen::is_fist_time_play() { return prefs::get(prefs::is_fist_time_play) == 0; }
 
-void UpgradeCar::set_is_fist_time_play(bool v) { prefs::set(prefs::is_fist_time_play, v ? 0 : 1); }
+void upgrade_screen::set_is_fist_time_play(bool v) { prefs::set(prefs::is_fist_time_play, v ? 0 : 1); }
 
 bool UpgradeCar::is_available_for_upgrade() {
     const int remembered = selected_car();

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/flow/UpgradeItem.h"
+#include "game/flow/upgrade_screen.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +23,7 @@ namespace game {
 // The upgrade panel of the garage: four upgrades of the selected vehicle ("SelectedCar"), each bought a
 // level at a time with coins, one slot offered free for a rewarded video each time the panel opens; the
 // recommendation badge on one buy button, the slide-in information panels and the play control.
-class UpgradeCar : public engine::Component {
+class UpgradeCar : public engine::Component, public upgrade_screen {
     ENGINE_COMPONENT(UpgradeCar)
 public:
     using upgrade_type = UpgradeItem::upgrade_type;
@@ -106,11 +107,12 @@ public:
 
     // The play control: the start sound, the loading overlay, the race of the chosen map, the report of
     // the chosen map and vehicle; the first run marks the player as having played.
-    void StartGame();
+    void StartGame() override;
+    void pay_free_upgrade(bool watched) override;
 
     // No run was started through the play control yet ("is_fist_time_play" missing or 0).
-    static bool is_fist_time_play();
-    static void set_is_fist_time_play(bool v);
+    using upgrade_screen::is_fist_time_play;
+    using upgrade_screen::set_is_fist_time_play;
     // Some unlocked vehicle has an upgrade within the coins; "SelectedCar" is left as found.
     static bool is_available_for_upgrade();
     // The slots of the panel enabled last have an upgrade within the coins for the selected vehicle.

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/flow/badge_mark.h"
 #include "game/flow/badge_type.h"
 
 namespace game {
@@ -10,13 +11,13 @@ namespace game {
 // something affordable, nitro running low, a level gain not yet seen, the rate request). The picture is
 // made from "racing/badge_sign" when needed and destroyed when not; a picture placed in the content under
 // the name "badge_sign_gameover" is only shown and hidden instead, and follows the state every frame.
-class badge_sign : public engine::Component {
+class badge_sign : public engine::Component, public badge_mark {
     ENGINE_COMPONENT(badge_sign)
 public:
     static constexpr const char* kTemplatePath = "racing/badge_sign";
     static constexpr const char* kToggledPictureName = "badge_sign_gameover";
 
-    badge_type type = badge_type::ALL;
+    // Its kind (type) is badge_mark's.
     // The badge picture, or none.
     engine::Ref<engine::GameObject> sign_UI;
 
@@ -28,9 +29,10 @@ public:
     void on_destroy() override;
 
     // Shows or hides the picture by is_needed.
-    void refresh();
+    void refresh() override;
     // The rule of this badge's kind.
     bool is_needed() const { return is_needed(type); }
+    // Defined in badge_rules.cpp, beside the screens the rules read.
     static bool is_needed(badge_type kind);
 
 private:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "game/flow/badge_sign.h"
+#include "game/flow/badge_mark.h"
 #include "game/ui/share_GUI.h"
 
 namespace game {
@@ -42,7 +42,7 @@ void badge_sign_manager::refresh_sign(badge_type kind) {
     for (const engine::Ref<engine::GameObject>& ref : walk) {
         engine::GameObject* obj = ref.get();
         if (!obj) continue;
-        badge_sign* badge = obj->get_component<badge_sign>();
+        badge_mark* badge = obj->get_component<badge_mark>();
         if (!badge) continue;
         if (kind == badge_type::ALL || kind == badge->type) badge->refresh();
     }

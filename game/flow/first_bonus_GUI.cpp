@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/flow/home_GUI.h"
+#include "game/flow/home_screen.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "game/ui/root_popup.h"
 
@@ -33,7 +33,7 @@ void first_bonus_GUI::get_bonus() {
     receive_GUI_popup::load(kMessage, split.hard_amount, 1, split.soft_amount, 0, kRewardUsd * 24000.f,
                             kRewardUsd, split, false);
     economy_helper::add_earned_usd(kRewardUsd);
-    if (home_GUI* home = home_GUI::Instance.get()) home->refresh();
+    if (home_screen* home = home_screen::current()) home->refresh();
 }
 
 }  // namespace game

@@ -21,13 +21,11 @@
 #include "game/core/nitro_stock.h"
 #include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/flow/HomeManager.h"
-#include "game/flow/UpgradeCar.h"
 #include "game/flow/badge_sign_manager.h"
-#include "game/flow/home_GUI.h"
+#include "game/flow/home_screen.h"
+#include "game/flow/upgrade_screen.h"
 #include "game/flow/level_GUI.h"
 #include "game/flow/map_selector.h"
-#include "game/flow/vehicle_selector.h"
 #include "game/race/GameManager.h"
 #include "game/race/continue_GUI_popup.h"
 #include "game/race/game_over_GUI.h"
@@ -50,10 +48,6 @@ namespace game {
 std::vector<UpgradeItem> game_controller::_item;
 
 namespace {
-
-void hide(const engine::Ref<engine::GameObject>& obj) {
-    if (engine::GameObject* g = obj.get()) g->set_active(false);
-}
 
 int player_level() { return economy_helper::get_current_level().level; }
 
@@ -88,10 +82,9 @@ void game_controller::listen_to_lower_folders() {
                 return true;
             }
             case VideoPurpose::FreeUpgrade: {
-                UpgradeCar* panel = UpgradeCar::Instance();
+                upgrade_screen* panel = upgrade_screen::current();
                 if (!panel) return false;
-                if (finished) panel->Upgrade(true);
-                panel->set_GiveFreeUpgrade(false);
+                panel->pay_free_upgrade(finished);
                 return true;
             }
             case VideoPurpose::ExpMultiplier:
@@ -287,7 +280,7 @@ void game_controller::popup_bonus_video(bool use_given, double amount) {
         economy_helper::add_soft(coins);
         receive_GUI_popup::load(message, 0, -1, coins, 0, 0, 0, std::nullopt, true);
     }
-    if (home_GUI* home = home_GUI::Instance.get()) home->refresh();
+    if (home_screen* home = home_screen::current()) home->refresh();
 }
 
 bool game_controller::is_video_ready_for_popup() const {
@@ -334,9 +327,9 @@ bool game_controller::is_wing_work_level_2() {
 
 void game_controller::show_ask_popup(const std::string& message, int price,
                                      std::shared_ptr<engine::ImageData> sprite, ui_callback on_accept) {
-    home_GUI* home = home_GUI::Instance.get();
+    home_screen* home = home_screen::current();
     engine::GameObject* p = resources_controller_v1::load_prefab_CLONE(
-        "popup/ask_popup", home ? home->transform() : nullptr, false);
+        "popup/ask_popup", home ? home->screen_object()->transform() : nullptr, false);
     if (!p) return;
     if (auto* ask = p->get_component<ask_popup_v0_1>())
         ask->show_message(message, price, std::move(on_accept));
@@ -346,23 +339,15 @@ void game_controller::show_ask_popup(const std::string& message, int price,
 }
 
 void game_controller::close_all_GUI() {
-    if (HomeManager* hm = HomeManager::Instance()) {
-        hide(hm->mapPanel);
-        hide(hm->vehiclePanel);
-        if (engine::GameObject* vp = hm->vehiclePanel.get())
-            if (auto* selector = vp->get_component<vehicle_selector>()) hide(selector->unlock_btn);
-        hide(hm->upgradeCarPanel);
-        hide(hm->rank_panel);
-        hide(hm->shopPanel);
-    }
-    if (home_GUI::Instance)
+    on_close_all_GUI.emit();
+    if (home_screen::current())
         if (daily_reward_v2* gift = daily_reward_v2::Instance.get())
             if (gift->game_object()->active_in_hierarchy()) gift->close();
     badge_sign_manager::refresh_sign(badge_type::ALL);
     level_GUI::close_static();
 }
 
-void game_controller::gift_check_server_time(home_GUI* home) {
+void game_controller::gift_check_server_time(home_screen* home) {
     daily_reward_v2::set_server_time(engine::Clock::now_local());
     if (home) home->active_gift_btn();
 }

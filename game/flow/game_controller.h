@@ -21,7 +21,7 @@ struct ImageData;
 
 namespace game {
 
-class home_GUI;
+class home_screen;
 
 // A parental gate's answer: called once the gate lets the player through.
 using parental_gate_callback = std::function<void()>;
@@ -95,8 +95,12 @@ public:
     // ---- home services ----
     void show_ask_popup(const std::string& message, int price, std::shared_ptr<engine::ImageData> sprite,
                         ui_callback on_accept);
+    // The panels of the home screen hide (HomeManager listens), the daily gift closes, every badge is
+    // redrawn and the level popup closes.
     void close_all_GUI();
-    void gift_check_server_time(home_GUI* home);
+    // Announced by close_all_GUI first: the home screen's panels hide.
+    static inline engine::Signal<void()> on_close_all_GUI;
+    void gift_check_server_time(home_screen* home);
     // No gate is shown: the callback runs at once.
     void show_parental_gates_popup(const std::string& message, parental_gate_callback callback);
 

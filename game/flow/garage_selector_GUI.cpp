@@ -7,7 +7,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
-#include "game/flow/HomeManager.h"
+#include "game/flow/home_panels.h"
 #include "game/flow/badge_sign.h"
 
 namespace game {
@@ -73,7 +73,7 @@ void garage_selector_GUI::destroy_badge_sign(badge_sign* badge) {
 }
 
 garage_selector_GUI* garage_selector_GUI::home_list() {
-    HomeManager* hm = HomeManager::Instance();
+    home_panels* hm = home_panels::current();
     engine::GameObject* panel = hm ? hm->vehiclePanel.get() : nullptr;
     return panel ? panel->get_component<garage_selector_GUI>() : nullptr;
 }

@@ -28,6 +28,8 @@
 
 namespace game {
 
+home_screen* home_screen::current() { return home_GUI::Instance.get(); }
+
 void home_GUI::update() {
     if (engine::Preferences::arrival_count() == store_arrivals_) return;
     store_arrivals_ = engine::Preferences::arrival_count();

@@ -8,12 +8,13 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/Text.h"
 #include "game/core/has_instance.h"
+#include "game/flow/home_screen.h"
 
 namespace game {
 
 // The home screen: the player level, the daily gift button and the nitro row with its purchase. Its
 // companions on the same object are HomeManager (the panels) and ui_helper (back button, background).
-class home_GUI : public engine::Component, public has_instance<home_GUI> {
+class home_GUI : public engine::Component, public has_instance<home_GUI>, public home_screen {
     ENGINE_COMPONENT(home_GUI)
 public:
     // The home screen of the loaded scene, set when it wakes.
@@ -31,16 +32,17 @@ public:
     // Arms the gift button, redraws the screen and tops the nitro stock up.
     void start() override;
 
+    engine::GameObject* screen_object() const override { return game_object(); }
     // Redraws the level text, the badges and the garage and map lists after a payment.
-    void refresh();
+    void refresh() override;
     // Draws the nitro row: stock, price or "MAX", the currency icon below the cap.
-    void show_NO2(bool visible);
+    void show_NO2(bool visible) override;
     // Buys one boost for coins, or opens the coin offers of the shop when the coins do not reach.
     void buy_NO2();
     // The gift button: the daily gift popup over the plain background, with no tab active.
     void open_gift();
     // Shows the gift button and redraws the gift badges.
-    void active_gift_btn();
+    void active_gift_btn() override;
     void share_test() {}
     // A store that was busy at start-up and opened since: the screen is built again from what it holds.
     void update() override;

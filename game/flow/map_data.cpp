@@ -18,7 +18,7 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/map_selector.h"
 #include "game/flow/ui_helper.h"
-#include "game/flow/vehicle_selector.h"
+#include "game/flow/vehicle_choice.h"
 #include "game/race/GameManager.h"
 #include "game/ui/shop_GUI.h"
 #include "game/ui/social_share_GUI.h"
@@ -126,7 +126,7 @@ void map_data::ChooseItem(int index) {
         GameManager::set_selected_level(index);
         map_selector::set_last_show_index(index);
         if (HomeManager* hm = HomeManager::_homeManager.get()) {
-            vehicle_selector::open_on_owned_vehicle();
+            vehicle_choice::open_on_owned_vehicle();
             hm->OpenVehiclePanel();
         }
         if (ui_helper* ui = ui_helper::Instance()) ui->show_back_btn(back_target::MAP);
@@ -155,7 +155,7 @@ void map_data::unlock_map(int index) {
     map_selector::set_last_show_index(index);
     LoadItemInfor();
     if (HomeManager* hm = HomeManager::_homeManager.get()) {
-        vehicle_selector::open_on_owned_vehicle();
+        vehicle_choice::open_on_owned_vehicle();
         hm->OpenVehiclePanel();
     }
     social_share_GUI::load(true, true);

@@ -9,6 +9,7 @@
 #include "game/core/map_stars.h"
 #include "game/core/pref_keys.h"
 #include "game/flow/map_data_item.h"
+#include "game/flow/map_panel.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class badge_sign;
 // it (by player level, or by stars collected under the stars rule); any other locked map can be bought
 // for gold after a question. Choosing an open map selects it for the next run and moves on to the
 // vehicles.
-class map_data : public engine::Component, public has_instance<map_data> {
+class map_data : public engine::Component, public has_instance<map_data>, public map_panel {
     ENGINE_COMPONENT(map_data)
 public:
     // The list holds at most this many maps; the stars table and the star total cover exactly these.
@@ -38,7 +39,7 @@ public:
     void start() override { LoadItemInfor(); }
 
     // Numbers every entry by its position and redraws its card.
-    void LoadItemInfor();
+    void LoadItemInfor() override;
     // A card's button: an open map is chosen, a map that may be opened now opens for free, any other asks
     // whether to buy it for gold.
     void ChooseItem(int index);

@@ -10,9 +10,11 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/level_GUI.h"
 #include "game/flow/ui_helper.h"
-#include "game/flow/vehicle_selector.h"
+#include "game/flow/vehicle_choice.h"
 
 namespace game {
+
+home_tabs* home_tabs::current() { return tab_manager::Instance.get(); }
 
 namespace {
 
@@ -89,7 +91,7 @@ void tab_manager::on_map_tab() {
 void tab_manager::on_garage_tab() {
     if (is_same_tab(item_garage)) return;
     if (HomeManager* hm = HomeManager::Instance()) {
-        vehicle_selector::open_on_owned_vehicle();
+        vehicle_choice::open_on_owned_vehicle();
         hm->OpenVehiclePanel();
     }
     analytics_v3::log("select_tab", "garage", "");

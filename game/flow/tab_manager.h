@@ -3,23 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/has_instance.h"
+#include "game/flow/home_tabs.h"
 
 namespace game {
 
 // The home screen's bottom tab bar: map, garage, level, rank and shop. A tap opens that tab's panel unless
 // it is the active tab already; the active tab is drawn with its highlight plate ("bg_active") instead of
 // the plain one ("bg"). The rank tab is not offered and is hidden when the bar starts.
-class tab_manager : public engine::Component, public has_instance<tab_manager> {
+class tab_manager : public engine::Component, public has_instance<tab_manager>, public home_tabs {
     ENGINE_COMPONENT(tab_manager)
 public:
     using has_instance::Instance;
 
-    // The five tabs, each a button with the direct children "bg_active" and "bg".
-    engine::Ref<engine::GameObject> item_map;
-    engine::Ref<engine::GameObject> item_garage;
-    engine::Ref<engine::GameObject> item_rank;
-    engine::Ref<engine::GameObject> item_level;
-    engine::Ref<engine::GameObject> item_shop;
+    // The five tabs (item_map, item_garage, item_rank, item_level, item_shop) are home_tabs'.
     // The tab drawn as active, if any.
     engine::Ref<engine::GameObject> active_tab;
 
@@ -29,7 +25,7 @@ public:
 
     // Draws `tab` highlighted and every other tab plain (none highlighted for null), then redraws every
     // badge, since some of them hide on their own tab.
-    void set_tab_active(engine::GameObject* tab);
+    void set_tab_active(engine::GameObject* tab) override;
     void clear_tab_active() { set_tab_active(nullptr); }
 
     // The tab handlers; each does nothing when its tab is already the active one.

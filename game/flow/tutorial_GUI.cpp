@@ -9,10 +9,10 @@
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/flow/HomeManager.h"
-#include "game/flow/UpgradeCar.h"
 #include "game/flow/map_selector.h"
+#include "game/flow/upgrade_screen.h"
 #include "game/race/GameManager.h"
+#include "game/race/racing_controller.h"
 #include "game/ui/back_android.h"
 #include "game/ui/effect_rotate.h"
 #include "game/ui/loading_GUI_v1.h"
@@ -38,10 +38,10 @@ void start_without_panel() {
     engine::Log::warning("tutorial_GUI: no upgrade panel, the race starts without it");
     if (SoundManager* s = SoundManager::Instance.get()) s->car_start();
     loading_GUI_v1::load("", false);
-    HomeManager::loadLevel();
+    racing_controller::load_chosen_race();
     analytics_v3::log("play", "level", std::to_string(GameManager::selected_level()));
     analytics_v3::log("play", "vehicle", std::to_string(prefs::get(prefs::selected_car)));
-    if (UpgradeCar::is_fist_time_play()) UpgradeCar::set_is_fist_time_play(false);
+    if (upgrade_screen::is_fist_time_play()) upgrade_screen::set_is_fist_time_play(false);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void tutorial_GUI::close_and_start_game() {
     prefs::set(prefs::selected_car, 0);
     close();
     on_start_game.emit();
-    if (UpgradeCar* panel = UpgradeCar::Instance())
+    if (upgrade_screen* panel = upgrade_screen::current())
         panel->StartGame();
     else
         start_without_panel();

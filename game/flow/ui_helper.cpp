@@ -7,13 +7,15 @@
 #include "game/core/analytics_v3.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/home_GUI.h"
+#include "game/flow/home_screen.h"
 
 namespace game {
 
+home_frame* home_frame::current() { return ui_helper::Instance(); }
+
 ui_helper* ui_helper::Instance() {
-    home_GUI* home = home_GUI::Instance.get();
-    return home ? home->get_component<ui_helper>() : nullptr;
+    home_screen* home = home_screen::current();
+    return home ? home->screen_object()->get_component<ui_helper>() : nullptr;
 }
 
 void ui_helper::start() {

@@ -6,12 +6,13 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/core/back_target.h"
+#include "game/flow/home_frame.h"
 
 namespace game {
 
 // The home screen's back button and background, on the home screen's object beside home_GUI. When the
 // home screen starts it opens the first panel: the garage when a run was left for it, else the maps.
-class ui_helper : public engine::Component {
+class ui_helper : public engine::Component, public home_frame {
     ENGINE_COMPONENT(ui_helper)
 public:
     engine::Ref<engine::GameObject> back_btn;
@@ -26,9 +27,9 @@ public:
 
     // Replaces the back button's click listener by one that goes to `target`, and shows the button unless
     // target is NONE.
-    void show_back_btn(back_target target);
+    void show_back_btn(back_target target) override;
     // The garage picture behind the panels when true, the plain one when false.
-    void change_background(bool garage);
+    void change_background(bool garage) override;
 
     // Button handlers of the home screen: the sound manager's click, swipe and engine-start sounds, the
     // maker's other games, and a log check.

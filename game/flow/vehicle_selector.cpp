@@ -37,11 +37,6 @@ void pop_in(engine::GameObject* g) {
 
 }  // namespace
 
-int vehicle_selector::selected_vehicle() { return prefs::get(prefs::selected_car); }
-void vehicle_selector::set_selected_vehicle(int car) { prefs::set(prefs::selected_car, car); }
-int vehicle_selector::last_show_index() { return prefs::get(prefs::last_show_index_vehicle); }
-void vehicle_selector::set_last_show_index(int i) { prefs::set(prefs::last_show_index_vehicle, i); }
-
 engine::Transform* vehicle_selector::level_root() const {
     engine::GameObject* root = helper::get_child(game_object(), "LevelRoot");
     return root ? root->transform() : nullptr;
@@ -50,12 +45,6 @@ engine::Transform* vehicle_selector::level_root() const {
 int vehicle_selector::cell_count() const {
     engine::Transform* root = level_root();
     return root ? root->child_count() : 0;
-}
-
-void vehicle_selector::open_on_owned_vehicle() {
-    int i = last_show_index();
-    while (i > 1 && is_car_locked(i - 1)) --i;
-    if (i != last_show_index()) set_last_show_index(i);
 }
 
 void vehicle_selector::on_enable() { scroll_to(last_show_index()); }
@@ -101,8 +90,6 @@ void vehicle_selector::scroll_to(int i) {
     select_car(i - 1);
     analytics_v3::log("garage", "select_car", std::to_string(i - 1));
 }
-
-bool vehicle_selector::is_car_locked(int car) { return !garage_selector_GUI::is_unlocked(car); }
 
 garage_selector_GUI::Item* vehicle_selector::get_item(int car) {
     auto* list = get_component<garage_selector_GUI>();

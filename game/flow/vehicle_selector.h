@@ -8,6 +8,8 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "game/flow/garage_selector_GUI.h"
+#include "game/flow/garage_unlock_button.h"
+#include "game/flow/vehicle_choice.h"
 
 namespace game {
 
@@ -26,7 +28,9 @@ struct visible_item {
 // an unlocked one the upgrade panel.
 class vehicle_selector : public engine::Component,
                          public engine::IBeginDragHandler,
-                         public engine::IEndDragHandler {
+                         public engine::IEndDragHandler,
+                         public garage_unlock_button,
+                         public vehicle_choice {
     ENGINE_COMPONENT(vehicle_selector)
 public:
     // Units between two cells.
@@ -36,18 +40,13 @@ public:
     engine::Ref<engine::GameObject> upgrade_panel;
     // The tyre picture on the upgrade panel (content).
     engine::Ref<engine::Image> tired;
-    // The unlock button (content).
-    engine::Ref<engine::GameObject> unlock_btn;
+    // The unlock button (content): unlock_btn, held in garage_unlock_button.
     // Pointer x (screen pixels, left edge 0) and game time when the last drag began and ended.
     float drag_start_x = 0, drag_start_time = 0;
     float drag_end_x = 0, drag_end_time = 0;
 
-    // The vehicle of the next run: "SelectedCar" (0 when missing).
-    static int selected_vehicle();
-    static void set_selected_vehicle(int car);
-    // The show index centred last: "last_show_index_vehicle" (1 when missing).
-    static int last_show_index();
-    static void set_last_show_index(int i);
+    // The stored choice (selected_vehicle, last_show_index, open_on_owned_vehicle, is_car_locked) is
+    // vehicle_choice's.
 
     // A cell's button: centres show index i unless it is centred already.
     void show_item(int i);
@@ -66,14 +65,10 @@ public:
 
     // Centres show index i (clamped to the vehicle cells), stores and selects its vehicle.
     void scroll_to(int i);
-    // Called as the garage opens: a vehicle left centred while locked gives way to the nearest owned one
-    // before it (vehicle 0 always is), so the garage opens with upgrades and PLAY, not a dead end.
-    static void open_on_owned_vehicle();
     // Redraws the lower half for vehicle `car`: the unlock button, or its tyre and the upgrade panel.
     void select_car(int car);
     // Pays for vehicle `car` and selects it; the shop opens on its coin offers when the coins are short.
     void unlock_car(int car);
-    static bool is_car_locked(int car);
     // The list entry of vehicle `car`, if any.
     garage_selector_GUI::Item* get_item(int car);
     // The cells around the centre after a drag, from the cells' screen x.

@@ -18,9 +18,9 @@
 #include "game/core/SoundManager.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/race/UpgradeLoader.h"
 #include "game/race/double_auto_mass.h"
 #include "game/race/ground_trigger_v1.h"
+#include "game/race/upgrade_steps.h"
 #include "game/race/wheel_under_ground_detect.h"
 #include "game/services/AdsHandler.h"
 #include "game/ui/destroy_after_seconds.h"
@@ -84,7 +84,7 @@ float CarController::support_torque() const {
 }
 
 float CarController::support_force() const {
-    return UpgradeLoader::ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1 / 5.f * mass_factor() * percent_force_support;
+    return upgrade_steps::ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1 / 5.f * mass_factor() * percent_force_support;
 }
 
 // A copy (the wreck) neither drives, boosts nor remembers the original's contact with the ground.
@@ -255,7 +255,7 @@ float CarController::RPM_percent() {
     if (motorPower == 0.f) return last_rpm_percent;
     float top = 1920.f;
     if (engine::Transform* root = transform()->parent())
-        if (auto* loader = root->game_object()->get_component<UpgradeLoader>())
+        if (auto* loader = root->game_object()->get_component<upgrade_steps>())
             if (!loader->engineUpgrade.empty()) top = loader->engineUpgrade.back();
     last_rpm_percent = std::fabs(motor.motor_speed) / top;
     return last_rpm_percent;

@@ -100,6 +100,8 @@ int GameManager::target_flag_index(int s) {
 
 race_run* race_run::current() { return GameManager::Instance.get(); }
 
+engine::Component* race_run::find_in_scene() { return engine::find_object_of_type<GameManager>(); }
+
 int GameManager::spawned_count() const { return transform()->child_count(); }
 
 engine::GameObject* GameManager::target_flag() const {

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/pref_keys.h"
+#include "game/race/upgrade_steps.h"
 
 namespace game {
 
@@ -12,15 +12,11 @@ class GameManager;
 
 // On the vehicle root: turns the selected car's four stored upgrade levels into its driving values when the
 // vehicle is created.
-class UpgradeLoader : public engine::Component {
+class UpgradeLoader : public engine::Component, public upgrade_steps {
     ENGINE_COMPONENT(UpgradeLoader)
 public:
-    static constexpr float ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1 = 400.f;
-
-    std::vector<float> engineUpgrade;
-    std::vector<float> speedUpgrade;
-    std::vector<float> rotateUpgrade;
-    std::vector<float> fuelUpgrade;
+    // ROTATE_FORCE_VALUE_FOR_CONTROL_LV_1 and the steps of each upgrade (engineUpgrade, speedUpgrade,
+    // rotateUpgrade, fuelUpgrade) are upgrade_steps'.
     float rotate_factor = -0.5f;
     bool is_need_force_support = false;
     float percent_force_support = 1;

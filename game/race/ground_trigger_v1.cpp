@@ -7,7 +7,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/race/GameManager.h"
+#include "game/race/race_run.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void ground_trigger_v1::start() {
     parent = transform()->parent();
     settle_start_time = engine::Time::time();
     if (auto* rb = get_component<engine::Rigidbody2D>()) rb->set_body_type(engine::RigidbodyType2D::Static);
-    race_manager = engine::find_object_of_type<GameManager>();
+    race_manager = race_run::find_in_scene();
     is_in_air = false;
     ground_contacts = 0;
 }
@@ -79,7 +79,7 @@ void ground_trigger_v1::fit_trigger_box() {
 }
 
 void ground_trigger_v1::flight_check() {
-    if (GameManager* gm = race_manager.get())
+    if (race_run* gm = race_manager.as<race_run>())
         if (gm->is_end_game()) return;
     if (is_in_air) {
         if (!air_noted) {

@@ -14,8 +14,6 @@ class BoxCollider2D;
 
 namespace game {
 
-class GameManager;
-
 // On the vehicle's body: holds the vehicle still for its first 0.6 s while it fits a trigger box around the
 // whole vehicle, then tells whether the vehicle is in the air and for how long, and has the game controller
 // pay the airtime bonuses.
@@ -48,7 +46,8 @@ public:
     float settle_time = 0.6f;
     float settle_start_time = 0;
     bool is_settled = false;
-    engine::Ref<GameManager> race_manager;
+    // The scene's GameManager, found at start (read through race_run).
+    engine::Ref<engine::Component> race_manager;
     engine::Bounds2D car_bounds;
     int fire_count = 0;
     // Ground colliders ("Ground" or "rope2D") the box touches now.

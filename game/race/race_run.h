@@ -2,6 +2,7 @@
 #include <vector>
 
 namespace engine {
+class Component;
 class GameObject;
 }
 
@@ -15,6 +16,9 @@ class coin_item;
 class race_run {
 public:
     static race_run* current();
+    // The first active and enabled manager in the loaded scenes (engine::find_object_of_type), or null:
+    // for a piece that keeps the manager it found when it started.
+    static engine::Component* find_in_scene();
 
     // An ending runs or the run is over.
     virtual bool is_end_game() const = 0;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -248,6 +249,28 @@ void run_through(Audio::Options options, bool& had_device) {
 // OpenAL Soft reads its driver list once, at the first device call: the output-less driver keeps these
 // tests away from the machine's sound card (there may be none).
 void use_null_driver() { setenv("ALSOFT_DRIVERS", "null", 1); }
+
+// Whether the sound library is mapped into this process.
+bool openal_loaded() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libopenal") != std::string::npos) return true;
+    return false;
+}
+
+// Runs before the tests below that open a device in this process.
+TEST(AudioDevice, ARunWithoutSoundNeverLoadsTheSoundLibrary) {
+    {
+        Audio silent(false);
+        EXPECT_FALSE(silent.has_device());
+    }
+    EXPECT_FALSE(openal_loaded());
+    // Asking for a device opens it.
+    use_null_driver();
+    Audio audio(true);
+    EXPECT_TRUE(openal_loaded());
+}
 
 TEST(AudioDevice, AMissingDeviceKeepsTheSameStateSilently) {
     use_null_driver();

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class popup_core;
+
+// The home screen's panels as the panels' own classes and the popups that stand in for a panel reach
+// them, without including their manager: HomeManager is the one implementation and includes the panels
+// it opens. current() is the manager on the home screen's object (HomeManager::Instance), or null.
+class home_panels {
+public:
+    static home_panels* current();
+
+    engine::Ref<engine::GameObject> mapPanel;         // carries map_data
+    engine::Ref<engine::GameObject> vehiclePanel;     // carries vehicle_selector and garage_selector_GUI
+    engine::Ref<engine::GameObject> upgradeCarPanel;  // carries UpgradeCar
+    engine::Ref<engine::GameObject> shopPanel;
+    engine::Ref<engine::GameObject> rank_panel;
+
+    // A popup standing in for a panel has closed (see HomeManager).
+    virtual void after_panel_popup_closed() = 0;
+    // Hooks after_panel_popup_closed of the manager of the moment to the popup's close.
+    static void watch_panel_popup(popup_core* popup);
+
+protected:
+    ~home_panels() = default;
+};
+
+}  // namespace game
