@@ -101,6 +101,7 @@ Preferences::Value Preferences::merged(Merge rule, const Value* stored, const Va
 }
 
 Preferences::Preferences(const std::string& path) : path_(path) {
+    ++changes_;
     if (path_.empty()) return;
     if (file_is_empty(path_)) {
         // A store cut to nothing (a failed copy, a full disk) is kept for inspection, never silently reused.
@@ -116,6 +117,7 @@ Preferences::Preferences(const std::string& path) : path_(path) {
         next_try_ = std::chrono::steady_clock::now() + kRetryEvery;
         if (read_without_writing(stored)) {
             cache_ = std::move(stored);
+            ++changes_;
             Log::warning("preference store " + path_ + " cannot be written now (" + last_error_ +
                          "); playing on with the stored progress, changes are kept and written when it can be");
         } else {
@@ -126,6 +128,7 @@ Preferences::Preferences(const std::string& path) : path_(path) {
         return;
     }
     cache_ = std::move(stored);
+    ++changes_;
     if (read_only_) {
         // Everything was read; nothing can be written back.
         close_database();
@@ -138,6 +141,7 @@ Preferences::Preferences(const std::string& path) : path_(path) {
 }
 
 Preferences::~Preferences() {
+    ++changes_;
     // At quit a short wait for a busy store is better than losing the last changes.
     if (db_) sqlite3_busy_timeout(db_, 2000);
     if (!db_ && retrying_) {
@@ -387,6 +391,7 @@ void Preferences::merge_session_into(std::map<std::string, Value> stored) {
     // Every merged key is written; the keys the session never touched stay as the store holds them.
     // After a reset the commit empties the table first, as any reset's does.
     cache_ = std::move(stored);
+    ++changes_;
 }
 
 int Preferences::get_int_value(const std::string& key, int def) const {
@@ -410,16 +415,19 @@ std::string Preferences::get_string_value(const std::string& key, const std::str
 
 void Preferences::set(const std::string& key, Value v) {
     cache_[key] = std::move(v);
+    ++changes_;
     dirty_.insert(key);
 }
 
 void Preferences::erase(const std::string& key) {
     cache_.erase(key);
+    ++changes_;
     dirty_.insert(key);
 }
 
 void Preferences::clear() {
     cache_.clear();
+    ++changes_;
     dirty_.clear();
     cleared_ = true;
 }

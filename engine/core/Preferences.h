@@ -75,6 +75,9 @@ public:
     std::uint64_t arrivals() const { return arrivals_; }
     static bool is_loaded();
     static std::uint64_t arrival_count();
+    // Counts every change of what any store reads back (a value set, erased or cleared, stored values
+    // arriving, a store made or gone): a read kept at one count still holds while the count stays.
+    static std::uint64_t change_count() { return changes_; }
 
 private:
     enum class OpenResult { Ok, Unreadable, Foreign, Unavailable };
@@ -91,6 +94,7 @@ private:
     bool retry_open();
     void merge_session_into(std::map<std::string, Value> stored);
 
+    inline static std::uint64_t changes_ = 0;
     std::string path_;
     sqlite3* db_ = nullptr;
     std::map<std::string, Value> cache_;

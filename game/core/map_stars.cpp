@@ -8,7 +8,7 @@
 namespace game {
 
 int map_stars::get(int map) {
-    return prefs::get_within(prefs::made_once(prefs::level_stars, map), 0, prefs::shown_range::kStars);
+    return prefs::get_within_kept(prefs::made_once(prefs::level_stars, map), 0, prefs::shown_range::kStars);
 }
 
 void map_stars::set(int map, int stars) { prefs::set(prefs::level_stars(map), stars); }

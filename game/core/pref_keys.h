@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/core/Preferences.h"
 
@@ -57,6 +59,24 @@ struct titled {
 template <class Name>
 int get(const key<int, Name>& k) {
     return engine::Preferences::get_int(k.name, k.def);
+}
+// What `get` reads, kept until any store changes: for the few keys the race reads every frame, whose
+// every read would look the text up again. `k` must stay where it is (a named key or a `made_once` one).
+template <class Name>
+int get_kept(const key<int, Name>& k) {
+    struct Kept {
+        const key<int, Name>* k;
+        std::uint64_t at;
+        int value;
+    };
+    static std::vector<Kept> kept;
+    const std::uint64_t now = engine::Preferences::change_count();
+    for (Kept& e : kept) {
+        if (e.k != &k) continue;
+        if (e.at != now) e = {&k, now, get(k)};
+        return e.value;
+    }
+    return kept.emplace_back(Kept{&k, now, get(k)}).value;
 }
 template <class Name>
 float get(const key<float, Name>& k) {

@@ -24,6 +24,11 @@ template <class Name>
 int get_within(const key<int, Name>& k, int lo, int hi) {
     return static_cast<int>(within(k.name, get(k), lo, hi, k.def));
 }
+// The same read through `get_kept`.
+template <class Name>
+int get_within_kept(const key<int, Name>& k, int lo, int hi) {
+    return static_cast<int>(within(k.name, get_kept(k), lo, hi, k.def));
+}
 template <class Name>
 float get_within(const key<float, Name>& k, float lo, float hi) {
     return static_cast<float>(within(k.name, static_cast<double>(get(k)), static_cast<double>(lo),

@@ -319,8 +319,8 @@ void GameManager::progress_display() {
     const float T = target->transform()->position().x;
     const int map = selected_level();
     const int B =
-        prefs::get_within(prefs::made_once(prefs::best_distance, map), 0, prefs::shown_range::kDistance);
-    const int L = prefs::get_within(prefs::made_once(prefs::last_distance, map),
+        prefs::get_within_kept(prefs::made_once(prefs::best_distance, map), 0, prefs::shown_range::kDistance);
+    const int L = prefs::get_within_kept(prefs::made_once(prefs::last_distance, map),
                                     -prefs::shown_range::kDistance, prefs::shown_range::kDistance);
     engine::Transform* g = goals.get();
 

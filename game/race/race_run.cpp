@@ -11,6 +11,6 @@ int race_run::stars_at(float x, float f1, float f2, float f3) {
     return 3;
 }
 
-int race_run::selected_level() { return prefs::get(prefs::selected_level); }
+int race_run::selected_level() { return prefs::get_kept(prefs::selected_level); }
 
 }  // namespace game
