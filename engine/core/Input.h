@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -119,6 +120,8 @@ public:
     float axis_raw_value(const std::string& name) const;
     bool held(Key k) const { return held_[static_cast<size_t>(k)]; }
     bool down(Key k) const { return down_[static_cast<size_t>(k)]; }
+    // Whether any key went down this frame.
+    bool any_down() const { return std::find(down_.begin(), down_.end(), true) != down_.end(); }
     bool up(Key k) const { return up_[static_cast<size_t>(k)]; }
     const std::vector<Pointer>& pointer_list() const { return pointers_; }
     Vec2 last_pointer_position() const { return last_pointer_position_; }

@@ -231,6 +231,8 @@ void EventSystem::pointer_up(int id, Vec2 pos) {
 
 void EventSystem::press_shortcuts() {
     const Input& input = Engine::instance().input();
+    // Most frames press no key at all: nothing to look for.
+    if (!input.any_down()) return;
     std::vector<Key> down;
     for (int k = 1; k < static_cast<int>(Key::Count); ++k)
         if (input.down(static_cast<Key>(k))) down.push_back(static_cast<Key>(k));
