@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/race/GameManager.h"
@@ -15,14 +15,49 @@
 namespace game {
 
 namespace {
-// Height of the ground under x, cast down from well above `y`; none when the ray meets no ground first.
-std::optional<float> ground_at(float x, float y) {
-    auto hit = engine::Physics2D::raycast({x, y + 60.f}, {0, -1}, 200.f,
+constexpr float kCastAbove = 60.f;
+constexpr float kCastLength = 200.f;
+
+std::optional<float> cast_ground_at(float x, float y) {
+    auto hit = engine::Physics2D::raycast({x, y + kCastAbove}, {0, -1}, kCastLength,
                                           engine::Physics2D::kDefaultRaycastLayers, false);
     if (!hit || !hit->collider || !hit->collider->compare_tag("Ground")) return std::nullopt;
     return hit->point.y;
 }
 }  // namespace
+
+void camera_look_ahead::read_profile() {
+    engine::GameObject* ground = engine::GameObject::find_with_tag("Ground");
+    engine::EdgeCollider2D* edge = ground ? ground->get_component<engine::EdgeCollider2D>() : nullptr;
+    if (!edge) return;  // not built yet: look again next frame
+    profile_read_ = true;
+    profile_.clear();
+    const engine::Transform* t = ground->transform();
+    for (engine::Vec2 p : edge->points()) {
+        const engine::Vec3 w = t->transform_point({p.x + edge->offset().x, p.y + edge->offset().y, 0});
+        profile_.push_back({w.x, w.y});
+    }
+    // A binary search needs points strictly left to right; any other chain is cast for.
+    profile_usable_ = profile_.size() >= 2;
+    for (size_t i = 1; profile_usable_ && i < profile_.size(); ++i)
+        profile_usable_ = profile_[i].x > profile_[i - 1].x;
+}
+
+std::optional<float> camera_look_ahead::ground_at(float x, float y) {
+    if (!profile_read_) read_profile();
+    if (!profile_usable_) return cast_ground_at(x, y);
+    // The vehicle itself is the only solid thing besides the ground that a ray can meet, and it never
+    // reaches as far ahead as the look; pickups are not cast for.
+    if (!(x >= profile_.front().x && x <= profile_.back().x)) return std::nullopt;
+    auto right = std::upper_bound(profile_.begin(), profile_.end(), x,
+                                  [](float v, engine::Vec2 p) { return v < p.x; });
+    if (right == profile_.end()) --right;
+    const engine::Vec2 a = *(right - 1), b = *right;
+    const float h = a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));
+    const float top = y + kCastAbove;
+    if (h > top || h < top - kCastLength) return std::nullopt;
+    return h;
+}
 
 float camera_look_ahead::shift_for_slope(float slope) const {
     if (!(slope > slope_from) || slope_full <= slope_from) return 0.f;
@@ -37,6 +72,9 @@ void camera_look_ahead::late_update() {
     engine::Transform* t = follow ? follow->target.get() : nullptr;
     if (t && !GameManager::IsMoveCarCenter) {
         const engine::Vec3 p = t->position();
+        // The world is brought in line with the components here, as the ground's ray casts used to do:
+        // colliders switched on this frame join it in the same order, so the driving stays the same.
+        if (engine::Physics2D* physics = engine::Physics2D::instance()) physics->sync();
         const std::optional<float> near = ground_at(p.x + near_ahead, p.y);
         const std::optional<float> far = ground_at(p.x + far_ahead, p.y);
         // No ground read (a pickup or the air in the way): the shift holds.

@@ -2,6 +2,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <optional>
+#include <vector>
+
 namespace game {
 
 // The race camera's look ahead up a steep climb: the follow keeps the vehicle on the camera's axis, and
@@ -25,6 +28,19 @@ public:
 
     // The shift wanted for a slope ahead.
     float shift_for_slope(float slope) const;
+
+    // Height of the ground under x, as a ray cast straight down from 60 m above `y` meets it within 200 m;
+    // none when nothing is there. Read from the terrain's own points (the scene's "Ground" chain, a height
+    // profile along x) by a binary search, which costs a fraction of a ray cast; only ground whose points
+    // do not run left to right is cast for.
+    std::optional<float> ground_at(float x, float y);
+
+private:
+    // The ground chain's points in the world, found on first use.
+    std::vector<engine::Vec2> profile_;
+    bool profile_read_ = false;
+    bool profile_usable_ = false;
+    void read_profile();
 };
 
 }  // namespace game

@@ -6,7 +6,27 @@
 
 namespace game {
 
-void hud_stack::late_update() { arrange(); }
+void hud_stack::late_update() {
+    read_inputs(now_);
+    if (settled_ && now_ == laid_out_) return;
+    arrange();
+    read_inputs(laid_out_);
+    // A layout that moved nothing and resized nothing is where the next one would end too.
+    settled_ = laid_out_ == now_;
+}
+
+void hud_stack::read_inputs(Inputs& out) const {
+    out.rows.clear();
+    auto* own = game_object()->get_component<engine::RectTransform>();
+    out.rect = own ? own->rect() : engine::Rect{};
+    for (engine::Transform* child : transform()->children()) {
+        engine::GameObject* row = child->game_object();
+        out.rows.push_back(reinterpret_cast<std::uintptr_t>(child));
+        out.rows.push_back(row->active_self() ? 1u : 0u);
+        out.rows.push_back(child->changed_at());
+    }
+    if (engine::GameObject* bg = background.get()) out.rows.push_back(bg->active_self() ? 1u : 0u);
+}
 
 void hud_stack::arrange() {
     auto* own = game_object()->get_component<engine::RectTransform>();

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -22,6 +26,22 @@ public:
     void late_update() override;
     // Lays the rows out now (the HUD does it after every frame).
     void arrange();
+
+private:
+    // What a layout reads: the list's rect, and each row with whether it is shown and when its transform
+    // last changed. A frame that finds this as the last layout left it, with that layout having changed
+    // nothing, would write every row where it already is, so the layout is left out.
+    struct Inputs {
+        engine::Rect rect;
+        std::vector<std::uint64_t> rows;
+        bool operator==(const Inputs& o) const {
+            return rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h &&
+                   rows == o.rows;
+        }
+    };
+    void read_inputs(Inputs& out) const;
+    Inputs laid_out_, now_;
+    bool settled_ = false;
 };
 
 }  // namespace game

@@ -9,7 +9,12 @@
 namespace game {
 
 void wheel_under_ground_detect::update() {
-    if (engine::Transform* wheel = transform()->parent()) transform()->set_position(wheel->position());
+    engine::Transform* wheel = transform()->parent();
+    if (!wheel) return;
+    // A probe at its wheel's centre (no offset from its parent, the wheel) is there already: writing the
+    // same place again would only mark it moved, and the physics would look its trigger over again.
+    if (transform()->local_position() == engine::Vec3{0, 0, 0}) return;
+    transform()->set_position(wheel->position());
 }
 
 bool wheel_under_ground_detect::is_sunk() const {

@@ -13,7 +13,9 @@
 #include "engine/services/FakeSocial.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/FacebookController.h"
 #include "game/core/SoundManager.h"
@@ -26,6 +28,7 @@
 #include "game/race/fuel_item.h"
 #include "game/race/gauge.h"
 #include "game/race/goal_remaining_obj.h"
+#include "game/race/hud_stack.h"
 #include "game/race/ground_trigger_v1.h"
 #include "game/race/pause_GUI.h"
 #include "game/race/play_GUI.h"
@@ -512,6 +515,66 @@ TEST_F(HudTest, RemainingGoalPanelDoesNothingUntilItHasItsFlags) {
     step(3);
     EXPECT_EQ(panel->distance_txt->text(), before);
     EXPECT_FLOAT_EQ(panel->transform()->local_scale().x, 1.f);
+}
+
+// The stacked HUD list follows its rows frame by frame: a row hidden or shown restacks the rest and fits the
+// list's height, a row moved from outside goes back in its place, and frames in which nothing changed keep
+// the layout as it is.
+using HudStack = testsupport::EngineFixture;
+TEST_F(HudStack, RestacksItsRowsWheneverTheyChange) {
+    GameObject* canvas = GameObject::create("Canvas");
+    canvas->add_component<engine::Canvas>();
+    GameObject* list = GameObject::create("List");
+    list->transform()->set_parent(canvas->transform(), false);
+    auto* list_rect = list->add_component<engine::RectTransform>();
+    list_rect->set_anchors({0, 1}, {0, 1});
+    list->add_component<engine::Image>();
+    auto* stack = list->add_component<game::hud_stack>();
+    GameObject* face = GameObject::create("face");
+    face->transform()->set_parent(list->transform(), false);
+    stack->background = face;
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = GameObject::create("row" + std::to_string(i));
+        row->transform()->set_parent(list->transform(), false);
+        row->add_component<engine::RectTransform>()->set_anchors({0, 1}, {0, 1});
+        rows.push_back(row);
+    }
+    auto y_of = [&](int i) { return rows[i]->get_component<engine::RectTransform>()->anchored_position().y; };
+    auto height = [&] { return list_rect->size_delta().y; };
+    // padding 10, rows of 30, 3 apart
+    step(2);
+    EXPECT_FLOAT_EQ(y_of(0), -10);
+    EXPECT_FLOAT_EQ(y_of(1), -43);
+    EXPECT_FLOAT_EQ(y_of(2), -76);
+    EXPECT_FLOAT_EQ(height(), 116);
+    const engine::Vec3 settled = rows[2]->transform()->local_position();
+    step(2);
+    EXPECT_EQ(rows[2]->transform()->local_position(), settled);
+
+    rows[1]->set_active(false);
+    step(1);
+    EXPECT_FLOAT_EQ(y_of(0), -10);
+    EXPECT_FLOAT_EQ(y_of(2), -43);
+    EXPECT_FLOAT_EQ(height(), 83);
+
+    step(2);
+    rows[2]->get_component<engine::RectTransform>()->set_anchored_position({0, -300});
+    step(1);
+    EXPECT_FLOAT_EQ(y_of(2), -43);
+
+    for (GameObject* row : rows) row->set_active(false);
+    step(1);
+    EXPECT_FLOAT_EQ(height(), 0);
+    EXPECT_FALSE(face->active_self());
+    EXPECT_FALSE(list->get_component<engine::Image>()->enabled());
+
+    rows[1]->set_active(true);
+    step(1);
+    EXPECT_FLOAT_EQ(y_of(1), -10);
+    EXPECT_FLOAT_EQ(height(), 50);
+    EXPECT_TRUE(face->active_self());
+    EXPECT_TRUE(list->get_component<engine::Image>()->enabled());
 }
 
 }  // namespace

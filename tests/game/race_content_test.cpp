@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "content/Content.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
@@ -26,6 +28,7 @@
 #include "game/race/DeadTrigger.h"
 #include "game/race/GameManager.h"
 #include "game/race/UpgradeLoader.h"
+#include "game/race/camera_look_ahead.h"
 #include "game/race/play_GUI.h"
 #include "support/EngineFixture.h"
 
@@ -222,6 +225,42 @@ TEST_F(RaceContent, EveryVehicleReachesTheFirstFlagOfMapZeroOnTheGasAlone) {
         EXPECT_EQ(engine::Preferences::get_int(prefs::level_stars(0).name), 1) << "vehicle " << car;
         release(engine::Key::Right);
         step(1);
+    }
+}
+
+// The camera's look ahead reads the ground's height from the terrain's points; on every map it reads what a
+// ray cast straight down reads, between the points, past the ends and from below the ground. (The x values
+// stay off the points themselves: a long ray through the very joint of two edges can slip between them.)
+TEST_F(RaceContent, LookAheadReadsTheGroundAsARayCastDoes) {
+    for (const content::MapSpec& m : content::map_table()) {
+        const std::string name = content::race_scene_name(m.number, true);
+        ASSERT_TRUE(eng->load_scene_now(name));
+        engine::GameObject* cam = engine::GameObject::find_with_tag("MainCamera");
+        ASSERT_NE(cam, nullptr);
+        auto* look = cam->get_component<game::camera_look_ahead>();
+        ASSERT_NE(look, nullptr);
+        const auto& pts =
+            engine::GameObject::find_with_tag("Ground")->get_component<engine::EdgeCollider2D>()->points();
+        int compared = 0, missed = 0;
+        for (float x = pts.front().x - 3.013f; x < pts.back().x + 3.f; x += 0.37f) {
+            const float ground = content::terrain_height(m, x);
+            for (float dy : {0.f, 3.f, -50.f, -75.f, 120.f, 150.f}) {
+                const float y = ground + dy;
+                auto hit = engine::Physics2D::raycast({x, y + 60.f}, {0, -1}, 200.f,
+                                                      engine::Physics2D::kDefaultRaycastLayers, false);
+                if (hit && !hit->collider->compare_tag("Ground")) continue;  // the vehicle in the way
+                const std::optional<float> read = look->ground_at(x, y);
+                ASSERT_EQ(read.has_value(), hit.has_value()) << name << " x " << x << " y " << y << " y " << y;
+                if (!hit) {
+                    ++missed;
+                    continue;
+                }
+                EXPECT_NEAR(*read, hit->point.y, 1e-3f) << name << " x " << x;
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 1000) << name;
+        EXPECT_GT(missed, 100) << name;
     }
 }
 
