@@ -8,7 +8,7 @@
 # place of what it holds.
 cmake_minimum_required(VERSION 3.25)
 
-set(GAME_FOLDER_ORDER core services ui race rewards menu flow)
+set(GAME_FOLDER_ORDER core services ui race rewards menu garage flow)
 
 # ALLOWED names a file of includes that still run upwards, one "including-file included-file" pair a
 # line (paths from the repository root, # starts a comment). Each one listed must still exist, so the

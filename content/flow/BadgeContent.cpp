@@ -8,8 +8,8 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/badge_sign.h"
 #include "game/flow/badge_sign_UI.h"
+#include "game/ui/badge_sign.h"
 
 namespace content {
 

@@ -8,6 +8,7 @@
 #include "content/flow/HomeArt.h"
 #include "content/flow/HomeKit.h"
 #include "content/flow/HomePanels.h"
+#include "content/garage/GaragePanels.h"
 #include "content/ui/ShopContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

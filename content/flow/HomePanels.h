@@ -1,6 +1,7 @@
 #pragma once
-// The panels of the home screen, one file each. Every builder puts its panel under `panels` (the home
-// screen's object "Panel"), inactive, and returns its root; HomeContent.cpp wires them to the screen.
+// The panels of the home screen, one file each (the garage's two in content/garage/GaragePanels.h). Every
+// builder puts its panel under `panels` (the home screen's object "Panel"), inactive, and returns its
+// root; HomeContent.cpp wires them to the screen.
 
 namespace engine {
 class GameObject;
@@ -12,17 +13,6 @@ namespace content::home {
 // "MAP" (MapPanelContent.cpp): carries map_data, the scroll view and map_selector; its child "LevelRoot"
 // holds one cell per map, 600 units apart, each with the map's card (map_item_GUI) as child 0.
 engine::GameObject* build_map_panel(engine::Transform* panels);
-
-// "VehicleSelector" (VehiclePanelContent.cpp): carries vehicle_selector and garage_selector_GUI; its child
-// "LevelRoot" holds a spacer cell, one cell per vehicle and a spacer cell, 800 units apart.
-engine::GameObject* build_vehicle_panel(engine::Transform* panels);
-// Gives the vehicle panel's carousel the upgrade panel it shows under an unlocked vehicle, and that
-// panel's tyre picture (an image named "tired"), if it has one.
-void wire_vehicle_panel(engine::GameObject* vehicle_panel, engine::GameObject* upgrade_panel);
-
-// "UpgradeCar" (UpgradePanelContent.cpp): carries UpgradeCar, with the play control "play_btn"; shown
-// below the vehicle carousel.
-engine::GameObject* build_upgrade_panel(engine::Transform* panels);
 
 // "Rank" (RankPanelContent.cpp): the best distance of every map.
 engine::GameObject* build_rank_panel(engine::Transform* panels);

@@ -7,13 +7,13 @@
 #include "game/core/pref_keys.h"
 #include "game/flow/first_bonus_GUI.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/garage_unlock_button.h"
 #include "game/flow/home_frame.h"
-#include "game/flow/home_tabs.h"
 #include "game/flow/level_GUI.h"
 #include "game/flow/map_panel.h"
 #include "game/flow/settings_GUI.h"
 #include "game/flow/tutorial_GUI.h"
+#include "game/garage/garage_unlock_button.h"
+#include "game/garage/home_tabs.h"
 #include "game/race/racing_controller.h"
 #include "game/rewards/daily_reward_v2.h"
 #include "game/ui/shop_GUI.h"
@@ -83,6 +83,8 @@ void HomeManager::OpenMapPanel() {
 void HomeManager::after_panel_popup_closed() { start_routine(show_map_if_nothing_shown()); }
 
 home_panels* home_panels::current() { return HomeManager::Instance(); }
+
+home_panels* home_panels::last_woken() { return HomeManager::_homeManager.get(); }
 
 bool HomeManager::panel_or_panel_popup_shown() const {
     for (const engine::Ref<engine::GameObject>* p :

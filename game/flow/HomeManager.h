@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/core/back_target.h"
 #include "engine/core/Signal.h"
-#include "game/flow/home_panels.h"
-#include "game/flow/home_screen.h"
+#include "game/core/back_target.h"
+#include "game/garage/home_panels.h"
+#include "game/garage/home_screen.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ public:
     void OpenUpgradeVehiclePanel();
     void OpenRank_panel();
     // The shop, filled, on its gold tab when `tab` else on its coin offers; the back button leads to `back`.
-    void OpenShop(const std::string& source, back_target back, bool tab);
+    void OpenShop(const std::string& source, back_target back, bool tab) override;
     void CloseShop();
     void PlayReward() { CloseShop(); }
     void SettingPanel();

@@ -1,16 +1,16 @@
 // The rule of each badge kind: badge_sign's side that reads the screens it marks. It sits apart from the
 // badge so that those screens can carry badges without a loop of includes.
 #include "game/core/economy_helper.h"
-#include "game/flow/UpgradeCar.h"
-#include "game/flow/badge_sign.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/garage_selector_GUI.h"
 #include "game/flow/map_data.h"
 #include "game/flow/settings_GUI.h"
 #include "game/flow/tab_manager.h"
-#include "game/flow/vehicle_selector.h"
+#include "game/garage/UpgradeCar.h"
+#include "game/garage/garage_selector_GUI.h"
+#include "game/garage/vehicle_selector.h"
 #include "game/race/GameManager.h"
 #include "game/rewards/daily_reward_v2.h"
+#include "game/ui/badge_sign.h"
 
 namespace game {
 

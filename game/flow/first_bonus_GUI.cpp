@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/flow/home_screen.h"
+#include "game/garage/home_screen.h"
 #include "game/ui/receive_GUI_popup.h"
 #include "game/ui/root_popup.h"
 

@@ -21,11 +21,11 @@
 #include "game/core/nitro_stock.h"
 #include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/flow/badge_sign_manager.h"
-#include "game/flow/home_screen.h"
-#include "game/flow/upgrade_screen.h"
 #include "game/flow/level_GUI.h"
 #include "game/flow/map_selector.h"
+#include "game/garage/UpgradeCar.h"
+#include "game/garage/home_screen.h"
+#include "game/garage/upgrade_screen.h"
 #include "game/race/GameManager.h"
 #include "game/race/continue_GUI_popup.h"
 #include "game/race/game_over_GUI.h"
@@ -37,6 +37,7 @@
 #include "game/services/device.h"
 #include "game/services/fb.h"
 #include "game/ui/ask_popup_v0_1.h"
+#include "game/ui/badge_sign_manager.h"
 #include "game/ui/draw_layer.h"
 #include "game/ui/effect_earning.h"
 #include "game/ui/receive_GUI_popup.h"
@@ -45,7 +46,7 @@
 
 namespace game {
 
-std::vector<UpgradeItem> game_controller::_item;
+std::vector<UpgradeItem>& game_controller::_item = UpgradeCar::enabled_slots;
 
 namespace {
 

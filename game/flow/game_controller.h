@@ -10,7 +10,7 @@
 #include "engine/core/Signal.h"
 #include "game/core/has_instance.h"
 #include "game/core/ui_callback.h"
-#include "game/flow/UpgradeItem.h"
+#include "game/garage/UpgradeItem.h"
 #include "game/race/bonus_video_kind.h"
 #include "game/services/VideoPurpose.h"
 
@@ -38,8 +38,9 @@ public:
     using has_instance::Instance;
     static game_controller* instance() { return Instance.get(); }
 
-    // The slots of the upgrade panel enabled last; the panel writes them, its badge queries read them.
-    static std::vector<UpgradeItem> _item;
+    // The slots of the upgrade panel enabled last (UpgradeCar::enabled_slots); the panel writes them, its
+    // badge queries read them.
+    static std::vector<UpgradeItem>& _item;
 
     // How long an airtime bonus keeps its level from paying again, in game seconds.
     static constexpr float kWingWindow = 2.f;

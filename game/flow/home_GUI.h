@@ -8,7 +8,7 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/Text.h"
 #include "game/core/has_instance.h"
-#include "game/flow/home_screen.h"
+#include "game/garage/home_screen.h"
 
 namespace game {
 

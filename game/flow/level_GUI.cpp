@@ -10,7 +10,7 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/flow/home_panels.h"
+#include "game/garage/home_panels.h"
 #include "game/ui/effect_fade_v1.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/receive_GUI_popup.h"

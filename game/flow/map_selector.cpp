@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/SoundManager.h"
 #include "game/core/analytics_v3.h"
-#include "game/flow/carousel_step.h"
+#include "game/garage/carousel_step.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "game/core/back_target.h"
 #include "game/core/helper.h"
 #include "game/flow/HomeManager.h"
-#include "game/flow/badge_sign_manager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_GUI.h"
 #include "game/flow/ui_helper.h"
-#include "game/flow/vehicle_choice.h"
+#include "game/garage/vehicle_choice.h"
+#include "game/ui/badge_sign_manager.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/has_instance.h"
-#include "game/flow/home_tabs.h"
+#include "game/garage/home_tabs.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/core/pref_keys.h"
 #include "game/core/resources_controller_v1.h"
 #include "game/flow/map_selector.h"
-#include "game/flow/upgrade_screen.h"
+#include "game/garage/upgrade_screen.h"
 #include "game/race/GameManager.h"
 #include "game/race/racing_controller.h"
 #include "game/ui/back_android.h"

@@ -7,7 +7,7 @@
 #include "game/core/analytics_v3.h"
 #include "game/flow/HomeManager.h"
 #include "game/flow/game_controller.h"
-#include "game/flow/home_screen.h"
+#include "game/garage/home_screen.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@
 #include "game/flow/HomeManager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/home_GUI.h"
-#include "game/flow/vehicle_selector.h"
+#include "game/garage/vehicle_selector.h"
 #include "game/race/GameManager.h"
 #include "game/race/play_GUI.h"
 #include "game/rewards/daily_reward_v2.h"

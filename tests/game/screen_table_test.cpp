@@ -36,7 +36,7 @@ protected:
     }
 };
 
-// Each row names files that exist, and its template (or scene) really carries the class it names, so
+// Each row names files that exist, in folders of the same name, and its template (or scene) really carries the class it names, so
 // the table cannot drift from what the game builds.
 TEST_F(ScreenTable, EveryRowNamesItsClassItsBuilderAndWhereItComesFrom) {
     const std::filesystem::path source = BR_SOURCE_DIR;
@@ -44,6 +44,10 @@ TEST_F(ScreenTable, EveryRowNamesItsClassItsBuilderAndWhereItComesFrom) {
         SCOPED_TRACE(row.name);
         EXPECT_TRUE(std::filesystem::exists(source / row.class_file)) << row.class_file;
         EXPECT_TRUE(std::filesystem::exists(source / row.builder)) << row.builder;
+        // The class and its builder sit in folders of the same name in game/ and content/.
+        EXPECT_EQ(std::filesystem::path(row.class_file).parent_path().filename(),
+                  std::filesystem::path(row.builder).parent_path().filename())
+            << row.class_file << " is built in " << row.builder;
         if (!row.template_path.empty()) {
             engine::GameObject* tpl = engine::Resources::load(content::prefab_path(row.template_path));
             ASSERT_NE(tpl, nullptr) << row.template_path;

@@ -1,4 +1,4 @@
-#include "game/flow/home_panels.h"
+#include "game/garage/home_panels.h"
 
 #include "game/ui/popup_core.h"
 

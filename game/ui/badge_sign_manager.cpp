@@ -1,9 +1,9 @@
-#include "game/flow/badge_sign_manager.h"
+#include "game/ui/badge_sign_manager.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "game/flow/badge_mark.h"
+#include "game/ui/badge_mark.h"
 #include "game/ui/share_GUI.h"
 
 namespace game {

@@ -1,7 +1,7 @@
-#include "game/flow/car_preview.h"
+#include "game/garage/car_preview.h"
 
 #include "engine/core/GameObject.h"
-#include "game/flow/vehicle_selector.h"
+#include "game/garage/vehicle_selector.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/flow/vehicle_selector.h"
+#include "game/garage/vehicle_selector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +16,12 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
-#include "game/flow/HomeManager.h"
-#include "game/flow/UpgradeCar.h"
-#include "game/flow/badge_sign_manager.h"
-#include "game/flow/carousel_step.h"
-#include "game/flow/home_GUI.h"
-#include "game/flow/tab_manager.h"
+#include "game/garage/UpgradeCar.h"
+#include "game/garage/carousel_step.h"
+#include "game/garage/home_panels.h"
+#include "game/garage/home_screen.h"
+#include "game/garage/home_tabs.h"
+#include "game/ui/badge_sign_manager.h"
 #include "game/ui/effect_popup_show.h"
 #include "game/ui/shop_GUI.h"
 #include "game/ui/social_share_GUI.h"
@@ -51,7 +51,7 @@ void vehicle_selector::on_enable() { scroll_to(last_show_index()); }
 
 void vehicle_selector::start() {
     scroll_to(last_show_index());
-    if (tab_manager* tabs = tab_manager::Instance.get()) tabs->set_tab_active(tabs->item_garage.get());
+    if (home_tabs* tabs = home_tabs::current()) tabs->set_tab_active(tabs->item_garage.get());
 }
 
 void vehicle_selector::update() {
@@ -146,7 +146,7 @@ void vehicle_selector::unlock_car(int car) {
     item->index_temp = car;
     const double price = item->price_coin();
     if (economy_helper::get_soft() < price) {
-        if (HomeManager* hm = HomeManager::_homeManager.get())
+        if (home_panels* hm = home_panels::last_woken())
             hm->OpenShop("Car", back_target::GARAGE, false);
         return;
     }
@@ -174,7 +174,7 @@ void vehicle_selector::OnBeginDrag(engine::Vec2 pointer) {
     drag_start_x = pointer.x;
     drag_start_time = engine::Time::time();
     if (engine::GameObject* p = upgrade_panel.get()) p->set_active(false);
-    if (home_GUI* home = home_GUI::Instance.get()) home->show_NO2(false);
+    if (home_screen* home = home_screen::current()) home->show_NO2(false);
 }
 
 int vehicle_selector::nearest_right_child(const std::vector<float>& xs) {
@@ -270,7 +270,7 @@ bool vehicle_selector::is_short_drag() const {
 void vehicle_selector::OnEndDrag(engine::Vec2 pointer) {
     drag_end_x = pointer.x;
     drag_end_time = engine::Time::time();
-    if (home_GUI* home = home_GUI::Instance.get()) home->show_NO2(true);
+    if (home_screen* home = home_screen::current()) home->show_NO2(true);
     if (auto* scroll = get_component<engine::ScrollRect>()) scroll->stop_movement();
 
     const std::vector<visible_item> visible = get_visible_items();

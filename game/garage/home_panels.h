@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/back_target.h"
 
 namespace game {
 
@@ -12,6 +15,8 @@ class popup_core;
 class home_panels {
 public:
     static home_panels* current();
+    // The manager that woke last (HomeManager::_homeManager), or null.
+    static home_panels* last_woken();
 
     engine::Ref<engine::GameObject> mapPanel;         // carries map_data
     engine::Ref<engine::GameObject> vehiclePanel;     // carries vehicle_selector and garage_selector_GUI
@@ -19,6 +24,8 @@ public:
     engine::Ref<engine::GameObject> shopPanel;
     engine::Ref<engine::GameObject> rank_panel;
 
+    // The shop, filled, on its gold tab when `tab` else on its coin offers; the back button leads to `back`.
+    virtual void OpenShop(const std::string& source, back_target back, bool tab) = 0;
     // A popup standing in for a panel has closed (see HomeManager).
     virtual void after_panel_popup_closed() = 0;
     // Hooks after_panel_popup_closed of the manager of the moment to the popup's close.

@@ -1,4 +1,4 @@
-#include "game/flow/UpgradeCar.h"
+#include "game/garage/UpgradeCar.h"
 
 #include <cstdio>
 #include <set>
@@ -18,14 +18,14 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
-#include "game/flow/HomeManager.h"
-#include "game/flow/badge_sign.h"
-#include "game/flow/badge_sign_manager.h"
-#include "game/flow/game_controller.h"
-#include "game/flow/garage_selector_GUI.h"
+#include "game/garage/garage_selector_GUI.h"
+#include "game/garage/home_panels.h"
+#include "game/race/racing_controller.h"
 #include "game/race/rotation.h"
 #include "game/race/upgrade_config.h"
 #include "game/services/AdsHandler.h"
+#include "game/ui/badge_sign.h"
+#include "game/ui/badge_sign_manager.h"
 #include "game/ui/loading_GUI_v1.h"
 #include "game/ui/shop_GUI.h"
 
@@ -56,7 +56,7 @@ prefs::made_key<int> level_key(int s) { return kSlotKeys[s].key(selected_car());
 upgrade_screen* upgrade_screen::current() { return UpgradeCar::Instance(); }
 
 UpgradeCar* UpgradeCar::Instance() {
-    HomeManager* home = HomeManager::Instance();
+    home_panels* home = home_panels::current();
     engine::GameObject* panel = home ? home->upgradeCarPanel.get() : nullptr;
     return panel ? panel->get_component<UpgradeCar>() : nullptr;
 }
@@ -109,7 +109,7 @@ void UpgradeCar::upgrade_slot(int s, bool free) {
     if (level < kMaxLevel) {
         const double cost = item.price()[static_cast<size_t>(level)];
         if (!free && cost > economy_helper::get_soft()) {
-            if (HomeManager* home = HomeManager::_homeManager.get())
+            if (home_panels* home = home_panels::last_woken())
                 home->OpenShop(kSlotKeys[s].source, back_target::GARAGE, false);
             SetChooseItem(s);
             return;
@@ -283,7 +283,7 @@ void UpgradeCar::update_UI() {
 // ---- panel ----
 
 void UpgradeCar::on_enable() {
-    game_controller::_item.assign(_item.begin(), _item.end());
+    enabled_slots.assign(_item.begin(), _item.end());
     engine::Log::info("Upgrade Car ON ENABLE");
     LoadUpgrade();
     free_upgrade_slot = engine::Random::range(0, kSlots);
@@ -327,7 +327,7 @@ engine::Routine UpgradeCar::show_info_routine(int i) {
 void UpgradeCar::StartGame() {
     if (SoundManager* s = SoundManager::Instance.get()) s->car_start();
     loading_GUI_v1::load("", false);
-    HomeManager::loadLevel();
+    racing_controller::load_chosen_race();
     analytics_v3::log("play", "level", std::to_string(prefs::get(prefs::selected_level)));
     analytics_v3::log("play", "vehicle", std::to_string(selected_car()));
     if (is_fist_time_play()) set_is_fist_time_play(false);
@@ -340,7 +340,7 @@ void upgrade_screen::set_is_fist_time_play(bool v) { prefs::set(prefs::is_fist_t
 bool UpgradeCar::is_available_for_upgrade() {
     const int remembered = selected_car();
     bool result = false;
-    HomeManager* home = HomeManager::Instance();
+    home_panels* home = home_panels::current();
     engine::GameObject* upgrades = home ? home->upgradeCarPanel.get() : nullptr;
     engine::GameObject* vehicles = home ? home->vehiclePanel.get() : nullptr;
     UpgradeCar* panel = upgrades ? upgrades->get_component<UpgradeCar>() : nullptr;
@@ -359,7 +359,7 @@ bool UpgradeCar::is_available_for_upgrade() {
 }
 
 bool UpgradeCar::is_available_for_upgrade_level() {
-    const std::vector<UpgradeItem>& slots = game_controller::_item;
+    const std::vector<UpgradeItem>& slots = enabled_slots;
     if (slots.empty()) return false;
     const double coins = economy_helper::get_soft();
     for (size_t s = 0; s < slots.size() && s < static_cast<size_t>(kSlots); ++s) {

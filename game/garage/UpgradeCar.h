@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/flow/UpgradeItem.h"
-#include "game/flow/upgrade_screen.h"
+#include "game/garage/UpgradeItem.h"
+#include "game/garage/upgrade_screen.h"
 
 namespace engine {
 class GameObject;
@@ -29,6 +29,9 @@ public:
     using upgrade_type = UpgradeItem::upgrade_type;
 
     static constexpr int kSlots = 4;
+
+    // The slots of the panel enabled last (game_controller::_item); the badge queries read them.
+    static inline std::vector<UpgradeItem> enabled_slots;
 
     // ---- content ----
     std::array<UpgradeItem, kSlots> _item;

@@ -1,4 +1,4 @@
-#include "game/flow/carousel_step.h"
+#include "game/garage/carousel_step.h"
 
 #include "engine/core/Input.h"
 #include "engine/ui/EventSystem.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/flow/badge_type.h"
+#include "game/ui/badge_type.h"
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,8 @@
-#include "game/flow/badge_sign.h"
+#include "game/ui/badge_sign.h"
 
 #include "engine/core/Preferences.h"
 #include "game/core/resources_controller_v1.h"
-#include "game/flow/badge_sign_manager.h"
+#include "game/ui/badge_sign_manager.h"
 
 namespace game {
 

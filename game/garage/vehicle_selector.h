@@ -7,9 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "game/flow/garage_selector_GUI.h"
-#include "game/flow/garage_unlock_button.h"
-#include "game/flow/vehicle_choice.h"
+#include "game/garage/garage_selector_GUI.h"
+#include "game/garage/garage_unlock_button.h"
+#include "game/garage/vehicle_choice.h"
 
 namespace game {
 

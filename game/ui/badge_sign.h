@@ -2,8 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/flow/badge_mark.h"
-#include "game/flow/badge_type.h"
+#include "game/ui/badge_mark.h"
+#include "game/ui/badge_type.h"
 
 namespace game {
 

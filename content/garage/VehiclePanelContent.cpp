@@ -4,14 +4,14 @@
 #include "content/flow/BadgeContent.h"
 #include "content/flow/HomeArt.h"
 #include "content/flow/HomeKit.h"
-#include "content/flow/HomePanels.h"
+#include "content/garage/GaragePanels.h"
 #include "content/race/VehicleTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/flow/garage_selector_GUI.h"
-#include "game/flow/vehicle_selector.h"
+#include "game/garage/garage_selector_GUI.h"
+#include "game/garage/vehicle_selector.h"
 
 namespace content::home {
 

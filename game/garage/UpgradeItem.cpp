@@ -1,10 +1,10 @@
-#include "game/flow/UpgradeItem.h"
+#include "game/garage/UpgradeItem.h"
 
 #include <algorithm>
 
 #include "game/core/economy_helper.h"
 #include "game/core/pref_keys.h"
-#include "game/flow/garage_selector_GUI.h"
+#include "game/garage/garage_selector_GUI.h"
 #include "game/race/upgrade_config.h"
 
 namespace game {

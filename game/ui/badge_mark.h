@@ -1,5 +1,5 @@
 #pragma once
-#include "game/flow/badge_type.h"
+#include "game/ui/badge_type.h"
 
 namespace game {
 

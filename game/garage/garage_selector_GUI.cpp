@@ -1,4 +1,4 @@
-#include "game/flow/garage_selector_GUI.h"
+#include "game/garage/garage_selector_GUI.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
 #include "game/core/pref_keys.h"
-#include "game/flow/home_panels.h"
-#include "game/flow/badge_sign.h"
+#include "game/garage/home_panels.h"
+#include "game/ui/badge_sign.h"
 
 namespace game {
 

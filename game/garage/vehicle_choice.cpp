@@ -1,7 +1,7 @@
-#include "game/flow/vehicle_choice.h"
+#include "game/garage/vehicle_choice.h"
 
 #include "game/core/pref_keys.h"
-#include "game/flow/garage_selector_GUI.h"
+#include "game/garage/garage_selector_GUI.h"
 
 namespace game {
 
