@@ -13,46 +13,17 @@
 
 #include "tests/e2e/E2E.h"
 #include "tests/e2e/PictureDiff.h"
+#include "tests/support/VirtualDisplay.h"
 
 extern char** environ;
 
 namespace {
 
-// Xvfb on a free display, stopped at the end; no display when it is not installed or does not start.
-struct VirtualDisplay {
-    pid_t pid = -1;
-    std::string name;
-    VirtualDisplay() {
-        const std::string xvfb = "/usr/bin/Xvfb";
-        if (::access(xvfb.c_str(), X_OK) != 0) return;
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        std::vector<std::string> args = {xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x720x24",
-                                         "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&fa, fds[0]);
-        const bool ok = posix_spawn(&pid, xvfb.c_str(), &fa, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&fa);
-        ::close(fds[1]);
-        std::string number;
-        char c;
-        while (ok && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
-        if (!ok) pid = -1;
-        if (!number.empty()) name = ":" + number;
-    }
-    ~VirtualDisplay() {
-        if (pid > 0) {
-            ::kill(pid, SIGTERM);
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-        }
-    }
+// Xvfb on a free display of the test's own; no display when it is not installed or does not start.
+struct VirtualDisplay : testsupport::VirtualDisplay {
+    VirtualDisplay() : testsupport::VirtualDisplay(installed() ? kXvfb : "") {}
+    static constexpr const char* kXvfb = "/usr/bin/Xvfb";
+    static bool installed() { return ::access(kXvfb, X_OK) == 0; }
 };
 
 // The home screen of a returning player, still after its first second, shown in the window (drawn
