@@ -217,9 +217,10 @@ void Audio::stop_voice(unsigned voice) {
 
 void Audio::on_end_frame() {
     const TimeState& ts = Engine::instance().time_state();
-    // Copy: advancing may not add sources, but be safe against it.
-    std::vector<AudioSource*> sources = AudioSource::all();
-    for (AudioSource* s : sources) {
+    // By index, without a copy: advancing adds no source, and the list is read again each time anyway.
+    const std::vector<AudioSource*>& sources = AudioSource::all();
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        AudioSource* s = sources[i];
         // A source that plays nothing has nothing to advance or to update (most of a race's sources).
         if (!s->playing_ && s->one_shots_.empty()) continue;
         s->advance(ts.unscaled_delta_time, ts.frame_count);

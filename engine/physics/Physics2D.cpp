@@ -239,6 +239,9 @@ void Physics2D::drop_world() {
     pair_counts_.clear();
     changed_colliders_.clear();
     unsettled_.clear();
+    live_bodies_.clear();
+    live_bodies_valid_ = false;
+    masses_dirty_ = false;
     body_owners_.clear();
     body_owners_version_ = 0;
     settings_changed_ = false;
@@ -300,6 +303,7 @@ b2Body* Physics2D::create_body_for(Rigidbody2D& rb) {
     rebuilt_ = true;
     rb.mass_dirty_ = true;
     rb.apply_mass();
+    masses_dirty_ = true;
     return rb.body_;
 }
 
@@ -344,8 +348,10 @@ void Physics2D::destroy_fixtures(Collider2D& c) {
     if (c.fixture_body_) {
         auto fixtures = c.fixtures_;
         for (b2Fixture* f : fixtures) c.fixture_body_->DestroyFixture(f);
-        if (auto* rb = reinterpret_cast<Rigidbody2D*>(c.fixture_body_->GetUserData().pointer))
+        if (auto* rb = reinterpret_cast<Rigidbody2D*>(c.fixture_body_->GetUserData().pointer)) {
             rb->mass_dirty_ = true;
+            masses_dirty_ = true;
+        }
     }
     c.fixtures_.clear();
     c.fixture_body_ = nullptr;
@@ -462,27 +468,26 @@ void Physics2D::sync() {
         compact(joints);
     }
 
-    for (Rigidbody2D* rb : bodies) {
-        if (!rb->game_object()) continue;
-        if (!live(rb)) {
-            if (rb->body_ && rb->body_->IsEnabled()) rb->body_->SetEnabled(false);
-            continue;
+    // Most bodies of a race are parked (their objects inactive): while nothing was switched on or off and
+    // the hierarchy and the world's objects stayed as they were, only the live ones are looked at.
+    if (quiet && live_bodies_valid_ && key.activation == live_bodies_activation_ &&
+        key.structure == live_bodies_structure_) {
+        for (Rigidbody2D* rb : live_bodies_)
+            if (b2Body* b = rb->ensure_body()) sync_body(*rb, *b);
+    } else {
+        live_bodies_.clear();
+        for (Rigidbody2D* rb : bodies) {
+            if (!rb->game_object()) continue;
+            if (!live(rb)) {
+                if (rb->body_ && rb->body_->IsEnabled()) rb->body_->SetEnabled(false);
+                continue;
+            }
+            live_bodies_.push_back(rb);
+            if (b2Body* b = rb->ensure_body()) sync_body(*rb, *b);
         }
-        b2Body* b = rb->ensure_body();
-        if (!b) continue;
-        bool on = rb->simulated() && rb->enabled();
-        if (b->IsEnabled() != on) b->SetEnabled(on);
-        // A transform moved by the game teleports the body.
-        Transform* t = rb->transform();
-        if (!t->chain_changed_since(rb->pose_synced_at_)) continue;
-        Vec2 p = t->position().xy();
-        float r = t->rotation_raw();
-        if (!same_position(p, {rb->written_pose_.x, rb->written_pose_.y}) ||
-            !same_angle(r, rb->written_pose_.z)) {
-            b->SetTransform(to_b2(p), r * math::deg2rad);
-            rb->written_pose_ = {p.x, p.y, r};
-        }
-        rb->pose_synced_at_ = Transform::change_clock();
+        live_bodies_activation_ = Engine::instance().activation_version();
+        live_bodies_structure_ = Engine::instance().structure_version();
+        live_bodies_valid_ = true;
     }
 
     if (body_owners_version_ != Engine::instance().structure_version()) {
@@ -500,7 +505,11 @@ void Physics2D::sync() {
     if (!quiet) {
         sync_colliders(colliders);
     } else if (changed_colliders_.empty()) {
-        for (Collider2D* c : unsettled_) sync_collider(*c);
+        // Nothing switched, made, gone or reported since the last sync: a collider of a driven vehicle
+        // that rides its body as built needs nothing (the body carried its fixtures).
+        const bool steady = !restructured && key.activation == synced_key_.activation;
+        for (Collider2D* c : unsettled_)
+            if (!steady || !rides_as_built(*c, body_owners_version_)) sync_collider(*c);
     } else {
         // The changed colliders join the unsettled ones, all in creation order as a full pass takes them:
         // Box2D's results depend on the order its fixtures are made in.
@@ -517,11 +526,14 @@ void Physics2D::sync() {
     }
 
     bool masses_changed = false;
-    for (Rigidbody2D* rb : bodies)
-        if (rb->body_ && rb->mass_dirty_) {
-            rb->apply_mass();
-            masses_changed = true;
-        }
+    if (masses_dirty_) {
+        for (Rigidbody2D* rb : bodies)
+            if (rb->body_ && rb->mass_dirty_) {
+                rb->apply_mass();
+                masses_changed = true;
+            }
+        masses_dirty_ = false;
+    }
 
     // A joint needs a look only when a body came or went, the hierarchy changed, something was switched on
     // or off, a setting was reported, or a mass changed (the spring is tuned from the masses); the motor
@@ -546,6 +558,37 @@ void Physics2D::sync_colliders(const std::vector<Collider2D*>& pass) {
         else if (c->game_object())
             c->transform()->watch_chain();
     }
+}
+
+void Physics2D::sync_body(Rigidbody2D& rb, b2Body& b) {
+    bool on = rb.simulated() && rb.enabled();
+    if (b.IsEnabled() != on) b.SetEnabled(on);
+    // A transform moved by the game teleports the body.
+    Transform* t = rb.game_object()->transform();
+    if (!t->chain_changed_since(rb.pose_synced_at_)) return;
+    Vec2 p = t->position().xy();
+    float r = t->rotation_raw();
+    if (!same_position(p, {rb.written_pose_.x, rb.written_pose_.y}) || !same_angle(r, rb.written_pose_.z)) {
+        b.SetTransform(to_b2(p), r * math::deg2rad);
+        rb.written_pose_ = {p.x, p.y, r};
+    }
+    rb.pose_synced_at_ = Transform::change_clock();
+}
+
+bool Physics2D::rides_as_built(Collider2D& c, std::uint64_t body_owners_version) {
+    Rigidbody2D* rb = c.body_cache_.body;
+    if (!rb || c.body_cache_.version != body_owners_version || !rb->body_ || c.own_body_ ||
+        c.fixture_body_ != rb->body_ || c.built_for_ != rb || c.built_version_ != c.version_ || c.fixtures_.empty())
+        return false;
+    GameObject* g = c.game_object();
+    if (!g) return false;
+    const Transform* ct = g->transform();
+    if (ct->scale_chain_changed_since(c.synced_at_)) return false;
+    const Transform* bt = rb->game_object()->transform();
+    for (const Transform* t = ct; t && t != bt; t = t->parent())
+        if (t->changed_at() > c.synced_at_) return false;
+    c.synced_at_ = Transform::change_clock();
+    return true;
 }
 
 bool Physics2D::settled(const Collider2D& c) {
@@ -664,7 +707,10 @@ void Physics2D::sync_collider(Collider2D& c) {
     c.built_pose_ = pose;
     c.built_scale_ = scale;
     c.built_version_ = c.version_;
-    if (rb) rb->mass_dirty_ = true;
+    if (rb) {
+        rb->mass_dirty_ = true;
+        masses_dirty_ = true;
+    }
 }
 
 void Physics2D::sync_joint(WheelJoint2D& j) {

@@ -164,6 +164,20 @@ private:
     std::vector<Collider2D*> unsettled_;
     std::uint64_t synced_watched_ = 0;
     static bool settled(const Collider2D& c);
+    // A collider on its body's fixtures as built, with nothing between it and the body moved and no scale
+    // changed on its chain since it was last looked at: the world already holds it where it is. Asked only
+    // while no activation, hierarchy, component or collider setting changed since the last sync; stamps it
+    // as looked at, as sync_collider does.
+    static bool rides_as_built(Collider2D& c, std::uint64_t body_owners_version);
+    // The bodies the last full pass found live (active, enabled objects not being destroyed), in registry
+    // order, and what that pass saw: while no activation or hierarchy changed and no Box2D object came or
+    // went, the others are as that pass left them (switched off) and a sync looks only at these.
+    std::vector<Rigidbody2D*> live_bodies_;
+    std::uint64_t live_bodies_activation_ = 0, live_bodies_structure_ = 0;
+    bool live_bodies_valid_ = false;
+    // A body's mass may need applying again (its fixtures changed since the last sync).
+    bool masses_dirty_ = false;
+    void sync_body(Rigidbody2D& rb, b2Body& b);
     // The rigid body of every object that carries one, sorted by object and taken again whenever the
     // hierarchy changes: a collider finds its body by walking up its parents without looking through every
     // component on the way.
