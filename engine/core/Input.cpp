@@ -90,6 +90,7 @@ void Input::release_axis(const void* owner) {
 }
 
 float Input::held_axis(const std::string& name) const {
+    if (holds_.empty()) return 0;
     float v = 0;
     for (const AxisHold& h : holds_)
         if (h.axis == name) v += h.value;

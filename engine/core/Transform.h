@@ -61,6 +61,8 @@ public:
     // watched clock, so while that clock stands still none of them moved, whatever else did. Watching
     // lasts as long as the transform.
     static std::uint64_t watched_change_clock() { return watched_change_clock_; }
+    // The tick of the latest change of scale or parent of any transform (0: none yet).
+    static std::uint64_t last_reshape() { return last_reshape_; }
     // Watches this transform and every one above it.
     void watch_chain() {
         for (Transform* t = this; t; t = t->parent_) t->watched_ = true;
@@ -114,8 +116,10 @@ private:
     void mark_reshaped() {
         mark_changed();
         reshaped_at_ = changed_at_;
+        last_reshape_ = changed_at_;
     }
     inline static std::uint64_t change_clock_ = 0;
+    inline static std::uint64_t last_reshape_ = 0;
     inline static std::uint64_t watched_change_clock_ = 0;
     std::uint64_t changed_at_ = 0;
     std::uint64_t reshaped_at_ = 0;
@@ -134,6 +138,12 @@ private:
     };
     mutable Turn turn_, inverse_turn_;
     static Vec2 rotate_cached(Vec2 v, float deg, Turn& cache);
+    // The world position and raw rotation of a transform under a parent, as last computed, and the tick of
+    // the change clock then (0: never): they hold while no transform on the chain changed after that tick,
+    // and are the very numbers computing them again would give.
+    mutable Vec3 world_position_{};
+    mutable float world_rotation_ = 0;
+    mutable std::uint64_t world_position_at_ = 0, world_rotation_at_ = 0;
 };
 
 }  // namespace engine

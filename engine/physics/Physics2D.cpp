@@ -507,9 +507,14 @@ void Physics2D::sync() {
     } else if (changed_colliders_.empty()) {
         // Nothing switched, made, gone or reported since the last sync: a collider of a driven vehicle
         // that rides its body as built needs nothing (the body carried its fixtures).
+        // One that rides from its body's own object, with no scale or parent changed anywhere since, is
+        // not even looked at.
         const bool steady = !restructured && key.activation == synced_key_.activation;
-        for (Collider2D* c : unsettled_)
+        const bool unreshaped = steady && Transform::last_reshape() <= synced_key_.transforms;
+        for (Collider2D* c : unsettled_) {
+            if (unreshaped && c->rides_body_) continue;
             if (!steady || !rides_as_built(*c, body_owners_version_)) sync_collider(*c);
+        }
     } else {
         // The changed colliders join the unsettled ones, all in creation order as a full pass takes them:
         // Box2D's results depend on the order its fixtures are made in.
@@ -588,6 +593,7 @@ bool Physics2D::rides_as_built(Collider2D& c, std::uint64_t body_owners_version)
     for (const Transform* t = ct; t && t != bt; t = t->parent())
         if (t->changed_at() > c.synced_at_) return false;
     c.synced_at_ = Transform::change_clock();
+    c.rides_body_ = ct == bt;
     return true;
 }
 
@@ -607,6 +613,7 @@ Rigidbody2D* Physics2D::body_on(const GameObject& g) const {
 }
 
 void Physics2D::sync_collider(Collider2D& c) {
+    c.rides_body_ = false;
     if (!c.game_object()) return;
     if (!live(&c) || !c.enabled()) {
         if (!c.fixtures_.empty() || c.fixture_body_) destroy_fixtures(c);
