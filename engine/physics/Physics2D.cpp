@@ -813,7 +813,9 @@ void Physics2D::step(double dt) {
 }
 
 void Physics2D::write_transforms() {
-    for (Rigidbody2D* rb : registry_.bodies) {
+    // Right after a sync only the live bodies can be switched on in the world (the others were switched
+    // off by a pass that saw nothing change since), so those are all there is to read.
+    for (Rigidbody2D* rb : live_bodies_valid_ && synced_ ? live_bodies_ : registry_.bodies) {
         if (!rb || !rb->body_ || !rb->body_->IsEnabled() || rb->is_destroy_pending()) continue;
         if (rb->body_->GetType() == b2_staticBody) continue;
         Transform* t = rb->transform();
