@@ -172,9 +172,11 @@ struct Physics2D::Listener : public b2ContactListener, public b2DestructionListe
             va = fa->GetBody()->GetLinearVelocityFromWorldPoint(at);
             vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(at);
             e.relative_velocity = from_b2(vb - va);
-            for (int i = 0; i < n; ++i) e.points.push_back({from_b2(wm.points[i]), from_b2(wm.normal)});
+            static_assert(b2_maxManifoldPoints <= 2, "a contact event holds two points");
+            for (int i = 0; i < n && i < 2; ++i)
+                e.points[static_cast<std::size_t>(e.point_count++)] = {from_b2(wm.points[i]), from_b2(wm.normal)};
         }
-        owner->push_event(std::move(e));
+        owner->push_event(e);
     }
     void BeginContact(b2Contact* c) override { contact(c, true); }
     void EndContact(b2Contact* c) override { contact(c, false); }
@@ -307,17 +309,20 @@ b2Body* Physics2D::create_body_for(Rigidbody2D& rb) {
     return rb.body_;
 }
 
-void Physics2D::push_event(ContactEvent e) {
-    auto key = e.a < e.b ? std::make_pair(e.a, e.b) : std::make_pair(e.b, e.a);
-    int& n = pair_counts_[key];
+void Physics2D::push_event(const ContactEvent& e) {
+    const ColliderPair key = e.a < e.b ? std::make_pair(e.a, e.b) : std::make_pair(e.b, e.a);
+    auto it = std::lower_bound(pair_counts_.begin(), pair_counts_.end(), key,
+                               [](const auto& entry, const ColliderPair& k) { return entry.first < k; });
+    if (it == pair_counts_.end() || it->first != key) it = pair_counts_.insert(it, {key, 0});
+    int& n = it->second;
     if (e.begin) {
-        if (++n == 1) events_.push_back(std::move(e));
+        if (++n == 1) events_.push_back(e);
     } else {
         if (n > 0 && --n == 0) {
-            pair_counts_.erase(key);
-            events_.push_back(std::move(e));
+            pair_counts_.erase(it);
+            events_.push_back(e);
         } else if (n == 0) {
-            pair_counts_.erase(key);
+            pair_counts_.erase(it);
         }
     }
 }
@@ -387,12 +392,11 @@ void Physics2D::release(Collider2D& c) {
     events_.erase(std::remove_if(events_.begin(), events_.end(),
                                  [&](const ContactEvent& e) { return e.a == &c || e.b == &c; }),
                   events_.end());
-    for (auto it = pair_counts_.begin(); it != pair_counts_.end();) {
-        if (it->first.first == &c || it->first.second == &c)
-            it = pair_counts_.erase(it);
-        else
-            ++it;
-    }
+    pair_counts_.erase(std::remove_if(pair_counts_.begin(), pair_counts_.end(),
+                                      [&](const auto& entry) {
+                                          return entry.first.first == &c || entry.first.second == &c;
+                                      }),
+                       pair_counts_.end());
 }
 
 void Physics2D::release(WheelJoint2D& j) {
@@ -864,7 +868,10 @@ void Physics2D::dispatch_events() {
             col.other_rigidbody = self->attached_rigidbody();
             col.game_object = other->game_object();
             col.relative_velocity = self_is_a ? e.relative_velocity : -e.relative_velocity;
-            for (auto& [p, n] : e.points) col.contacts.push_back({p, self_is_a ? -n : n, 0.f});
+            for (int i = 0; i < e.point_count; ++i) {
+                const auto& [p, n] = e.points[static_cast<std::size_t>(i)];
+                col.contacts.push_back({p, self_is_a ? -n : n, 0.f});
+            }
         }
         for (auto& ref : targets) {
             Component* c = ref.get();

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -123,10 +124,12 @@ public:
         bool begin = true;
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
-        Vec2 relative_velocity;                     // b's velocity minus a's
-        std::vector<std::pair<Vec2, Vec2>> points;  // point, normal from a to b
+        Vec2 relative_velocity;  // b's velocity minus a's
+        // point, normal from a to b: as many as the contact's manifold holds (at most two)
+        std::array<std::pair<Vec2, Vec2>, 2> points{};
+        int point_count = 0;
     };
-    void push_event(ContactEvent e);
+    void push_event(const ContactEvent& e);
 
 private:
     struct Listener;
@@ -191,7 +194,9 @@ private:
     b2Body* ground_ = nullptr;
     std::vector<ContactEvent> events_;
     // Touching fixture pairs per collider pair: one enter when it rises from 0, one exit when it falls to 0.
-    std::map<std::pair<Collider2D*, Collider2D*>, int> pair_counts_;
+    // Sorted by pair; a few dozen pairs touch at a time, so a flat list costs less than a tree.
+    using ColliderPair = std::pair<Collider2D*, Collider2D*>;
+    std::vector<std::pair<ColliderPair, int>> pair_counts_;
     bool dispatching_ = false;
     double step_seconds_ = 0;
     long steps_timed_ = 0;
