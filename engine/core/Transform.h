@@ -67,6 +67,12 @@ public:
     void watch_chain() {
         for (Transform* t = this; t; t = t->parent_) t->watched_ = true;
     }
+    // A second, separate watch for the transforms between a collider and the body it rides on (this one
+    // and those above it, up to but not including `until`): their changes tick the ride clock.
+    static std::uint64_t ride_change_clock() { return ride_change_clock_; }
+    void watch_ride(const Transform* until) {
+        for (Transform* t = this; t && t != until; t = t->parent_) t->ride_watched_ = true;
+    }
 
     Vec3 position() const;
     void set_position(Vec3 p);
@@ -111,6 +117,7 @@ private:
     void mark_changed() {
         changed_at_ = ++change_clock_;
         if (watched_) ++watched_change_clock_;
+        if (ride_watched_) ++ride_change_clock_;
     }
     // A change of scale or parent (or a new transform): also stamps reshaped_at_.
     void mark_reshaped() {
@@ -120,10 +127,12 @@ private:
     }
     inline static std::uint64_t change_clock_ = 0;
     inline static std::uint64_t last_reshape_ = 0;
+    inline static std::uint64_t ride_change_clock_ = 0;
     inline static std::uint64_t watched_change_clock_ = 0;
     std::uint64_t changed_at_ = 0;
     std::uint64_t reshaped_at_ = 0;
     bool watched_ = false;
+    bool ride_watched_ = false;
     bool refused_ = false;
     Vec3 local_position_{};
     float local_rotation_ = 0;

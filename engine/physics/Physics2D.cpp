@@ -511,10 +511,11 @@ void Physics2D::sync() {
     } else if (changed_colliders_.empty()) {
         // Nothing switched, made, gone or reported since the last sync: a collider of a driven vehicle
         // that rides its body as built needs nothing (the body carried its fixtures).
-        // One that rides from its body's own object, with no scale or parent changed anywhere since, is
-        // not even looked at.
+        // One that rode at the last look, with no scale or parent changed anywhere and nothing between it
+        // and its body moved since, is not even looked at.
         const bool steady = !restructured && key.activation == synced_key_.activation;
-        const bool unreshaped = steady && Transform::last_reshape() <= synced_key_.transforms;
+        const bool unreshaped = steady && Transform::last_reshape() <= synced_key_.transforms &&
+                                Transform::ride_change_clock() == synced_ride_;
         for (Collider2D* c : unsettled_) {
             if (unreshaped && c->rides_body_) continue;
             if (!steady || !rides_as_built(*c, body_owners_version_)) sync_collider(*c);
@@ -555,6 +556,7 @@ void Physics2D::sync() {
     rebuilt_ = false;
     synced_key_ = sync_key();
     synced_watched_ = Transform::watched_change_clock();
+    synced_ride_ = Transform::ride_change_clock();
     synced_ = true;
 }
 
@@ -591,13 +593,14 @@ bool Physics2D::rides_as_built(Collider2D& c, std::uint64_t body_owners_version)
         return false;
     GameObject* g = c.game_object();
     if (!g) return false;
-    const Transform* ct = g->transform();
+    Transform* ct = g->transform();
     if (ct->scale_chain_changed_since(c.synced_at_)) return false;
     const Transform* bt = rb->game_object()->transform();
     for (const Transform* t = ct; t && t != bt; t = t->parent())
         if (t->changed_at() > c.synced_at_) return false;
     c.synced_at_ = Transform::change_clock();
-    c.rides_body_ = ct == bt;
+    if (ct != bt) ct->watch_ride(bt);
+    c.rides_body_ = true;
     return true;
 }
 

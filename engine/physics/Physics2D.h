@@ -166,6 +166,7 @@ private:
     // looks only at this list.
     std::vector<Collider2D*> unsettled_;
     std::uint64_t synced_watched_ = 0;
+    std::uint64_t synced_ride_ = 0;  // the transforms' ride clock at the last sync
     static bool settled(const Collider2D& c);
     // A collider on its body's fixtures as built, with nothing between it and the body moved and no scale
     // changed on its chain since it was last looked at: the world already holds it where it is. Asked only
