@@ -279,12 +279,14 @@ void GameManager::update() {
     if (is_racing && car_transform) {
         float x = car_x();
         if (engine::Text* label = DistanceTXT.get()) {
-            std::string text = distance_text(x);
+            // The same text as distance_text(x), formatted again only when the whole metres change.
+            const std::string& text = shown_run_.text_for(x);
             if (helper::is_editor()) {
                 float seconds = engine::Time::time() - start_routine_time;
-                text += "\n" + engine::NumberFormat::fixed(x / seconds, 1) + "m/s";
+                label->set_text(text + "\n" + engine::NumberFormat::fixed(x / seconds, 1) + "m/s");
+            } else {
+                label->set_text(text);
             }
-            label->set_text(text);
         }
         race_distance_record::distance = record_distance(x);
     }

@@ -142,7 +142,7 @@ private:
         bool made = false;
         std::string text;
     };
-    ShownDistance shown_finish_, shown_best_, shown_last_, shown_fuel_;
+    ShownDistance shown_run_, shown_finish_, shown_best_, shown_last_, shown_fuel_;
     // A part of the goals panel by its path under `goals` ("Finish/DistanceText"), looked up once and kept
     // while it lives: the progress display sets them every frame. Copies look up afresh.
     struct GoalPart {
