@@ -64,6 +64,12 @@ Vec3 Transform::position() const {
     return world_position_;
 }
 
+float Transform::position_z() const {
+    float z = local_position_.z;
+    for (const Transform* t = parent_; t; t = t->parent_) z = z * t->local_scale_.z + t->local_position_.z;
+    return z;
+}
+
 void Transform::set_position(Vec3 p) {
     if (!finite(p)) return refuse("position", describe(p));
     const Vec3 local = parent_ ? parent_->inverse_transform_point(p) : p;

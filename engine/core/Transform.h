@@ -75,6 +75,8 @@ public:
     }
 
     Vec3 position() const;
+    // position().z alone: the depth is worked out level by level apart from x and y, with the same steps.
+    float position_z() const;
     void set_position(Vec3 p);
     // World rotation in degrees, normalised to [0, 360) like an engine's euler angle z.
     float rotation() const;

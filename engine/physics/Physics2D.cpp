@@ -842,8 +842,7 @@ void Physics2D::write_transforms() {
             continue;
         }
         float deg = math::wrap360(rb->body_->GetAngle() * math::rad2deg);
-        Vec3 cur = t->position();
-        t->set_position({p.x, p.y, cur.z});
+        t->set_position({p.x, p.y, t->position_z()});
         t->set_rotation(deg);
         rb->written_pose_ = {p.x, p.y, deg};
         // A root transform now holds exactly the written pose; one under a parent is checked again, since

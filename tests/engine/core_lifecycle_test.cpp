@@ -244,13 +244,13 @@ protected:
     };
     static Chain make(const std::string& tag) {
         auto* top = GameObject::create(tag + "top")->transform();
-        top->set_position({5, 1, 0});
+        top->set_position({5, 1, 0.3f});
         top->set_rotation(30);
         auto* mid = GameObject::create(tag + "mid", top)->transform();
-        mid->set_local_position({2, 0, 0});
+        mid->set_local_position({2, 0, -0.7f});
         mid->set_local_rotation(15);
         auto* leaf = GameObject::create(tag + "leaf", mid)->transform();
-        leaf->set_local_position({0, 3, 0});
+        leaf->set_local_position({0, 3, 0.1f});
         auto* other = GameObject::create(tag + "other")->transform();
         other->set_position({-4, 2, 0});
         other->set_rotation(-50);
@@ -268,6 +268,7 @@ TEST_P(CoreTransformChain, WorldPoseReadAgainAfterTheChange) {
     EXPECT_EQ(read.leaf->position(), fresh.leaf->position());
     EXPECT_EQ(read.leaf->rotation_raw(), fresh.leaf->rotation_raw());
     EXPECT_EQ(read.mid->position(), fresh.mid->position());
+    EXPECT_EQ(read.leaf->position_z(), fresh.leaf->position().z);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -276,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChainChange{"TopMoved", [](Transform* t, Transform*, Transform*, Transform*) { t->set_position({7, -2, 0}); }},
         ChainChange{"TopTurned", [](Transform* t, Transform*, Transform*, Transform*) { t->set_rotation(200); }},
         ChainChange{"MidScaled",
-                    [](Transform*, Transform* m, Transform*, Transform*) { m->set_local_scale({2, 0.5f, 1}); }},
+                    [](Transform*, Transform* m, Transform*, Transform*) { m->set_local_scale({2, 0.5f, 1.7f}); }},
         ChainChange{"LeafMoved",
                     [](Transform*, Transform*, Transform* l, Transform*) { l->set_local_position({1, 1, 0}); }},
         ChainChange{"MidReparented",
