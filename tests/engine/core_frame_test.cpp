@@ -365,6 +365,82 @@ TEST_F(CoreFrame, TimeScaleZeroStopsGameTimeAndLeavesUnscaledTimeRunning) {
     EXPECT_EQ(Time::fixed_delta_time(), 0.02f);
 }
 
+}  // namespace
+
+// A component that logs its per-frame calls and rests or wakes when told, from inside a phase or between
+// frames.
+struct Sleeper : Component {
+    ENGINE_COMPONENT(Sleeper)
+public:
+    std::vector<std::string>* out = nullptr;
+    bool rest_in_update = false;
+    void update() override {
+        out->push_back(name() + ".update");
+        if (rest_in_update) {
+            rest_in_update = false;
+            rest();
+        }
+    }
+    void late_update() override { out->push_back(name() + ".late"); }
+    void on_disable() override { out->push_back(name() + ".disable"); }
+};
+
+TEST_F(CoreFrame, ARestingComponentLeavesTheFrameUntilWokenOrEnabledAgain) {
+    struct Case {
+        const char* what;
+        // Done to "a" after a frame in which it rested during its update.
+        std::function<void(Sleeper& a)> then;
+        std::vector<std::string> next_frame;
+    };
+    const std::vector<Case> cases = {
+        {"left resting", [](Sleeper&) {}, {"b.update", "b.late"}},
+        // The update list had not yet passed it since the rest, so there it keeps its place; the late list
+        // had dropped it, so there it goes last.
+        {"woken", [](Sleeper& a) { a.wake(); }, {"a.update", "b.update", "b.late", "a.late"}},
+        {"disabled and enabled",
+         [](Sleeper& a) {
+             a.set_enabled(false);
+             a.set_enabled(true);
+         },
+         {"a.update", "b.update", "b.late", "a.late"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();  // a fresh engine per case
+        SetUp();
+        std::vector<std::string> log;
+        auto* a = GameObject::create("a")->add_component<Sleeper>();
+        auto* b = GameObject::create("b")->add_component<Sleeper>();
+        a->out = b->out = &log;
+        step();  // start
+        log.clear();
+        a->rest_in_update = true;
+        step();
+        EXPECT_EQ(log, (std::vector<std::string>{"a.update", "b.update", "b.late"}))
+            << "a rest taken in the update skips the late update of the same frame";
+        EXPECT_TRUE(a->resting());
+        log.clear();
+        c.then(*a);
+        std::erase(log, "a.disable");
+        step();
+        EXPECT_EQ(log, c.next_frame);
+    }
+}
+
+TEST_F(CoreFrame, AComponentWokenBeforeTheFrameDropsItKeepsItsPlace) {
+    std::vector<std::string> log;
+    auto* a = GameObject::create("a")->add_component<Sleeper>();
+    auto* b = GameObject::create("b")->add_component<Sleeper>();
+    a->out = b->out = &log;
+    step();
+    log.clear();
+    a->rest();
+    a->wake();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.update", "b.update", "a.late", "b.late"}));
+    EXPECT_FALSE(a->resting());
+}
+
 // The angle helpers give, bit for bit, what the remainder formula gives, in range and out of it, at the
 // edges and for values that are no number.
 TEST(CoreMath, AngleWrapsMatchTheRemainderBitForBit) {
@@ -381,13 +457,12 @@ TEST(CoreMath, AngleWrapsMatchTheRemainderBitForBit) {
     };
     auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float values[] = {0.f,      -0.f,     1e-7f,    -1e-7f,  179.99998f, 180.f,  180.00002f, -180.f,
-                            -179.99998f, 359.99997f, 360.f, -360.f, 725.5f,   -725.5f, 1e7f,  -1e7f,
-                            nan,      std::numeric_limits<float>::infinity()};
+    const float values[] = {0.f,         -0.f,       1e-7f, -1e-7f, 179.99998f, 180.f, 180.00002f, -180.f,
+                            -179.99998f, 359.99997f, 360.f, -360.f, 725.5f,     -725.5f, 1e7f,     -1e7f,
+                            nan,         std::numeric_limits<float>::infinity()};
     for (float a : values) {
         EXPECT_EQ(bits(engine::math::wrap360(a)), bits(wrap_ref(a))) << a;
-        for (float b : values) EXPECT_EQ(bits(engine::math::delta_angle(a, b)), bits(delta_ref(a, b))) << a << " " << b;
+        for (float b : values)
+            EXPECT_EQ(bits(engine::math::delta_angle(a, b)), bits(delta_ref(a, b))) << a << " " << b;
     }
 }
-
-}  // namespace
