@@ -61,6 +61,17 @@ inline void scale_add(std::uint32_t* d, int n, std::uint32_t keep, std::uint32_t
     for (; i < n; ++i) d[i] = add + mul4(d[i], keep);
 }
 
+// n pixels set to one value, four at a time.
+inline void fill_pixels(std::uint32_t* d, int n, std::uint32_t v) {
+    int i = 0;
+    if (n >= 8) {
+        using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+        const Pixels4 four = {v, v, v, v};
+        for (; i + 4 <= n; i += 4) std::memcpy(d + i, &four, sizeof four);
+    }
+    for (; i < n; ++i) d[i] = v;
+}
+
 // One colour, premultiplied in 8 bits as a solid fill takes it.
 struct Solid {
     std::uint32_t pixel = 0;
@@ -84,7 +95,7 @@ struct Solid {
     // Over n pixels wholly covered.
     void fill(std::uint32_t* d, int n) const {
         if (opaque) {
-            std::fill(d, d + n, pixel);
+            fill_pixels(d, n, pixel);
             return;
         }
         scale_add(d, n, 255 - (pixel >> 24), pixel);

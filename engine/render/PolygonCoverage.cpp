@@ -95,7 +95,7 @@ void PolygonCoverage::add_run(double xa, double xb, float w, const PixelBox& cli
     d[ia + 1] += w * fa;
     d[ib] -= w * (1 - fb);
     d[ib + 1] -= w * fb;
-    touched_.insert(touched_.end(), {ia, ia + 1, ib, ib + 1});
+    mark(ia), mark(ia + 1), mark(ib), mark(ib + 1);
 }
 
 void PolygonCoverage::scan(PixelBox clip, Rule rule, RowSink& sink) {
@@ -108,6 +108,9 @@ void PolygonCoverage::scan(PixelBox clip, Rule rule, RowSink& sink) {
     // The differences are all zero between rows: each row clears what it touched.
     if (delta_.size() < static_cast<std::size_t>(width) + 2) delta_.assign(static_cast<std::size_t>(width) + 2, 0.f);
     if (cover_.size() < static_cast<std::size_t>(width)) cover_.resize(static_cast<std::size_t>(width));
+    const std::size_t words = (static_cast<std::size_t>(width) + 2 + 63) / 64;
+    if (marks_.size() < words) marks_.assign(words, 0);
+    marked_lo_ = std::numeric_limits<int>::max(), marked_hi_ = -1;
     active_.clear();
     spans_.clear();
     std::size_t next = 0;
@@ -148,14 +151,16 @@ void PolygonCoverage::scan(PixelBox clip, Rule rule, RowSink& sink) {
             if (!spans_.empty()) sink.row({row, spans_.data(), spans_.size()});
             continue;
         }
-        touched_.clear();
         bool uniform = true;
         for (int s = 0; s < sub_rows_; ++s) {
             const double y = row + (s + 0.5) / sub_rows_;
             if (update(y) && s > 0) uniform = false;
             if (active_.size() < 2) continue;
-            crossings_.clear();
-            for (const Edge* e : active_) crossings_.emplace_back(e->x_top + (y - e->top) * e->dxdy, e->dir);
+            crossings_.resize(active_.size());
+            for (std::size_t i = 0; i < active_.size(); ++i) {
+                const Edge* e = active_[i];
+                crossings_[i] = {e->x_top + (y - e->top) * e->dxdy, e->dir};
+            }
             // Few crossings a sub-row, mostly in the order of the one before: sorted by insertion.
             for (std::size_t i = 1; i < crossings_.size(); ++i)
                 for (std::size_t j = i; j > 0 && crossings_[j].first < crossings_[j - 1].first; --j)
@@ -173,7 +178,7 @@ void PolygonCoverage::scan(PixelBox clip, Rule rule, RowSink& sink) {
             }
         }
         uniform_before = uniform;
-        if (touched_.empty()) {
+        if (marked_hi_ < marked_lo_) {
             spans_.clear();
         } else {
             emit_row(row, clip, sink);
@@ -183,8 +188,6 @@ void PolygonCoverage::scan(PixelBox clip, Rule rule, RowSink& sink) {
 }
 
 void PolygonCoverage::emit_row(int row, const PixelBox& clip, RowSink& sink) {
-    std::sort(touched_.begin(), touched_.end());
-    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
     const int width = clip.x1 - clip.x0;
     // Between two touched columns the coverage holds: a long stretch is handed on as one value, short
     // ones (an edge's columns) gathered into a stretch column by column.
@@ -192,33 +195,44 @@ void PolygonCoverage::emit_row(int row, const PixelBox& clip, RowSink& sink) {
     spans_.clear();
     float* d = delta_.data();
     std::uint8_t* cover = cover_.data();
-    float sum = 0;
     int open = -1;  // where the stretch of single columns begun, if one is open
     auto close = [&](int at) {
-        if (open >= 0 && at > open)
-            spans_.push_back({clip.x0 + open, clip.x0 + at, 0, cover + open});
+        if (open >= 0 && at > open) spans_.push_back({clip.x0 + open, clip.x0 + at, 0, cover + open});
         open = -1;
     };
-    for (std::size_t k = 0; k < touched_.size(); ++k) {
-        const int x = touched_[k];
-        sum += d[x];
-        d[x] = 0;
-        if (x >= width) continue;  // past the last column: only clears the difference
-        const int end = k + 1 < touched_.size() ? std::min(touched_[k + 1], width) : width;
+    // Columns [from, to) covered by the running sum.
+    auto stretch = [&](int from, int to, float sum) {
+        if (from >= width) return;
+        to = std::min(to, width);
         const float c = std::min(std::max(sum, 0.f), 1.f);
         const auto v = static_cast<std::uint8_t>(c * 255.f + 0.5f);
         if (v == 0) {
-            close(x);
-            continue;
+            close(from);
+        } else if (to - from >= kLongStretch) {
+            close(from);
+            spans_.push_back({clip.x0 + from, clip.x0 + to, v, nullptr});
+        } else {
+            if (open < 0) open = from;
+            std::memset(cover + from, v, static_cast<std::size_t>(to - from));
         }
-        if (end - x >= kLongStretch) {
-            close(x);
-            spans_.push_back({clip.x0 + x, clip.x0 + end, v, nullptr});
-            continue;
+    };
+    // The touched columns in order, from the marks' set bits.
+    float sum = 0;
+    int before = -1;
+    for (int w = marked_lo_; w <= marked_hi_; ++w) {
+        std::uint64_t bits = marks_[static_cast<std::size_t>(w)];
+        marks_[static_cast<std::size_t>(w)] = 0;
+        while (bits) {
+            const int x = w * 64 + __builtin_ctzll(bits);
+            bits &= bits - 1;
+            if (before >= 0) stretch(before, x, sum);
+            sum += d[x];
+            d[x] = 0;
+            before = x;
         }
-        if (open < 0) open = x;
-        std::memset(cover + x, v, static_cast<std::size_t>(end - x));
     }
+    if (before >= 0) stretch(before, width, sum);
+    marked_lo_ = std::numeric_limits<int>::max(), marked_hi_ = -1;
     close(width);
     if (!spans_.empty()) sink.row({row, spans_.data(), spans_.size()});
 }

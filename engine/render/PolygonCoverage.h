@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -97,11 +98,19 @@ private:
     std::vector<Edge> edges_;
     double ymin_ = 0, ymax_ = 0, xmin_ = 0, xmax_ = 0;  // the points' extent, level edges' too
     bool has_bounds_ = false;
+    void mark(int x) {
+        const int w = x >> 6;
+        marks_[static_cast<std::size_t>(w)] |= std::uint64_t{1} << (x & 63);
+        marked_lo_ = std::min(marked_lo_, w), marked_hi_ = std::max(marked_hi_, w);
+    }
+
     // Scratch kept between scans. A row's coverage is kept as differences from column to column (their
-    // running sum is the coverage), at the columns listed in `touched_`: between two of them it does not
-    // change. Then the sub-row's crossings, the active edges and the row's stretches.
+    // running sum is the coverage), at the columns marked in `marks_` (a bit a column; words
+    // [marked_lo_, marked_hi_] hold marks): between two of them it does not change. Then the sub-row's
+    // crossings, the active edges and the row's stretches.
     std::vector<float> delta_;
-    std::vector<int> touched_;
+    std::vector<std::uint64_t> marks_;
+    int marked_lo_ = 0, marked_hi_ = -1;
     std::vector<std::uint8_t> cover_;
     std::vector<Span> spans_;
     std::vector<std::pair<double, int>> crossings_;
