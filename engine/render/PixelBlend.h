@@ -39,7 +39,7 @@ inline std::uint32_t over(std::uint32_t d, std::uint32_t s, std::uint32_t m) {
 // the channels of `add`, which must not carry (a premultiplied source over d).
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
 using Words16 = std::uint16_t __attribute__((vector_size(32)));
-inline void scale_add4(std::uint32_t* d, Words16 keep, Bytes16 add) {
+inline void scale_add4(std::uint32_t* d, const Words16& keep, const Bytes16& add) {
     Bytes16 v;
     std::memcpy(&v, d, sizeof v);
     Words16 t = __builtin_convertvector(v, Words16) * keep + 0x80;

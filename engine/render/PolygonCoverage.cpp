@@ -123,19 +123,20 @@ void PolygonCoverage::scan(PixelBox clip, Rule rule, RowSink& sink) {
         bool changed = false;
         for (; next < edges_.size() && edges_[next].top <= y; ++next) {
             if (edges_[next].bottom <= y) continue;
-            active_.push_back(&edges_[next]);
+            active_.push_back({&edges_[next], 0});
             changed = true;
         }
         if (!active_.empty() && low_end <= y) {
             active_.erase(std::remove_if(active_.begin(), active_.end(),
-                                         [y](const Edge* e) { return e->bottom <= y; }),
+                                         [y](const Crossing& c) { return c.edge->bottom <= y; }),
                           active_.end());
             changed = true;
         }
         if (changed) {
             low_end = std::numeric_limits<double>::infinity();
             slanted = 0;
-            for (const Edge* e : active_) low_end = std::min(low_end, e->bottom), slanted += e->dxdy != 0;
+            for (const Crossing& c : active_)
+                low_end = std::min(low_end, c.edge->bottom), slanted += c.edge->dxdy != 0;
         }
         return changed;
     };
@@ -156,20 +157,24 @@ void PolygonCoverage::scan(PixelBox clip, Rule rule, RowSink& sink) {
             const double y = row + (s + 0.5) / sub_rows_;
             if (update(y) && s > 0) uniform = false;
             if (active_.size() < 2) continue;
-            crossings_.resize(active_.size());
-            for (std::size_t i = 0; i < active_.size(); ++i) {
-                const Edge* e = active_[i];
-                crossings_[i] = {e->x_top + (y - e->top) * e->dxdy, e->dir};
+            Crossing* c = active_.data();
+            const std::size_t n = active_.size();
+            for (std::size_t i = 0; i < n; ++i) c[i].x = c[i].edge->x_top + (y - c[i].edge->top) * c[i].edge->dxdy;
+            // The active edges stay in the order they crossed the sub-row before, which they mostly keep:
+            // sorted again by insertion, in about one pass.
+            for (std::size_t i = 1; i < n; ++i) {
+                if (!(c[i].x < c[i - 1].x)) continue;
+                const Crossing moved = c[i];
+                std::size_t j = i;
+                for (; j > 0 && moved.x < c[j - 1].x; --j) c[j] = c[j - 1];
+                c[j] = moved;
             }
-            // Few crossings a sub-row, mostly in the order of the one before: sorted by insertion.
-            for (std::size_t i = 1; i < crossings_.size(); ++i)
-                for (std::size_t j = i; j > 0 && crossings_[j].first < crossings_[j - 1].first; --j)
-                    std::swap(crossings_[j], crossings_[j - 1]);
             int winding = 0;
             double start = 0;
-            for (const auto& [x, dir] : crossings_) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const double x = c[i].x;
                 const bool was = rule == Rule::NonZero ? winding != 0 : (winding & 1) != 0;
-                winding += dir;
+                winding += c[i].edge->dir;
                 const bool now = rule == Rule::NonZero ? winding != 0 : (winding & 1) != 0;
                 if (!was && now)
                     start = x;

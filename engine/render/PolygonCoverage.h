@@ -107,14 +107,18 @@ private:
     // Scratch kept between scans. A row's coverage is kept as differences from column to column (their
     // running sum is the coverage), at the columns marked in `marks_` (a bit a column; words
     // [marked_lo_, marked_hi_] hold marks): between two of them it does not change. Then the sub-row's
-    // crossings, the active edges and the row's stretches.
+    // active edges and the row's stretches.
     std::vector<float> delta_;
     std::vector<std::uint64_t> marks_;
     int marked_lo_ = 0, marked_hi_ = -1;
     std::vector<std::uint8_t> cover_;
     std::vector<Span> spans_;
-    std::vector<std::pair<double, int>> crossings_;
-    std::vector<const Edge*> active_;
+    // The edges crossing the sub-row, with where they cross it.
+    struct Crossing {
+        const Edge* edge;
+        double x;
+    };
+    std::vector<Crossing> active_;
 };
 
 // The coverage of a shape kept to be blended again later (a shape that comes back frame after frame at
