@@ -393,7 +393,13 @@ bool CairoPainter::fill_tiled_direct(const std::vector<Vec2>& pts, const Cached&
             const PolygonCoverage::Span& s = r.spans[k];
             if (!s.cover && s.value == 255) {
                 if (tile.opaque) {
-                    for (int x = s.x0; x < s.x1; ++x) row[x] = texel_row[texel_x[x]];
+                    int x = s.x0;
+                    for (; x + 4 <= s.x1; x += 4) {
+                        const std::uint32_t a = texel_row[texel_x[x]], b = texel_row[texel_x[x + 1]],
+                                            c = texel_row[texel_x[x + 2]], e = texel_row[texel_x[x + 3]];
+                        row[x] = a, row[x + 1] = b, row[x + 2] = c, row[x + 3] = e;
+                    }
+                    for (; x < s.x1; ++x) row[x] = texel_row[texel_x[x]];
                     continue;
                 }
                 for (int x = s.x0; x < s.x1; ++x) {
