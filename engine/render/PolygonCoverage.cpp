@@ -112,7 +112,9 @@ void PolygonCoverage::scan(PixelBox clip, Rule rule, RowSink& sink) {
     if (marks_.size() < words) marks_.assign(words, 0);
     marked_lo_ = std::numeric_limits<int>::max(), marked_hi_ = -1;
     active_.clear();
-    spans_.clear();
+    // A row has at most one stretch a column.
+    if (spans_.size() < static_cast<std::size_t>(width)) spans_.resize(static_cast<std::size_t>(width));
+    span_count_ = 0;
     std::size_t next = 0;
     // The active edges' lowest end, and how many of them are not upright.
     double low_end = 0;
@@ -149,7 +151,7 @@ void PolygonCoverage::scan(PixelBox clip, Rule rule, RowSink& sink) {
         // (the inside of a tall shape): that row's stretches are handed on again.
         if (uniform_before && slanted == 0 && (next == edges_.size() || edges_[next].top > last) &&
             low_end > last) {
-            if (!spans_.empty()) sink.row({row, spans_.data(), spans_.size()});
+            if (span_count_ > 0) sink.row({row, spans_.data(), span_count_});
             continue;
         }
         bool uniform = true;
@@ -184,7 +186,7 @@ void PolygonCoverage::scan(PixelBox clip, Rule rule, RowSink& sink) {
         }
         uniform_before = uniform;
         if (marked_hi_ < marked_lo_) {
-            spans_.clear();
+            span_count_ = 0;
         } else {
             emit_row(row, clip, sink);
         }
@@ -197,12 +199,13 @@ void PolygonCoverage::emit_row(int row, const PixelBox& clip, RowSink& sink) {
     // Between two touched columns the coverage holds: a long stretch is handed on as one value, short
     // ones (an edge's columns) gathered into a stretch column by column.
     constexpr int kLongStretch = 4;
-    spans_.clear();
+    Span* spans = spans_.data();
+    std::size_t count = 0;
     float* d = delta_.data();
     std::uint8_t* cover = cover_.data();
     int open = -1;  // where the stretch of single columns begun, if one is open
     auto close = [&](int at) {
-        if (open >= 0 && at > open) spans_.push_back({clip.x0 + open, clip.x0 + at, 0, cover + open});
+        if (open >= 0 && at > open) spans[count++] = {clip.x0 + open, clip.x0 + at, 0, cover + open};
         open = -1;
     };
     // Columns [from, to) covered by the running sum.
@@ -215,7 +218,7 @@ void PolygonCoverage::emit_row(int row, const PixelBox& clip, RowSink& sink) {
             close(from);
         } else if (to - from >= kLongStretch) {
             close(from);
-            spans_.push_back({clip.x0 + from, clip.x0 + to, v, nullptr});
+            spans[count++] = {clip.x0 + from, clip.x0 + to, v, nullptr};
         } else {
             if (open < 0) open = from;
             std::memset(cover + from, v, static_cast<std::size_t>(to - from));
@@ -239,7 +242,8 @@ void PolygonCoverage::emit_row(int row, const PixelBox& clip, RowSink& sink) {
     if (before >= 0) stretch(before, width, sum);
     marked_lo_ = std::numeric_limits<int>::max(), marked_hi_ = -1;
     close(width);
-    if (!spans_.empty()) sink.row({row, spans_.data(), spans_.size()});
+    span_count_ = count;
+    if (count > 0) sink.row({row, spans, count});
 }
 
 void KeptCoverage::record(PolygonCoverage& shape, PixelBox area, PolygonCoverage::Rule rule, int origin_x,

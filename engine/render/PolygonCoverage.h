@@ -113,6 +113,7 @@ private:
     int marked_lo_ = 0, marked_hi_ = -1;
     std::vector<std::uint8_t> cover_;
     std::vector<Span> spans_;
+    std::size_t span_count_ = 0;  // the stretches of the row last found
     // The edges crossing the sub-row, with where they cross it.
     struct Crossing {
         const Edge* edge;
