@@ -475,11 +475,13 @@ void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
     const int y0 = static_cast<int>(std::floor(r.y)), y1 = static_cast<int>(std::ceil(r.y + r.h));
     const double x0 = std::floor(r.x), x1 = std::ceil(r.x + r.w);
     const bool opaque = top.a >= 1 && bottom.a >= 1;
+    constexpr int kRows = 3;
+    auto band_colour = [&](int y) {
+        return Color::lerp(top, bottom, std::clamp((static_cast<float>(y) + kRows / 2.f - r.y) / r.h, 0.f, 1.f));
+    };
     auto bands = [&](cairo_t* cr, double dx, double dy) {
-        constexpr int kRows = 3;
         for (int y = y0; y < y1; y += kRows) {
-            const float t = std::clamp((static_cast<float>(y) + kRows / 2.f - r.y) / r.h, 0.f, 1.f);
-            const Color c = Color::lerp(top, bottom, t);
+            const Color c = band_colour(y);
             cairo_set_source_rgba(cr, std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f),
                                   std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f));
             cairo_rectangle(cr, x0 + dx, y + dy, x1 - x0, std::min(kRows, y1 - y));
@@ -490,8 +492,26 @@ void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
         bands(cr_, 0, 0);
         return;
     }
-    // Opaque bands replace what is under them, so the picture does not depend on it: the same gradient
-    // (a sky, every frame) is drawn once into a picture of its own and then copied.
+    // Opaque bands replace what is under them: written straight into the pixels drawn into, one colour a
+    // band, without reading what was there.
+    DirectPixels d;
+    if (direct_pixels(d)) {
+        auto held = [](double v, int lo, int hi) { return static_cast<int>(std::clamp(v, double(lo), double(hi))); };
+        const int left = held(x0 + d.mx, d.box.x0, d.box.x1), right = held(x1 + d.mx, d.box.x0, d.box.x1);
+        // Only the bands that reach the rows drawn into, from the first of them.
+        const long top_row = static_cast<long>(d.box.y0) - d.my, end_row = static_cast<long>(d.box.y1) - d.my;
+        const long first = top_row > y0 ? y0 + (top_row - y0) / kRows * kRows : y0;
+        for (long y = first; y < std::min<long>(y1, end_row) && left < right; y += kRows) {
+            const std::uint32_t pixel = blend::Solid(band_colour(static_cast<int>(y))).pixel;
+            const long from = std::max(y, top_row), to = std::min({y + kRows, static_cast<long>(y1), end_row});
+            for (long row = from; row < to; ++row)
+                blend::fill_pixels(d.row(static_cast<int>(row + d.my)) + left, right - left, pixel);
+        }
+        wrote(d, {left, y0 + d.my, right, y1 + d.my});
+        return;
+    }
+    // Else the picture does not depend on what is under the bands: the same gradient (a sky, every frame)
+    // is drawn once into a picture of its own and then copied.
     const int w = static_cast<int>(x1 - x0), h = y1 - y0;
     Gradient key{x0, static_cast<double>(y0), w, h, r, top, bottom};
     if (!gradient_.surface || !(gradient_ == key)) {
