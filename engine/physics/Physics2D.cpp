@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <iterator>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 #include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
@@ -803,14 +807,48 @@ void Physics2D::sync_joint(WheelJoint2D& j) {
 
 // ---- step ----
 
+namespace {
+
+// The processor's tick counter where there is one (it runs at a constant rate on the machines the game
+// is benchmarked on, as Google Benchmark's own cycle clock assumes), else the monotonic clock.
+std::uint64_t step_ticks_now() {
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+#endif
+}
+
+std::int64_t wall_ns_now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+void Physics2D::reset_step_clock() {
+    step_ticks_ = 0;
+    steps_timed_ = 0;
+    clock_reset_ns_ = wall_ns_now();
+    clock_reset_ticks_ = step_ticks_now();
+}
+
+double Physics2D::step_seconds() const {
+    const std::uint64_t ticks = step_ticks_now() - clock_reset_ticks_;
+    const std::int64_t ns = wall_ns_now() - clock_reset_ns_;
+    if (ticks == 0 || ns <= 0) return 0;
+    return static_cast<double>(step_ticks_) * (static_cast<double>(ns) * 1e-9 / static_cast<double>(ticks));
+}
+
 void Physics2D::on_fixed_step(double dt) { step(dt); }
 
 void Physics2D::step(double dt) {
     sync();
     if (time_steps) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const std::uint64_t t0 = step_ticks_now();
         world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);
-        step_seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        step_ticks_ += step_ticks_now() - t0;
         ++steps_timed_;
     } else {
         world_->Step(static_cast<float>(dt), velocity_iterations, position_iterations);

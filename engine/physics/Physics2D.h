@@ -81,14 +81,13 @@ public:
 
     // Wall time spent inside Box2D's own step, summed since the clock was reset, for benchmarks that set
     // a frame against the physics it ran. Read only while time_steps is on (off by default: no clock is
-    // read in a step).
+    // read in a step). Around each step the processor's tick counter is read (a couple of instructions,
+    // no system call even under a profiler, so a profiled frame counts little beyond what a game frame
+    // runs); the ticks are turned into seconds by the wall clock read at the reset and at the query.
     bool time_steps = false;
-    double step_seconds() const { return step_seconds_; }
+    double step_seconds() const;
     long steps_timed() const { return steps_timed_; }
-    void reset_step_clock() {
-        step_seconds_ = 0;
-        steps_timed_ = 0;
-    }
+    void reset_step_clock();
 
     // Internal: called by the components.
     PhysicsRegistry& registry() { return registry_; }
@@ -199,7 +198,9 @@ private:
     using ColliderPair = std::pair<Collider2D*, Collider2D*>;
     std::vector<std::pair<ColliderPair, int>> pair_counts_;
     bool dispatching_ = false;
-    double step_seconds_ = 0;
+    std::uint64_t step_ticks_ = 0;
+    std::uint64_t clock_reset_ticks_ = 0;
+    std::int64_t clock_reset_ns_ = 0;
     long steps_timed_ = 0;
 };
 
