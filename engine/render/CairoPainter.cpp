@@ -33,6 +33,7 @@ void CairoPainter::make_target() {
                               : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cr_ = cairo_create(target_);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    if (erasing_) set_erasing(true);
     sdl_surface_ =
         SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(target_), width_, height_, 32,
                                            cairo_image_surface_get_stride(target_), SDL_PIXELFORMAT_ARGB8888);
@@ -88,6 +89,11 @@ Color CairoPainter::pixel(int x, int y) const {
 void CairoPainter::set_colour(Color c) {
     cairo_set_source_rgba(cr_, std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f),
                           std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f));
+}
+
+void CairoPainter::set_erasing(bool on) {
+    erasing_ = on;
+    cairo_set_operator(cr_, on ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
 }
 
 void CairoPainter::clear(Color c) {
@@ -213,8 +219,9 @@ void CairoPainter::fill_circle(Vec2 center, float radius, Color c) {
 }
 
 bool CairoPainter::fill_circle_direct(Vec2 center, float radius, Color c) {
-    // Small circles keep the path fill: on a few pixels the distance says little about the coverage.
-    if (!(radius >= 3.f && radius < 4096.f)) return false;
+    // Small circles keep the path fill: on a few pixels the distance says little about the coverage. An
+    // erasing circle goes through Cairo's operator too.
+    if (!(radius >= 3.f && radius < 4096.f) || erasing_) return false;
     // Into the output or a kept picture (moved by whole pixels), so that both draw the same edge.
     cairo_surface_t* target = cairo_get_target(cr_);
     cairo_matrix_t ctm;
@@ -365,7 +372,7 @@ void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
             cairo_fill(cr);
         }
     };
-    if (!opaque) {
+    if (!opaque || erasing_) {
         bands(cr_, 0, 0);
         return;
     }
@@ -386,7 +393,7 @@ void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
     cairo_set_source_surface(cr_, gradient_.surface, x0, y0);
     cairo_rectangle(cr_, x0, y0, w, h);
     cairo_fill(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    set_erasing(erasing_);  // the operator the other calls draw with
 }
 
 CairoPainter::Cached* CairoPainter::image_surface(const ImageData& img, Color tint) {
@@ -688,6 +695,7 @@ void CairoPainter::recover() {
     if (surface == CAIRO_STATUS_SUCCESS) {
         cr_ = cairo_create(target_);
         cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+        if (erasing_) set_erasing(true);
         clip_empty_ = false;
         has_clip_ = false;
         return;
