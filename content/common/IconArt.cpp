@@ -50,10 +50,7 @@ std::vector<Vec2> star_points(Vec2 centre, float outer, float inner) {
 std::shared_ptr<engine::ImageData> paint(int size, const std::vector<Shape>& shapes) {
     engine::PictureCanvas canvas(size, size);
     engine::Painter& p = canvas.painter();
-    for (const Shape& s : shapes) {
-        // A hole is cut whole, whatever the shape's colour.
-        canvas.set_erasing(s.erase);
-        const Color c = s.erase ? Color::white() : s.color;
+    auto fill = [&p](const Shape& s, Color c) {
         switch (s.kind) {
             case Shape::Kind::Circle:
                 p.fill_circle(s.a, s.outer, c);
@@ -68,6 +65,15 @@ std::shared_ptr<engine::ImageData> paint(int size, const std::vector<Shape>& sha
                 p.fill_polygon(outline::capsule(s.a, s.b, s.outer), c);
                 break;
         }
+    };
+    for (const Shape& s : shapes) {
+        // A hole is cut whole, whatever the shape's colour; a shape that lets some of what is under it
+        // through covers it all the same: what is under is cut away first.
+        const bool see_through = !s.erase && s.color.a < 1;
+        canvas.set_erasing(s.erase || see_through);
+        if (s.erase || see_through) fill(s, Color::white());
+        canvas.set_erasing(false);
+        if (!s.erase) fill(s, s.color);
     }
     return canvas.image();
 }
