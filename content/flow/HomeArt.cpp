@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/common/LaterPictures.h"
+#include "content/common/Outlines.h"
 #include "content/race/MapTable.h"
 #include "content/race/VehicleLook.h"
 #include "content/race/VehicleTable.h"
@@ -103,12 +104,7 @@ std::shared_ptr<engine::ImageData> paint_garage() {
     rect(r, 270, 0, 370, 8, Color::rgb(24, 26, 30));
     rect(r, 280, 8, 360, 12, Color::rgb(255, 244, 210));
     r.fill_polygon({{280, 12}, {360, 12}, {520, 330}, {120, 330}}, Color::rgb(255, 240, 200, 22));
-    std::vector<Vec2> pool;
-    for (int i = 0; i < 48; ++i) {
-        const float a = static_cast<float>(i) * 6.2831853f / 48;
-        pool.push_back({320 + 210 * std::cos(a), 318 + 26 * std::sin(a)});
-    }
-    r.fill_polygon(pool, Color::rgb(255, 240, 200, 30));
+    r.fill_polygon(outline::ellipse({320, 318}, 210, 26, 48), Color::rgb(255, 240, 200, 30));
     return canvas.image();
 }
 
