@@ -69,9 +69,9 @@ BENCHMARK(BM_RaceFrame)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
-// Drawing the 1280x720 race frame in software, with the game's painter (Cairo, anti-aliased) and, in the
-// same run, with SDL's own software renderer as the game drew before: each iteration steps one frame and
-// draws it into the painter.
+// Drawing the 1280x720 race frame in software, with the game's painter (anti-aliased: the engine's own
+// scan converter for the shapes, Cairo for images and text) and, in the same run, with SDL's own
+// software renderer as the game drew before: each iteration steps one frame and draws it into the painter.
 void BM_RaceFrameDraw(benchmark::State& state) {
     Race race(false);
     const bool sdl = state.range(0) == 0;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/PixelBlend.h"
 
 namespace engine {
 
@@ -143,8 +144,10 @@ void trace_circle(cairo_t* cr, const std::vector<Vec2>& v, Vec2 shift) {
 constexpr float kMaskedShapeArea = 320.f * 320.f;
 }  // namespace
 
-bool CairoPainter::fill_cached(char kind, const std::vector<Vec2>& pts, Trace trace, Color c) {
-    float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
+namespace {
+// A shape's extent in output pixels; false when it is too large to keep or not finite.
+bool keepable_extent(char kind, const std::vector<Vec2>& pts, float& x0, float& y0, float& x1, float& y1) {
+    x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
     for (const Vec2& p : pts) {
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
@@ -152,9 +155,12 @@ bool CairoPainter::fill_cached(char kind, const std::vector<Vec2>& pts, Trace tr
         const float r = pts[1].x - pts[0].x;
         x0 = pts[0].x - r, y0 = pts[0].y - r, x1 = pts[0].x + r, y1 = pts[0].y + r;
     }
-    if ((x1 - x0) * (y1 - y0) > kMaskedShapeArea || !std::isfinite(x0 + y0 + x1 + y1)) return false;
-    const float ox = std::floor(x0), oy = std::floor(y0);
-    // The key: the points relative to the whole pixel, in sixteenths of a pixel.
+    return (x1 - x0) * (y1 - y0) <= kMaskedShapeArea && std::isfinite(x0 + y0 + x1 + y1);
+}
+
+// The key of a kept shape: its kind and points relative to the whole pixel (ox, oy), in sixteenths of a
+// pixel.
+std::string shape_key(char kind, const std::vector<Vec2>& pts, float ox, float oy) {
     std::string key(1, kind);
     key.reserve(1 + pts.size() * 8);
     for (const Vec2& p : pts) {
@@ -162,6 +168,26 @@ bool CairoPainter::fill_cached(char kind, const std::vector<Vec2>& pts, Trace tr
                                    static_cast<std::int32_t>(std::lround((p.y - oy) * 16))};
         key.append(reinterpret_cast<const char*>(q), sizeof q);
     }
+    return key;
+}
+
+// Blends one colour through a row's coverage.
+void solid_row(const blend::Solid& src, std::uint32_t* row, const PolygonCoverage::Row& r) {
+    for (std::size_t k = 0; k < r.count; ++k) {
+        const PolygonCoverage::Span& s = r.spans[k];
+        if (s.cover)
+            src.row(row + s.x0, s.cover, s.x1 - s.x0);
+        else
+            src.run(row + s.x0, s.x1 - s.x0, s.value);
+    }
+}
+}  // namespace
+
+bool CairoPainter::fill_cached(char kind, const std::vector<Vec2>& pts, Trace trace, Color c) {
+    float x0, y0, x1, y1;
+    if (!keepable_extent(kind, pts, x0, y0, x1, y1)) return false;
+    const float ox = std::floor(x0), oy = std::floor(y0);
+    const std::string key = shape_key(kind, pts, ox, oy);
     Mask& m = masks_[key];
     if (!m.surface && !m.recurring) {
         // Seen once: drawn directly, and kept as a mask if it comes back in a later frame.
@@ -187,6 +213,7 @@ bool CairoPainter::fill_cached(char kind, const std::vector<Vec2>& pts, Trace tr
 void CairoPainter::fill_polygon(const std::vector<Vec2>& pts, Color c) {
     if (clip_empty_ || c.a <= 0 || pts.size() < 3) return;
     if (refused(finite(pts), "fill_polygon")) return;
+    if (fill_direct(pts, false, c)) return;
     if (fill_cached('p', pts, trace_polygon, c)) return;
     set_colour(c);
     // Filled by the non-zero rule: no triangulation, and outlines that touch themselves fill whole.
@@ -197,6 +224,7 @@ void CairoPainter::fill_polygon(const std::vector<Vec2>& pts, Color c) {
 void CairoPainter::fill_triangles(const std::vector<Vec2>& v, Color c) {
     if (clip_empty_ || c.a <= 0 || v.size() < 3) return;
     if (refused(finite(v), "fill_triangles")) return;
+    if (fill_direct(v, true, c)) return;
     if (fill_cached('t', v, trace_triangles, c)) return;
     set_colour(c);
     trace_triangles(cr_, v, {0, 0});
@@ -218,10 +246,9 @@ void CairoPainter::fill_circle(Vec2 center, float radius, Color c) {
     cairo_fill(cr_);
 }
 
-bool CairoPainter::fill_circle_direct(Vec2 center, float radius, Color c) {
-    // Small circles keep the path fill: on a few pixels the distance says little about the coverage. An
-    // erasing circle goes through Cairo's operator too.
-    if (!(radius >= 3.f && radius < 4096.f) || erasing_) return false;
+bool CairoPainter::direct_pixels(DirectPixels& out) {
+    // An erasing fill goes through Cairo's operator: the straight fills only paint over.
+    if (erasing_) return false;
     // Into the output or a kept picture (moved by whole pixels), so that both draw the same edge.
     cairo_surface_t* target = cairo_get_target(cr_);
     cairo_matrix_t ctm;
@@ -231,48 +258,37 @@ bool CairoPainter::fill_circle_direct(Vec2 center, float radius, Color c) {
         ctm.xy != 0 || ctm.yy != 1 || ctm.x0 != std::floor(ctm.x0) || ctm.y0 != std::floor(ctm.y0) ||
         std::fabs(ctm.x0) > 1e6 || std::fabs(ctm.y0) > 1e6)
         return false;
-    const int mx = static_cast<int>(ctm.x0), my = static_cast<int>(ctm.y0);
-    const double cx = static_cast<double>(center.x) + mx, cy = static_cast<double>(center.y) + my, r = radius;
-    int left = 0, top = 0, right = cairo_image_surface_get_width(target),
-        bottom = cairo_image_surface_get_height(target);
-    if (has_clip_) {
-        left = std::max(left, clip_x0_ + mx), top = std::max(top, clip_y0_ + my);
-        right = std::min(right, clip_x1_ + mx), bottom = std::min(bottom, clip_y1_ + my);
-    }
-    const int y0 = std::max(top, static_cast<int>(std::floor(cy - r)));
-    const int y1 = std::min(bottom, static_cast<int>(std::ceil(cy + r)));
-    const int x0 = std::max(left, static_cast<int>(std::floor(cx - r)));
-    const int x1 = std::min(right, static_cast<int>(std::ceil(cx + r)));
-    if (y0 >= y1 || x0 >= x1) return true;
-    // The colour premultiplied in 8 bits, as a solid fill takes it.
-    auto channel = [](float v) {
-        return static_cast<std::uint32_t>(std::clamp(v, 0.f, 1.f) * 65535.f + 0.5f) >> 8;
-    };
-    const float alpha = std::clamp(c.a, 0.f, 1.f);
-    const std::uint32_t sa = channel(alpha), sr = channel(c.r * alpha), sg = channel(c.g * alpha),
-                        sb = channel(c.b * alpha);
-    const std::uint32_t solid = sa << 24 | sr << 16 | sg << 8 | sb;
-    auto mul = [](std::uint32_t a, std::uint32_t b) {
-        const std::uint32_t t = a * b + 0x80;
-        return ((t >> 8) + t) >> 8;
-    };
-    // The colour through coverage m (0 to 255) over a pixel.
-    auto blend = [&](std::uint32_t& d, std::uint32_t m) {
-        if (m == 0) return;
-        if (m == 255 && sa == 255) {
-            d = solid;
-            return;
-        }
-        const std::uint32_t keep = 255 - mul(sa, m);
-        auto ch = [&](int shift, std::uint32_t s) {
-            return (mul(s, m) + mul((d >> shift) & 0xff, keep)) << shift;
-        };
-        d = ch(24, sa) | ch(16, sr) | ch(8, sg) | ch(0, sb);
-    };
     cairo_surface_flush(target);
-    std::uint8_t* data = cairo_image_surface_get_data(target);
-    const int stride = cairo_image_surface_get_stride(target);
-    if (!data) return false;
+    out.surface = target;
+    out.data = cairo_image_surface_get_data(target);
+    out.stride = cairo_image_surface_get_stride(target);
+    if (!out.data) return false;
+    out.mx = static_cast<int>(ctm.x0), out.my = static_cast<int>(ctm.y0);
+    out.box = {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+    if (has_clip_) {
+        out.box.x0 = std::max(out.box.x0, clip_x0_ + out.mx), out.box.y0 = std::max(out.box.y0, clip_y0_ + out.my);
+        out.box.x1 = std::min(out.box.x1, clip_x1_ + out.mx), out.box.y1 = std::min(out.box.y1, clip_y1_ + out.my);
+    }
+    return true;
+}
+
+void CairoPainter::wrote(const DirectPixels& d, PixelBox t) {
+    t = {std::max(t.x0, d.box.x0), std::max(t.y0, d.box.y0), std::min(t.x1, d.box.x1), std::min(t.y1, d.box.y1)};
+    if (!t.empty()) cairo_surface_mark_dirty_rectangle(d.surface, t.x0, t.y0, t.x1 - t.x0, t.y1 - t.y0);
+}
+
+bool CairoPainter::fill_circle_direct(Vec2 center, float radius, Color c) {
+    // Small circles keep the path fill: on a few pixels the distance says little about the coverage.
+    if (!(radius >= 3.f && radius < 4096.f)) return false;
+    DirectPixels d;
+    if (!direct_pixels(d)) return false;
+    const double cx = static_cast<double>(center.x) + d.mx, cy = static_cast<double>(center.y) + d.my, r = radius;
+    const int y0 = std::max(d.box.y0, static_cast<int>(std::floor(cy - r)));
+    const int y1 = std::min(d.box.y1, static_cast<int>(std::ceil(cy + r)));
+    const int x0 = std::max(d.box.x0, static_cast<int>(std::floor(cx - r)));
+    const int x1 = std::min(d.box.x1, static_cast<int>(std::ceil(cx + r)));
+    if (y0 >= y1 || x0 >= x1) return true;
+    const blend::Solid src(c);
     // A pixel whose centre lies d from the centre is covered r - d + 1/2 (clamped): whole within r - 1/2,
     // not at all from r + 1/2.
     const double outer = r + 0.5, inner = r - 0.5;
@@ -281,7 +297,7 @@ bool CairoPainter::fill_circle_direct(Vec2 center, float radius, Color c) {
         if (std::fabs(dy) >= outer) continue;
         const double wo = std::sqrt(outer * outer - dy * dy);
         const double wi = std::fabs(dy) < inner ? std::sqrt(inner * inner - dy * dy) : -1;
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(py) * stride);
+        std::uint32_t* row = d.row(py);
         // Pixels by their centres: x + 1/2 within (cx - wo, cx + wo) is touched, within [cx - wi, cx + wi] whole.
         const int e0 = std::max(x0, static_cast<int>(std::ceil(cx - wo - 0.5)));
         const int e1 = std::min(x1, static_cast<int>(std::floor(cx + wo - 0.5)) + 1);
@@ -293,16 +309,120 @@ bool CairoPainter::fill_circle_direct(Vec2 center, float radius, Color c) {
         auto edge = [&](int x) {
             const double dx = x + 0.5 - cx;
             const double cover = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5, 0.0, 1.0);
-            blend(row[x], static_cast<std::uint32_t>(cover * 255 + 0.5));
+            src.onto(row[x], static_cast<std::uint32_t>(cover * 255 + 0.5));
         };
         for (int x = e0; x < s0; ++x) edge(x);
-        if (sa == 255)
-            std::fill(row + s0, row + s1, solid);
-        else
-            for (int x = s0; x < s1; ++x) blend(row[x], 255);
+        src.fill(row + s0, s1 - s0);
         for (int x = s1; x < e1; ++x) edge(x);
     }
-    cairo_surface_mark_dirty_rectangle(target, x0, y0, x1 - x0, y1 - y0);
+    wrote(d, {x0, y0, x1, y1});
+    return true;
+}
+
+bool CairoPainter::fill_direct(const std::vector<Vec2>& pts, bool triangles, Color c) {
+    DirectPixels d;
+    if (!direct_pixels(d)) return false;
+    const blend::Solid src(c);
+    auto blend_row = [&](const PolygonCoverage::Row& r) { solid_row(src, d.row(r.y), r); };
+    auto trace = [&](Vec2 shift) {
+        coverage_.clear();
+        return triangles ? coverage_.add_triangles(pts, shift) : coverage_.add_outline(pts, shift);
+    };
+    // A shape that comes back at the same place within a pixel (the HUD's, frame after frame) is blended
+    // from the coverage kept the second time it was seen; one seen once, or too large, is scanned.
+    const char kind = triangles ? 't' : 'p';
+    float x0, y0, x1, y1;
+    if (keepable_extent(kind, pts, x0, y0, x1, y1)) {
+        const float ox = std::floor(x0), oy = std::floor(y0);
+        KeptShape& k = shapes_[shape_key(kind, pts, ox, oy)];
+        k.last_used = frame_;
+        const int ix = static_cast<int>(ox), iy = static_cast<int>(oy);
+        if (k.recurring && k.coverage.empty()) {
+            if (!trace({-ox, -oy})) return true;
+            const PixelBox own = coverage_.bounds();
+            k.coverage.record(coverage_, own, PolygonCoverage::Rule::NonZero, 0, 0);
+            if (k.coverage.empty()) k.recurring = false;  // covers nothing: scanned again if it comes back
+        }
+        if (!k.coverage.empty()) {
+            k.coverage.replay(ix + d.mx, iy + d.my, d.box, blend_row);
+            wrote(d, {ix + d.mx, iy + d.my, static_cast<int>(std::ceil(x1)) + 1 + d.mx,
+                      static_cast<int>(std::ceil(y1)) + 1 + d.my});
+            return true;
+        }
+        k.recurring = true;
+    }
+    if (!trace({static_cast<float>(d.mx), static_cast<float>(d.my)})) return true;
+    coverage_.scan(d.box, PolygonCoverage::Rule::NonZero, blend_row);
+    wrote(d, coverage_.bounds());
+    return true;
+}
+
+bool CairoPainter::fill_tiled_direct(const std::vector<Vec2>& pts, const Cached& tile, Vec2 origin, float scale) {
+    DirectPixels d;
+    if (!direct_pixels(d)) return false;
+    cairo_surface_flush(tile.surface);
+    const std::uint8_t* texels = cairo_image_surface_get_data(tile.surface);
+    const int tile_stride = cairo_image_surface_get_stride(tile.surface);
+    if (!texels || tile.w <= 0 || tile.h <= 0) return false;
+    coverage_.clear();
+    if (!coverage_.add_outline(pts, {static_cast<float>(d.mx), static_cast<float>(d.my)})) return true;
+    // The texel under each pixel's centre, in 16.16 fixed point as the nearest filter finds it: a pixel's
+    // centre x + 1/2 lies (x + 1/2 - origin) / scale texels from texel (0, 0), and the texel is the one
+    // that position falls in, a position on a boundary going to the texel before it.
+    const std::int64_t unit = std::llround(65536.0 / static_cast<double>(scale));
+    const std::int64_t wrap_x = static_cast<std::int64_t>(tile.w) << 16, wrap_y = static_cast<std::int64_t>(tile.h) << 16;
+    auto start = [&](double o, int shift) {
+        return std::llround(-(o + shift) / static_cast<double>(scale) * 65536.0) + (unit + 1) / 2 - 1;
+    };
+    const std::int64_t start_x = start(origin.x, d.mx), start_y = start(origin.y, d.my);
+    auto wrapped = [](std::int64_t v, std::int64_t period) {
+        v %= period;
+        return v < 0 ? v + period : v;
+    };
+    // Every row takes the same texel columns: found once for the columns drawn into.
+    const PixelBox area = coverage_.bounds();
+    const int c0 = std::max(area.x0, d.box.x0), c1 = std::min(area.x1, d.box.x1);
+    if (c0 >= c1) return true;
+    columns_.resize(static_cast<std::size_t>(c1 - c0));
+    std::int64_t vx = wrapped(start_x + unit * c0, wrap_x);
+    for (int& column : columns_) {
+        column = static_cast<int>(vx >> 16);
+        vx += unit;
+        while (vx >= wrap_x) vx -= wrap_x;
+    }
+    const int* texel_x = columns_.data() - c0;
+    coverage_.scan({c0, d.box.y0, c1, d.box.y1}, PolygonCoverage::Rule::NonZero,
+                   [&](const PolygonCoverage::Row& r) {
+        const std::int64_t vy = wrapped(start_y + unit * r.y, wrap_y);
+        const auto* texel_row =
+            reinterpret_cast<const std::uint32_t*>(texels + static_cast<std::ptrdiff_t>(vy >> 16) * tile_stride);
+        std::uint32_t* row = d.row(r.y);
+        for (std::size_t k = 0; k < r.count; ++k) {
+            const PolygonCoverage::Span& s = r.spans[k];
+            if (!s.cover && s.value == 255) {
+                if (tile.opaque) {
+                    int x = s.x0;
+                    for (; x + 4 <= s.x1; x += 4) {
+                        const std::uint32_t a = texel_row[texel_x[x]], b = texel_row[texel_x[x + 1]],
+                                            c = texel_row[texel_x[x + 2]], e = texel_row[texel_x[x + 3]];
+                        row[x] = a, row[x + 1] = b, row[x + 2] = c, row[x + 3] = e;
+                    }
+                    for (; x < s.x1; ++x) row[x] = texel_row[texel_x[x]];
+                    continue;
+                }
+                for (int x = s.x0; x < s.x1; ++x) {
+                    const std::uint32_t t = texel_row[texel_x[x]];
+                    row[x] = t >> 24 == 255 ? t : blend::over(row[x], t, 255);
+                }
+                continue;
+            }
+            for (int x = s.x0; x < s.x1; ++x) {
+                const std::uint32_t m = s.cover ? s.cover[x - s.x0] : s.value;
+                if (m != 0) row[x] = blend::over(row[x], texel_row[texel_x[x]], m);
+            }
+        }
+    });
+    wrote(d, coverage_.bounds());
     return true;
 }
 
@@ -331,10 +451,6 @@ void CairoPainter::fill_polygon_tiled(const std::vector<Vec2>& pts, const ImageD
         return;
     }
     c->last_used = frame_;
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(c->surface);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
-    // Near one texel per pixel the nearest texel is as good as a blend, and much cheaper.
-    cairo_pattern_set_filter(pattern, std::fabs(scale - 1.f) < 0.35f ? CAIRO_FILTER_FAST : CAIRO_FILTER_GOOD);
     // The picture repeats, so the origin is taken to within one period of the output's corner: the
     // pattern's matrix is kept in 16.16 fixed point, and an origin more than 32768 pixels away (a world
     // origin some 800 units behind the camera) would leave nothing drawn.
@@ -342,6 +458,12 @@ void CairoPainter::fill_polygon_tiled(const std::vector<Vec2>& pts, const ImageD
     const double period_y = static_cast<double>(tile.height) * static_cast<double>(scale);
     const double ox = std::isfinite(origin.x) ? std::fmod(static_cast<double>(origin.x), period_x) : 0.0;
     const double oy = std::isfinite(origin.y) ? std::fmod(static_cast<double>(origin.y), period_y) : 0.0;
+    // Near one texel per pixel the nearest texel is as good as a blend, and much cheaper.
+    const bool nearest = std::fabs(scale - 1.f) < 0.35f;
+    if (nearest && fill_tiled_direct(pts, *c, {static_cast<float>(ox), static_cast<float>(oy)}, scale)) return;
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(c->surface);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, nearest ? CAIRO_FILTER_FAST : CAIRO_FILTER_GOOD);
     cairo_matrix_t m;
     cairo_matrix_init_scale(&m, 1.0 / static_cast<double>(scale), 1.0 / static_cast<double>(scale));
     cairo_matrix_translate(&m, -ox, -oy);
@@ -361,11 +483,13 @@ void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
     const int y0 = static_cast<int>(std::floor(r.y)), y1 = static_cast<int>(std::ceil(r.y + r.h));
     const double x0 = std::floor(r.x), x1 = std::ceil(r.x + r.w);
     const bool opaque = top.a >= 1 && bottom.a >= 1;
+    constexpr int kRows = 3;
+    auto band_colour = [&](int y) {
+        return Color::lerp(top, bottom, std::clamp((static_cast<float>(y) + kRows / 2.f - r.y) / r.h, 0.f, 1.f));
+    };
     auto bands = [&](cairo_t* cr, double dx, double dy) {
-        constexpr int kRows = 3;
         for (int y = y0; y < y1; y += kRows) {
-            const float t = std::clamp((static_cast<float>(y) + kRows / 2.f - r.y) / r.h, 0.f, 1.f);
-            const Color c = Color::lerp(top, bottom, t);
+            const Color c = band_colour(y);
             cairo_set_source_rgba(cr, std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f),
                                   std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f));
             cairo_rectangle(cr, x0 + dx, y + dy, x1 - x0, std::min(kRows, y1 - y));
@@ -376,8 +500,26 @@ void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
         bands(cr_, 0, 0);
         return;
     }
-    // Opaque bands replace what is under them, so the picture does not depend on it: the same gradient
-    // (a sky, every frame) is drawn once into a picture of its own and then copied.
+    // Opaque bands replace what is under them: written straight into the pixels drawn into, one colour a
+    // band, without reading what was there.
+    DirectPixels d;
+    if (direct_pixels(d)) {
+        auto held = [](double v, int lo, int hi) { return static_cast<int>(std::clamp(v, double(lo), double(hi))); };
+        const int left = held(x0 + d.mx, d.box.x0, d.box.x1), right = held(x1 + d.mx, d.box.x0, d.box.x1);
+        // Only the bands that reach the rows drawn into, from the first of them.
+        const long top_row = static_cast<long>(d.box.y0) - d.my, end_row = static_cast<long>(d.box.y1) - d.my;
+        const long first = top_row > y0 ? y0 + (top_row - y0) / kRows * kRows : y0;
+        for (long y = first; y < std::min<long>(y1, end_row) && left < right; y += kRows) {
+            const std::uint32_t pixel = blend::Solid(band_colour(static_cast<int>(y))).pixel;
+            const long from = std::max(y, top_row), to = std::min({y + kRows, static_cast<long>(y1), end_row});
+            for (long row = from; row < to; ++row)
+                blend::fill_pixels(d.row(static_cast<int>(row + d.my)) + left, right - left, pixel);
+        }
+        wrote(d, {left, y0 + d.my, right, y1 + d.my});
+        return;
+    }
+    // Else the picture does not depend on what is under the bands: the same gradient (a sky, every frame)
+    // is drawn once into a picture of its own and then copied.
     const int w = static_cast<int>(x1 - x0), h = y1 - y0;
     Gradient key{x0, static_cast<double>(y0), w, h, r, top, bottom};
     if (!gradient_.surface || !(gradient_ == key)) {
@@ -411,6 +553,7 @@ CairoPainter::Cached* CairoPainter::image_surface(const ImageData& img, Color ti
     std::uint8_t* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
     const std::uint32_t tr = (rgb >> 16) & 0xff, tg = (rgb >> 8) & 0xff, tb = rgb & 0xff;
+    bool opaque = true;
     for (int y = 0; y < img.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         const std::uint8_t* in =
@@ -418,12 +561,13 @@ CairoPainter::Cached* CairoPainter::image_surface(const ImageData& img, Color ti
         for (int x = 0; x < img.width; ++x, in += 4) {
             // Tinted (multiplied) and premultiplied, rounded to the nearest value.
             const std::uint32_t a = in[3];
+            opaque = opaque && a == 255;
             auto ch = [&](std::uint32_t v, std::uint32_t t) { return (v * t * a + 32512) / 65025; };
             row[x] = a << 24 | ch(in[0], tr) << 16 | ch(in[1], tg) << 8 | ch(in[2], tb);
         }
     }
     cairo_surface_mark_dirty(s);
-    return &images_.emplace(key, Cached{s, img.width, img.height, frame_}).first->second;
+    return &images_.emplace(key, Cached{s, img.width, img.height, frame_, opaque}).first->second;
 }
 
 void CairoPainter::draw_image(const ImageData& img, Rect dst, float rotation_deg, Color tint, bool flip_x) {
@@ -741,6 +885,8 @@ void CairoPainter::end_frame() {
             ++it;
         }
     }
+    for (auto it = shapes_.begin(); it != shapes_.end();)
+        it = frame_ - it->second.last_used > 30 ? shapes_.erase(it) : std::next(it);
     for (auto it = stacks_.begin(); it != stacks_.end();) {
         if (frame_ - it->second.picture.last_used > 300) {
             cairo_surface_destroy(it->second.picture.surface);

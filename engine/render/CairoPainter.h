@@ -9,6 +9,7 @@
 
 #include "engine/render/FontSet.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PolygonCoverage.h"
 
 struct SDL_Surface;
 typedef struct _cairo cairo_t;
@@ -73,6 +74,7 @@ private:
         cairo_surface_t* surface = nullptr;
         int w = 0, h = 0;
         std::uint64_t last_used = 0;
+        bool opaque = false;  // every pixel's alpha whole
     };
     void set_colour(Color c);
     // The output picture, its drawing context and the SDL surface over its pixels.
@@ -86,9 +88,31 @@ private:
     // at the same place within a pixel was filled in an earlier frame; true when it was drawn.
     using Trace = void (*)(cairo_t*, const std::vector<Vec2>&, Vec2 shift);
     bool fill_cached(char kind, const std::vector<Vec2>& points, Trace trace, Color c);
-    // Fills a circle straight into the pixels drawn into (the output's or a kept picture's), each edge pixel
-    // covered by how far its centre lies inside the edge; false (nothing drawn) when drawing transformed.
+    // The pixels drawn into (the output's or a kept picture's) when a fill can write them straight: an
+    // ARGB32 image drawn into moved by whole pixels only. Flushed for writing; `box` is where the fill may
+    // write (the image within the clip rectangle), in the image's pixels.
+    struct DirectPixels {
+        cairo_surface_t* surface = nullptr;
+        std::uint8_t* data = nullptr;
+        int stride = 0;
+        int mx = 0, my = 0;  // where output pixel (0, 0) lies in the image
+        PixelBox box;
+        std::uint32_t* row(int y) const {
+            return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        }
+    };
+    bool direct_pixels(DirectPixels& out);
+    // Tells Cairo which pixels of the image a fill wrote.
+    static void wrote(const DirectPixels& d, PixelBox touched);
+    // Fills a circle straight into the pixels drawn into, each edge pixel covered by how far its centre
+    // lies inside the edge; false (nothing drawn) when drawing transformed.
     bool fill_circle_direct(Vec2 center, float radius, Color c);
+    // Fills an outline (or a list of triangles) by the non-zero rule straight into the pixels drawn into,
+    // through the engine's scan converter; false (nothing drawn) when drawing transformed.
+    bool fill_direct(const std::vector<Vec2>& pts, bool triangles, Color c);
+    // The same with a repeating picture sampled at the nearest texel (for scales near one texel a
+    // pixel); false when it does not qualify.
+    bool fill_tiled_direct(const std::vector<Vec2>& pts, const Cached& tile, Vec2 origin, float scale);
 
     int width_, height_;
     std::uint8_t* outside_pixels_ = nullptr;  // the outside pixels drawn into, if any
@@ -142,6 +166,13 @@ private:
         bool recurring = false;
     };
     std::unordered_map<std::string, Mask> masks_;
+    // The coverage of shapes filled straight into the pixels, kept the same way.
+    struct KeptShape {
+        KeptCoverage coverage;
+        std::uint64_t last_used = 0;
+        bool recurring = false;
+    };
+    std::unordered_map<std::string, KeptShape> shapes_;
     // The last opaque vertical gradient, drawn at its place within its own picture.
     struct Gradient {
         double x = 0, y = 0;
@@ -167,6 +198,8 @@ private:
     std::uint64_t drawing_key_ = 0;
     Kept drawing_;
     void composite(const Kept& k);
+    PolygonCoverage coverage_;
+    std::vector<int> columns_;  // a tiled fill's texel column for each output column
     FontSet fonts_;
 };
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/render/CairoPainter.h"
+#include "tests/engine/cairo_reference.h"
 
 using engine::CairoPainter;
 using engine::Color;
@@ -45,25 +46,15 @@ TEST(RenderCircle, FilledStraightIntoThePixelsAsCairoFillsThePath) {
         painter.fill_circle(c.center, c.radius, c.color);
         painter.end_frame();
 
-        cairo_surface_t* ref = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
-        cairo_t* cr = cairo_create(ref);
-        cairo_set_source_rgba(cr, back.r, back.g, back.b, back.a);
-        cairo_paint(cr);
-        if (c.clipped) {
-            cairo_rectangle(cr, clip.x, clip.y, clip.w, clip.h);
-            cairo_clip(cr);
-        }
-        cairo_set_source_rgba(cr, c.color.r, c.color.g, c.color.b, c.color.a);
-        cairo_arc(cr, c.center.x, c.center.y, c.radius, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(ref);
+        test_support::CairoReference ref(kW, kH, back, c.clipped ? &clip : nullptr);
+        cairo_set_source_rgba(ref.cr, c.color.r, c.color.g, c.color.b, c.color.a);
+        cairo_arc(ref.cr, c.center.x, c.center.y, c.radius, 0, 2 * M_PI);
+        cairo_fill(ref.cr);
 
         int worst = 0, drawn = 0;
         for (int y = 0; y < kH; ++y) {
             const std::uint8_t* a = painter.pixels() + static_cast<std::ptrdiff_t>(y) * painter.stride();
-            const std::uint8_t* b =
-                cairo_image_surface_get_data(ref) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(ref);
+            const std::uint8_t* b = ref.pixels() + static_cast<std::ptrdiff_t>(y) * ref.stride();
             const std::uint8_t* a0 = painter.pixels();
             for (int x = 0; x < kW; ++x) {
                 int off = 0;
@@ -75,7 +66,6 @@ TEST(RenderCircle, FilledStraightIntoThePixelsAsCairoFillsThePath) {
                 drawn += changed > 8;
             }
         }
-        cairo_surface_destroy(ref);
         EXPECT_LE(worst, 24) << "channel steps apart at the worst pixel";
         EXPECT_GT(drawn, 20) << "the circle was drawn";
     }
