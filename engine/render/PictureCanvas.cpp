@@ -75,11 +75,13 @@ std::shared_ptr<ImageData> PictureCanvas::image() const {
         for (; x + 4 <= w; x += 4) {
             Pixels4 v;
             std::memcpy(&v, in + x * 4, sizeof v);
-            const Pixels4 a = v >> 24;
-            const Pixels4 partly = (a != 0u) & (a != 255u);
+            // (a + 1) & 0xfe is 0 for an alpha of 0 or 255 alone.
+            const Pixels4 partly = ((v >> 24) + 1u) & 0xfeu;
+            std::uint64_t halves[2];
+            std::memcpy(halves, &partly, sizeof halves);
             v = to_rgba_order(v);
             std::memcpy(out + x * 4, &v, sizeof v);
-            if (partly[0] | partly[1] | partly[2] | partly[3])
+            if (halves[0] | halves[1])
                 for (int k = 0; k < 4; ++k) unpremultiply(out + (x + k) * 4);
         }
         for (; x < w; ++x) {
