@@ -899,6 +899,7 @@ void Physics2D::dispatch_events() {
         GameObject* g = self->game_object();
         if (!g || !g->active_in_hierarchy()) return;
         std::vector<Ref<Component>> targets;
+        targets.reserve(g->components().size());
         for (auto& c : g->components()) targets.emplace_back(c.get());
         Collision2D col;
         if (!trigger) {

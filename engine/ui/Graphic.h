@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -56,6 +57,10 @@ public:
     void add_outline(Color c, Vec2 offset = {1, -1});
     void add_shadow(Color c, Vec2 offset = {1, -1});
     void clear_effects() { effects_.clear(); }
+    // Recolours one effect where it stands (an index past the last effect changes nothing).
+    void set_effect_color(std::size_t index, Color c) {
+        if (index < effects_.size()) effects_[index].color = c;
+    }
 
     RectTransform* rect_transform() const;
     // The colour as drawn: colour x tint x group alpha, alpha clamped to [0, 1].

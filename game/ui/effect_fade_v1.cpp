@@ -31,19 +31,11 @@ engine::Color effect_color(const engine::GameObject* obj, int index) {
     return obj->get_component<engine::Text>()->effects()[static_cast<size_t>(index)].color;
 }
 
-// Text effects are set whole, so the list is rebuilt with one colour changed.
+// One colour of a text effect changes; its kind, offset and place in the list stay.
 void set_effect_color(engine::GameObject* obj, int index, engine::Color c) {
     auto* text = obj->get_component<engine::Text>();
     if (!text || index >= static_cast<int>(text->effects().size())) return;
-    std::vector<engine::TextEffect> effects = text->effects();
-    effects[static_cast<size_t>(index)].color = c;
-    text->clear_effects();
-    for (const auto& e : effects) {
-        if (e.kind == engine::TextEffect::Kind::Outline)
-            text->add_outline(e.color, e.offset);
-        else
-            text->add_shadow(e.color, e.offset);
-    }
+    text->set_effect_color(static_cast<size_t>(index), c);
 }
 
 }  // namespace
