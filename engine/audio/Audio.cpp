@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -217,10 +218,11 @@ void Audio::stop_voice(unsigned voice) {
 
 void Audio::on_end_frame() {
     const TimeState& ts = Engine::instance().time_state();
-    // Copy: advancing may not add sources, but be safe against it.
-    std::vector<AudioSource*> sources = AudioSource::all();
-    for (AudioSource* s : sources) {
-        // A source that plays nothing has nothing to advance or to update (most of a race's sources).
+    // Only the sources that started a voice: a source that plays nothing has nothing to advance or to
+    // update (most of a race's sources). By index: advancing adds no source, but the list is read afresh.
+    std::vector<AudioSource*>& sources = AudioSource::sounding();
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        AudioSource* s = sources[i];
         if (!s->playing_ && s->one_shots_.empty()) continue;
         s->advance(ts.unscaled_delta_time, ts.frame_count);
         if (!device_) continue;
@@ -228,6 +230,13 @@ void Audio::on_end_frame() {
         for (auto& v : s->one_shots_)
             if (v.handle) update_voice(v.handle, s->one_shot_gain(v), s->pitch_, false);
     }
+    sources.erase(std::remove_if(sources.begin(), sources.end(),
+                                 [](AudioSource* s) {
+                                     if (s->playing_ || !s->one_shots_.empty()) return false;
+                                     s->listed_sounding_ = false;
+                                     return true;
+                                 }),
+                  sources.end());
 }
 
 }  // namespace engine

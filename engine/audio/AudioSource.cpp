@@ -19,6 +19,17 @@ std::uint64_t current_frame() { return Engine::exists() ? Engine::instance().fra
 
 const std::vector<AudioSource*>& AudioSource::all() { return registry(); }
 
+std::vector<AudioSource*>& AudioSource::sounding() {
+    static std::vector<AudioSource*> s;
+    return s;
+}
+
+void AudioSource::note_sounding() {
+    if (listed_sounding_) return;
+    listed_sounding_ = true;
+    sounding().push_back(this);
+}
+
 AudioSource::AudioSource() { registry().push_back(this); }
 
 AudioSource::AudioSource(const AudioSource& o)
@@ -37,6 +48,10 @@ AudioSource::~AudioSource() {
     for (auto& v : one_shots_) release_voice(v);
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    if (listed_sounding_) {
+        auto& s = sounding();
+        s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    }
 }
 
 void AudioSource::release_voice(Voice& v) {
@@ -72,6 +87,7 @@ void AudioSource::play() {
     if (!clip_ || !is_active_and_enabled()) return;
     release_voice(main_);
     playing_ = true;
+    note_sounding();
     paused_ = false;
     position_ = 0;
     main_ = Voice{clip_, 0, 1, 0, current_frame()};
@@ -115,6 +131,7 @@ void AudioSource::play_one_shot(std::shared_ptr<AudioClip> c, float volume_scale
     if (Audio* a = Audio::current(); a && a->has_device())
         v.handle = a->start_voice(*this, *v.clip, false, one_shot_gain(v), pitch_);
     one_shots_.push_back(std::move(v));
+    note_sounding();
 }
 
 bool AudioSource::is_playing() const { return !paused_ && (playing_ || !one_shots_.empty()); }

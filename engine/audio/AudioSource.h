@@ -74,12 +74,18 @@ public:
     float main_gain() const;
     float one_shot_gain(const Voice& v) const;
 
-    // Every live audio source (the audio subsystem walks it each frame).
+    // Every live audio source.
     static const std::vector<AudioSource*>& all();
 
 private:
     friend class Audio;
     void release_voice(Voice& v);
+    // The sources that started a voice since they were last found silent, in the order they started: the
+    // audio subsystem walks only these each frame (most sources of a race play nothing), and drops the
+    // silent ones.
+    static std::vector<AudioSource*>& sounding();
+    void note_sounding();
+    bool listed_sounding_ = false;
     std::shared_ptr<AudioClip> clip_;
     float volume_ = 1;
     float pitch_ = 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -93,6 +94,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* game_object_ = nullptr;
+    std::size_t engine_slot_ = 0;  // its index in the engine's component list
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -164,6 +164,7 @@ void Engine::move_root_to_end(GameObject* obj) {
 }
 
 void Engine::register_component(Component* c) {
+    c->engine_slot_ = components_.size();
     components_.push_back(c);
     ++structure_version_;
 }
@@ -281,7 +282,7 @@ void Engine::flush_destroys() {
             }
             for (auto& s : subsystems_) s->on_object_destroyed(*g);
         }
-        drop_doomed();
+        drop_doomed(comps);
         for (Component* c : comps) {
             GameObject* g = c->game_object_;
             if (!g || g->destroy_pending_) continue;
@@ -322,12 +323,16 @@ void Engine::flush_destroys() {
             for (GameObject* g : sub) doomed.push_back(g);
         }
         if (doomed.empty()) continue;
+        std::vector<Component*> doomed_components;
         for (GameObject* g : doomed) {
             for (auto& s : subsystems_) s->on_object_destroyed(*g);
-            for (auto& c : g->components_) c->destroy_pending_ = true;  // also those added by callbacks
+            for (auto& c : g->components_) {
+                c->destroy_pending_ = true;  // also those added by callbacks
+                doomed_components.push_back(c.get());
+            }
             g->components_changed();
         }
-        drop_doomed();
+        drop_doomed(doomed_components);
         std::sort(doomed.begin(), doomed.end());
         // Children are deleted before their parents so nothing points at freed transforms meanwhile.
         for (GameObject* g : doomed) g->transform_->children_.clear();
@@ -339,13 +344,33 @@ void Engine::flush_destroys() {
     }
 }
 
-void Engine::drop_doomed() {
+void Engine::drop_doomed(const std::vector<Component*>& list) {
+    // Each component knows its slot, so the long list of every component is not walked per destroy; it is
+    // compacted, in order, once a quarter of it is empty or when it is next read from outside.
+    for (Component* c : list) {
+        if (!c || !c->destroy_pending_) continue;
+        if (c->engine_slot_ < components_.size() && components_[c->engine_slot_] == c) {
+            components_[c->engine_slot_] = nullptr;
+            ++null_components_;
+        }
+    }
+    if (null_components_ > 64 && null_components_ * 4 > components_.size()) compact_components();
     auto doomed = [](Component* c) { return !c || c->destroy_pending_; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), doomed), components_.end());
     for (auto& list : phase_lists_) list.erase(std::remove_if(list.begin(), list.end(), doomed), list.end());
     for (auto& q : start_queue_)
         if (q && q->destroy_pending_) q = nullptr;
     ++structure_version_;
+}
+
+void Engine::compact_components() const {
+    std::size_t w = 0;
+    for (Component* c : components_) {
+        if (!c) continue;
+        c->engine_slot_ = w;
+        components_[w++] = c;
+    }
+    components_.resize(w);
+    null_components_ = 0;
 }
 
 GameObject* Engine::clone_object(const GameObject* original, Transform* parent) {
@@ -441,7 +466,9 @@ void Engine::stop_routines_of(const Component* owner) {
 void Engine::run_routines(bool eof) {
     size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
-        auto st = routines_[i];
+        // The list keeps every state alive until the end of the frame (a routine started meanwhile only
+        // adds to it), so no count of owners is taken here.
+        RoutineState* st = routines_[i].get();
         if (st->done || st->stopped || st->running) continue;
         bool later = time_.frame_count > st->frame;
         bool ready = false;

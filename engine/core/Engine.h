@@ -111,8 +111,16 @@ public:
     GameObject* create_object(const std::string& name, Transform* parent, Scene* scene);
     void destroy_object(GameObject* obj);
     void destroy_component(Component* c);
-    const std::vector<Component*>& live_components() const { return components_; }
+    // Every registered component in creation order. Destroyed ones leave null slots that are closed here,
+    // when the list is next read, rather than at each destroy.
+    const std::vector<Component*>& live_components() const {
+        if (null_components_ > 0) compact_components();
+        return components_;
+    }
     std::vector<GameObject*> root_objects() const;
+    // Every object in creation order (roots are those without a parent), without making a list: for
+    // look-ups that stop at the first match. Creating or destroying objects while walking it is not allowed.
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::vector<GameObject*> all_objects() const;
 
     // Subsystems.
@@ -169,8 +177,9 @@ private:
     template <class F>
     void for_each_live(F&& f, int phase);
     static bool Component::*const kPhaseSkip[frame_phase::kCount];
-    // Drops every component marked for destruction from the engine's lists (before it is deleted).
-    void drop_doomed();
+    // Drops the given components, marked for destruction, from the engine's lists (before they are
+    // deleted). Their slots in the component list go null and the list is compacted once enough are.
+    void drop_doomed(const std::vector<Component*>& doomed);
     void run_routines(bool end_of_frame);
     void flush_destroys();
     void perform_scene_load(const std::string& name);
@@ -184,7 +193,10 @@ private:
     static inline Engine* current_ = nullptr;
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    // Mutable so that reading the list can close the null slots destroyed components leave.
+    mutable std::vector<Component*> components_;
+    mutable std::size_t null_components_ = 0;
+    void compact_components() const;
     std::vector<Component*> start_queue_;  // enabled since their last start check, start not yet run
     // Per phase (fixed update, update, late update) the enabled components that may still need it; one found
     // not to override the phase, or disabled since, leaves its list (it comes back when enabled again).

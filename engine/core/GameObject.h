@@ -70,21 +70,10 @@ public:
     template <class T>
     std::vector<T*> get_components() const {
         using Bare = std::remove_cv_t<T>;
-        const void* key = component_type_key<Bare>();
-        const ListEntry* kept = nullptr;
-        for (const ListEntry& e : list_lookups_)
-            if (e.key == key) kept = &e;
-        if (!kept) {
-            ListEntry made{key, {}};
-            for (auto& c : components_)
-                if (!c->destroy_pending_)
-                    if (auto* t = dynamic_cast<Bare*>(c.get())) made.found.push_back(t);
-            list_lookups_.push_back(std::move(made));
-            kept = &list_lookups_.back();
-        }
+        const std::vector<void*>& kept = kept_components<Bare>();
         std::vector<T*> out;
-        out.reserve(kept->found.size());
-        for (void* t : kept->found) out.push_back(static_cast<Bare*>(t));
+        out.reserve(kept.size());
+        for (void* t : kept) out.push_back(static_cast<Bare*>(t));
         return out;
     }
     // Depth first, this object first; inactive objects only with include_inactive.
@@ -144,10 +133,29 @@ private:
         const void* key;
         std::vector<void*> found;  // every T*, in order
     };
+    // Every live component that is a T (a bare type), as get_components answers, kept until the
+    // components change.
+    template <class Bare>
+    const std::vector<void*>& kept_components() const {
+        const void* key = component_type_key<Bare>();
+        const ListEntry* kept = nullptr;
+        for (const ListEntry& e : list_lookups_)
+            if (e.key == key) kept = &e;
+        if (!kept) {
+            ListEntry made{key, {}};
+            for (auto& c : components_)
+                if (!c->destroy_pending_)
+                    if (auto* t = dynamic_cast<Bare*>(c.get())) made.found.push_back(t);
+            list_lookups_.push_back(std::move(made));
+            kept = &list_lookups_.back();
+        }
+        return kept->found;
+    }
     template <class T>
     void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
         if (!include_inactive && !active_in_hierarchy_) return;
-        for (auto* t : get_components<T>()) out.push_back(t);
+        using Bare = std::remove_cv_t<T>;
+        for (void* t : kept_components<Bare>()) out.push_back(static_cast<Bare*>(t));
         for (Transform* ch : transform_->children())
             ch->game_object()->template collect_in_children<T>(out, include_inactive);
     }

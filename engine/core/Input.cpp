@@ -1,6 +1,7 @@
 #include "engine/core/Input.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 
@@ -90,6 +91,7 @@ void Input::release_axis(const void* owner) {
 }
 
 float Input::held_axis(const std::string& name) const {
+    if (holds_.empty()) return 0;
     float v = 0;
     for (const AxisHold& h : holds_)
         if (h.axis == name) v += h.value;
@@ -97,6 +99,12 @@ float Input::held_axis(const std::string& name) const {
 }
 
 namespace {
+// Whether an axis name is the given one: lengths first, then the letters with a compare of known size
+// that the compiler does in place (several axis reads a frame).
+template <std::size_t N>
+bool is_axis(const std::string& name, const char (&axis)[N]) {
+    return name.size() == N - 1 && std::memcmp(name.data(), axis, N - 1) == 0;
+}
 float step_axis(float value, float target, float dt) {
     constexpr float sensitivity = 3.f;
     constexpr float gravity = 3.f;
@@ -173,13 +181,13 @@ void Input::consume_pointers() {
 }
 
 float Input::key_axis(const std::string& name) const {
-    if (name == "Horizontal") {
+    if (is_axis(name, "Horizontal")) {
         float v = 0;
         if (held(Key::Right) || held(Key::D)) v += 1;
         if (held(Key::Left) || held(Key::A)) v -= 1;
         return v;
     }
-    if (name == "Vertical") {
+    if (is_axis(name, "Vertical")) {
         float v = 0;
         if (held(Key::Up) || held(Key::W)) v += 1;
         if (held(Key::Down) || held(Key::S)) v -= 1;
@@ -194,8 +202,8 @@ float Input::axis_raw_value(const std::string& name) const {
 
 float Input::axis_value(const std::string& name) const {
     float keys = 0;
-    if (name == "Horizontal") keys = horizontal_;
-    if (name == "Vertical") keys = vertical_;
+    if (is_axis(name, "Horizontal")) keys = horizontal_;
+    if (is_axis(name, "Vertical")) keys = vertical_;
     return math::clamp(keys + held_axis(name), -1.f, 1.f);
 }
 

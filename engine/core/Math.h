@@ -113,6 +113,8 @@ inline float move_towards(float cur, float target, float max_delta) {
 }
 // Wraps an angle in degrees to (-180, 180].
 inline float delta_angle(float from, float to) {
+    // Already in range: the remainder would be the very same number (it is exact), so it is not taken.
+    if (const float e = to - from; e > -180.f && e <= 180.f) return e;
     float d = std::fmod(to - from, 360.f);
     if (d > 180.f) d -= 360.f;
     if (d <= -180.f) d += 360.f;
@@ -120,6 +122,7 @@ inline float delta_angle(float from, float to) {
 }
 // Normalises an angle to [0, 360), the form an engine's euler angles report.
 inline float wrap360(float a) {
+    if (a >= 0.f && a < 360.f) return a;  // as the exact remainder would leave it
     float r = std::fmod(a, 360.f);
     if (r < 0) r += 360.f;
     return r;

@@ -57,7 +57,17 @@ Vec3 Transform::inverse_transform_point(Vec3 world) const {
 
 Vec3 Transform::position() const {
     if (!parent_) return local_position_;
-    return parent_->transform_point(local_position_);
+    if (world_position_at_ == 0 || chain_changed_since(world_position_at_)) {
+        world_position_ = parent_->transform_point(local_position_);
+        world_position_at_ = change_clock_;
+    }
+    return world_position_;
+}
+
+float Transform::position_z() const {
+    float z = local_position_.z;
+    for (const Transform* t = parent_; t; t = t->parent_) z = z * t->local_scale_.z + t->local_position_.z;
+    return z;
 }
 
 void Transform::set_position(Vec3 p) {
@@ -69,7 +79,12 @@ void Transform::set_position(Vec3 p) {
 }
 
 float Transform::rotation_raw() const {
-    return parent_ ? parent_->rotation_raw() + local_rotation_ : local_rotation_;
+    if (!parent_) return local_rotation_;
+    if (world_rotation_at_ == 0 || chain_changed_since(world_rotation_at_)) {
+        world_rotation_ = parent_->rotation_raw() + local_rotation_;
+        world_rotation_at_ = change_clock_;
+    }
+    return world_rotation_;
 }
 
 float Transform::rotation() const { return math::wrap360(rotation_raw()); }

@@ -61,12 +61,22 @@ public:
     // watched clock, so while that clock stands still none of them moved, whatever else did. Watching
     // lasts as long as the transform.
     static std::uint64_t watched_change_clock() { return watched_change_clock_; }
+    // The tick of the latest change of scale or parent of any transform (0: none yet).
+    static std::uint64_t last_reshape() { return last_reshape_; }
     // Watches this transform and every one above it.
     void watch_chain() {
         for (Transform* t = this; t; t = t->parent_) t->watched_ = true;
     }
+    // A second, separate watch for the transforms between a collider and the body it rides on (this one
+    // and those above it, up to but not including `until`): their changes tick the ride clock.
+    static std::uint64_t ride_change_clock() { return ride_change_clock_; }
+    void watch_ride(const Transform* until) {
+        for (Transform* t = this; t && t != until; t = t->parent_) t->ride_watched_ = true;
+    }
 
     Vec3 position() const;
+    // position().z alone: the depth is worked out level by level apart from x and y, with the same steps.
+    float position_z() const;
     void set_position(Vec3 p);
     // World rotation in degrees, normalised to [0, 360) like an engine's euler angle z.
     float rotation() const;
@@ -109,17 +119,22 @@ private:
     void mark_changed() {
         changed_at_ = ++change_clock_;
         if (watched_) ++watched_change_clock_;
+        if (ride_watched_) ++ride_change_clock_;
     }
     // A change of scale or parent (or a new transform): also stamps reshaped_at_.
     void mark_reshaped() {
         mark_changed();
         reshaped_at_ = changed_at_;
+        last_reshape_ = changed_at_;
     }
     inline static std::uint64_t change_clock_ = 0;
+    inline static std::uint64_t last_reshape_ = 0;
+    inline static std::uint64_t ride_change_clock_ = 0;
     inline static std::uint64_t watched_change_clock_ = 0;
     std::uint64_t changed_at_ = 0;
     std::uint64_t reshaped_at_ = 0;
     bool watched_ = false;
+    bool ride_watched_ = false;
     bool refused_ = false;
     Vec3 local_position_{};
     float local_rotation_ = 0;
@@ -134,6 +149,12 @@ private:
     };
     mutable Turn turn_, inverse_turn_;
     static Vec2 rotate_cached(Vec2 v, float deg, Turn& cache);
+    // The world position and raw rotation of a transform under a parent, as last computed, and the tick of
+    // the change clock then (0: never): they hold while no transform on the chain changed after that tick,
+    // and are the very numbers computing them again would give.
+    mutable Vec3 world_position_{};
+    mutable float world_rotation_ = 0;
+    mutable std::uint64_t world_position_at_ = 0, world_rotation_at_ = 0;
 };
 
 }  // namespace engine

@@ -120,6 +120,8 @@ private:
     unsigned version_ = 1;
     unsigned built_version_ = 0;
     std::uint64_t synced_at_ = 0;  // transform clock when the world last matched this collider
+    // Last looked at as riding its body as built (what lies between them watched for moves).
+    bool rides_body_ = false;
     // The world this component joined when it was made (null when none was running, or once it is gone)
     // and its slot in that world's registry.
     Physics2D* world_ = nullptr;

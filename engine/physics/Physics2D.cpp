@@ -172,9 +172,11 @@ struct Physics2D::Listener : public b2ContactListener, public b2DestructionListe
             va = fa->GetBody()->GetLinearVelocityFromWorldPoint(at);
             vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(at);
             e.relative_velocity = from_b2(vb - va);
-            for (int i = 0; i < n; ++i) e.points.push_back({from_b2(wm.points[i]), from_b2(wm.normal)});
+            static_assert(b2_maxManifoldPoints <= 2, "a contact event holds two points");
+            for (int i = 0; i < n && i < 2; ++i)
+                e.points[static_cast<std::size_t>(e.point_count++)] = {from_b2(wm.points[i]), from_b2(wm.normal)};
         }
-        owner->push_event(std::move(e));
+        owner->push_event(e);
     }
     void BeginContact(b2Contact* c) override { contact(c, true); }
     void EndContact(b2Contact* c) override { contact(c, false); }
@@ -239,6 +241,9 @@ void Physics2D::drop_world() {
     pair_counts_.clear();
     changed_colliders_.clear();
     unsettled_.clear();
+    live_bodies_.clear();
+    live_bodies_valid_ = false;
+    masses_dirty_ = false;
     body_owners_.clear();
     body_owners_version_ = 0;
     settings_changed_ = false;
@@ -300,20 +305,24 @@ b2Body* Physics2D::create_body_for(Rigidbody2D& rb) {
     rebuilt_ = true;
     rb.mass_dirty_ = true;
     rb.apply_mass();
+    masses_dirty_ = true;
     return rb.body_;
 }
 
-void Physics2D::push_event(ContactEvent e) {
-    auto key = e.a < e.b ? std::make_pair(e.a, e.b) : std::make_pair(e.b, e.a);
-    int& n = pair_counts_[key];
+void Physics2D::push_event(const ContactEvent& e) {
+    const ColliderPair key = e.a < e.b ? std::make_pair(e.a, e.b) : std::make_pair(e.b, e.a);
+    auto it = std::lower_bound(pair_counts_.begin(), pair_counts_.end(), key,
+                               [](const auto& entry, const ColliderPair& k) { return entry.first < k; });
+    if (it == pair_counts_.end() || it->first != key) it = pair_counts_.insert(it, {key, 0});
+    int& n = it->second;
     if (e.begin) {
-        if (++n == 1) events_.push_back(std::move(e));
+        if (++n == 1) events_.push_back(e);
     } else {
         if (n > 0 && --n == 0) {
-            pair_counts_.erase(key);
-            events_.push_back(std::move(e));
+            pair_counts_.erase(it);
+            events_.push_back(e);
         } else if (n == 0) {
-            pair_counts_.erase(key);
+            pair_counts_.erase(it);
         }
     }
 }
@@ -344,8 +353,10 @@ void Physics2D::destroy_fixtures(Collider2D& c) {
     if (c.fixture_body_) {
         auto fixtures = c.fixtures_;
         for (b2Fixture* f : fixtures) c.fixture_body_->DestroyFixture(f);
-        if (auto* rb = reinterpret_cast<Rigidbody2D*>(c.fixture_body_->GetUserData().pointer))
+        if (auto* rb = reinterpret_cast<Rigidbody2D*>(c.fixture_body_->GetUserData().pointer)) {
             rb->mass_dirty_ = true;
+            masses_dirty_ = true;
+        }
     }
     c.fixtures_.clear();
     c.fixture_body_ = nullptr;
@@ -381,12 +392,11 @@ void Physics2D::release(Collider2D& c) {
     events_.erase(std::remove_if(events_.begin(), events_.end(),
                                  [&](const ContactEvent& e) { return e.a == &c || e.b == &c; }),
                   events_.end());
-    for (auto it = pair_counts_.begin(); it != pair_counts_.end();) {
-        if (it->first.first == &c || it->first.second == &c)
-            it = pair_counts_.erase(it);
-        else
-            ++it;
-    }
+    pair_counts_.erase(std::remove_if(pair_counts_.begin(), pair_counts_.end(),
+                                      [&](const auto& entry) {
+                                          return entry.first.first == &c || entry.first.second == &c;
+                                      }),
+                       pair_counts_.end());
 }
 
 void Physics2D::release(WheelJoint2D& j) {
@@ -462,27 +472,26 @@ void Physics2D::sync() {
         compact(joints);
     }
 
-    for (Rigidbody2D* rb : bodies) {
-        if (!rb->game_object()) continue;
-        if (!live(rb)) {
-            if (rb->body_ && rb->body_->IsEnabled()) rb->body_->SetEnabled(false);
-            continue;
+    // Most bodies of a race are parked (their objects inactive): while nothing was switched on or off and
+    // the hierarchy and the world's objects stayed as they were, only the live ones are looked at.
+    if (quiet && live_bodies_valid_ && key.activation == live_bodies_activation_ &&
+        key.structure == live_bodies_structure_) {
+        for (Rigidbody2D* rb : live_bodies_)
+            if (b2Body* b = rb->ensure_body()) sync_body(*rb, *b);
+    } else {
+        live_bodies_.clear();
+        for (Rigidbody2D* rb : bodies) {
+            if (!rb->game_object()) continue;
+            if (!live(rb)) {
+                if (rb->body_ && rb->body_->IsEnabled()) rb->body_->SetEnabled(false);
+                continue;
+            }
+            live_bodies_.push_back(rb);
+            if (b2Body* b = rb->ensure_body()) sync_body(*rb, *b);
         }
-        b2Body* b = rb->ensure_body();
-        if (!b) continue;
-        bool on = rb->simulated() && rb->enabled();
-        if (b->IsEnabled() != on) b->SetEnabled(on);
-        // A transform moved by the game teleports the body.
-        Transform* t = rb->transform();
-        if (!t->chain_changed_since(rb->pose_synced_at_)) continue;
-        Vec2 p = t->position().xy();
-        float r = t->rotation_raw();
-        if (!same_position(p, {rb->written_pose_.x, rb->written_pose_.y}) ||
-            !same_angle(r, rb->written_pose_.z)) {
-            b->SetTransform(to_b2(p), r * math::deg2rad);
-            rb->written_pose_ = {p.x, p.y, r};
-        }
-        rb->pose_synced_at_ = Transform::change_clock();
+        live_bodies_activation_ = Engine::instance().activation_version();
+        live_bodies_structure_ = Engine::instance().structure_version();
+        live_bodies_valid_ = true;
     }
 
     if (body_owners_version_ != Engine::instance().structure_version()) {
@@ -500,7 +509,17 @@ void Physics2D::sync() {
     if (!quiet) {
         sync_colliders(colliders);
     } else if (changed_colliders_.empty()) {
-        for (Collider2D* c : unsettled_) sync_collider(*c);
+        // Nothing switched, made, gone or reported since the last sync: a collider of a driven vehicle
+        // that rides its body as built needs nothing (the body carried its fixtures).
+        // One that rode at the last look, with no scale or parent changed anywhere and nothing between it
+        // and its body moved since, is not even looked at.
+        const bool steady = !restructured && key.activation == synced_key_.activation;
+        const bool unreshaped = steady && Transform::last_reshape() <= synced_key_.transforms &&
+                                Transform::ride_change_clock() == synced_ride_;
+        for (Collider2D* c : unsettled_) {
+            if (unreshaped && c->rides_body_) continue;
+            if (!steady || !rides_as_built(*c, body_owners_version_)) sync_collider(*c);
+        }
     } else {
         // The changed colliders join the unsettled ones, all in creation order as a full pass takes them:
         // Box2D's results depend on the order its fixtures are made in.
@@ -517,11 +536,14 @@ void Physics2D::sync() {
     }
 
     bool masses_changed = false;
-    for (Rigidbody2D* rb : bodies)
-        if (rb->body_ && rb->mass_dirty_) {
-            rb->apply_mass();
-            masses_changed = true;
-        }
+    if (masses_dirty_) {
+        for (Rigidbody2D* rb : bodies)
+            if (rb->body_ && rb->mass_dirty_) {
+                rb->apply_mass();
+                masses_changed = true;
+            }
+        masses_dirty_ = false;
+    }
 
     // A joint needs a look only when a body came or went, the hierarchy changed, something was switched on
     // or off, a setting was reported, or a mass changed (the spring is tuned from the masses); the motor
@@ -534,6 +556,7 @@ void Physics2D::sync() {
     rebuilt_ = false;
     synced_key_ = sync_key();
     synced_watched_ = Transform::watched_change_clock();
+    synced_ride_ = Transform::ride_change_clock();
     synced_ = true;
 }
 
@@ -546,6 +569,39 @@ void Physics2D::sync_colliders(const std::vector<Collider2D*>& pass) {
         else if (c->game_object())
             c->transform()->watch_chain();
     }
+}
+
+void Physics2D::sync_body(Rigidbody2D& rb, b2Body& b) {
+    bool on = rb.simulated() && rb.enabled();
+    if (b.IsEnabled() != on) b.SetEnabled(on);
+    // A transform moved by the game teleports the body.
+    Transform* t = rb.game_object()->transform();
+    if (!t->chain_changed_since(rb.pose_synced_at_)) return;
+    Vec2 p = t->position().xy();
+    float r = t->rotation_raw();
+    if (!same_position(p, {rb.written_pose_.x, rb.written_pose_.y}) || !same_angle(r, rb.written_pose_.z)) {
+        b.SetTransform(to_b2(p), r * math::deg2rad);
+        rb.written_pose_ = {p.x, p.y, r};
+    }
+    rb.pose_synced_at_ = Transform::change_clock();
+}
+
+bool Physics2D::rides_as_built(Collider2D& c, std::uint64_t body_owners_version) {
+    Rigidbody2D* rb = c.body_cache_.body;
+    if (!rb || c.body_cache_.version != body_owners_version || !rb->body_ || c.own_body_ ||
+        c.fixture_body_ != rb->body_ || c.built_for_ != rb || c.built_version_ != c.version_ || c.fixtures_.empty())
+        return false;
+    GameObject* g = c.game_object();
+    if (!g) return false;
+    Transform* ct = g->transform();
+    if (ct->scale_chain_changed_since(c.synced_at_)) return false;
+    const Transform* bt = rb->game_object()->transform();
+    for (const Transform* t = ct; t && t != bt; t = t->parent())
+        if (t->changed_at() > c.synced_at_) return false;
+    c.synced_at_ = Transform::change_clock();
+    if (ct != bt) ct->watch_ride(bt);
+    c.rides_body_ = true;
+    return true;
 }
 
 bool Physics2D::settled(const Collider2D& c) {
@@ -564,6 +620,7 @@ Rigidbody2D* Physics2D::body_on(const GameObject& g) const {
 }
 
 void Physics2D::sync_collider(Collider2D& c) {
+    c.rides_body_ = false;
     if (!c.game_object()) return;
     if (!live(&c) || !c.enabled()) {
         if (!c.fixtures_.empty() || c.fixture_body_) destroy_fixtures(c);
@@ -664,7 +721,10 @@ void Physics2D::sync_collider(Collider2D& c) {
     c.built_pose_ = pose;
     c.built_scale_ = scale;
     c.built_version_ = c.version_;
-    if (rb) rb->mass_dirty_ = true;
+    if (rb) {
+        rb->mass_dirty_ = true;
+        masses_dirty_ = true;
+    }
 }
 
 void Physics2D::sync_joint(WheelJoint2D& j) {
@@ -760,7 +820,9 @@ void Physics2D::step(double dt) {
 }
 
 void Physics2D::write_transforms() {
-    for (Rigidbody2D* rb : registry_.bodies) {
+    // Right after a sync only the live bodies can be switched on in the world (the others were switched
+    // off by a pass that saw nothing change since), so those are all there is to read.
+    for (Rigidbody2D* rb : live_bodies_valid_ && synced_ ? live_bodies_ : registry_.bodies) {
         if (!rb || !rb->body_ || !rb->body_->IsEnabled() || rb->is_destroy_pending()) continue;
         if (rb->body_->GetType() == b2_staticBody) continue;
         Transform* t = rb->transform();
@@ -780,8 +842,7 @@ void Physics2D::write_transforms() {
             continue;
         }
         float deg = math::wrap360(rb->body_->GetAngle() * math::rad2deg);
-        Vec3 cur = t->position();
-        t->set_position({p.x, p.y, cur.z});
+        t->set_position({p.x, p.y, t->position_z()});
         t->set_rotation(deg);
         rb->written_pose_ = {p.x, p.y, deg};
         // A root transform now holds exactly the written pose; one under a parent is checked again, since
@@ -809,7 +870,10 @@ void Physics2D::dispatch_events() {
             col.other_rigidbody = self->attached_rigidbody();
             col.game_object = other->game_object();
             col.relative_velocity = self_is_a ? e.relative_velocity : -e.relative_velocity;
-            for (auto& [p, n] : e.points) col.contacts.push_back({p, self_is_a ? -n : n, 0.f});
+            for (int i = 0; i < e.point_count; ++i) {
+                const auto& [p, n] = e.points[static_cast<std::size_t>(i)];
+                col.contacts.push_back({p, self_is_a ? -n : n, 0.f});
+            }
         }
         for (auto& ref : targets) {
             Component* c = ref.get();

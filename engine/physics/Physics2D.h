@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -123,10 +124,12 @@ public:
         bool begin = true;
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
-        Vec2 relative_velocity;                     // b's velocity minus a's
-        std::vector<std::pair<Vec2, Vec2>> points;  // point, normal from a to b
+        Vec2 relative_velocity;  // b's velocity minus a's
+        // point, normal from a to b: as many as the contact's manifold holds (at most two)
+        std::array<std::pair<Vec2, Vec2>, 2> points{};
+        int point_count = 0;
     };
-    void push_event(ContactEvent e);
+    void push_event(const ContactEvent& e);
 
 private:
     struct Listener;
@@ -163,7 +166,22 @@ private:
     // looks only at this list.
     std::vector<Collider2D*> unsettled_;
     std::uint64_t synced_watched_ = 0;
+    std::uint64_t synced_ride_ = 0;  // the transforms' ride clock at the last sync
     static bool settled(const Collider2D& c);
+    // A collider on its body's fixtures as built, with nothing between it and the body moved and no scale
+    // changed on its chain since it was last looked at: the world already holds it where it is. Asked only
+    // while no activation, hierarchy, component or collider setting changed since the last sync; stamps it
+    // as looked at, as sync_collider does.
+    static bool rides_as_built(Collider2D& c, std::uint64_t body_owners_version);
+    // The bodies the last full pass found live (active, enabled objects not being destroyed), in registry
+    // order, and what that pass saw: while no activation or hierarchy changed and no Box2D object came or
+    // went, the others are as that pass left them (switched off) and a sync looks only at these.
+    std::vector<Rigidbody2D*> live_bodies_;
+    std::uint64_t live_bodies_activation_ = 0, live_bodies_structure_ = 0;
+    bool live_bodies_valid_ = false;
+    // A body's mass may need applying again (its fixtures changed since the last sync).
+    bool masses_dirty_ = false;
+    void sync_body(Rigidbody2D& rb, b2Body& b);
     // The rigid body of every object that carries one, sorted by object and taken again whenever the
     // hierarchy changes: a collider finds its body by walking up its parents without looking through every
     // component on the way.
@@ -177,7 +195,9 @@ private:
     b2Body* ground_ = nullptr;
     std::vector<ContactEvent> events_;
     // Touching fixture pairs per collider pair: one enter when it rises from 0, one exit when it falls to 0.
-    std::map<std::pair<Collider2D*, Collider2D*>, int> pair_counts_;
+    // Sorted by pair; a few dozen pairs touch at a time, so a flat list costs less than a tree.
+    using ColliderPair = std::pair<Collider2D*, Collider2D*>;
+    std::vector<std::pair<ColliderPair, int>> pair_counts_;
     bool dispatching_ = false;
     double step_seconds_ = 0;
     long steps_timed_ = 0;

@@ -93,27 +93,32 @@ void RectTransform::sync() const {
 void RectTransform::set_anchor_min(Vec2 a) {
     absorb_external_move();
     anchor_min_ = a;
+    shape_changed();
     sync();
 }
 void RectTransform::set_anchor_max(Vec2 a) {
     absorb_external_move();
     anchor_max_ = a;
+    shape_changed();
     sync();
 }
 void RectTransform::set_anchors(Vec2 min, Vec2 max) {
     absorb_external_move();
     anchor_min_ = min;
     anchor_max_ = max;
+    shape_changed();
     sync();
 }
 void RectTransform::set_pivot(Vec2 p) {
     absorb_external_move();
     pivot_ = p;
+    shape_changed();
     sync();
 }
 void RectTransform::set_size_delta(Vec2 s) {
     absorb_external_move();
     size_delta_ = s;
+    shape_changed();
     sync();
 }
 Vec2 RectTransform::anchored_position() const {
@@ -136,6 +141,7 @@ void RectTransform::place(Vec2 anchor, Vec2 size, Vec2 anchored_position, Vec2 p
     pivot_ = pivot;
     size_delta_ = size;
     anchored_ = anchored_position;
+    shape_changed();
     sync();
 }
 void RectTransform::stretch(float left, float bottom, float right, float top) {
@@ -145,6 +151,7 @@ void RectTransform::stretch(float left, float bottom, float right, float top) {
     pivot_ = {0.5f, 0.5f};
     size_delta_ = {-(left + right), -(bottom + top)};
     anchored_ = {(left - right) / 2, (bottom - top) / 2};
+    shape_changed();
     sync();
 }
 
@@ -156,9 +163,18 @@ Vec2 RectTransform::size() const {
 }
 
 Rect RectTransform::rect() const {
-    if (links().root_canvas) return kCanvasRect;
-    Vec2 s = size();
-    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    const std::uint64_t structure = Engine::exists() ? Engine::instance().structure_version() : 0;
+    if (structure != 0 && rect_cache_.structure == structure && rect_cache_.shape == shape_clock_)
+        return rect_cache_.rect;
+    Rect r = kCanvasRect;
+    if (!links().root_canvas) {
+        Vec2 s = size();
+        r = {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    }
+    rect_cache_.structure = structure;
+    rect_cache_.shape = shape_clock_;
+    rect_cache_.rect = r;
+    return r;
 }
 
 std::array<Vec3, 4> RectTransform::world_corners() const {

@@ -91,6 +91,20 @@ private:
     };
     mutable Links links_;
     const Links& links() const;
+
+    // The rectangle as last worked out, and what it was worked out from: the hierarchy version and the
+    // shape clock, which every change of any rectangle's anchors, pivot or size ticks. While both stand,
+    // no rectangle up the chain changed and the answer is the same. A copy works it out afresh.
+    inline static std::uint64_t shape_clock_ = 0;
+    static void shape_changed() { ++shape_clock_; }
+    struct RectCache {
+        std::uint64_t structure = 0, shape = 0;
+        Rect rect{};
+        RectCache() = default;
+        RectCache(const RectCache&) {}
+        RectCache& operator=(const RectCache&) { return *this; }
+    };
+    mutable RectCache rect_cache_;
 };
 
 }  // namespace engine

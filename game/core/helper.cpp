@@ -286,8 +286,10 @@ engine::GameObject* helper::GUI() {
         if (engine::GameObject* g = cache.found.get(); g && !g->is_destroy_pending()) return g;
     }
     engine::GameObject* result = nullptr;
-    for (engine::GameObject* root : e.root_objects()) {
-        if (root->scene() != e.active_scene()) continue;
+    // The roots in creation order, walked in place: the canvas is found among the first objects made.
+    for (const auto& obj : e.objects()) {
+        engine::GameObject* root = obj.get();
+        if (root->transform()->parent() || root->scene() != e.active_scene()) continue;
         if ((result = first_canvas_in(root))) break;
     }
     cache = {&e, e.active_scene(), e.structure_version(), e.activation_version(), result};

@@ -104,8 +104,24 @@ engine::Component* race_run::find_in_scene() { return engine::find_object_of_typ
 
 int GameManager::spawned_count() const { return transform()->child_count(); }
 
+const GameManager::StoredGoals& GameManager::stored_goals() const {
+    const std::uint64_t now = engine::Preferences::change_count();
+    if (!stored_.read || stored_.at != now) {
+        const int map = selected_level();
+        stored_.map = map;
+        stored_.flag = target_flag_index(get_level_stars(map));
+        stored_.best = prefs::get_within_kept(prefs::made_once(prefs::best_distance, map), 0,
+                                              prefs::shown_range::kDistance);
+        stored_.last = prefs::get_within_kept(prefs::made_once(prefs::last_distance, map),
+                                              -prefs::shown_range::kDistance, prefs::shown_range::kDistance);
+        stored_.at = now;
+        stored_.read = true;
+    }
+    return stored_;
+}
+
 engine::GameObject* GameManager::target_flag() const {
-    switch (target_flag_index(get_level_stars(selected_level()))) {
+    switch (stored_goals().flag) {
         case 1:
             return finish_point_1_star.get();
         case 2:
@@ -263,12 +279,14 @@ void GameManager::update() {
     if (is_racing && car_transform) {
         float x = car_x();
         if (engine::Text* label = DistanceTXT.get()) {
-            std::string text = distance_text(x);
+            // The same text as distance_text(x), formatted again only when the whole metres change.
+            const std::string& text = shown_run_.text_for(x);
             if (helper::is_editor()) {
                 float seconds = engine::Time::time() - start_routine_time;
-                text += "\n" + engine::NumberFormat::fixed(x / seconds, 1) + "m/s";
+                label->set_text(text + "\n" + engine::NumberFormat::fixed(x / seconds, 1) + "m/s");
+            } else {
+                label->set_text(text);
             }
-            label->set_text(text);
         }
         race_distance_record::distance = record_distance(x);
     }
@@ -317,11 +335,9 @@ void GameManager::progress_display() {
     const float x = car_x();
     const float f = std::floor(x);
     const float T = target->transform()->position().x;
-    const int map = selected_level();
-    const int B =
-        prefs::get_within_kept(prefs::made_once(prefs::best_distance, map), 0, prefs::shown_range::kDistance);
-    const int L = prefs::get_within_kept(prefs::made_once(prefs::last_distance, map),
-                                    -prefs::shown_range::kDistance, prefs::shown_range::kDistance);
+    const StoredGoals& stored = stored_goals();
+    const int B = stored.best;
+    const int L = stored.last;
     engine::Transform* g = goals.get();
 
     if (engine::Image* bar = progressbarImage.get()) bar->set_fill_amount(f / T);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -141,7 +142,7 @@ private:
         bool made = false;
         std::string text;
     };
-    ShownDistance shown_finish_, shown_best_, shown_last_, shown_fuel_;
+    ShownDistance shown_run_, shown_finish_, shown_best_, shown_last_, shown_fuel_;
     // A part of the goals panel by its path under `goals` ("Finish/DistanceText"), looked up once and kept
     // while it lives: the progress display sets them every frame. Copies look up afresh.
     struct GoalPart {
@@ -154,6 +155,18 @@ private:
         engine::Ref<engine::Transform> found, found_under;
     };
     GoalPart finish_text_, highscore_, highscore_text_, lasttry_, lasttry_text_, fuel_goal_, fuel_text_;
+    // What the store says of the selected map (its map, the flag its stars aim at, its best and last
+    // distance), read again only when the store changes: the frame asks several times. Copies read afresh.
+    struct StoredGoals {
+        StoredGoals() = default;
+        StoredGoals(const StoredGoals&) {}
+        StoredGoals& operator=(const StoredGoals&) { return *this; }
+        bool read = false;
+        std::uint64_t at = 0;
+        int map = 0, flag = 1, best = 0, last = 0;
+    };
+    mutable StoredGoals stored_;
+    const StoredGoals& stored_goals() const;
     void log_map_collect();
     float car_x() const;
 };

@@ -49,8 +49,16 @@ std::optional<float> camera_look_ahead::ground_at(float x, float y) {
     // The vehicle itself is the only solid thing besides the ground that a ray can meet, and it never
     // reaches as far ahead as the look; pickups are not cast for.
     if (!(x >= profile_.front().x && x <= profile_.back().x)) return std::nullopt;
-    auto right = std::upper_bound(profile_.begin(), profile_.end(), x,
-                                  [](float v, engine::Vec2 p) { return v < p.x; });
+    // The first point right of x, as the binary search finds it: the segment found last time when x still
+    // lies in it (its left end at or before x, its right end past x), else searched for.
+    std::size_t& hint = last_right_[look_++ % 2];
+    auto right = profile_.end();
+    if (hint > 0 && hint < profile_.size() && !(x < profile_[hint - 1].x) && x < profile_[hint].x)
+        right = profile_.begin() + static_cast<std::ptrdiff_t>(hint);
+    else
+        right = std::upper_bound(profile_.begin(), profile_.end(), x,
+                                 [](float v, engine::Vec2 p) { return v < p.x; });
+    hint = static_cast<std::size_t>(right - profile_.begin());
     if (right == profile_.end()) --right;
     const engine::Vec2 a = *(right - 1), b = *right;
     const float h = a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -40,6 +41,10 @@ private:
     std::vector<engine::Vec2> profile_;
     bool profile_read_ = false;
     bool profile_usable_ = false;
+    // Where each of the two looks found its segment last (the index of its right end): the look moves a
+    // little each frame, so the segment is usually the same one and the search is left out.
+    std::size_t last_right_[2] = {0, 0};
+    std::size_t look_ = 0;
     void read_profile();
 };
 

@@ -42,6 +42,8 @@ void ground_trigger_v1::start() {
     settle_start_time = engine::Time::time();
     if (auto* rb = get_component<engine::Rigidbody2D>()) rb->set_body_type(engine::RigidbodyType2D::Static);
     race_manager = race_run::find_in_scene();
+    cast_for_ = nullptr;
+    cast_run_ = nullptr;
     is_in_air = false;
     ground_contacts = 0;
 }
@@ -78,8 +80,17 @@ void ground_trigger_v1::fit_trigger_box() {
     box->set_offset(car_bounds.center - transform()->position().xy());
 }
 
+race_run* ground_trigger_v1::manager_run() {
+    engine::Component* c = race_manager.get();
+    if (c != cast_for_) {
+        cast_for_ = c;
+        cast_run_ = dynamic_cast<race_run*>(c);
+    }
+    return cast_run_;
+}
+
 void ground_trigger_v1::flight_check() {
-    if (race_run* gm = race_manager.as<race_run>())
+    if (race_run* gm = manager_run())
         if (gm->is_end_game()) return;
     if (is_in_air) {
         if (!air_noted) {

@@ -14,6 +14,8 @@ class BoxCollider2D;
 
 namespace game {
 
+class race_run;
+
 // On the vehicle's body: holds the vehicle still for its first 0.6 s while it fits a trigger box around the
 // whole vehicle, then tells whether the vehicle is in the air and for how long, and has the game controller
 // pay the airtime bonuses.
@@ -72,6 +74,13 @@ public:
     void flight_check();
 
     static bool is_ground_tag(const engine::Collider2D& c);
+
+private:
+    // race_manager read as a race_run, cast again only when the manager it holds changes (a cast across
+    // the manager's bases is costly and every frame asks).
+    race_run* manager_run();
+    const engine::Component* cast_for_ = nullptr;
+    race_run* cast_run_ = nullptr;
 };
 
 }  // namespace game

@@ -95,6 +95,34 @@ TEST_F(AudioState, RegisteredSoundsAreMadeInTheBackground) {
     }
 }
 
+// A source that fell silent sounds again when played again, one-shots included, and one destroyed while
+// it sounds goes without trouble.
+TEST_F(AudioState, PlayedAgainAfterFallingSilentItSoundsAgain) {
+    AudioSource* s = source(silence("short", 0.05f));
+    s->play();
+    step(6);
+    EXPECT_FALSE(s->is_playing());
+    step(3);
+    s->play();
+    step(2);
+    EXPECT_TRUE(s->is_playing());
+    EXPECT_NEAR(s->time(), 2.f / 60.f, 1e-4f);
+    step(6);
+    EXPECT_FALSE(s->is_playing());
+    s->play_one_shot(silence("blip", 0.05f));
+    EXPECT_TRUE(s->is_playing());
+    step(6);
+    EXPECT_FALSE(s->is_playing());
+    AudioSource* doomed = source();
+    doomed->play();
+    step();
+    destroy(doomed->game_object());
+    step(2);
+    s->play();
+    step();
+    EXPECT_TRUE(s->is_playing());
+}
+
 TEST_F(AudioState, PitchChangesHowLongItSoundsAndIsClamped) {
     struct Case {
         float set, want;

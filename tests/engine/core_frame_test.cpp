@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Math.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -434,4 +439,30 @@ TEST_F(CoreFrame, AComponentWokenBeforeTheFrameDropsItKeepsItsPlace) {
     step();
     EXPECT_EQ(log, (std::vector<std::string>{"a.update", "b.update", "a.late", "b.late"}));
     EXPECT_FALSE(a->resting());
+}
+
+// The angle helpers give, bit for bit, what the remainder formula gives, in range and out of it, at the
+// edges and for values that are no number.
+TEST(CoreMath, AngleWrapsMatchTheRemainderBitForBit) {
+    auto wrap_ref = [](float a) {
+        float r = std::fmod(a, 360.f);
+        if (r < 0) r += 360.f;
+        return r;
+    };
+    auto delta_ref = [](float from, float to) {
+        float d = std::fmod(to - from, 360.f);
+        if (d > 180.f) d -= 360.f;
+        if (d <= -180.f) d += 360.f;
+        return d;
+    };
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float values[] = {0.f,         -0.f,       1e-7f, -1e-7f, 179.99998f, 180.f, 180.00002f, -180.f,
+                            -179.99998f, 359.99997f, 360.f, -360.f, 725.5f,     -725.5f, 1e7f,     -1e7f,
+                            nan,         std::numeric_limits<float>::infinity()};
+    for (float a : values) {
+        EXPECT_EQ(bits(engine::math::wrap360(a)), bits(wrap_ref(a))) << a;
+        for (float b : values)
+            EXPECT_EQ(bits(engine::math::delta_angle(a, b)), bits(delta_ref(a, b))) << a << " " << b;
+    }
 }

@@ -230,4 +230,107 @@ TEST_F(CoreLifecycle, DestroyingAParentDestroysItsChildren) {
     EXPECT_EQ(events, (std::vector<std::string>{"C.disable", "C.destroy"}));
 }
 
+// A world position read before a change of the transform or of one above it is read again after it: the
+// answer is the one a twin hierarchy, never read before, gives.
+struct ChainChange {
+    const char* name;
+    void (*change)(Transform* top, Transform* mid, Transform* leaf, Transform* other);
+};
+
+class CoreTransformChain : public CoreLifecycle, public ::testing::WithParamInterface<ChainChange> {
+protected:
+    struct Chain {
+        Transform *top, *mid, *leaf, *other;
+    };
+    static Chain make(const std::string& tag) {
+        auto* top = GameObject::create(tag + "top")->transform();
+        top->set_position({5, 1, 0.3f});
+        top->set_rotation(30);
+        auto* mid = GameObject::create(tag + "mid", top)->transform();
+        mid->set_local_position({2, 0, -0.7f});
+        mid->set_local_rotation(15);
+        auto* leaf = GameObject::create(tag + "leaf", mid)->transform();
+        leaf->set_local_position({0, 3, 0.1f});
+        auto* other = GameObject::create(tag + "other")->transform();
+        other->set_position({-4, 2, 0});
+        other->set_rotation(-50);
+        return {top, mid, leaf, other};
+    }
+};
+
+TEST_P(CoreTransformChain, WorldPoseReadAgainAfterTheChange) {
+    Chain read = make("r");
+    (void)read.leaf->position();  // read, so that any kept answer exists before the change
+    (void)read.leaf->rotation_raw();
+    GetParam().change(read.top, read.mid, read.leaf, read.other);
+    Chain fresh = make("f");
+    GetParam().change(fresh.top, fresh.mid, fresh.leaf, fresh.other);
+    EXPECT_EQ(read.leaf->position(), fresh.leaf->position());
+    EXPECT_EQ(read.leaf->rotation_raw(), fresh.leaf->rotation_raw());
+    EXPECT_EQ(read.mid->position(), fresh.mid->position());
+    EXPECT_EQ(read.leaf->position_z(), fresh.leaf->position().z);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CoreTransformChain,
+    ::testing::Values(
+        ChainChange{"TopMoved", [](Transform* t, Transform*, Transform*, Transform*) { t->set_position({7, -2, 0}); }},
+        ChainChange{"TopTurned", [](Transform* t, Transform*, Transform*, Transform*) { t->set_rotation(200); }},
+        ChainChange{"MidScaled",
+                    [](Transform*, Transform* m, Transform*, Transform*) { m->set_local_scale({2, 0.5f, 1.7f}); }},
+        ChainChange{"LeafMoved",
+                    [](Transform*, Transform*, Transform* l, Transform*) { l->set_local_position({1, 1, 0}); }},
+        ChainChange{"MidReparented",
+                    [](Transform*, Transform* m, Transform*, Transform* o) { m->set_parent(o, false); }},
+        ChainChange{"TopPutUnderAnother",
+                    [](Transform* t, Transform*, Transform*, Transform* o) { t->set_parent(o, false); }},
+        ChainChange{"LeafTakenOut", [](Transform*, Transform*, Transform* l, Transform*) { l->set_parent(nullptr, false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Destroyed components leave the engine's list whole: what remains is every live one, in creation order,
+// with no empty slot, whether a few go at a time or most of them at once.
+class CoreDestroyMany : public CoreLifecycle, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CoreDestroyMany, TheComponentListKeepsTheRestInOrder) {
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 300; ++i) {
+        auto* g = GameObject::create("g" + std::to_string(i));
+        auto* p = g->add_component<Probe>();
+        p->label = std::to_string(i);
+        probes.push_back(p);
+    }
+    step();
+    const int every = GetParam();
+    std::vector<std::string> kept;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = static_cast<size_t>(round); i < probes.size(); i += static_cast<size_t>(every))
+            if (probes[i]) {
+                destroy(probes[i]->game_object());
+                probes[i] = nullptr;
+            }
+        step();
+    }
+    for (Probe* p : probes)
+        if (p) kept.push_back(p->label);
+    std::vector<std::string> listed;
+    for (Component* c : Engine::instance().live_components()) {
+        ASSERT_NE(c, nullptr);
+        if (auto* p = dynamic_cast<Probe*>(c)) listed.push_back(p->label);
+    }
+    EXPECT_EQ(listed, kept);
+    auto* first = find_object_of_type<Probe>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->label, kept.front());
+    // The list keeps working for what comes after.
+    auto* late = GameObject::create("late")->add_component<Probe>();
+    late->label = "late";
+    destroy(find_object_of_type<Probe>()->game_object());
+    step();
+    EXPECT_EQ(find_objects_of_type<Probe>().size(), kept.size());
+    EXPECT_EQ(find_objects_of_type<Probe>().back()->label, "late");
+}
+
+// Two in three (most of the list goes, over two rounds) and one in five (a few at a time).
+INSTANTIATE_TEST_SUITE_P(Shares, CoreDestroyMany, ::testing::Values(3, 10));
+
 }  // namespace

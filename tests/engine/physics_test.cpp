@@ -716,6 +716,54 @@ TEST_F(Physics, TransformMovedByTheGameTeleportsTheBody) {
     EXPECT_NEAR(rb->velocity().x, 1.f, 1e-4f);  // velocity kept
 }
 
+// Bodies parked on inactive objects while another drives: one woken later is simulated from where the
+// game put it, and its object follows it, whether it wakes by itself or with its parent; one parked again
+// stops following while the driven one goes on.
+class PhysicsParkedBody : public Physics, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PhysicsParkedBody, WokenLaterFallsFromWhereItWasPut) {
+    const bool under_parent = GetParam();
+    GameObject* driven = box("driven", {0, 50}, {1, 1});
+    auto* drb = driven->get_component<Rigidbody2D>();
+    drb->set_gravity_scale(0);
+    drb->set_velocity({3, 0});
+    GameObject* holder = GameObject::create("holder");
+    std::vector<GameObject*> parked;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* b = box("parked" + std::to_string(i), {static_cast<float>(10 * i), 20},
+                            {1, 1}, under_parent ? holder->transform() : nullptr);
+        if (!under_parent) b->set_active(false);
+        parked.push_back(b);
+    }
+    if (under_parent) holder->set_active(false);
+    step(30);
+    GameObject* woken = parked[2];
+    woken->transform()->set_position({40, 30, 0});
+    if (under_parent) {
+        holder->set_active(true);
+        for (GameObject* b : parked)
+            if (b != woken) b->set_active(false);
+    } else {
+        woken->set_active(true);
+    }
+    step(30);  // half a second of falling from rest: 1.2 m
+    const Vec3 p = woken->transform()->position();
+    EXPECT_NEAR(p.x, 40.f, 1e-3f);
+    EXPECT_LT(p.y, 29.5f);
+    EXPECT_GT(p.y, 28.0f);
+    for (GameObject* b : parked) {
+        if (b == woken) continue;
+        EXPECT_FLOAT_EQ(b->transform()->position().y, 20.f) << b->name();
+    }
+    woken->set_active(false);
+    step(10);
+    EXPECT_EQ(woken->transform()->position(), p);
+    EXPECT_NEAR(driven->transform()->position().x, 3.f * 70.f / 60.f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wakes, PhysicsParkedBody, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WithItsParent" : "ByItself"; });
+
 enum class Pause { Deactivate, DisableComponent, NotSimulated };
 
 class PhysicsPause : public Physics, public ::testing::WithParamInterface<Pause> {

@@ -443,6 +443,33 @@ TEST_F(HudRaceTest, ProgressLabelsFollowTheSelectedMapAndTheCarBothWays) {
     }
 }
 
+// What the store says is read again when it changes during a race: a star won moves the target flag and a
+// new best moves its row at once; the distance label follows the car's whole metres, both ways.
+TEST_F(HudRaceTest, StoreChangedMidRaceAndTheDistanceLabelFollowAtOnce) {
+    start_race(0, 80, 0);  // target: flag 1 at 100
+    play_GUI* h = play_GUI::Instance.get();
+    ASSERT_NE(h, nullptr);
+    engine::Transform* goals = h->goals.get();
+    auto label = [&](const std::string& path) {
+        return goals->find(path)->game_object()->get_component<engine::Text>()->text();
+    };
+    auto distance = [&] { return h->distance_txt->text(); };
+    drive_to(40.4f);
+    EXPECT_EQ(label("Finish/DistanceText"), "60m");
+    EXPECT_EQ(label("HighScore/DistanceText"), "40m");
+    EXPECT_EQ(distance(), "40m");
+    drive_to(40.6f);
+    EXPECT_EQ(distance(), "41m");
+    engine::Preferences::set_int(prefs::level_stars(0).name, 1);  // now aiming at flag 2 at 200
+    engine::Preferences::set_int(prefs::best_distance(0).name, 150);
+    drive_to(40.6f);
+    EXPECT_EQ(label("Finish/DistanceText"), "159m");
+    EXPECT_EQ(label("HighScore/DistanceText"), "109m");
+    drive_to(12.f);
+    EXPECT_EQ(distance(), "12m");
+    EXPECT_EQ(label("Finish/DistanceText"), "188m");
+}
+
 TEST_F(HudRaceTest, FuelMarkerFollowsTheFirstCanAheadInChildOrder) {
     game::GameManager* m = start_race(1, 0, 0);  // target: flag 2 at 200
     // Only the test's cans count: cans the manager placed itself go back to the pool, and it places no

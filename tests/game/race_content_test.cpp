@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/race/MapTable.h"
@@ -242,7 +243,11 @@ TEST_F(RaceContent, LookAheadReadsTheGroundAsARayCastDoes) {
         const auto& pts =
             engine::GameObject::find_with_tag("Ground")->get_component<engine::EdgeCollider2D>()->points();
         int compared = 0, missed = 0;
-        for (float x = pts.front().x - 3.013f; x < pts.back().x + 3.f; x += 0.37f) {
+        // Forwards in small steps, then backwards in long ones (the look moves either way).
+        std::vector<float> xs;
+        for (float x = pts.front().x - 3.013f; x < pts.back().x + 3.f; x += 0.37f) xs.push_back(x);
+        for (float x = pts.back().x + 2.9f; x > pts.front().x - 3.f; x -= 4.71f) xs.push_back(x);
+        for (const float x : xs) {
             const float ground = content::terrain_height(m, x);
             for (float dy : {0.f, 3.f, -50.f, -75.f, 120.f, 150.f}) {
                 const float y = ground + dy;
