@@ -1,7 +1,7 @@
 #pragma once
 // Small flat icons painted into sprites: a list of filled shapes in a square of `size` pixels (origin top
-// left, y down), painted in order so that a later shape covers an earlier one, with 3 x 3 samples per
-// pixel for smooth edges. A shape with `erase` set cuts a hole instead of painting.
+// left, y down), painted in order by the engine's painter (engine::PictureCanvas) so that a later shape
+// covers an earlier one, anti-aliased. A shape with `erase` set cuts a hole instead of painting.
 
 #include <memory>
 #include <vector>
@@ -18,15 +18,15 @@ struct Shape {
     bool erase = false;
     // Circle: centre `a` and radius `outer`. Arc: the ring between `inner` and `outer` around `a`, from
     // angle `from` to `to` (degrees, counter-clockwise from the right, as seen on screen).
-    engine::Vec2 a;
+    engine::Vec2 a{};
     float inner = 0;
     float outer = 0;
     float from = 0;
     float to = 360;
     // Stroke: a segment from `a` to `b` with round ends, `outer` wide.
-    engine::Vec2 b;
+    engine::Vec2 b{};
     // Polygon: a simple polygon.
-    std::vector<engine::Vec2> points;
+    std::vector<engine::Vec2> points{};
 };
 
 Shape circle(engine::Vec2 centre, float radius, engine::Color c);

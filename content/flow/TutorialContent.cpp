@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/common/IconArt.h"
-#include "content/common/Raster.h"
+#include "content/common/Outlines.h"
 #include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/flow/HomeArt.h"
@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
+#include "engine/render/PictureCanvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -61,12 +62,12 @@ constexpr int kStageH = 320;
 // ---- pictures ----
 
 // Sky, sun, clouds and a far range of hills: the backdrop of every step.
-void paint_backdrop(Raster& r) {
+void paint_backdrop(engine::Painter& r) {
     const int bands = 12;
     for (int i = 0; i < bands; ++i) {
         const float y = static_cast<float>(kStageH) * static_cast<float>(i) / bands;
-        r.fill_rounded_rect({0, y, static_cast<float>(kStageW), static_cast<float>(kStageH) / bands + 1}, 0,
-                            Color::lerp(kSkyHigh, kSkyLow, static_cast<float>(i) / (bands - 1)));
+        r.fill_rect({0, y, static_cast<float>(kStageW), static_cast<float>(kStageH) / bands + 1},
+                    Color::lerp(kSkyHigh, kSkyLow, static_cast<float>(i) / (bands - 1)));
     }
     r.fill_circle({604, 62}, 50, ui::faded(kSun, 0.3f));
     r.fill_circle({604, 62}, 34, kSun);
@@ -74,7 +75,7 @@ void paint_backdrop(Raster& r) {
         r.fill_circle({c.x - 26, c.y + 6}, 18, kCloud);
         r.fill_circle({c.x, c.y - 4}, 24, kCloud);
         r.fill_circle({c.x + 28, c.y + 6}, 17, kCloud);
-        r.fill_rounded_rect({c.x - 44, c.y + 4, 90, 20}, 10, kCloud);
+        r.fill_polygon(outline::rounded_box({c.x + 1, c.y + 14}, 90, 20, 10), kCloud);
     }
     std::vector<Vec2> hills{{0, static_cast<float>(kStageH)}};
     for (int x = 0; x <= kStageW; x += 10) {
@@ -86,7 +87,7 @@ void paint_backdrop(Raster& r) {
 }
 
 // Ground along a top edge: grass with the dirt below it.
-void paint_ground(Raster& r, const std::vector<Vec2>& top) {
+void paint_ground(engine::Painter& r, const std::vector<Vec2>& top) {
     std::vector<Vec2> grass = top;
     grass.push_back({top.back().x, static_cast<float>(kStageH) + 20});
     grass.push_back({top.front().x, static_cast<float>(kStageH) + 20});
@@ -100,21 +101,22 @@ void paint_ground(Raster& r, const std::vector<Vec2>& top) {
 std::shared_ptr<ImageData> flat_scene() {
     static std::shared_ptr<ImageData> made;
     if (made) return made;
-    Raster r(kStageW, kStageH);
-    paint_backdrop(r);
-    paint_ground(r, {{-10, 262}, {kStageW + 10, 262}});
-    return made = r.image();
+    engine::PictureCanvas canvas(kStageW, kStageH);
+    paint_backdrop(canvas.painter());
+    paint_ground(canvas.painter(), {{-10, 262}, {kStageW + 10, 262}});
+    return made = canvas.image();
 }
 
 // Steps 2 and 3: a jump off a crest on the left, the landing slope on the right, the vehicle between.
 std::shared_ptr<ImageData> air_scene() {
     static std::shared_ptr<ImageData> made;
     if (made) return made;
-    Raster r(kStageW, kStageH);
+    engine::PictureCanvas canvas(kStageW, kStageH);
+    engine::Painter& r = canvas.painter();
     paint_backdrop(r);
     paint_ground(r, {{-10, 262}, {80, 250}, {150, 222}, {176, 214}, {196, 222}, {214, 330}});
     paint_ground(r, {{470, 330}, {520, 292}, {590, 276}, {660, 270}, {kStageW + 10, 268}});
-    return made = r.image();
+    return made = canvas.image();
 }
 
 // A curved arrow round the vehicle's nose: anticlockwise (nose up) or clockwise (nose down).

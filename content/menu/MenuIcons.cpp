@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/common/Raster.h"
+#include "content/common/Outlines.h"
 #include "content/race/MapTable.h"
 #include "content/race/VehicleLook.h"
 #include "content/race/VehicleTable.h"
+#include "engine/render/PictureCanvas.h"
 
 namespace content {
 
@@ -18,8 +19,9 @@ std::shared_ptr<engine::ImageData> vehicle_icon(const VehicleSpec& v) {
 }
 
 std::shared_ptr<engine::ImageData> map_icon(const MapSpec& m) {
-    Raster r(kIconWidth, kIconHeight);
-    r.fill_rounded_rect({0, 0, kIconWidth, kIconHeight}, 0, m.sky);
+    engine::PictureCanvas canvas(kIconWidth, kIconHeight);
+    engine::Painter& r = canvas.painter();
+    r.fill_rect({0, 0, kIconWidth, kIconHeight}, m.sky);
     // The start of the track, up to a flag at the right edge. Heights are stretched to show the hills,
     // at most four times the horizontal scale so that a flat map stays flat.
     const float window = 200;
@@ -44,10 +46,10 @@ std::shared_ptr<engine::ImageData> map_icon(const MapSpec& m) {
     r.fill_polygon(soil, m.ground);
     // A flag near the right edge.
     const Vec2 foot = profile[static_cast<size_t>(steps - 8)];
-    r.fill_rounded_rect({foot.x - 2, foot.y - 56, 4, 56}, 2, Color::rgb(236, 236, 236));
+    r.fill_polygon(outline::rounded_box({foot.x, foot.y - 28}, 4, 56, 2), Color::rgb(236, 236, 236));
     r.fill_polygon({{foot.x + 2, foot.y - 56}, {foot.x + 30, foot.y - 46}, {foot.x + 2, foot.y - 36}},
                    Color::rgb(255, 200, 40));
-    return r.image();
+    return canvas.image();
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/common/IconArt.h"
 #include "content/common/Templates.h"
 #include "content/common/UiKit.h"
 #include "content/flow/BadgeContent.h"
@@ -13,7 +14,7 @@
 #include "content/ui/ShopContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/render/Painter.h"
+#include "engine/render/PictureCanvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -43,122 +44,25 @@ ui::ButtonStyle raised(Color face, int font) {
 
 // ---- pictures ----
 
-// Where the edges of a polygon cross the row at height y, in increasing x: a point (x, y) lies inside
-// when an odd number of them lie to its right (x < crossing), the even-odd rule.
-void row_crossings(const std::vector<Vec2>& poly, float y, std::vector<float>& out) {
-    out.clear();
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const Vec2 a = poly[i], b = poly[j];
-        if ((a.y > y) != (b.y > y)) out.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
-    }
-    std::sort(out.begin(), out.end());
-}
-
-// Walks the crossings of one row from left to right, for sample points of increasing x.
-struct RowWalk {
-    const std::vector<float>& crossings;
-    size_t passed = 0;  // crossings at or left of the last point
-    bool inside(float x) {
-        while (passed < crossings.size() && crossings[passed] <= x) ++passed;
-        return (crossings.size() - passed) % 2 == 1;
-    }
-    // Whether no crossing lies between the last point and x, so that x is on the same side.
-    bool same_up_to(float x) const { return passed == crossings.size() || crossings[passed] > x; }
-};
-
-std::vector<Vec2> star_points(float cx, float cy, float outer, float inner) {
-    std::vector<Vec2> pts;
-    const float pi = 3.14159265f;
-    for (int i = 0; i < 10; ++i) {
-        const float r = i % 2 == 0 ? outer : inner;
-        const float a = -pi / 2 + static_cast<float>(i) * pi / 5;
-        pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return pts;
-}
-
-// A gold star with a dark rim, shaded from a light top to a deeper bottom; 4x4 samples per pixel. The
-// star widget tints it white (lit) or grey (not reached).
+// A gold star with a dark rim, shaded from a light top to a deeper bottom. The star widget tints it white
+// (lit) or grey (not reached).
 std::shared_ptr<engine::ImageData> star_sprite() {
     static std::shared_ptr<engine::ImageData> made;
     if (made) return made;
     const int n = 128;
-    const float c = n / 2.f;
-    const auto rim = star_points(c, c + 4, 62, 30);
-    const auto fill = star_points(c, c + 4, 50, 24);
-    auto img = std::make_shared<engine::ImageData>();
-    img->width = n;
-    img->height = n;
-    img->id = engine::ImageData::next_id();
-    img->rgba.assign(static_cast<size_t>(n * n * 4), 0);
-    // One pixel row at a time, its sample rows in turn: each pixel sums its samples in the order row by
-    // row, left to right, as a per-pixel loop would.
-    std::vector<float> r(n), g(n), b(n), a(n), fill_x, rim_x;
+    const Vec2 c{n / 2.f, n / 2.f + 4};
+    engine::PictureCanvas canvas(n, n);
+    engine::Painter& p = canvas.painter();
+    p.fill_polygon(icon::star_points(c, 62, 30), Color::rgb(176, 96, 12));
+    // The fill a row at a time, each in the shade of its middle.
+    const auto fill = icon::star_points(c, 50, 24);
     for (int y = 0; y < n; ++y) {
-        std::fill(r.begin(), r.end(), 0.f);
-        std::fill(g.begin(), g.end(), 0.f);
-        std::fill(b.begin(), b.end(), 0.f);
-        std::fill(a.begin(), a.end(), 0.f);
-        for (int sy = 0; sy < 4; ++sy) {
-            const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4;
-            const float t = std::clamp(py / static_cast<float>(n), 0.f, 1.f);
-            const float fill_g = 232 - 70 * t, fill_b = 120 - 110 * t;
-            row_crossings(fill, py, fill_x);
-            row_crossings(rim, py, rim_x);
-            RowWalk in_fill{fill_x}, in_rim{rim_x};
-            for (int x = 0; x < n; ++x) {
-                const size_t k = static_cast<size_t>(x);
-                // Away from the outlines the four samples of a pixel agree: the first decides for all.
-                const float first = static_cast<float>(x) + 0.5f / 4;
-                const float last = static_cast<float>(x) + 3.5f / 4;
-                const bool first_fill = in_fill.inside(first), first_rim = in_rim.inside(first);
-                const bool uniform = in_fill.same_up_to(last) && in_rim.same_up_to(last);
-                if (uniform) {
-                    for (int sx = 0; sx < 4 && first_fill; ++sx) {
-                        r[k] += 255;
-                        g[k] += fill_g;
-                        b[k] += fill_b;
-                        a[k] += 1;
-                    }
-                    for (int sx = 0; sx < 4 && !first_fill && first_rim; ++sx) {
-                        r[k] += 176;
-                        g[k] += 96;
-                        b[k] += 12;
-                        a[k] += 1;
-                    }
-                    continue;
-                }
-                for (int sx = 0; sx < 4; ++sx) {
-                    const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4;
-                    const bool on_fill = in_fill.inside(px);
-                    const bool on_rim = in_rim.inside(px);
-                    if (on_fill) {
-                        r[k] += 255;
-                        g[k] += fill_g;
-                        b[k] += fill_b;
-                        a[k] += 1;
-                    } else if (on_rim) {
-                        r[k] += 176;
-                        g[k] += 96;
-                        b[k] += 12;
-                        a[k] += 1;
-                    }
-                }
-            }
-        }
-        for (int x = 0; x < n; ++x) {
-            const size_t k = static_cast<size_t>(x);
-            const size_t i = static_cast<size_t>((y * n + x) * 4);
-            if (a[k] > 0) {
-                img->rgba[i] = static_cast<std::uint8_t>(r[k] / a[k]);
-                img->rgba[i + 1] = static_cast<std::uint8_t>(g[k] / a[k]);
-                img->rgba[i + 2] = static_cast<std::uint8_t>(b[k] / a[k]);
-            }
-            img->rgba[i + 3] = static_cast<std::uint8_t>(a[k] / 16 * 255);
-        }
+        const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(n);
+        const Rect row{0, static_cast<float>(y), static_cast<float>(n), 1};
+        p.set_clip(&row);
+        p.fill_polygon(fill, Color{1, (232 - 70 * t) / 255, (120 - 110 * t) / 255, 1});
     }
-    made = img;
-    return made;
+    return made = canvas.image();
 }
 
 // A chest: a transparent hit area with a button, the lid, the box, two bands and a lock.

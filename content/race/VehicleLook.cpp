@@ -6,7 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "content/common/Raster.h"
+#include "content/common/Outlines.h"
+#include "engine/render/PictureCanvas.h"
 
 namespace content {
 
@@ -69,30 +70,12 @@ constexpr float kPi = 3.14159265f;
 Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 Color lighter(Color c, float t) { return Color::lerp(c, Color::white(), t); }
 
-// An ellipse around c with radii rx, ry.
-std::vector<Vec2> ellipse(Vec2 c, float rx, float ry, int steps = 32) {
-    std::vector<Vec2> out;
-    for (int i = 0; i < steps; ++i) {
-        const float a = static_cast<float>(i) * 2 * kPi / static_cast<float>(steps);
-        out.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
-    }
-    return out;
-}
+// The race's shapes have their own point counts: 32 round an ellipse, 4 round each corner of a box.
+std::vector<Vec2> ellipse(Vec2 c, float rx, float ry, int steps = 32) { return outline::ellipse(c, rx, ry, steps); }
 
 // A w × h box around c with corners rounded by `radius`, turned by `degrees` (counter-clockwise, y up).
 std::vector<Vec2> box(Vec2 c, float w, float h, float radius, float degrees = 0) {
-    radius = std::min(radius, std::min(w, h) / 2);
-    const float hx = w / 2 - radius, hy = h / 2 - radius;
-    const Vec2 corners[] = {{hx, hy}, {-hx, hy}, {-hx, -hy}, {hx, -hy}};
-    const float turn = degrees * kPi / 180, ca = std::cos(turn), sa = std::sin(turn);
-    std::vector<Vec2> out;
-    for (int k = 0; k < 4; ++k)
-        for (int i = 0; i <= 4; ++i) {
-            const float a = (static_cast<float>(k) + static_cast<float>(i) / 4) * kPi / 2;
-            const Vec2 p{corners[k].x + radius * std::cos(a), corners[k].y + radius * std::sin(a)};
-            out.push_back({c.x + p.x * ca - p.y * sa, c.y + p.x * sa + p.y * ca});
-        }
-    return out;
+    return outline::rounded_box(c, w, h, radius, degrees, 4);
 }
 
 // One filled shape of the side view, in the body's frame, at its drawing order.
@@ -185,7 +168,8 @@ std::shared_ptr<engine::ImageData> vehicle_side_view(const VehicleSpec& v, int w
         return out;
     };
 
-    Raster r(width, height);
+    engine::PictureCanvas canvas(width, height);
+    engine::Painter& r = canvas.painter();
     if (style.shadow) r.fill_polygon(shape(shadow), Color::rgb(0, 0, 0, 70));
     // Back to front by drawing order; within one order in the order the race makes its sprites.
     int last = 0;
@@ -199,7 +183,7 @@ std::shared_ptr<engine::ImageData> vehicle_side_view(const VehicleSpec& v, int w
         for (const Piece& p : pieces.after_parts)
             if (p.order == order) r.fill_polygon(shape(p.points), p.color);
     }
-    return made[key] = r.image();
+    return made[key] = canvas.image();
 }
 
 }  // namespace content

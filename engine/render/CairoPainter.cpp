@@ -34,6 +34,7 @@ void CairoPainter::make_target() {
                               : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cr_ = cairo_create(target_);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    if (erasing_) set_erasing(true);
     sdl_surface_ =
         SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(target_), width_, height_, 32,
                                            cairo_image_surface_get_stride(target_), SDL_PIXELFORMAT_ARGB8888);
@@ -89,6 +90,11 @@ Color CairoPainter::pixel(int x, int y) const {
 void CairoPainter::set_colour(Color c) {
     cairo_set_source_rgba(cr_, std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f),
                           std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f));
+}
+
+void CairoPainter::set_erasing(bool on) {
+    erasing_ = on;
+    cairo_set_operator(cr_, on ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
 }
 
 void CairoPainter::clear(Color c) {
@@ -241,6 +247,8 @@ void CairoPainter::fill_circle(Vec2 center, float radius, Color c) {
 }
 
 bool CairoPainter::direct_pixels(DirectPixels& out) {
+    // An erasing fill goes through Cairo's operator: the straight fills only paint over.
+    if (erasing_) return false;
     // Into the output or a kept picture (moved by whole pixels), so that both draw the same edge.
     cairo_surface_t* target = cairo_get_target(cr_);
     cairo_matrix_t ctm;
@@ -488,7 +496,7 @@ void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
             cairo_fill(cr);
         }
     };
-    if (!opaque) {
+    if (!opaque || erasing_) {
         bands(cr_, 0, 0);
         return;
     }
@@ -527,7 +535,7 @@ void CairoPainter::fill_vertical_gradient(Rect r, Color top, Color bottom) {
     cairo_set_source_surface(cr_, gradient_.surface, x0, y0);
     cairo_rectangle(cr_, x0, y0, w, h);
     cairo_fill(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    set_erasing(erasing_);  // the operator the other calls draw with
 }
 
 CairoPainter::Cached* CairoPainter::image_surface(const ImageData& img, Color tint) {
@@ -831,6 +839,7 @@ void CairoPainter::recover() {
     if (surface == CAIRO_STATUS_SUCCESS) {
         cr_ = cairo_create(target_);
         cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+        if (erasing_) set_erasing(true);
         clip_empty_ = false;
         has_clip_ = false;
         return;

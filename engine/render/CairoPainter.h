@@ -55,6 +55,9 @@ public:
     void end_frame();
     // Images scaled with smoothing (bilinear) or without (nearest, cheaper).
     void set_smooth_images(bool on) { smooth_images_ = on; }
+    // While on, what is drawn cuts its shape out of what is there instead of painting it: each pixel loses
+    // as much of its alpha as the drawing would have covered (a hole in a picture made in code).
+    void set_erasing(bool on);
 
     // The pixels: 32 bits each, alpha premultiplied, in the native order of SDL_PIXELFORMAT_ARGB8888.
     const std::uint8_t* pixels() const;
@@ -119,6 +122,7 @@ private:
     SDL_Surface* sdl_surface_ = nullptr;
     std::uint64_t frame_ = 0;
     bool smooth_images_ = true;
+    bool erasing_ = false;
     bool clip_empty_ = false;  // an empty clip rectangle: nothing is drawn
     // The clip rectangle in whole pixels, when there is one.
     bool has_clip_ = false, frame_has_clip_ = false;
