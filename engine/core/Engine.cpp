@@ -161,6 +161,7 @@ void Engine::move_root_to_end(GameObject* obj) {
     auto owned = std::move(*it);
     objects_.erase(it);
     objects_.push_back(std::move(owned));
+    ++structure_version_;  // what is kept by the order of the objects is worked out again
 }
 
 void Engine::register_component(Component* c) {

@@ -199,6 +199,8 @@ void Transform::set_sibling_index(int i) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     i = std::clamp(i, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + i, this);
+    // The order of children is part of the hierarchy that kept look-ups answer from.
+    if (Engine::exists()) Engine::instance().bump_structure();
 }
 
 void Transform::set_as_last_sibling() {

@@ -295,6 +295,23 @@ TEST_F(HelperScene, GuiIsTheFirstCanvasOfTheCurrentSceneNotAKeptOne) {
     EXPECT_EQ(helper::GUI(), canvas);
 }
 
+// The answer follows the order of the objects: a root put last or a child moved first changes which
+// canvas comes first, even though no object was made, destroyed or switched.
+TEST_F(HelperScene, GuiFollowsRootsAndChildrenThatChangeOrder) {
+    auto* first = GameObject::create("First");
+    first->add_component<engine::Canvas>();
+    auto* holder = GameObject::create("Holder");
+    auto* a = GameObject::create("A", holder->transform());
+    a->add_component<engine::Canvas>();
+    auto* b = GameObject::create("B", holder->transform());
+    b->add_component<engine::Canvas>();
+    ASSERT_EQ(helper::GUI(), first);
+    first->transform()->set_as_last_sibling();
+    EXPECT_EQ(helper::GUI(), a);
+    b->transform()->set_as_first_sibling();
+    EXPECT_EQ(helper::GUI(), b);
+}
+
 TEST_F(HelperScene, ResetFullAlphaKeepsTheColour) {
     auto* with_image = GameObject::create("img");
     auto* image = with_image->add_component<engine::Image>();
