@@ -249,6 +249,7 @@ void Physics2D::drop_world() {
     live_bodies_valid_ = false;
     masses_dirty_ = false;
     body_owners_.clear();
+    body_owners_unsorted_.clear();
     body_owners_version_ = 0;
     settings_changed_ = false;
     rebuilt_ = false;
@@ -499,12 +500,18 @@ void Physics2D::sync() {
     }
 
     if (body_owners_version_ != Engine::instance().structure_version()) {
-        body_owners_.clear();
+        // Most changes of the hierarchy leave every body on its object: the list is sorted again only
+        // when the bodies (in registry order) are not those it was taken from.
+        body_owners_scratch_.clear();
         for (Rigidbody2D* rb : bodies)
             if (rb->game_object() && !rb->is_destroy_pending())
-                body_owners_.push_back({rb->game_object(), rb});
-        std::stable_sort(body_owners_.begin(), body_owners_.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+                body_owners_scratch_.push_back({rb->game_object(), rb});
+        if (body_owners_scratch_ != body_owners_unsorted_) {
+            body_owners_unsorted_.swap(body_owners_scratch_);
+            body_owners_ = body_owners_unsorted_;
+            std::stable_sort(body_owners_.begin(), body_owners_.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
         body_owners_version_ = Engine::instance().structure_version();
     }
     if (quiet && restructured)
