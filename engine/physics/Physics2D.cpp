@@ -901,12 +901,14 @@ void Physics2D::dispatch_events() {
     dispatching_ = true;
     auto events = std::move(events_);
     events_.clear();
-    auto deliver = [](Collider2D* self, Collider2D* other, const ContactEvent& e, bool self_is_a,
-                      bool trigger) {
+    // The receivers of one side, taken before any is called (a callback may add components); the list is
+    // the world's, kept from one delivery to the next (no delivery runs inside another).
+    std::vector<Ref<Component>>& targets = dispatch_targets_;
+    auto deliver = [&targets](Collider2D* self, Collider2D* other, const ContactEvent& e, bool self_is_a,
+                              bool trigger) {
         GameObject* g = self->game_object();
         if (!g || !g->active_in_hierarchy()) return;
-        std::vector<Ref<Component>> targets;
-        targets.reserve(g->components().size());
+        targets.clear();
         for (auto& c : g->components()) targets.emplace_back(c.get());
         Collision2D col;
         if (!trigger) {
@@ -943,6 +945,7 @@ void Physics2D::dispatch_events() {
         deliver(e.a, e.b, e, true, trigger);
         deliver(e.b, e.a, e, false, trigger);
     }
+    targets.clear();
     dispatching_ = false;
 }
 

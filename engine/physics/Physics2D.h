@@ -200,6 +200,7 @@ private:
     using ColliderPair = std::pair<Collider2D*, Collider2D*>;
     std::vector<std::pair<ColliderPair, int>> pair_counts_;
     bool dispatching_ = false;
+    std::vector<Ref<Component>> dispatch_targets_;
     std::uint64_t step_ticks_ = 0;
     std::uint64_t clock_reset_ticks_ = 0;
     std::int64_t clock_reset_ns_ = 0;
