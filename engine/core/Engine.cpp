@@ -489,6 +489,8 @@ void Engine::run_routines(bool eof) {
         // adds to it), so no count of owners is taken here.
         RoutineState* st = routines_[i].get();
         if (st->done || st->stopped || st->running) continue;
+        // After the render only the waits for the end of the frame are ready, and before it only they are not.
+        if (eof != (st->wait == WaitKind::EndOfFrame)) continue;
         bool later = time_.frame_count > st->frame;
         bool ready = false;
         switch (st->wait) {
