@@ -34,6 +34,12 @@ Vec2 from_b2(b2Vec2 v) { return {v.x, v.y}; }
 
 Collider2D* collider_of(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
+// A component's transform, read in line (the world's passes read it for every collider and body).
+Transform* transform_of(const Component& c) {
+    GameObject* g = c.game_object();
+    return g ? g->transform() : nullptr;
+}
+
 bool live(const Component* c) {
     return c && c->game_object() && !c->is_destroy_pending() && c->game_object()->active_in_hierarchy();
 }
@@ -578,7 +584,7 @@ void Physics2D::sync_colliders(const std::vector<Collider2D*>& pass) {
         if (!settled(*c))
             unsettled_.push_back(c);
         else if (c->game_object())
-            c->transform()->watch_chain();
+            transform_of(*c)->watch_chain();
     }
 }
 
@@ -643,12 +649,12 @@ void Physics2D::sync_collider(Collider2D& c) {
     }
     if (c.body_cache_.version != body_owners_version_) {
         c.body_cache_.body = nullptr;
-        for (Transform* t = c.transform(); t; t = t->parent())
+        for (Transform* t = transform_of(c); t; t = t->parent())
             if ((c.body_cache_.body = body_on(*t->game_object()))) break;
         c.body_cache_.version = body_owners_version_;
     }
     Rigidbody2D* rb = c.body_cache_.body;
-    Transform* ct = c.transform();
+    Transform* ct = transform_of(c);
     // Unmoved since the fixtures were last checked, on the same body, with the same settings: the check
     // would find them as they are.
     if (!c.fixtures_.empty() && c.built_version_ == c.version_ && c.built_for_ == rb &&
@@ -662,7 +668,7 @@ void Physics2D::sync_collider(Collider2D& c) {
     if (rb && rb->body_ && !c.own_body_ && c.fixture_body_ == rb->body_ && c.built_for_ == rb &&
         c.built_version_ == c.version_ && !c.fixtures_.empty() && !ct->scale_chain_changed_since(c.synced_at_)) {
         bool moved_on_body = false;
-        for (Transform* t = ct; t && t != rb->transform(); t = t->parent())
+        for (Transform* t = ct; t && t != transform_of(*rb); t = t->parent())
             if (t->changed_at() > c.synced_at_) {
                 moved_on_body = true;
                 break;
@@ -683,7 +689,7 @@ void Physics2D::sync_collider(Collider2D& c) {
             world_->DestroyBody(c.own_body_);
             c.own_body_ = nullptr;
         }
-        Transform* bt = rb->transform();
+        Transform* bt = transform_of(*rb);
         if (bt != ct) {
             float br = bt->rotation_raw();
             Vec2 d = ct->position().xy() - bt->position().xy();
@@ -870,7 +876,7 @@ void Physics2D::write_transforms() {
     for (Rigidbody2D* rb : live_bodies_valid_ && synced_ ? live_bodies_ : registry_.bodies) {
         if (!rb || !rb->body_ || !rb->body_->IsEnabled() || rb->is_destroy_pending()) continue;
         if (rb->body_->GetType() == b2_staticBody) continue;
-        Transform* t = rb->transform();
+        Transform* t = transform_of(*rb);
         if (!t) continue;
         b2Vec2 p = rb->body_->GetPosition();
         const b2Vec2 v = rb->body_->GetLinearVelocity();
