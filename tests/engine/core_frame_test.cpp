@@ -354,6 +354,85 @@ TEST_F(CoreFrame, FixedStepsComeFirstAndDestroysThenSceneLoadsCloseTheFrame) {
 // Subsystems that each work at some points of the frame: every one is called where it works, in the order
 // the subsystems were added, frame after frame, including one added after the frame had begun to run.
 // Overrides every hook of the frame.
+// Waits for the end of the frame taken in every way a routine can take one: started in a late update and
+// waiting at once, as a child started by another routine, resumed in the update pass, and resumed at the end
+// of a frame to wait for the next, after frames in which no routine waited for it.
+struct EndWaiter : Component {
+    ENGINE_COMPONENT(EndWaiter)
+public:
+    std::vector<std::string>* out = nullptr;
+    bool start_in_late = false;
+    bool start_in_update = false;
+    void update() override {
+        if (!start_in_update) return;
+        start_in_update = false;
+        start_routine(at_end("update"));
+    }
+    void late_update() override {
+        if (!start_in_late) return;
+        start_in_late = false;
+        start_routine(at_end("late"));
+    }
+    Routine at_end(std::string label) {
+        co_await end_of_frame();
+        out->push_back(label + ".eof@" + std::to_string(Engine::instance().frame_count()));
+    }
+    Routine parent() {
+        co_await at_end("child");
+        out->push_back("parent.after@" + std::to_string(Engine::instance().frame_count()));
+    }
+    Routine later() {
+        co_await next_frame();
+        co_await end_of_frame();
+        out->push_back("later.eof@" + std::to_string(Engine::instance().frame_count()));
+    }
+    Routine every_end(int times) {
+        for (int i = 0; i < times; ++i) {
+            co_await end_of_frame();
+            out->push_back("every.eof@" + std::to_string(Engine::instance().frame_count()));
+        }
+    }
+};
+
+TEST_F(CoreFrame, EveryWaitForTheEndOfTheFrameEndsThere) {
+    std::vector<std::string> log;
+    auto* w = GameObject::create("w")->add_component<EndWaiter>();
+    w->out = &log;
+    step();
+    step();  // frames with no routine waiting for their end
+    std::uint64_t f = Engine::instance().frame_count();
+    auto at = [](const char* label, std::uint64_t frame) { return std::string(label) + "@" + std::to_string(frame); };
+
+    w->start_in_late = true;
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{at("late.eof", f + 1)}));
+
+    log.clear();
+    step();
+    w->start_routine(w->parent());
+    step();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{at("child.eof", f + 3), at("parent.after", f + 4)}));
+
+    log.clear();
+    w->start_routine(w->later());
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{at("later.eof", f + 5)}));
+
+    log.clear();
+    w->start_routine(w->every_end(3));
+    for (int i = 0; i < 4; ++i) step();
+    EXPECT_EQ(log, (std::vector<std::string>{at("every.eof", f + 6), at("every.eof", f + 7), at("every.eof", f + 8)}));
+
+    // Two waits ending at the same end of frame end in the order their routines were started, whichever
+    // was taken first: the one started in the update waits before the older one resumed after the update.
+    log.clear();
+    w->start_routine(w->later());
+    w->start_in_update = true;
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{at("later.eof", f + 10), at("update.eof", f + 10)}));
+}
+
 struct AllHooks : Subsystem {
     std::vector<std::string>* out;
     explicit AllHooks(std::vector<std::string>* o) : out(o) {}
