@@ -383,6 +383,41 @@ GameObject* Engine::clone_object(const GameObject* original, Transform* parent, 
     return clone_impl(original, parent, &position, rotation);
 }
 
+GameObject* Engine::copy_subtree(const GameObject* src, Transform* into, Scene* scene, CloneContext& ctx) {
+    auto obj = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* g = obj.get();
+    objects_.push_back(std::move(obj));
+    g->name_ = src->name_;
+    g->tag_ = src->tag_;
+    g->layer_ = src->layer_;
+    g->active_self_ = src->active_self_;
+    g->scene_ = scene;
+    ctx.map(src, g);
+    g->components_.reserve(src->components_.size());
+    for (auto& c : src->components_) {
+        if (c->destroy_pending_) continue;
+        std::unique_ptr<Component> cc = c->clone_component();
+        cc->reset_runtime_state();
+        ctx.map(c.get(), cc.get());
+        Component* raw = cc.get();
+        raw->game_object_ = g;
+        g->components_.push_back(std::move(cc));
+        // The copy of the original's transform is the copy's (a Transform is never destroyed on its own,
+        // so it is always copied).
+        if (c.get() == src->transform_) g->transform_ = static_cast<Transform*>(raw);
+        register_component(raw);
+    }
+    g->components_changed();
+    if (into) {
+        g->transform_->parent_ = into;
+        into->children_.push_back(g->transform_);
+    }
+    g->transform_->children_.reserve(src->transform_->children_.size());
+    for (Transform* ch : src->transform_->children())
+        if (!ch->game_object()->destroy_pending_) copy_subtree(ch->game_object(), g->transform_, scene, ctx);
+    return g;
+}
+
 GameObject* Engine::clone_impl(const GameObject* original, Transform* parent, const Vec3* world_position,
                                float world_rotation) {
     Scene* scene = parent ? parent->game_object()->scene()
@@ -390,40 +425,8 @@ GameObject* Engine::clone_impl(const GameObject* original, Transform* parent, co
     GameObject* root = nullptr;
     {
         CloneContext ctx;
-        // Copies an object and its subtree, inactive and without callbacks; they run once all exist.
-        std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src,
-                                                                             Transform* into) {
-            auto obj = std::unique_ptr<GameObject>(new GameObject());
-            GameObject* g = obj.get();
-            objects_.push_back(std::move(obj));
-            g->name_ = src->name_;
-            g->tag_ = src->tag_;
-            g->layer_ = src->layer_;
-            g->active_self_ = src->active_self_;
-            g->scene_ = scene;
-            ctx.map(src, g);
-            for (auto& c : src->components_) {
-                if (c->destroy_pending_) continue;
-                std::unique_ptr<Component> cc = c->clone_component();
-                cc->reset_runtime_state();
-                ctx.map(c.get(), cc.get());
-                Component* raw = cc.get();
-                raw->game_object_ = g;
-                g->components_.push_back(std::move(cc));
-                g->components_changed();
-                if (!g->transform_)
-                    if (auto* t = dynamic_cast<Transform*>(raw)) g->transform_ = t;
-                register_component(raw);
-            }
-            if (into) {
-                g->transform_->parent_ = into;
-                into->children_.push_back(g->transform_);
-            }
-            for (Transform* ch : src->transform_->children())
-                if (!ch->game_object()->destroy_pending_) copy(ch->game_object(), g->transform_);
-            return g;
-        };
-        root = copy(original, nullptr);
+        // The whole subtree is copied inactive and without callbacks; they run once all exist.
+        root = copy_subtree(original, nullptr, scene, ctx);
         ctx.remap();
     }
     root->name_ = original->name_ + "(Clone)";

@@ -16,6 +16,7 @@ namespace engine {
 
 class GameObject;
 class Component;
+class CloneContext;
 class Transform;
 class Preferences;
 class Input;
@@ -187,6 +188,9 @@ private:
     void cleanup_routines();
     GameObject* clone_impl(const GameObject* original, Transform* parent, const Vec3* world_position,
                            float world_rotation);
+    // Copies src and its subtree under into (none for the root of the copy), recording every original and
+    // its copy in ctx.
+    GameObject* copy_subtree(const GameObject* src, Transform* into, Scene* scene, CloneContext& ctx);
 
     EngineOptions options_;
     [[noreturn]] static void no_engine();
