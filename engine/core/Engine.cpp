@@ -183,9 +183,14 @@ void collect_active(GameObject* g, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
+// Most hierarchies switched on or off at once are small (a coin is eight objects): room for them is made
+// at once rather than in doublings.
+constexpr std::size_t kUsualHierarchySize = 16;
+
 void Engine::activate_hierarchy(GameObject* root) {
     ++activation_version_;
     std::vector<GameObject*> list;
+    list.reserve(kUsualHierarchySize);
     collect_becoming_active(root, list);
     for (GameObject* g : list) g->active_in_hierarchy_ = true;
     for (GameObject* g : list) {
@@ -209,6 +214,7 @@ void Engine::activate_hierarchy(GameObject* root) {
 void Engine::deactivate_hierarchy(GameObject* root) {
     ++activation_version_;
     std::vector<GameObject*> list;
+    list.reserve(kUsualHierarchySize);
     collect_active(root, list);
     for (GameObject* g : list) g->active_in_hierarchy_ = false;
     for (GameObject* g : list) {

@@ -175,11 +175,16 @@ private:
         }
         return kept->found;
     }
+    // A walk over a subtree meets most of its objects once or twice in their lives (a coin shown, then
+    // hidden), so it looks at each object's components directly: keeping a list per object and type would
+    // cost an allocation or two per object for an answer seldom asked again.
     template <class T>
     void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
         if (!include_inactive && !active_in_hierarchy_) return;
         using Bare = std::remove_cv_t<T>;
-        for (void* t : kept_components<Bare>()) out.push_back(static_cast<Bare*>(t));
+        for (auto& c : components_)
+            if (!c->destroy_pending_)
+                if (auto* t = component_as<Bare>(c.get())) out.push_back(t);
         for (Transform* ch : transform_->children())
             ch->game_object()->template collect_in_children<T>(out, include_inactive);
     }

@@ -10,11 +10,9 @@ namespace {
 thread_local CloneContext* g_clone_context = nullptr;
 }
 
-Object::Object() : token_(std::make_shared<ObjectToken>()) { token_->ptr = this; }
-
-Object::Object(const Object&) : token_(std::make_shared<ObjectToken>()) { token_->ptr = this; }
-
-Object::~Object() { token_->ptr = nullptr; }
+Object::~Object() {
+    if (token_) token_->ptr = nullptr;
+}
 
 CloneContext::CloneContext() : previous_(g_clone_context) {
     g_clone_context = this;

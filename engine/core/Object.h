@@ -17,15 +17,23 @@ struct ObjectToken {
 // Base of every engine object that a Ref can point at (game objects and components).
 class Object {
 public:
-    Object();
-    Object(const Object&);  // a copy is a new object with an identity of its own
+    Object() = default;
+    Object(const Object&) {}  // a copy is a new object with an identity of its own
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 
-    const std::shared_ptr<ObjectToken>& token() const { return token_; }
+    // The cell the first Ref to this object makes: most objects and components are never pointed at by a
+    // Ref, and a copied hierarchy makes thousands of them, so none is allocated before it is needed.
+    const std::shared_ptr<ObjectToken>& token() const {
+        if (!token_) {
+            token_ = std::make_shared<ObjectToken>();
+            token_->ptr = const_cast<Object*>(this);
+        }
+        return token_;
+    }
 
 private:
-    std::shared_ptr<ObjectToken> token_;
+    mutable std::shared_ptr<ObjectToken> token_;
 };
 
 // While a hierarchy is being copied, the Refs copied along with its components are recorded here and,

@@ -215,6 +215,17 @@ TEST_F(CoreLifecycle, InstantiateKeepsTheHierarchysShapeAndPointsEveryInnerRefAt
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->get_component<Holder>()->list[4].get(), again);
     EXPECT_EQ(again->get_component<Holder>()->self.get(), again->get_component<Holder>());
+    // A handle taken on a copy only now reads as empty once the copy is gone, as one taken before does.
+    auto* watcher = outside->add_component<Probe>();
+    watcher->peer = cb1p[1];
+    watcher->other = copy;
+    Ref<Object> early = ch->list[0];
+    destroy(copy);
+    step();
+    EXPECT_EQ(watcher->peer.get(), nullptr);
+    EXPECT_EQ(watcher->other.get(), nullptr);
+    EXPECT_EQ(early.get(), nullptr);
+    EXPECT_EQ(again->get_component<Holder>()->list[2].get(), outside);
 }
 
 TEST_F(CoreLifecycle, WorldTransformsCompose) {
