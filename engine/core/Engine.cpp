@@ -263,7 +263,7 @@ void Engine::destroy_object(GameObject* obj) {
 }
 
 void Engine::destroy_component(Component* c) {
-    if (c->destroy_pending_ || dynamic_cast<Transform*>(c)) return;
+    if (c->destroy_pending_ || component_as<Transform>(c)) return;
     c->destroy_pending_ = true;
     if (c->game_object_) c->game_object_->components_changed();
     ++structure_version_;
@@ -340,14 +340,15 @@ void Engine::flush_destroys() {
             g->components_changed();
         }
         drop_doomed(doomed_components);
-        std::sort(doomed.begin(), doomed.end());
-        // Children are deleted before their parents so nothing points at freed transforms meanwhile.
-        for (GameObject* g : doomed) g->transform_->children_.clear();
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [&](auto& o) {
-                                          return std::binary_search(doomed.begin(), doomed.end(), o.get());
-                                      }),
-                       objects_.end());
+        // No transform keeps pointing at a child deleted before it. Each doomed object is flagged, so the list
+        // of every object (the whole scene) is walked once reading a flag rather than searching the doomed.
+        for (GameObject* g : doomed) {
+            g->transform_->children_.clear();
+            g->deleting_ = true;
+        }
+        objects_.erase(
+            std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->deleting_; }),
+            objects_.end());
     }
 }
 

@@ -195,6 +195,7 @@ private:
     bool active_self_ = true;
     bool active_in_hierarchy_ = false;
     bool destroy_pending_ = false;
+    bool deleting_ = false;  // set when the end of the frame deletes it
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
