@@ -367,6 +367,8 @@ void Engine::drop_doomed(const std::vector<Component*>& list) {
     for (auto& list : phase_lists_) list.erase(std::remove_if(list.begin(), list.end(), doomed), list.end());
     for (auto& q : start_queue_)
         if (q && q->destroy_pending_) q = nullptr;
+    for (auto& w : timed_wakes_)
+        if (w.component && w.component->destroy_pending_) w.component = nullptr;
     ++structure_version_;
 }
 
@@ -548,6 +550,22 @@ void Engine::component_enabled(Component* c) {
     start_queue_.push_back(c);
 }
 
+bool Engine::later_wake(const TimedWake& a, const TimedWake& b) { return a.time > b.time; }
+
+void Engine::wake_at(Component* c, double game_time) {
+    timed_wakes_.push_back({game_time, c});
+    std::push_heap(timed_wakes_.begin(), timed_wakes_.end(), later_wake);
+}
+
+void Engine::wake_due() {
+    while (!timed_wakes_.empty() && timed_wakes_.front().time <= time_.time) {
+        std::pop_heap(timed_wakes_.begin(), timed_wakes_.end(), later_wake);
+        Component* c = timed_wakes_.back().component;
+        timed_wakes_.pop_back();
+        if (c) c->wake();
+    }
+}
+
 void Engine::run_starts() {
     // Only components enabled since the last pass can need their start; the queue grows while it runs
     // when a start creates more components, and those start in the same pass.
@@ -593,6 +611,7 @@ void Engine::step_frame(double unscaled_dt) {
     t.realtime_since_startup += unscaled_dt;
     t.delta_time = std::min(unscaled_dt, t.maximum_delta_time) * t.time_scale;
     t.time += t.delta_time;
+    wake_due();
 
     input_->begin_frame(unscaled_dt);
     for (auto& s : subsystems_) s->on_input();

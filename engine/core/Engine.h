@@ -163,6 +163,8 @@ public:
     void move_to_scene(GameObject* obj, Scene* scene);
     // A component has just been enabled in an active hierarchy: it takes part in the frame again.
     void component_enabled(Component* c);
+    // Wakes the component at the start of the first frame whose game time has reached game_time.
+    void wake_at(Component* c, double game_time);
     // Changes whenever the hierarchy or the set of components changes (for caches of look-ups).
     std::uint64_t structure_version() const { return structure_version_; }
     void bump_structure() { ++structure_version_; }
@@ -205,6 +207,15 @@ private:
     // Per phase (fixed update, update, late update) the enabled components that may still need it; one found
     // not to override the phase, or disabled since, leaves its list (it comes back when enabled again).
     std::vector<Component*> phase_lists_[frame_phase::kCount];
+    // Resting components to wake at a game time, kept as a heap with the earliest time on top (a destroyed
+    // one's entry is left null).
+    struct TimedWake {
+        double time;
+        Component* component;
+    };
+    std::vector<TimedWake> timed_wakes_;
+    static bool later_wake(const TimedWake& a, const TimedWake& b);  // the heap's order
+    void wake_due();
     std::uint64_t structure_version_ = 1;
     std::uint64_t activation_version_ = 1;
     std::vector<GameObject*> pending_destroy_objects_;

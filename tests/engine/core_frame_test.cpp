@@ -441,6 +441,81 @@ TEST_F(CoreFrame, AComponentWokenBeforeTheFrameDropsItKeepsItsPlace) {
     EXPECT_FALSE(a->resting());
 }
 
+// A component that rests until a game time and logs the game time of every update it gets.
+struct Alarm : Component {
+    ENGINE_COMPONENT(Alarm)
+public:
+    double wake_time = 0;
+    std::vector<double> updates;
+    void update() override {
+        const double now = static_cast<double>(Time::time());
+        updates.push_back(now);
+        if (now < wake_time) rest_until(wake_time);
+    }
+};
+
+TEST_F(CoreFrame, ARestUntilAGameTimeEndsInTheFirstFrameThatReachesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Alarm& a, const std::function<void(int)>& step)> meanwhile;  // done while it rests
+        int updates_while_resting;                               // updates before the wake time
+    };
+    const std::vector<Case> cases = {
+        {"left alone", [](Alarm&, const std::function<void(int)>&) {}, 0},
+        {"paused for a while", [](Alarm&, const std::function<void(int)>& step) {
+             Time::set_time_scale(0);
+             step(30);
+             Time::set_time_scale(1);
+         }, 0},
+        // Woken early it looks once, rests again, and the first rest's wake is spent harmlessly.
+        {"woken early", [](Alarm& a, const std::function<void(int)>& step) {
+             a.wake();
+             step(1);
+         }, 1},
+        {"switched off and on", [](Alarm& a, const std::function<void(int)>& step) {
+             a.game_object()->set_active(false);
+             step(5);
+             a.game_object()->set_active(true);
+             step(1);
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        auto* a = GameObject::create("a")->add_component<Alarm>();
+        step();  // start
+        a->wake_time = static_cast<double>(Time::time()) + 0.5 + 1.0 / 120.0;  // between two frames
+        step();
+        ASSERT_TRUE(a->resting());
+        a->updates.clear();
+        c.meanwhile(*a, [this](int n) { step(n); });
+        EXPECT_EQ(static_cast<int>(a->updates.size()), c.updates_while_resting);
+        a->updates.clear();
+        std::size_t frames_reaching_it = 0;
+        for (int i = 0; i < 40; ++i) {
+            step();
+            if (eng->time_state().time >= a->wake_time) ++frames_reaching_it;
+        }
+        ASSERT_FALSE(a->updates.empty());
+        EXPECT_LT(a->updates.front(), a->wake_time + 1.0 / 60.0) << "woken in the first frame that reached it";
+        EXPECT_EQ(a->updates.size(), frames_reaching_it) << "and every frame after, none before";
+    }
+}
+
+TEST_F(CoreFrame, AComponentDestroyedWhileItRestsUntilATimeIsNeverWoken) {
+    auto* a = GameObject::create("a")->add_component<Alarm>();
+    auto* keep = GameObject::create("b")->add_component<Alarm>();
+    step();
+    a->wake_time = keep->wake_time = static_cast<double>(Time::time()) + 0.2;
+    step();
+    destroy(a->game_object());
+    step();  // gone at the end of this frame, before its wake
+    step(20);
+    EXPECT_GE(keep->updates.size(), 8u);
+    EXPECT_GE(keep->updates.back(), keep->wake_time);
+}
+
 // The angle helpers give, bit for bit, what the remainder formula gives, in range and out of it, at the
 // edges and for values that are no number.
 TEST(CoreMath, AngleWrapsMatchTheRemainderBitForBit) {
