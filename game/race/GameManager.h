@@ -7,12 +7,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Transform.h"
 #include "game/core/has_instance.h"
 #include "game/race/race_run.h"
 
 namespace engine {
 class GameObject;
-class Transform;
 class Text;
 class Image;
 }  // namespace engine
@@ -128,7 +128,8 @@ private:
     engine::Routine camera_release(bool success);
     void success_ending();
     void failure(const std::string& reason);
-    void progress_display();
+    // The progress bar and the goals panel for a vehicle at x.
+    void progress_display(float x);
     // A distance label's text ("12m"), formatted again only when the distance changes; copies start
     // afresh.
     struct ShownDistance {
@@ -144,15 +145,24 @@ private:
     };
     ShownDistance shown_run_, shown_finish_, shown_best_, shown_last_, shown_fuel_;
     // A part of the goals panel by its path under `goals` ("Finish/DistanceText"), looked up once and kept
-    // while it lives: the progress display sets them every frame. Copies look up afresh.
+    // while it lives, with its label when it has one: the progress display sets them every frame. Copies
+    // look up afresh.
     struct GoalPart {
         GoalPart() = default;
         GoalPart(const GoalPart&) {}
         GoalPart& operator=(const GoalPart&) { return *this; }
-        engine::Transform* under(engine::Transform* goals, const char* path);
+        engine::Transform* under(engine::Transform* goals, const char* path) {
+            engine::Transform* t = found.get();
+            if (t && goals && found_under.get() == goals) return t;
+            return look_up(goals, path);
+        }
+        // The part's label; null when the part or its label is missing.
+        engine::Text* label_under(engine::Transform* goals, const char* path);
 
     private:
+        engine::Transform* look_up(engine::Transform* goals, const char* path);
         engine::Ref<engine::Transform> found, found_under;
+        engine::Ref<engine::Text> label;
     };
     GoalPart finish_text_, highscore_, highscore_text_, lasttry_, lasttry_text_, fuel_goal_, fuel_text_;
     // What the store says of the selected map (its map, the flag its stars aim at, its best and last
