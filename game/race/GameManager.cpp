@@ -308,16 +308,6 @@ void GameManager::update() {
     if (car) progress_display(x);
 }
 
-const std::string& GameManager::ShownDistance::text_for(float metres) {
-    const int whole_metres = shown_distance::metres(metres);
-    if (!made || whole_metres != shown) {
-        text = shown_distance::text(whole_metres);
-        shown = whole_metres;
-        made = true;
-    }
-    return text;
-}
-
 engine::Transform* GameManager::GoalPart::look_up(engine::Transform* goals, const char* path) {
     if (!goals) return nullptr;
     engine::Transform* t = goals->find(path);
@@ -378,14 +368,17 @@ void GameManager::progress_display(float x) {
             label->set_text(shown_last_.text_for(static_cast<float>(L) - x));
 
     fuel_item* can = nullptr;
+    float gx = 0.f;
     for (engine::Transform* child : transform()->children()) {
         auto* item = child->game_object()->get_component<fuel_item>();
-        if (item && item->enabled() && child->position().x > x) {
+        if (!item || !item->enabled()) continue;
+        const float at = child->position().x;
+        if (at > x) {
             can = item;
+            gx = at;
             break;
         }
     }
-    float gx = can ? can->transform()->position().x : 0.f;
     bool show_fuel = can && gx > 0.f && gx < T;
     if (engine::Transform* m = fuelProgressbar.get()) {
         m->game_object()->set_active(show_fuel);

@@ -9,6 +9,7 @@
 #include "engine/core/Signal.h"
 #include "engine/core/Transform.h"
 #include "game/core/has_instance.h"
+#include "game/core/shown_distance.h"
 #include "game/race/race_run.h"
 
 namespace engine {
@@ -130,20 +131,8 @@ private:
     void failure(const std::string& reason);
     // The progress bar and the goals panel for a vehicle at x.
     void progress_display(float x);
-    // A distance label's text ("12m"), formatted again only when the distance changes; copies start
-    // afresh.
-    struct ShownDistance {
-        ShownDistance() = default;
-        ShownDistance(const ShownDistance&) {}
-        ShownDistance& operator=(const ShownDistance&) { return *this; }
-        const std::string& text_for(float metres);
-
-    private:
-        int shown = 0;
-        bool made = false;
-        std::string text;
-    };
-    ShownDistance shown_run_, shown_finish_, shown_best_, shown_last_, shown_fuel_;
+    // The distance labels' texts, formatted again only when their whole metres change.
+    shown_distance::kept_text shown_run_, shown_finish_, shown_best_, shown_last_, shown_fuel_;
     // A part of the goals panel by its path under `goals` ("Finish/DistanceText"), looked up once and kept
     // while it lives, with its label when it has one: the progress display sets them every frame. Copies
     // look up afresh.

@@ -22,7 +22,7 @@ void goal_remaining_obj::update() {
 
     if (engine::Text* t = stars_count_txt.get()) t->set_text(std::to_string(passed == 3 ? 3 : passed + 1));
     const float next_x = flags[passed >= 2 ? 2 : passed].x;
-    if (engine::Text* t = distance_txt.get()) t->set_text(shown_distance::text(next_x - p.x));
+    if (engine::Text* t = distance_txt.get()) t->set_text(shown_distance_.text_for(next_x - p.x));
 
     bool near_flag = false;
     for (const engine::Vec3& f : flags) {
