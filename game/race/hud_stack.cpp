@@ -19,13 +19,10 @@ void hud_stack::read_inputs(Inputs& out) const {
     out.rows.clear();
     auto* own = game_object()->get_component<engine::RectTransform>();
     out.rect = own ? own->rect() : engine::Rect{};
-    for (engine::Transform* child : transform()->children()) {
-        engine::GameObject* row = child->game_object();
-        out.rows.push_back(reinterpret_cast<std::uintptr_t>(child));
-        out.rows.push_back(row->active_self() ? 1u : 0u);
-        out.rows.push_back(child->changed_at());
-    }
-    if (engine::GameObject* bg = background.get()) out.rows.push_back(bg->active_self() ? 1u : 0u);
+    for (engine::Transform* child : transform()->children())
+        out.rows.push_back({child, child->game_object()->active_self(), child->changed_at()});
+    engine::GameObject* bg = background.get();
+    out.background = bg ? (bg->active_self() ? 1 : 0) : -1;
 }
 
 void hud_stack::arrange() {
