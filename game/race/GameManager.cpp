@@ -115,8 +115,10 @@ const GameManager::StoredGoals& GameManager::stored_goals() const {
     return stored_;
 }
 
-engine::GameObject* GameManager::target_flag() const {
-    switch (stored_goals().flag) {
+engine::GameObject* GameManager::target_flag() const { return finish_flag(stored_goals().flag); }
+
+engine::GameObject* GameManager::finish_flag(int index) const {
+    switch (index) {
         case 1:
             return finish_point_1_star.get();
         case 2:
@@ -329,11 +331,11 @@ engine::Text* GameManager::GoalPart::label_under(engine::Transform* goals, const
 }
 
 void GameManager::progress_display(float x) {
-    engine::GameObject* target = target_flag();
+    const StoredGoals& stored = stored_goals();
+    engine::GameObject* target = finish_flag(stored.flag);
     if (!target) return;
     const float f = std::floor(x);
     const float T = target->transform()->position().x;
-    const StoredGoals& stored = stored_goals();
     const int B = stored.best;
     const int L = stored.last;
     engine::Transform* g = goals.get();

@@ -166,6 +166,8 @@ private:
     };
     mutable StoredGoals stored_;
     const StoredGoals& stored_goals() const;
+    // The finish flag of a star: 1, 2, or 3 for any other index.
+    engine::GameObject* finish_flag(int index) const;
     void log_map_collect();
     float car_x() const;
 };
