@@ -37,6 +37,7 @@ private:
         bool shown = false;
         std::uint64_t changed_at = 0;
         bool operator==(const Row&) const = default;
+        static Row of(const engine::Transform* t);
     };
     struct Inputs {
         engine::Rect rect;
@@ -49,6 +50,10 @@ private:
         }
     };
     void read_inputs(Inputs& out) const;
+    // Whether the inputs now are `o`, read without making a copy (the usual frame, where nothing changed).
+    bool inputs_are(const Inputs& o) const;
+    engine::Rect own_rect() const;
+    int background_state() const;
     Inputs laid_out_, now_;
     bool settled_ = false;
 };

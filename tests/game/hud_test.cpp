@@ -630,6 +630,19 @@ TEST_F(HudStack, RestacksItsRowsWheneverTheyChange) {
     EXPECT_FLOAT_EQ(height(), 50);
     EXPECT_TRUE(face->active_self());
     EXPECT_TRUE(list->get_component<engine::Image>()->enabled());
+
+    // The list resized from outside takes its fitted height again; a row added later joins the stack.
+    step(2);
+    list_rect->set_size_delta({list_rect->size_delta().x, 500});
+    step(1);
+    EXPECT_FLOAT_EQ(height(), 50);
+    step(2);
+    GameObject* added = GameObject::create("row3");
+    added->transform()->set_parent(list->transform(), false);
+    added->add_component<engine::RectTransform>()->set_anchors({0, 1}, {0, 1});
+    step(1);
+    EXPECT_FLOAT_EQ(added->get_component<engine::RectTransform>()->anchored_position().y, -43);
+    EXPECT_FLOAT_EQ(height(), 83);
 }
 
 }  // namespace
