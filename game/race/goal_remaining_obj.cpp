@@ -32,7 +32,10 @@ void goal_remaining_obj::update() {
     race_run* manager = race_run::current();
     const bool hidden = near_flag || (manager && manager->is_end_game());
     const float s = hidden ? 0.f : 1.f;
-    transform()->set_local_scale({s, s, s});
+    // Written only when it changes: a change of scale counts as a reshape of the hierarchy for the caches
+    // that follow it.
+    engine::Transform* t = transform();
+    if (t->local_scale() != engine::Vec3{s, s, s}) t->set_local_scale({s, s, s});
 }
 
 }  // namespace game
