@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -54,6 +56,10 @@ public:
 
 private:
     float field_of_view_ = 60;
+    // The tangent of half the field of view, taken whenever the angle changes: every conversion between
+    // the world and the view needs it, and the angle seldom changes.
+    float tan_half_fov_ = tan_half(field_of_view_);
+    static float tan_half(float fov_deg) { return std::tan(fov_deg * 0.5f * math::deg2rad); }
     Color background_color_ = Color::rgb(49, 77, 121);
     float aspect_ = 0;  // 0: the screen's
     Vec2 lens_shift_{};
