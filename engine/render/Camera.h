@@ -1,6 +1,4 @@
 #pragma once
-#include <cmath>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -56,10 +54,11 @@ public:
 
 private:
     float field_of_view_ = 60;
-    // The tangent of half the field of view, taken whenever the angle changes: every conversion between
-    // the world and the view needs it, and the angle seldom changes.
-    float tan_half_fov_ = tan_half(field_of_view_);
-    static float tan_half(float fov_deg) { return std::tan(fov_deg * 0.5f * math::deg2rad); }
+    // The tangent of half the field of view, kept for the angle it was taken at (0: none yet): every
+    // conversion between the world and the view needs it, and the angle seldom changes.
+    mutable float tan_taken_at_ = 0;
+    mutable float tan_half_fov_ = 0;
+    float tan_half_fov() const;
     Color background_color_ = Color::rgb(49, 77, 121);
     float aspect_ = 0;  // 0: the screen's
     Vec2 lens_shift_{};

@@ -99,9 +99,11 @@ void camera_look_ahead::late_update() {
         wanted =
             near && far ? shift_for_slope((*far - *near) / (far_ahead - near_ahead)) : cam->lens_shift().y;
     }
-    const float now = cam->lens_shift().y;
+    const engine::Vec2 now = cam->lens_shift();
     const float step = ease_per_second * engine::Time::delta_time();
-    cam->set_lens_shift({0, now + std::clamp(wanted - now, -step, step)});
+    const engine::Vec2 next{0, now.y + std::clamp(wanted - now.y, -step, step)};
+    // On gentle ground the shift stays none frame after frame: a shift the lens already has is not set again.
+    if (!(next == now)) cam->set_lens_shift(next);
 }
 
 }  // namespace game
