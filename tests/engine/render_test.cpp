@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -108,6 +110,12 @@ TEST_F(Render, LensShiftMovesTheViewNotTheCamera) {
 // its angle, and a refused angle leaves them as they were. At depth 0 every viewport point is the
 // camera's own place.
 TEST_F(Render, TheFieldOfViewReachesEveryConversionAndTheDrawing) {
+    // The view's height is, bit for bit, what the tangent of the angle gives while the game runs.
+    const auto runtime_height = [&](float distance) {
+        return 2.f * distance * std::tan(cam->field_of_view() * 0.5f * math::deg2rad);
+    };
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(cam->view_height()),
+              std::bit_cast<std::uint32_t>(runtime_height(15)));
     sprite("High", {0, 12}, SpriteShape::Rectangle, {2, 2}, Color::rgb(255, 0, 0));
     const auto red_at_top = [&] {
         RenderSystem::instance()->render_offscreen();
@@ -120,6 +128,8 @@ TEST_F(Render, TheFieldOfViewReachesEveryConversionAndTheDrawing) {
     EXPECT_FALSE(red_at_top());  // 8.66 units above the camera is the top of a 60-degree view
     cam->set_field_of_view(90);
     EXPECT_NEAR(cam->view_height(), 30.f, 1e-3f);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(cam->view_height()),
+              std::bit_cast<std::uint32_t>(runtime_height(15)));
     EXPECT_NEAR(cam->world_to_screen_point({0, 15, 0}).y, 0.f, 1e-2f);
     EXPECT_NEAR(cam->world_to_viewport_point({0, 15, 0}).y, 1.f, 1e-5f);
     const Vec3 corner = cam->viewport_to_world_point({1, 1, 15});
