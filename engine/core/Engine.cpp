@@ -52,6 +52,7 @@ Engine::~Engine() {
     // Children first, so no component outlives the object it hangs under.
     while (!objects_.empty()) objects_.pop_back();
     components_.clear();
+    for (auto& list : hook_lists_) list.clear();
     subsystems_.clear();
     preferences_.reset();
     current_ = nullptr;
@@ -443,7 +444,24 @@ GameObject* Engine::clone_impl(const GameObject* original, Transform* parent, co
 
 // ---- subsystems ----
 
-void Engine::add_subsystem(std::unique_ptr<Subsystem> s) { subsystems_.push_back(std::move(s)); }
+void Engine::add_subsystem(std::unique_ptr<Subsystem> s) {
+    for (auto& list : hook_lists_) list.push_back(s.get());
+    subsystems_.push_back(std::move(s));
+}
+
+template <class F>
+void Engine::run_hook(int hook, F&& call) {
+    auto& list = hook_lists_[hook];
+    bool dropped = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Subsystem* s = list[i];
+        call(s);
+        dropped = dropped || s->skips_hook_[hook];
+    }
+    if (dropped)
+        list.erase(std::remove_if(list.begin(), list.end(), [hook](Subsystem* s) { return s->skips_hook_[hook]; }),
+                   list.end());
+}
 
 // ---- routines ----
 
@@ -471,6 +489,8 @@ void Engine::run_routines(bool eof) {
         // adds to it), so no count of owners is taken here.
         RoutineState* st = routines_[i].get();
         if (st->done || st->stopped || st->running) continue;
+        // After the render only the waits for the end of the frame are ready, and before it only they are not.
+        if (eof != (st->wait == WaitKind::EndOfFrame)) continue;
         bool later = time_.frame_count > st->frame;
         bool ready = false;
         switch (st->wait) {
@@ -585,7 +605,7 @@ void Engine::step_frame(double unscaled_dt) {
     t.time += t.delta_time;
 
     input_->begin_frame(unscaled_dt);
-    for (auto& s : subsystems_) s->on_input();
+    run_hook(frame_hook::kInput, [](Subsystem* s) { s->on_input(); });
 
     run_starts();
     t.fixed_accumulator += t.delta_time;
@@ -594,7 +614,7 @@ void Engine::step_frame(double unscaled_dt) {
         t.in_fixed_step = true;
         t.fixed_time += t.fixed_delta_time;
         for_each_live([](Component* c) { c->fixed_update(); }, frame_phase::kFixedUpdate);
-        for (auto& s : subsystems_) s->on_fixed_step(t.fixed_delta_time);
+        run_hook(frame_hook::kFixedStep, [&t](Subsystem* s) { s->on_fixed_step(t.fixed_delta_time); });
         t.in_fixed_step = false;
         t.fixed_accumulator -= t.fixed_delta_time;
         ++steps;
@@ -604,11 +624,11 @@ void Engine::step_frame(double unscaled_dt) {
 
     for_each_live([](Component* c) { c->update(); }, frame_phase::kUpdate);
     run_routines(false);
-    for (auto& s : subsystems_) s->on_after_update();
+    run_hook(frame_hook::kAfterUpdate, [](Subsystem* s) { s->on_after_update(); });
     for_each_live([](Component* c) { c->late_update(); }, frame_phase::kLateUpdate);
-    for (auto& s : subsystems_) s->on_render();
+    run_hook(frame_hook::kRender, [](Subsystem* s) { s->on_render(); });
     run_routines(true);
-    for (auto& s : subsystems_) s->on_end_frame();
+    run_hook(frame_hook::kEndFrame, [](Subsystem* s) { s->on_end_frame(); });
     flush_destroys();
 
     for (auto it = async_loads_.begin(); it != async_loads_.end();) {

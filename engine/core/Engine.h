@@ -50,24 +50,36 @@ struct EngineOptions {
     bool editor = false;
 };
 
+// The points of the frame where the subsystems are called, in the frame's order.
+namespace frame_hook {
+enum : int { kInput, kFixedStep, kAfterUpdate, kRender, kEndFrame, kCount };
+}
+
 // A module of the engine that takes part in the frame (physics, render, UI, audio, tweens, net).
 class Subsystem {
 public:
     virtual ~Subsystem() = default;
     virtual const char* name() const = 0;
+    // The base versions of the frame's hooks only note that the subsystem does not override them, so the
+    // frame stops calling it there (most subsystems work at one or two points of the frame). Overrides
+    // never call them.
     // After input, before the fixed steps (the UI delivers pointer events here).
-    virtual void on_input() {}
+    virtual void on_input() { skips_hook_[frame_hook::kInput] = true; }
     // One physics step of dt seconds, after the components' fixed_update.
-    virtual void on_fixed_step(double /*dt*/) {}
+    virtual void on_fixed_step(double /*dt*/) { skips_hook_[frame_hook::kFixedStep] = true; }
     // After update and routines (tweens run here).
-    virtual void on_after_update() {}
-    virtual void on_render() {}
+    virtual void on_after_update() { skips_hook_[frame_hook::kAfterUpdate] = true; }
+    virtual void on_render() { skips_hook_[frame_hook::kRender] = true; }
     // After the end-of-frame routines (net polling, preference commit).
-    virtual void on_end_frame() {}
+    virtual void on_end_frame() { skips_hook_[frame_hook::kEndFrame] = true; }
     // Components of this object are about to be deleted: all of them when the object goes, or only a
     // removed component. Either way the doomed ones read is_destroy_pending(); drop every reference to them.
     virtual void on_object_destroyed(GameObject& /*obj*/) {}
     virtual void on_scene_loaded(const std::string& /*name*/) {}
+
+private:
+    friend class Engine;
+    bool skips_hook_[frame_hook::kCount] = {false, false, false, false, false};
 };
 
 // The engine: owns the objects, the scenes, the clock and the services, and runs the frame.
@@ -181,6 +193,10 @@ private:
     // deleted). Their slots in the component list go null and the list is compacted once enough are.
     void drop_doomed(const std::vector<Component*>& doomed);
     void run_routines(bool end_of_frame);
+    // Calls every subsystem still listed for a hook, in the order they were added; one found not to
+    // override it leaves that hook's list.
+    template <class F>
+    void run_hook(int hook, F&& call);
     void flush_destroys();
     void perform_scene_load(const std::string& name);
     void delete_object(GameObject* obj);
@@ -208,6 +224,7 @@ private:
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::uint64_t next_routine_id_ = 1;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::vector<Subsystem*> hook_lists_[frame_hook::kCount];
     std::unique_ptr<Scene> kept_scene_;
     std::unique_ptr<Scene> asset_scene_;
     std::unique_ptr<Scene> current_scene_;

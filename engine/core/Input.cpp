@@ -91,7 +91,6 @@ void Input::release_axis(const void* owner) {
 }
 
 float Input::held_axis(const std::string& name) const {
-    if (holds_.empty()) return 0;
     float v = 0;
     for (const AxisHold& h : holds_)
         if (h.axis == name) v += h.value;
@@ -167,8 +166,8 @@ void Input::begin_frame(double dt) {
     pointer_queue_.clear();
 
     float fdt = static_cast<float>(dt);
-    horizontal_ = step_axis(horizontal_, key_axis("Horizontal"), fdt);
-    vertical_ = step_axis(vertical_, key_axis("Vertical"), fdt);
+    horizontal_ = step_axis(horizontal_, horizontal_keys(), fdt);
+    vertical_ = step_axis(vertical_, vertical_keys(), fdt);
 }
 
 void Input::consume_key_presses() {
@@ -180,31 +179,37 @@ void Input::consume_pointers() {
     for (auto& p : pointers_) p.consumed = true;
 }
 
+float Input::horizontal_keys() const {
+    float v = 0;
+    if (held(Key::Right) || held(Key::D)) v += 1;
+    if (held(Key::Left) || held(Key::A)) v -= 1;
+    return v;
+}
+
+float Input::vertical_keys() const {
+    float v = 0;
+    if (held(Key::Up) || held(Key::W)) v += 1;
+    if (held(Key::Down) || held(Key::S)) v -= 1;
+    return v;
+}
+
 float Input::key_axis(const std::string& name) const {
-    if (is_axis(name, "Horizontal")) {
-        float v = 0;
-        if (held(Key::Right) || held(Key::D)) v += 1;
-        if (held(Key::Left) || held(Key::A)) v -= 1;
-        return v;
-    }
-    if (is_axis(name, "Vertical")) {
-        float v = 0;
-        if (held(Key::Up) || held(Key::W)) v += 1;
-        if (held(Key::Down) || held(Key::S)) v -= 1;
-        return v;
-    }
+    if (is_axis(name, "Horizontal")) return horizontal_keys();
+    if (is_axis(name, "Vertical")) return vertical_keys();
     return 0;
 }
 
+// The axes are read several times a frame while no on-screen control is held, so the holds are only
+// looked through when there are some.
 float Input::axis_raw_value(const std::string& name) const {
-    return math::clamp(key_axis(name) + held_axis(name), -1.f, 1.f);
+    const float held = holds_.empty() ? 0.f : held_axis(name);
+    return math::clamp(key_axis(name) + held, -1.f, 1.f);
 }
 
 float Input::axis_value(const std::string& name) const {
-    float keys = 0;
-    if (is_axis(name, "Horizontal")) keys = horizontal_;
-    if (is_axis(name, "Vertical")) keys = vertical_;
-    return math::clamp(keys + held_axis(name), -1.f, 1.f);
+    const float keys = is_axis(name, "Horizontal") ? horizontal_ : is_axis(name, "Vertical") ? vertical_ : 0.f;
+    const float held = holds_.empty() ? 0.f : held_axis(name);
+    return math::clamp(keys + held, -1.f, 1.f);
 }
 
 bool Input::get_key(Key k) { return Engine::instance().input().held(k); }

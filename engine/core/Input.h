@@ -154,6 +154,8 @@ private:
     float held_axis(const std::string& name) const;
     // The keys' part of an axis, before smoothing.
     float key_axis(const std::string& name) const;
+    float horizontal_keys() const;
+    float vertical_keys() const;
     Vec2 last_pointer_position_;
     std::optional<Vec2> hover_;
     float wheel_queue_ = 0;

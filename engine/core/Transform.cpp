@@ -28,16 +28,13 @@ Vec2 rotate(Vec2 v, float deg) {
 }
 }  // namespace
 
-// The same arithmetic as rotate, with the cosine and sine taken again only when the angle changed.
-Vec2 Transform::rotate_cached(Vec2 v, float deg, Turn& cache) {
-    const auto bits = std::bit_cast<std::uint32_t>(deg);
-    if (bits != cache.angle_bits) {
-        float r = deg * math::deg2rad;
-        cache.c = std::cos(r);
-        cache.s = std::sin(r);
-        cache.angle_bits = bits;
-    }
-    return {v.x * cache.c - v.y * cache.s, v.x * cache.s + v.y * cache.c};
+// rotate_cached does the same arithmetic as rotate, with the cosine and sine taken again (here) only when
+// the angle changed.
+void Transform::take_turn(float deg, Turn& cache) {
+    float r = deg * math::deg2rad;
+    cache.c = std::cos(r);
+    cache.s = std::sin(r);
+    cache.angle_bits = std::bit_cast<std::uint32_t>(deg);
 }
 
 Vec3 Transform::transform_point(Vec3 p) const {
@@ -55,12 +52,9 @@ Vec3 Transform::inverse_transform_point(Vec3 world) const {
     return {safe(r.x, local_scale_.x), safe(r.y, local_scale_.y), safe(d.z, local_scale_.z)};
 }
 
-Vec3 Transform::position() const {
-    if (!parent_) return local_position_;
-    if (world_position_at_ == 0 || chain_changed_since(world_position_at_)) {
-        world_position_ = parent_->transform_point(local_position_);
-        world_position_at_ = change_clock_;
-    }
+Vec3 Transform::world_position_again() const {
+    world_position_ = parent_->transform_point(local_position_);
+    world_position_at_ = change_clock_;
     return world_position_;
 }
 
@@ -78,12 +72,9 @@ void Transform::set_position(Vec3 p) {
     mark_changed();
 }
 
-float Transform::rotation_raw() const {
-    if (!parent_) return local_rotation_;
-    if (world_rotation_at_ == 0 || chain_changed_since(world_rotation_at_)) {
-        world_rotation_ = parent_->rotation_raw() + local_rotation_;
-        world_rotation_at_ = change_clock_;
-    }
+float Transform::world_rotation_again() const {
+    world_rotation_ = parent_->rotation_raw() + local_rotation_;
+    world_rotation_at_ = change_clock_;
     return world_rotation_;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -74,14 +75,24 @@ public:
         for (Transform* t = this; t && t != until; t = t->parent_) t->ride_watched_ = true;
     }
 
-    Vec3 position() const;
+    // Read many times a frame, mostly while nothing on the chain moved since the last read: that case is
+    // answered here, from the value kept.
+    Vec3 position() const {
+        if (!parent_) return local_position_;
+        if (world_position_at_ != 0 && !chain_changed_since(world_position_at_)) return world_position_;
+        return world_position_again();
+    }
     // position().z alone: the depth is worked out level by level apart from x and y, with the same steps.
     float position_z() const;
     void set_position(Vec3 p);
     // World rotation in degrees, normalised to [0, 360) like an engine's euler angle z.
     float rotation() const;
     // Unnormalised world rotation: the sum of the chain's local rotations.
-    float rotation_raw() const;
+    float rotation_raw() const {
+        if (!parent_) return local_rotation_;
+        if (world_rotation_at_ != 0 && !chain_changed_since(world_rotation_at_)) return world_rotation_;
+        return world_rotation_again();
+    }
     void set_rotation(float deg);
     Vec3 lossy_scale() const;
     void translate(Vec3 d) { set_position(position() + d); }
@@ -148,7 +159,15 @@ private:
         float c = 1, s = 0;
     };
     mutable Turn turn_, inverse_turn_;
-    static Vec2 rotate_cached(Vec2 v, float deg, Turn& cache);
+    static Vec2 rotate_cached(Vec2 v, float deg, Turn& cache) {
+        const auto bits = std::bit_cast<std::uint32_t>(deg);
+        if (bits != cache.angle_bits) take_turn(deg, cache);
+        return {v.x * cache.c - v.y * cache.s, v.x * cache.s + v.y * cache.c};
+    }
+    static void take_turn(float deg, Turn& cache);
+    // The world position and raw rotation computed from the chain, and kept.
+    Vec3 world_position_again() const;
+    float world_rotation_again() const;
     // The world position and raw rotation of a transform under a parent, as last computed, and the tick of
     // the change clock then (0: never): they hold while no transform on the chain changed after that tick,
     // and are the very numbers computing them again would give.

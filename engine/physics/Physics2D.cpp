@@ -34,6 +34,12 @@ Vec2 from_b2(b2Vec2 v) { return {v.x, v.y}; }
 
 Collider2D* collider_of(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
+// A component's transform, read in line (the world's passes read it for every collider and body).
+Transform* transform_of(const Component& c) {
+    GameObject* g = c.game_object();
+    return g ? g->transform() : nullptr;
+}
+
 bool live(const Component* c) {
     return c && c->game_object() && !c->is_destroy_pending() && c->game_object()->active_in_hierarchy();
 }
@@ -249,6 +255,7 @@ void Physics2D::drop_world() {
     live_bodies_valid_ = false;
     masses_dirty_ = false;
     body_owners_.clear();
+    body_owners_unsorted_.clear();
     body_owners_version_ = 0;
     settings_changed_ = false;
     rebuilt_ = false;
@@ -499,12 +506,18 @@ void Physics2D::sync() {
     }
 
     if (body_owners_version_ != Engine::instance().structure_version()) {
-        body_owners_.clear();
+        // Most changes of the hierarchy leave every body on its object: the list is sorted again only
+        // when the bodies (in registry order) are not those it was taken from.
+        body_owners_scratch_.clear();
         for (Rigidbody2D* rb : bodies)
             if (rb->game_object() && !rb->is_destroy_pending())
-                body_owners_.push_back({rb->game_object(), rb});
-        std::stable_sort(body_owners_.begin(), body_owners_.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+                body_owners_scratch_.push_back({rb->game_object(), rb});
+        if (body_owners_scratch_ != body_owners_unsorted_) {
+            body_owners_unsorted_.swap(body_owners_scratch_);
+            body_owners_ = body_owners_unsorted_;
+            std::stable_sort(body_owners_.begin(), body_owners_.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
         body_owners_version_ = Engine::instance().structure_version();
     }
     if (quiet && restructured)
@@ -571,7 +584,7 @@ void Physics2D::sync_colliders(const std::vector<Collider2D*>& pass) {
         if (!settled(*c))
             unsettled_.push_back(c);
         else if (c->game_object())
-            c->transform()->watch_chain();
+            transform_of(*c)->watch_chain();
     }
 }
 
@@ -636,12 +649,12 @@ void Physics2D::sync_collider(Collider2D& c) {
     }
     if (c.body_cache_.version != body_owners_version_) {
         c.body_cache_.body = nullptr;
-        for (Transform* t = c.transform(); t; t = t->parent())
+        for (Transform* t = transform_of(c); t; t = t->parent())
             if ((c.body_cache_.body = body_on(*t->game_object()))) break;
         c.body_cache_.version = body_owners_version_;
     }
     Rigidbody2D* rb = c.body_cache_.body;
-    Transform* ct = c.transform();
+    Transform* ct = transform_of(c);
     // Unmoved since the fixtures were last checked, on the same body, with the same settings: the check
     // would find them as they are.
     if (!c.fixtures_.empty() && c.built_version_ == c.version_ && c.built_for_ == rb &&
@@ -655,7 +668,7 @@ void Physics2D::sync_collider(Collider2D& c) {
     if (rb && rb->body_ && !c.own_body_ && c.fixture_body_ == rb->body_ && c.built_for_ == rb &&
         c.built_version_ == c.version_ && !c.fixtures_.empty() && !ct->scale_chain_changed_since(c.synced_at_)) {
         bool moved_on_body = false;
-        for (Transform* t = ct; t && t != rb->transform(); t = t->parent())
+        for (Transform* t = ct; t && t != transform_of(*rb); t = t->parent())
             if (t->changed_at() > c.synced_at_) {
                 moved_on_body = true;
                 break;
@@ -676,7 +689,7 @@ void Physics2D::sync_collider(Collider2D& c) {
             world_->DestroyBody(c.own_body_);
             c.own_body_ = nullptr;
         }
-        Transform* bt = rb->transform();
+        Transform* bt = transform_of(*rb);
         if (bt != ct) {
             float br = bt->rotation_raw();
             Vec2 d = ct->position().xy() - bt->position().xy();
@@ -863,7 +876,7 @@ void Physics2D::write_transforms() {
     for (Rigidbody2D* rb : live_bodies_valid_ && synced_ ? live_bodies_ : registry_.bodies) {
         if (!rb || !rb->body_ || !rb->body_->IsEnabled() || rb->is_destroy_pending()) continue;
         if (rb->body_->GetType() == b2_staticBody) continue;
-        Transform* t = rb->transform();
+        Transform* t = transform_of(*rb);
         if (!t) continue;
         b2Vec2 p = rb->body_->GetPosition();
         const b2Vec2 v = rb->body_->GetLinearVelocity();
@@ -894,12 +907,14 @@ void Physics2D::dispatch_events() {
     dispatching_ = true;
     auto events = std::move(events_);
     events_.clear();
-    auto deliver = [](Collider2D* self, Collider2D* other, const ContactEvent& e, bool self_is_a,
-                      bool trigger) {
+    // The receivers of one side, taken before any is called (a callback may add components); the list is
+    // the world's, kept from one delivery to the next (no delivery runs inside another).
+    std::vector<Ref<Component>>& targets = dispatch_targets_;
+    auto deliver = [&targets](Collider2D* self, Collider2D* other, const ContactEvent& e, bool self_is_a,
+                              bool trigger) {
         GameObject* g = self->game_object();
         if (!g || !g->active_in_hierarchy()) return;
-        std::vector<Ref<Component>> targets;
-        targets.reserve(g->components().size());
+        targets.clear();
         for (auto& c : g->components()) targets.emplace_back(c.get());
         Collision2D col;
         if (!trigger) {
@@ -936,6 +951,7 @@ void Physics2D::dispatch_events() {
         deliver(e.a, e.b, e, true, trigger);
         deliver(e.b, e.a, e, false, trigger);
     }
+    targets.clear();
     dispatching_ = false;
 }
 

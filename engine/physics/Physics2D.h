@@ -186,6 +186,8 @@ private:
     // component on the way.
     std::vector<std::pair<const GameObject*, Rigidbody2D*>> body_owners_;
     std::uint64_t body_owners_version_ = 0;
+    // The same pairs in registry order, as the list was last taken from, and a buffer to take them anew.
+    std::vector<std::pair<const GameObject*, Rigidbody2D*>> body_owners_unsorted_, body_owners_scratch_;
     Rigidbody2D* body_on(const GameObject& g) const;
 
     PhysicsRegistry registry_;
@@ -198,6 +200,7 @@ private:
     using ColliderPair = std::pair<Collider2D*, Collider2D*>;
     std::vector<std::pair<ColliderPair, int>> pair_counts_;
     bool dispatching_ = false;
+    std::vector<Ref<Component>> dispatch_targets_;
     std::uint64_t step_ticks_ = 0;
     std::uint64_t clock_reset_ticks_ = 0;
     std::int64_t clock_reset_ns_ = 0;

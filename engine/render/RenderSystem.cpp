@@ -292,7 +292,9 @@ void RenderSystem::on_after_update() {
     const std::vector<Renderer2D*>& sim = Renderer2D::simulating();
     for (size_t i = 0; i < sim.size(); ++i) {
         Renderer2D* r = sim[i];
-        if (r->is_destroy_pending() || !r->is_active_and_enabled()) continue;
+        // Active and enabled, tested here in line: most emitters of a race sit on parked vehicles.
+        const GameObject* g = r->game_object();
+        if (r->is_destroy_pending() || !r->enabled() || !g || !g->active_in_hierarchy()) continue;
         r->simulate(dt);
     }
 }

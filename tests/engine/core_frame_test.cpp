@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -347,6 +349,60 @@ TEST_F(CoreFrame, FixedStepsComeFirstAndDestroysThenSceneLoadsCloseTheFrame) {
     EXPECT_EQ(seen, (std::vector<std::string>{"driver.update", "driver.routine", "driver.late", "driver.eof",
                                               "victim.destroy", "scene"}));
     EXPECT_EQ(SceneManager::active_scene_name(), "OrderScene");
+}
+
+// Subsystems that each work at some points of the frame: every one is called where it works, in the order
+// the subsystems were added, frame after frame, including one added after the frame had begun to run.
+// Overrides every hook of the frame.
+struct AllHooks : Subsystem {
+    std::vector<std::string>* out;
+    explicit AllHooks(std::vector<std::string>* o) : out(o) {}
+    const char* name() const override { return "all hooks"; }
+    void on_input() override { out->push_back("a.input"); }
+    void on_fixed_step(double) override { out->push_back("a.step"); }
+    void on_after_update() override { out->push_back("a.after"); }
+    void on_render() override { out->push_back("a.render"); }
+    void on_end_frame() override { out->push_back("a.end"); }
+};
+// Overrides only its input and end-of-frame hooks; the rest are the base's.
+struct InputAndEnd : Subsystem {
+    std::vector<std::string>* out;
+    explicit InputAndEnd(std::vector<std::string>* o) : out(o) {}
+    const char* name() const override { return "input and end"; }
+    void on_input() override { out->push_back("b.input"); }
+    void on_end_frame() override { out->push_back("b.end"); }
+};
+// Overrides only the render hook.
+struct RenderOnly : Subsystem {
+    std::vector<std::string>* out;
+    explicit RenderOnly(std::vector<std::string>* o) : out(o) {}
+    const char* name() const override { return "render only"; }
+    void on_render() override { out->push_back("c.render"); }
+};
+
+TEST_F(CoreFrame, SubsystemsAreCalledWhereTheyWorkInTheOrderTheyWereAdded) {
+    std::vector<std::string> log;
+    eng->add_subsystem(std::make_unique<AllHooks>(&log));
+    eng->add_subsystem(std::make_unique<InputAndEnd>(&log));
+    auto frame_with_a_step = [&] {
+        for (int i = 0; i < 5; ++i) {
+            log.clear();
+            step();
+            if (std::find(log.begin(), log.end(), "a.step") != log.end()) return;
+        }
+        FAIL() << "no fixed step in five frames";
+    };
+    for (int round = 0; round < 3; ++round) {
+        frame_with_a_step();
+        EXPECT_EQ(log, (std::vector<std::string>{"a.input", "b.input", "a.step", "a.after", "a.render", "a.end",
+                                                 "b.end"}));
+    }
+    eng->add_subsystem(std::make_unique<RenderOnly>(&log));
+    for (int round = 0; round < 3; ++round) {
+        frame_with_a_step();
+        EXPECT_EQ(log, (std::vector<std::string>{"a.input", "b.input", "a.step", "a.after", "a.render",
+                                                 "c.render", "a.end", "b.end"}));
+    }
 }
 
 TEST_F(CoreFrame, TimeScaleZeroStopsGameTimeAndLeavesUnscaledTimeRunning) {

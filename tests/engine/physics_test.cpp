@@ -701,6 +701,50 @@ TEST_F(Physics, ChildColliderAttachesToTheBodyAbove) {
     EXPECT_EQ(hit->rigidbody, b->get_component<Rigidbody2D>());
 }
 
+// A collider belongs to the nearest body above it, through every change of the hierarchy and of the
+// bodies: its density goes to that body's mass (auto mass on), and nowhere else.
+TEST_F(Physics, ColliderMassGoesToTheBodyAboveAcrossReparentsAndNewBodies) {
+    auto body = [&](const std::string& name, float x) {
+        GameObject* g = box(name, {x, 5}, {1, 1});
+        auto* rb = g->get_component<Rigidbody2D>();
+        rb->set_gravity_scale(0);
+        rb->set_use_auto_mass(true);
+        return rb;
+    };
+    Rigidbody2D* a = body("A", 0);
+    Rigidbody2D* b = body("B", 10);
+    step();
+    const float box_mass = a->mass();
+    ASSERT_GT(box_mass, 0);
+    auto* probe = GameObject::create("Probe", a->transform());
+    probe->transform()->set_local_position({0, 2, 0});
+    probe->add_component<CircleCollider2D>()->set_radius(0.5f);
+    step();
+    const float probe_mass = a->mass() - box_mass;
+    ASSERT_GT(probe_mass, 0.1f);
+    EXPECT_FLOAT_EQ(b->mass(), box_mass);
+
+    // Moved under the other body: the bodies stay as they were, the hierarchy changed.
+    probe->transform()->set_parent(b->transform(), false);
+    step();
+    EXPECT_FLOAT_EQ(a->mass(), box_mass);
+    EXPECT_FLOAT_EQ(b->mass(), box_mass + probe_mass);
+
+    // A body of its own: the nearest body above it is now on its own object.
+    auto* own = probe->add_component<Rigidbody2D>();
+    own->set_gravity_scale(0);
+    own->set_use_auto_mass(true);
+    step();
+    EXPECT_FLOAT_EQ(b->mass(), box_mass);
+    EXPECT_NEAR(own->mass(), probe_mass, 1e-4f);
+
+    // And back to B when that body goes.
+    engine::destroy(own);
+    step(2);
+    EXPECT_FLOAT_EQ(b->mass(), box_mass + probe_mass);
+    EXPECT_FLOAT_EQ(a->mass(), box_mass);
+}
+
 TEST_F(Physics, TransformMovedByTheGameTeleportsTheBody) {
     GameObject* b = box("b", {0, 5}, {1, 1});
     auto* rb = b->get_component<Rigidbody2D>();
