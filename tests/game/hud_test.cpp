@@ -470,6 +470,34 @@ TEST_F(HudRaceTest, StoreChangedMidRaceAndTheDistanceLabelFollowAtOnce) {
     EXPECT_EQ(label("Finish/DistanceText"), "188m");
 }
 
+// The labels the progress display keeps are those of the goals panel it is given now: a label replaced on
+// its row, or a whole new panel, shows the distances from the next frame on.
+TEST_F(HudRaceTest, GoalLabelsFollowANewLabelAndANewPanel) {
+    game::GameManager* m = start_race(0, 80, 0);  // target: flag 1 at 100, best 80
+    play_GUI* h = play_GUI::Instance.get();
+    ASSERT_NE(h, nullptr);
+    auto label_in = [](engine::Transform* panel, const std::string& path) {
+        return panel->find(path)->game_object()->get_component<engine::Text>();
+    };
+    drive_to(40);
+    engine::Transform* goals = h->goals.get();
+    EXPECT_EQ(label_in(goals, "Finish/DistanceText")->text(), "60m");
+
+    GameObject* row = goals->find("Finish/DistanceText")->game_object();
+    engine::destroy(row->get_component<engine::Text>());
+    step();
+    row->add_component<engine::Text>();
+    drive_to(45);
+    EXPECT_EQ(label_in(goals, "Finish/DistanceText")->text(), "55m");
+
+    GameObject* copy = engine::instantiate(goals->game_object(), goals->parent());
+    m->goals = copy->transform();
+    drive_to(50);
+    EXPECT_EQ(label_in(copy->transform(), "Finish/DistanceText")->text(), "50m");
+    EXPECT_EQ(label_in(copy->transform(), "HighScore/DistanceText")->text(), "30m");
+    EXPECT_EQ(label_in(goals, "Finish/DistanceText")->text(), "55m");  // the old panel is left as it was
+}
+
 TEST_F(HudRaceTest, FuelMarkerFollowsTheFirstCanAheadInChildOrder) {
     game::GameManager* m = start_race(1, 0, 0);  // target: flag 2 at 200
     // Only the test's cans count: cans the manager placed itself go back to the pool, and it places no
@@ -602,6 +630,19 @@ TEST_F(HudStack, RestacksItsRowsWheneverTheyChange) {
     EXPECT_FLOAT_EQ(height(), 50);
     EXPECT_TRUE(face->active_self());
     EXPECT_TRUE(list->get_component<engine::Image>()->enabled());
+
+    // The list resized from outside takes its fitted height again; a row added later joins the stack.
+    step(2);
+    list_rect->set_size_delta({list_rect->size_delta().x, 500});
+    step(1);
+    EXPECT_FLOAT_EQ(height(), 50);
+    step(2);
+    GameObject* added = GameObject::create("row3");
+    added->transform()->set_parent(list->transform(), false);
+    added->add_component<engine::RectTransform>()->set_anchors({0, 1}, {0, 1});
+    step(1);
+    EXPECT_FLOAT_EQ(added->get_component<engine::RectTransform>()->anchored_position().y, -43);
+    EXPECT_FLOAT_EQ(height(), 83);
 }
 
 }  // namespace
