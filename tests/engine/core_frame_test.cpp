@@ -541,3 +541,40 @@ TEST(CoreMath, AngleWrapsMatchTheRemainderBitForBit) {
             EXPECT_EQ(bits(engine::math::delta_angle(a, b)), bits(delta_ref(a, b))) << a << " " << b;
     }
 }
+
+// A point's smooth damp is, bit for bit, each of its axes damped alone (the spring's constants are shared
+// between the axes, never their state), step after step; the damp closes in without passing the target.
+TEST(CoreMath, APointDampsAsItsAxesDoAlone) {
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float smooth_time, max_speed, dt;
+    } cases[] = {{0.f, inf, 1.f / 60},
+                 {0.1f, inf, 1.f / 60},
+                 {0.3f, 2.f, 1.f / 60},
+                 {0.3f, inf, 0.f},
+                 {0.05f, inf, 0.5f}};
+    for (const Case& c : cases) {
+        engine::Vec3 point{1.f, -2.f, -15.f}, point_velocity{0.5f, 0.f, -3.f};
+        float axis[3] = {point.x, point.y, point.z}, axis_velocity[3] = {0.5f, 0.f, -3.f};
+        const engine::Vec3 target{7.25f, 3.f, -15.5f};
+        const float target_axis[3] = {target.x, target.y, target.z};
+        for (int step = 0; step < 30; ++step) {
+            point =
+                engine::math::smooth_damp(point, target, point_velocity, c.smooth_time, c.max_speed, c.dt);
+            for (int i = 0; i < 3; ++i)
+                axis[i] = engine::math::smooth_damp(axis[i], target_axis[i], axis_velocity[i], c.smooth_time,
+                                                    c.max_speed, c.dt);
+            EXPECT_EQ(bits(point.x), bits(axis[0])) << c.smooth_time << " step " << step;
+            EXPECT_EQ(bits(point.y), bits(axis[1])) << c.smooth_time << " step " << step;
+            EXPECT_EQ(bits(point.z), bits(axis[2])) << c.smooth_time << " step " << step;
+            EXPECT_EQ(bits(point_velocity.x), bits(axis_velocity[0])) << c.smooth_time << " step " << step;
+            EXPECT_EQ(bits(point_velocity.z), bits(axis_velocity[2])) << c.smooth_time << " step " << step;
+            EXPECT_LE(point.x, target.x);
+            EXPECT_GE(point.z, target.z);
+        }
+        if (c.dt > 0 && c.max_speed == inf) {
+            EXPECT_NEAR(point.x, target.x, 0.05f) << c.smooth_time;
+        }
+    }
+}
