@@ -27,9 +27,9 @@ void hud_pedal::release_hold() {
 }
 
 void hud_pedal::update() {
-    // The axis name is made once: both pedals ask every frame.
-    static const std::string horizontal = "Horizontal";
-    const bool by_key = axis_sign != 0 && engine::Input::get_axis_raw(horizontal) * axis_sign > 0;
+    // Both pedals ask every frame: the axis is read by value, not by name.
+    const bool by_key =
+        axis_sign != 0 && engine::Input::get_axis_raw(engine::Axis::Horizontal) * axis_sign > 0;
     set_look(held_ > 0 || by_key);
 }
 

@@ -198,6 +198,8 @@ TEST_F(CoreFrame, HeldControlsPushTheAxisAtOnceAndLetGoByOwner) {
     EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), -1.f);
     in.hold_axis("Horizontal", &brake, -1);  // holding again replaces the hold
     EXPECT_FLOAT_EQ(Input::get_axis_raw("Horizontal"), -1.f);
+    EXPECT_FLOAT_EQ(Input::get_axis_raw(Axis::Horizontal), -1.f);
+    EXPECT_FLOAT_EQ(Input::get_axis_raw(Axis::Vertical), 0.f) << "a hold pushes its own axis only";
     in.release_axis(&brake);
     EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 0.f);
     EXPECT_FLOAT_EQ(Input::get_axis("Vertical"), 0.f);
@@ -213,6 +215,23 @@ TEST_F(CoreFrame, KeyDownAndUpLastOneFrame) {
     release(Key::Escape);
     step();
     EXPECT_TRUE(Input::get_key_up(Key::Escape));
+    EXPECT_FALSE(eng->input().any_down());
+    step();
+    EXPECT_FALSE(Input::get_key_up(Key::Escape));
+
+    // Whether any key went down follows the presses, and a taken press counts as none.
+    press(Key::A);
+    step();
+    EXPECT_TRUE(eng->input().any_down());
+    eng->input().consume_key_presses();
+    EXPECT_FALSE(eng->input().any_down());
+    EXPECT_FALSE(Input::get_key_down(Key::A));
+    release(Key::A);
+    press(Key::A);
+    step();
+    EXPECT_TRUE(eng->input().any_down()) << "released and pressed again within one frame";
+    step();
+    EXPECT_FALSE(eng->input().any_down());
 }
 
 TEST_F(CoreFrame, SeveralPointersHeldAtOnce) {

@@ -28,6 +28,7 @@
 #include "game/race/fuel_item.h"
 #include "game/race/gauge.h"
 #include "game/race/goal_remaining_obj.h"
+#include "game/race/hud_pedal.h"
 #include "game/race/hud_stack.h"
 #include "game/race/ground_trigger_v1.h"
 #include "game/race/pause_GUI.h"
@@ -243,6 +244,32 @@ TEST_F(HudTest, NeedleTurnsClockwiseHalfATurnOverTheRange) {
          std::vector<std::pair<float, float>>{{0.f, 0.f}, {0.5f, -90.f}, {1.f, -180.f}, {0.25f, -45.f}}) {
         g->set_needle(v);
         EXPECT_FLOAT_EQ(g->needle->local_rotation(), deg) << v;
+    }
+}
+
+// The arrow keys press the pedals on screen: each shows pressed while its own key is held, and only then.
+TEST_F(HudTest, PedalsShowPressedWhileTheirArrowKeyIsHeld) {
+    play_GUI* h = hud();
+    game::hud_pedal* gas = nullptr;
+    game::hud_pedal* brake = nullptr;
+    for (game::hud_pedal* p : h->game_object()->get_components_in_children<game::hud_pedal>()) {
+        if (p->axis_sign > 0) gas = p;
+        if (p->axis_sign < 0) brake = p;
+    }
+    ASSERT_TRUE(gas && brake);
+    struct Case {
+        engine::Key key;
+        bool gas, brake;
+    };
+    for (const Case& c : {Case{engine::Key::Right, true, false}, Case{engine::Key::Left, false, true},
+                          Case{engine::Key::Up, false, false}}) {
+        press(c.key);
+        step(2);
+        EXPECT_EQ(gas->looks_pressed(), c.gas) << engine::key_name(c.key);
+        EXPECT_EQ(brake->looks_pressed(), c.brake) << engine::key_name(c.key);
+        release(c.key);
+        step(2);
+        EXPECT_FALSE(gas->looks_pressed() || brake->looks_pressed()) << engine::key_name(c.key);
     }
 }
 
