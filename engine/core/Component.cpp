@@ -28,6 +28,11 @@ void Component::set_enabled(bool e) {
     if (Engine::exists()) Engine::instance().component_enabled_changed(this);
 }
 
+void Component::rest_until(double game_time) {
+    rest();
+    if (Engine::exists()) Engine::instance().wake_at(this, game_time);
+}
+
 void Component::wake() {
     if (!resting_) return;
     resting_ = false;

@@ -53,6 +53,9 @@ public:
     // woken before the frame has dropped it keeps its place in the frame's order; later it goes last, as
     // when it is enabled.
     void rest() { resting_ = true; }
+    // Rests until the first frame whose game time (Time::time() in update) has reached game_time, when the
+    // engine wakes it before the frame's updates; wake() or being enabled again wakes it sooner.
+    void rest_until(double game_time);
     void wake();
     bool resting() const { return resting_; }
 

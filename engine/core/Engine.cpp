@@ -184,9 +184,14 @@ void collect_active(GameObject* g, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
+// Most hierarchies switched on or off at once are small (a coin is eight objects): room for them is made
+// at once rather than in doublings.
+constexpr std::size_t kUsualHierarchySize = 16;
+
 void Engine::activate_hierarchy(GameObject* root) {
     ++activation_version_;
     std::vector<GameObject*> list;
+    list.reserve(kUsualHierarchySize);
     collect_becoming_active(root, list);
     for (GameObject* g : list) g->active_in_hierarchy_ = true;
     for (GameObject* g : list) {
@@ -210,6 +215,7 @@ void Engine::activate_hierarchy(GameObject* root) {
 void Engine::deactivate_hierarchy(GameObject* root) {
     ++activation_version_;
     std::vector<GameObject*> list;
+    list.reserve(kUsualHierarchySize);
     collect_active(root, list);
     for (GameObject* g : list) g->active_in_hierarchy_ = false;
     for (GameObject* g : list) {
@@ -258,7 +264,7 @@ void Engine::destroy_object(GameObject* obj) {
 }
 
 void Engine::destroy_component(Component* c) {
-    if (c->destroy_pending_ || dynamic_cast<Transform*>(c)) return;
+    if (c->destroy_pending_ || component_as<Transform>(c)) return;
     c->destroy_pending_ = true;
     if (c->game_object_) c->game_object_->components_changed();
     ++structure_version_;
@@ -335,14 +341,15 @@ void Engine::flush_destroys() {
             g->components_changed();
         }
         drop_doomed(doomed_components);
-        std::sort(doomed.begin(), doomed.end());
-        // Children are deleted before their parents so nothing points at freed transforms meanwhile.
-        for (GameObject* g : doomed) g->transform_->children_.clear();
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [&](auto& o) {
-                                          return std::binary_search(doomed.begin(), doomed.end(), o.get());
-                                      }),
-                       objects_.end());
+        // No transform keeps pointing at a child deleted before it. Each doomed object is flagged, so the list
+        // of every object (the whole scene) is walked once reading a flag rather than searching the doomed.
+        for (GameObject* g : doomed) {
+            g->transform_->children_.clear();
+            g->deleting_ = true;
+        }
+        objects_.erase(
+            std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->deleting_; }),
+            objects_.end());
     }
 }
 
@@ -361,6 +368,8 @@ void Engine::drop_doomed(const std::vector<Component*>& list) {
     for (auto& list : phase_lists_) list.erase(std::remove_if(list.begin(), list.end(), doomed), list.end());
     for (auto& q : start_queue_)
         if (q && q->destroy_pending_) q = nullptr;
+    for (auto& w : timed_wakes_)
+        if (w.component && w.component->destroy_pending_) w.component = nullptr;
     ++structure_version_;
 }
 
@@ -384,6 +393,41 @@ GameObject* Engine::clone_object(const GameObject* original, Transform* parent, 
     return clone_impl(original, parent, &position, rotation);
 }
 
+GameObject* Engine::copy_subtree(const GameObject* src, Transform* into, Scene* scene, CloneContext& ctx) {
+    auto obj = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* g = obj.get();
+    objects_.push_back(std::move(obj));
+    g->name_ = src->name_;
+    g->tag_ = src->tag_;
+    g->layer_ = src->layer_;
+    g->active_self_ = src->active_self_;
+    g->scene_ = scene;
+    ctx.map(src, g);
+    g->components_.reserve(src->components_.size());
+    for (auto& c : src->components_) {
+        if (c->destroy_pending_) continue;
+        std::unique_ptr<Component> cc = c->clone_component();
+        cc->reset_runtime_state();
+        ctx.map(c.get(), cc.get());
+        Component* raw = cc.get();
+        raw->game_object_ = g;
+        g->components_.push_back(std::move(cc));
+        // The copy of the original's transform is the copy's (a Transform is never destroyed on its own,
+        // so it is always copied).
+        if (c.get() == src->transform_) g->transform_ = static_cast<Transform*>(raw);
+        register_component(raw);
+    }
+    g->components_changed();
+    if (into) {
+        g->transform_->parent_ = into;
+        into->children_.push_back(g->transform_);
+    }
+    g->transform_->children_.reserve(src->transform_->children_.size());
+    for (Transform* ch : src->transform_->children())
+        if (!ch->game_object()->destroy_pending_) copy_subtree(ch->game_object(), g->transform_, scene, ctx);
+    return g;
+}
+
 GameObject* Engine::clone_impl(const GameObject* original, Transform* parent, const Vec3* world_position,
                                float world_rotation) {
     Scene* scene = parent ? parent->game_object()->scene()
@@ -391,40 +435,8 @@ GameObject* Engine::clone_impl(const GameObject* original, Transform* parent, co
     GameObject* root = nullptr;
     {
         CloneContext ctx;
-        // Copies an object and its subtree, inactive and without callbacks; they run once all exist.
-        std::function<GameObject*(const GameObject*, Transform*)> copy = [&](const GameObject* src,
-                                                                             Transform* into) {
-            auto obj = std::unique_ptr<GameObject>(new GameObject());
-            GameObject* g = obj.get();
-            objects_.push_back(std::move(obj));
-            g->name_ = src->name_;
-            g->tag_ = src->tag_;
-            g->layer_ = src->layer_;
-            g->active_self_ = src->active_self_;
-            g->scene_ = scene;
-            ctx.map(src, g);
-            for (auto& c : src->components_) {
-                if (c->destroy_pending_) continue;
-                std::unique_ptr<Component> cc = c->clone_component();
-                cc->reset_runtime_state();
-                ctx.map(c.get(), cc.get());
-                Component* raw = cc.get();
-                raw->game_object_ = g;
-                g->components_.push_back(std::move(cc));
-                g->components_changed();
-                if (!g->transform_)
-                    if (auto* t = dynamic_cast<Transform*>(raw)) g->transform_ = t;
-                register_component(raw);
-            }
-            if (into) {
-                g->transform_->parent_ = into;
-                into->children_.push_back(g->transform_);
-            }
-            for (Transform* ch : src->transform_->children())
-                if (!ch->game_object()->destroy_pending_) copy(ch->game_object(), g->transform_);
-            return g;
-        };
-        root = copy(original, nullptr);
+        // The whole subtree is copied inactive and without callbacks; they run once all exist.
+        root = copy_subtree(original, nullptr, scene, ctx);
         ctx.remap();
     }
     root->name_ = original->name_ + "(Clone)";
@@ -558,6 +570,22 @@ void Engine::component_enabled(Component* c) {
     start_queue_.push_back(c);
 }
 
+bool Engine::later_wake(const TimedWake& a, const TimedWake& b) { return a.time > b.time; }
+
+void Engine::wake_at(Component* c, double game_time) {
+    timed_wakes_.push_back({game_time, c});
+    std::push_heap(timed_wakes_.begin(), timed_wakes_.end(), later_wake);
+}
+
+void Engine::wake_due() {
+    while (!timed_wakes_.empty() && timed_wakes_.front().time <= time_.time) {
+        std::pop_heap(timed_wakes_.begin(), timed_wakes_.end(), later_wake);
+        Component* c = timed_wakes_.back().component;
+        timed_wakes_.pop_back();
+        if (c) c->wake();
+    }
+}
+
 void Engine::run_starts() {
     // Only components enabled since the last pass can need their start; the queue grows while it runs
     // when a start creates more components, and those start in the same pass.
@@ -603,6 +631,7 @@ void Engine::step_frame(double unscaled_dt) {
     t.realtime_since_startup += unscaled_dt;
     t.delta_time = std::min(unscaled_dt, t.maximum_delta_time) * t.time_scale;
     t.time += t.delta_time;
+    wake_due();
 
     input_->begin_frame(unscaled_dt);
     run_hook(frame_hook::kInput, [](Subsystem* s) { s->on_input(); });

@@ -16,6 +16,7 @@ namespace engine {
 
 class GameObject;
 class Component;
+class CloneContext;
 class Transform;
 class Preferences;
 class Input;
@@ -174,6 +175,8 @@ public:
     void move_to_scene(GameObject* obj, Scene* scene);
     // A component has just been enabled in an active hierarchy: it takes part in the frame again.
     void component_enabled(Component* c);
+    // Wakes the component at the start of the first frame whose game time has reached game_time.
+    void wake_at(Component* c, double game_time);
     // Changes whenever the hierarchy or the set of components changes (for caches of look-ups).
     std::uint64_t structure_version() const { return structure_version_; }
     void bump_structure() { ++structure_version_; }
@@ -203,6 +206,9 @@ private:
     void cleanup_routines();
     GameObject* clone_impl(const GameObject* original, Transform* parent, const Vec3* world_position,
                            float world_rotation);
+    // Copies src and its subtree under into (none for the root of the copy), recording every original and
+    // its copy in ctx.
+    GameObject* copy_subtree(const GameObject* src, Transform* into, Scene* scene, CloneContext& ctx);
 
     EngineOptions options_;
     [[noreturn]] static void no_engine();
@@ -217,6 +223,15 @@ private:
     // Per phase (fixed update, update, late update) the enabled components that may still need it; one found
     // not to override the phase, or disabled since, leaves its list (it comes back when enabled again).
     std::vector<Component*> phase_lists_[frame_phase::kCount];
+    // Resting components to wake at a game time, kept as a heap with the earliest time on top (a destroyed
+    // one's entry is left null).
+    struct TimedWake {
+        double time;
+        Component* component;
+    };
+    std::vector<TimedWake> timed_wakes_;
+    static bool later_wake(const TimedWake& a, const TimedWake& b);  // the heap's order
+    void wake_due();
     std::uint64_t structure_version_ = 1;
     std::uint64_t activation_version_ = 1;
     std::vector<GameObject*> pending_destroy_objects_;

@@ -28,7 +28,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     raw->game_object_ = this;
     components_.push_back(std::move(c));
     components_changed();
-    if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) transform_ = t;
+    if (auto* t = component_as<Transform>(raw); t && !transform_) transform_ = t;
     Engine::instance().register_component(raw);
     if (active_in_hierarchy_ && raw != transform_) {
         raw->awoken_ = true;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,28 @@
 namespace engine {
 
 class Scene;
+
+// The component as a T, or null. Whether a component is a T depends only on its concrete class, so the
+// answer of one dynamic_cast is kept per concrete class asked about: a cast that walks the class hierarchy
+// costs several times a look through the few classes kept. (A T that is no component is cast each time.)
+template <class T>
+T* component_as(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        struct Known {
+            const std::type_info* type;
+            bool is_t;
+        };
+        static std::vector<Known> known;
+        const std::type_info* type = &typeid(*c);
+        for (const Known& k : known)
+            if (k.type == type) return k.is_t ? static_cast<T*>(c) : nullptr;
+        T* t = dynamic_cast<T*>(c);
+        known.push_back({type, t != nullptr});
+        return t;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 // A named object in the scene hierarchy with its components. Objects are owned by the engine;
 // game code refers to them through raw pointers within a call and through Ref handles beyond it.
@@ -49,7 +72,8 @@ public:
 
     // The first live component that is a T, in the order they were added. The answer for each type asked
     // is kept until the object's components change (one added, one marked for destruction or removed):
-    // a cast through the class hierarchy costs far more than a look at the few kept answers.
+    // even with the casts kept per class, walking the components costs more than a look at the few kept
+    // answers.
     template <class T>
     T* get_component() const {
         using Bare = std::remove_cv_t<T>;
@@ -59,7 +83,7 @@ public:
         Bare* found = nullptr;
         for (auto& c : components_)
             if (!c->destroy_pending_)
-                if (auto* t = dynamic_cast<Bare*>(c.get())) {
+                if (auto* t = component_as<Bare>(c.get())) {
                     found = t;
                     break;
                 }
@@ -145,17 +169,22 @@ private:
             ListEntry made{key, {}};
             for (auto& c : components_)
                 if (!c->destroy_pending_)
-                    if (auto* t = dynamic_cast<Bare*>(c.get())) made.found.push_back(t);
+                    if (auto* t = component_as<Bare>(c.get())) made.found.push_back(t);
             list_lookups_.push_back(std::move(made));
             kept = &list_lookups_.back();
         }
         return kept->found;
     }
+    // A walk over a subtree meets most of its objects once or twice in their lives (a coin shown, then
+    // hidden), so it looks at each object's components directly: keeping a list per object and type would
+    // cost an allocation or two per object for an answer seldom asked again.
     template <class T>
     void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
         if (!include_inactive && !active_in_hierarchy_) return;
         using Bare = std::remove_cv_t<T>;
-        for (void* t : kept_components<Bare>()) out.push_back(static_cast<Bare*>(t));
+        for (auto& c : components_)
+            if (!c->destroy_pending_)
+                if (auto* t = component_as<Bare>(c.get())) out.push_back(t);
         for (Transform* ch : transform_->children())
             ch->game_object()->template collect_in_children<T>(out, include_inactive);
     }
@@ -166,6 +195,7 @@ private:
     bool active_self_ = true;
     bool active_in_hierarchy_ = false;
     bool destroy_pending_ = false;
+    bool deleting_ = false;  // set when the end of the frame deletes it
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

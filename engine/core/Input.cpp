@@ -68,8 +68,7 @@ void Input::wheel_event(float notches) { wheel_queue_ += notches; }
 
 void Input::reset() {
     held_.fill(false);
-    down_.fill(false);
-    up_.fill(false);
+    clear_presses();
     key_queue_.clear();
     pointer_queue_.clear();
     pointers_.clear();
@@ -90,7 +89,7 @@ void Input::release_axis(const void* owner) {
         holds_.end());
 }
 
-float Input::held_axis(const std::string& name) const {
+float Input::held_axis(std::string_view name) const {
     float v = 0;
     for (const AxisHold& h : holds_)
         if (h.axis == name) v += h.value;
@@ -116,13 +115,18 @@ float step_axis(float value, float target, float dt) {
 }
 }  // namespace
 
+void Input::clear_presses() {
+    if (any_down_) down_.fill(false);
+    if (any_up_) up_.fill(false);
+    any_down_ = any_up_ = false;
+}
+
 void Input::begin_frame(double dt) {
-    down_.fill(false);
-    up_.fill(false);
+    clear_presses();
     for (const auto& e : key_queue_) {
         size_t i = static_cast<size_t>(e.key);
-        if (e.down && !held_[i]) down_[i] = true;
-        if (!e.down && held_[i]) up_[i] = true;
+        if (e.down && !held_[i]) down_[i] = any_down_ = true;
+        if (!e.down && held_[i]) up_[i] = any_up_ = true;
         held_[i] = e.down;
     }
     key_queue_.clear();
@@ -170,10 +174,7 @@ void Input::begin_frame(double dt) {
     vertical_ = step_axis(vertical_, vertical_keys(), fdt);
 }
 
-void Input::consume_key_presses() {
-    down_.fill(false);
-    up_.fill(false);
-}
+void Input::consume_key_presses() { clear_presses(); }
 
 void Input::consume_pointers() {
     for (auto& p : pointers_) p.consumed = true;
@@ -206,6 +207,13 @@ float Input::axis_raw_value(const std::string& name) const {
     return math::clamp(key_axis(name) + held, -1.f, 1.f);
 }
 
+float Input::axis_raw_value(Axis axis) const {
+    const bool horizontal = axis == Axis::Horizontal;
+    const float keys = horizontal ? horizontal_keys() : vertical_keys();
+    const float held = holds_.empty() ? 0.f : held_axis(horizontal ? "Horizontal" : "Vertical");
+    return math::clamp(keys + held, -1.f, 1.f);
+}
+
 float Input::axis_value(const std::string& name) const {
     const float keys = is_axis(name, "Horizontal") ? horizontal_ : is_axis(name, "Vertical") ? vertical_ : 0.f;
     const float held = holds_.empty() ? 0.f : held_axis(name);
@@ -217,6 +225,7 @@ bool Input::get_key_down(Key k) { return Engine::instance().input().down(k); }
 bool Input::get_key_up(Key k) { return Engine::instance().input().up(k); }
 float Input::get_axis(const std::string& name) { return Engine::instance().input().axis_value(name); }
 float Input::get_axis_raw(const std::string& name) { return Engine::instance().input().axis_raw_value(name); }
+float Input::get_axis_raw(Axis axis) { return Engine::instance().input().axis_raw_value(axis); }
 const std::vector<Pointer>& Input::pointers() { return Engine::instance().input().pointer_list(); }
 Vec2 Input::pointer_position() { return Engine::instance().input().last_pointer_position(); }
 float Input::wheel() { return Engine::instance().input().wheel_notches(); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -59,6 +60,9 @@ enum class Key {
     Count
 };
 
+// The keyboard axes by value, for callers that read one every frame ("Horizontal", "Vertical" by name).
+enum class Axis { Horizontal, Vertical };
+
 // Parses "Left", "Escape", "A", "7"...; Unknown when not a key name.
 Key key_from_name(const std::string& name);
 std::string key_name(Key k);
@@ -107,6 +111,8 @@ public:
     // add their value on top; the sum stays within -1..1.
     static float get_axis(const std::string& name);
     static float get_axis_raw(const std::string& name);
+    // The same raw value as by its name, without comparing names.
+    static float get_axis_raw(Axis axis);
     static bool back_pressed() { return get_key_down(Key::Escape); }
     static const std::vector<Pointer>& pointers();
     static Vec2 pointer_position();
@@ -118,10 +124,11 @@ public:
 
     float axis_value(const std::string& name) const;
     float axis_raw_value(const std::string& name) const;
+    float axis_raw_value(Axis axis) const;
     bool held(Key k) const { return held_[static_cast<size_t>(k)]; }
     bool down(Key k) const { return down_[static_cast<size_t>(k)]; }
     // Whether any key went down this frame.
-    bool any_down() const { return std::find(down_.begin(), down_.end(), true) != down_.end(); }
+    bool any_down() const { return any_down_; }
     bool up(Key k) const { return up_[static_cast<size_t>(k)]; }
     const std::vector<Pointer>& pointer_list() const { return pointers_; }
     Vec2 last_pointer_position() const { return last_pointer_position_; }
@@ -142,6 +149,10 @@ private:
     std::array<bool, kKeys> held_{};
     std::array<bool, kKeys> down_{};
     std::array<bool, kKeys> up_{};
+    // Whether down_ / up_ hold any key: the shortcut check asks every frame, and most frames neither
+    // array has anything to clear.
+    bool any_down_ = false;
+    bool any_up_ = false;
     std::vector<KeyEvent> key_queue_;
     std::vector<PointerEvent> pointer_queue_;
     std::vector<Pointer> pointers_;
@@ -151,7 +162,8 @@ private:
         float value;
     };
     std::vector<AxisHold> holds_;
-    float held_axis(const std::string& name) const;
+    float held_axis(std::string_view name) const;
+    void clear_presses();
     // The keys' part of an axis, before smoothing.
     float key_axis(const std::string& name) const;
     float horizontal_keys() const;

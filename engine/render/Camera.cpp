@@ -64,9 +64,15 @@ float Camera::plane_distance() const {
     return d > 0.01f ? d : 0.01f;
 }
 
-float Camera::view_height() const {
-    return 2.f * plane_distance() * std::tan(field_of_view_ * 0.5f * math::deg2rad);
+float Camera::tan_half_fov() const {
+    if (tan_taken_at_ != field_of_view_) {
+        tan_half_fov_ = std::tan(field_of_view_ * 0.5f * math::deg2rad);
+        tan_taken_at_ = field_of_view_;
+    }
+    return tan_half_fov_;
 }
+
+float Camera::view_height() const { return 2.f * plane_distance() * tan_half_fov(); }
 
 float Camera::aspect() const {
     if (aspect_ > 0) return aspect_;
@@ -98,7 +104,7 @@ Vec3 Camera::world_to_viewport_point(Vec3 p) const {
     Vec3 c = transform() ? transform()->position() : Vec3{0, 0, -10};
     float d = p.z - c.z;
     float dd = std::fabs(d) > 1e-4f ? d : 1e-4f;
-    float half_h = dd * std::tan(field_of_view_ * 0.5f * math::deg2rad);
+    float half_h = dd * tan_half_fov();
     float half_w = half_h * aspect();
     return {(p.x - c.x) / (2.f * half_w) + 0.5f - lens_shift_.x,
             (p.y - c.y) / (2.f * half_h) + 0.5f - lens_shift_.y, d};
@@ -106,7 +112,9 @@ Vec3 Camera::world_to_viewport_point(Vec3 p) const {
 
 Vec3 Camera::viewport_to_world_point(Vec3 v) const {
     Vec3 c = transform() ? transform()->position() : Vec3{0, 0, -10};
-    float half_h = v.z * std::tan(field_of_view_ * 0.5f * math::deg2rad);
+    // At depth 0 the view has no size: every viewport point is the camera's own place.
+    if (v.z == 0.f) return c;
+    float half_h = v.z * tan_half_fov();
     float half_w = half_h * aspect();
     return {c.x + (v.x - 0.5f + lens_shift_.x) * 2.f * half_w,
             c.y + (v.y - 0.5f + lens_shift_.y) * 2.f * half_h, c.z + v.z};

@@ -54,6 +54,11 @@ public:
 
 private:
     float field_of_view_ = 60;
+    // The tangent of half the field of view, kept for the angle it was taken at (0: none yet): every
+    // conversion between the world and the view needs it, and the angle seldom changes.
+    mutable float tan_taken_at_ = 0;
+    mutable float tan_half_fov_ = 0;
+    float tan_half_fov() const;
     Color background_color_ = Color::rgb(49, 77, 121);
     float aspect_ = 0;  // 0: the screen's
     Vec2 lens_shift_{};

@@ -290,6 +290,7 @@ void EventSystem::on_input() {
     press_shortcuts();
     update_hover();
     const auto& list = Engine::instance().input().pointer_list();
+    if (list.empty() && pointers_.empty()) return;  // no pointer now or before: nothing to deliver
     std::vector<Pointer> ptrs(list.begin(), list.end());
     for (const Pointer& p : ptrs) {
         if (p.consumed && p.pressed_this_frame) continue;  // pressed on an overlay: never reaches the UI

@@ -27,7 +27,13 @@ class Text : public Graphic {
     ENGINE_COMPONENT(Text)
 public:
     const std::string& text() const { return text_; }
-    void set_text(std::string t) { text_ = std::move(t); }
+    // A label set to the text it shows keeps it as it is (the HUD sets its labels every frame).
+    void set_text(const std::string& t) {
+        if (t != text_) text_ = t;
+    }
+    void set_text(std::string&& t) {
+        if (t != text_) text_ = std::move(t);
+    }
     int font_size() const { return font_size_; }
     void set_font_size(int s) { font_size_ = s; }
     bool bold() const { return bold_; }

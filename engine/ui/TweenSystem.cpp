@@ -90,6 +90,7 @@ void TweenSystem::apply(Entry& e, float k, bool end) {
 }
 
 void TweenSystem::on_after_update() {
+    if (entries_.empty()) return;  // most frames run no tween
     const TimeState& ts = Engine::instance().time_state();
     std::uint64_t frame = ts.frame_count;
     std::vector<std::function<void()>> completed;

@@ -1,6 +1,7 @@
 #include "game/core/shown_distance.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/NumberFormat.h"
@@ -13,6 +14,25 @@ int shown_distance::metres(double distance) {
     return static_cast<int>(whole);
 }
 
-std::string shown_distance::text(double distance) { return std::to_string(metres(distance)) + "m"; }
+std::string shown_distance::text(double distance) {
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits - 1, metres(distance));
+    *end.ptr = 'm';
+    return std::string(digits, end.ptr + 1);
+}
+
+const std::string& shown_distance::kept_text::text_for(double distance) {
+    // Strictly within half a metre of the whole metres shown, any distance rounds to them (only the exact
+    // halves depend on the tie rule): the usual frame, where the distance moved a little, needs no rounding.
+    const double shown = static_cast<double>(shown_);
+    if (made_ && distance > shown - 0.5 && distance < shown + 0.5) return text_;
+    const int whole_metres = metres(distance);
+    if (!made_ || whole_metres != shown_) {
+        text_ = text(whole_metres);
+        shown_ = whole_metres;
+        made_ = true;
+    }
+    return text_;
+}
 
 }  // namespace game

@@ -52,9 +52,16 @@ float CarController::mass_factor() const {
     return rb ? rb->mass() / 10.f : 0.f;
 }
 
-bool CarController::gas() const { return horizontal() > 0.f || touch_input > 0.f; }
+bool CarController::gas() const { return pedals().gas; }
 
-bool CarController::reverse() const { return !gas() && (horizontal() < 0.f || touch_input < 0.f); }
+bool CarController::reverse() const { return pedals().reverse; }
+
+CarController::Pedals CarController::pedals() const { return pedals_for(horizontal()); }
+
+CarController::Pedals CarController::pedals_for(float axis) const {
+    const bool forward = axis > 0.f || touch_input > 0.f;
+    return {forward, !forward && (axis < 0.f || touch_input < 0.f)};
+}
 
 float CarController::tilt() const { return engine::math::wrap360(transform()->local_rotation()); }
 
@@ -68,19 +75,19 @@ bool CarController::nose_down() const {
     return t > 180.f && t < 330.f;
 }
 
-bool CarController::support_needed() const {
-    return is_need_support_force && (gas() || reverse()) && is_grounded && (nose_up() || nose_down());
+bool CarController::support_needed(Pedals p) const {
+    return is_need_support_force && (p.gas || p.reverse) && is_grounded && (nose_up() || nose_down());
 }
 
-float CarController::air_control_torque() const {
+float CarController::air_control_torque(Pedals p) const {
     if (!is_airborne) return 0.f;
-    if (gas()) return RotateForce_for_MASS_10 * mass_factor();
-    if (reverse()) return -RotateForce_for_MASS_10 * mass_factor();
+    if (p.gas) return RotateForce_for_MASS_10 * mass_factor();
+    if (p.reverse) return -RotateForce_for_MASS_10 * mass_factor();
     return 0.f;
 }
 
-float CarController::support_torque() const {
-    if (!support_needed()) return 0.f;
+float CarController::support_torque(Pedals p) const {
+    if (!support_needed(p)) return 0.f;
     if (nose_up()) return -support_force();
     if (nose_down()) return support_force();
     return 0.f;
@@ -185,7 +192,11 @@ void CarController::fixed_update() { physics_step(engine::Time::fixed_delta_time
 void CarController::physics_step(float dt) {
     motorPower = speed > maxSpeed ? 0.f : base_motor_power;
 
-    if (gas()) {
+    // The steering axis is read once for the step: nothing in the step moves it. The smoke, last, sees the
+    // touch input as the step leaves it.
+    const float axis = horizontal();
+    const Pedals pedal = pedals_for(axis);
+    if (pedal.gas) {
         if (is_grounded) motor.motor_speed = approach(motor.motor_speed, -motorPower, dt * 1.4f);
         if (auto* dust = wheelParticle.get()) {
             if (is_grounded && speed < 4.3f) {
@@ -195,9 +206,9 @@ void CarController::physics_step(float dt) {
                 dust->set_emission_enabled(false);
             }
         }
-    } else if (reverse() && speed < -maxSpeed) {
+    } else if (pedal.reverse && speed < -maxSpeed) {
         if (is_grounded) motor.motor_speed = approach(motor.motor_speed, 0.f, dt * 3.f);
-    } else if (reverse()) {
+    } else if (pedal.reverse) {
         if (is_grounded) motor.motor_speed = approach(motor.motor_speed, motorPower, dt * 1.4f);
     } else {
         if (is_grounded) motor.motor_speed = approach(motor.motor_speed, 0.f, dt * decelerationSpeed);
@@ -210,14 +221,14 @@ void CarController::physics_step(float dt) {
     }
 
     if (engine::Rigidbody2D* rb = body()) {
-        if (float t = air_control_torque(); t != 0.f) rb->add_torque(t);
-        if (float t = support_torque(); t != 0.f) rb->add_torque(t);
+        if (float t = air_control_torque(pedal); t != 0.f) rb->add_torque(t);
+        if (float t = support_torque(pedal); t != 0.f) rb->add_torque(t);
     }
 
     EngineSoundMobile();
-    if (!isMobile) touch_input = horizontal();
+    if (!isMobile) touch_input = axis;
     if (useSmoke)
-        if (auto* s = smoke.get()) s->set_emission_enabled(gas() && speed < smokeTargetSpeed);
+        if (auto* s = smoke.get()) s->set_emission_enabled(pedals_for(axis).gas && speed < smokeTargetSpeed);
 }
 
 void CarController::late_update() {
@@ -313,7 +324,8 @@ void CarController::attitude_correction() {
     engine::Rigidbody2D* rb = body();
     if (!rb) return;
     if (!is_boosting) {
-        rb->set_angular_drag(base_angular_drag);
+        // The body's world takes every drag it is given at once, so a drag it already has needs no call.
+        if (rb->angular_drag() != base_angular_drag) rb->set_angular_drag(base_angular_drag);
         return;
     }
     float now = engine::Time::time();

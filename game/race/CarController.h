@@ -93,6 +93,12 @@ public:
     // Pedal state as the motor sees it.
     bool gas() const;
     bool reverse() const;
+    // Both at once, from one reading of the steering axis (gas wins over reverse).
+    struct Pedals {
+        bool gas = false;
+        bool reverse = false;
+    };
+    Pedals pedals() const;
     // The body's tilt, 0 <= tilt < 360.
     float tilt() const;
     bool nose_up() const;
@@ -100,12 +106,15 @@ public:
     // Mass factor: body mass / 10.
     float mass_factor() const;
     // The support torque is needed this step, and its size.
-    bool support_needed() const;
+    bool support_needed() const { return support_needed(pedals()); }
+    bool support_needed(Pedals p) const;
     float support_force() const;
     // The torques this physics step applies: air control (nose up under gas, down under reverse, only while
     // airborne) and the support torque against a steep tilt on the ground.
-    float air_control_torque() const;
-    float support_torque() const;
+    float air_control_torque() const { return air_control_torque(pedals()); }
+    float air_control_torque(Pedals p) const;
+    float support_torque() const { return support_torque(pedals()); }
+    float support_torque(Pedals p) const;
     // One physics step of dt seconds (the motor, air control, support torque, pitch, axis copy, smoke).
     void physics_step(float dt);
     // The boost attitude correction of one frame.
@@ -117,6 +126,8 @@ public:
 
 private:
     engine::Connection ad_pause_;
+    // The pedals for a reading of the steering axis and the touch input as it is now.
+    Pedals pedals_for(float axis) const;
     engine::Routine ground_probe();
     engine::Routine boost();
     void spawn_effect_at(engine::Transform* wheel, float seconds);

@@ -69,11 +69,6 @@ engine::Transform* popup_root() {
     return s ? s->transform() : nullptr;
 }
 
-void set_text(engine::Transform* t, const std::string& text) {
-    if (t)
-        if (auto* label = t->game_object()->get_component<engine::Text>()) label->set_text(text);
-}
-
 void set_active(engine::Transform* t, bool active) {
     if (t) t->game_object()->set_active(active);
 }
@@ -120,8 +115,10 @@ const GameManager::StoredGoals& GameManager::stored_goals() const {
     return stored_;
 }
 
-engine::GameObject* GameManager::target_flag() const {
-    switch (stored_goals().flag) {
+engine::GameObject* GameManager::target_flag() const { return finish_flag(stored_goals().flag); }
+
+engine::GameObject* GameManager::finish_flag(int index) const {
+    switch (index) {
         case 1:
             return finish_point_1_star.get();
         case 2:
@@ -276,8 +273,10 @@ engine::Routine GameManager::goals_routine() {
 // ---- each frame ----
 
 void GameManager::update() {
-    if (is_racing && car_transform) {
-        float x = car_x();
+    engine::Transform* car = car_transform.get();
+    // The vehicle does not move during the update: its x is read once for the whole frame.
+    float x = car ? car->position().x : 0.f;
+    if (is_racing && car) {
         if (engine::Text* label = DistanceTXT.get()) {
             // The same text as distance_text(x), formatted again only when the whole metres change.
             const std::string& text = shown_run_.text_for(x);
@@ -292,56 +291,58 @@ void GameManager::update() {
     }
 
     // One ending per run: no finish once the driver is down or an ending runs.
-    if (is_racing && car_transform && !is_finished && !isDead && !is_ending) {
+    if (is_racing && car && !is_finished && !isDead && !is_ending) {
         engine::GameObject* target = target_flag();
-        if (target && car_x() >= target->transform()->position().x) {
+        if (target && x >= target->transform()->position().x) {
             is_finished = true;
             success_ending();
+            // What the ending's listeners did is shown as it is now.
+            car = car_transform.get();
+            x = car ? car->position().x : 0.f;
         }
     }
 
-    if (car_transform && CarController::Instance)
+    if (car && CarController::Instance)
         if (gauge* g = gauge_speed.get()) g->set_needle(CarController::Instance->RPM_percent());
 
     spawn_pickups_ahead();
 
-    if (car_transform) progress_display();
+    if (car) progress_display(x);
 }
 
-const std::string& GameManager::ShownDistance::text_for(float metres) {
-    const int whole_metres = shown_distance::metres(metres);
-    if (!made || whole_metres != shown) {
-        text = shown_distance::text(whole_metres);
-        shown = whole_metres;
-        made = true;
-    }
-    return text;
-}
-
-engine::Transform* GameManager::GoalPart::under(engine::Transform* goals, const char* path) {
+engine::Transform* GameManager::GoalPart::look_up(engine::Transform* goals, const char* path) {
     if (!goals) return nullptr;
-    engine::Transform* t = found.get();
-    if (!t || found_under.get() != goals) {
-        t = goals->find(path);
-        found = t;
-        found_under = goals;
-    }
+    engine::Transform* t = goals->find(path);
+    found = t;
+    found_under = goals;
+    label = nullptr;
     return t;
 }
 
-void GameManager::progress_display() {
-    engine::GameObject* target = target_flag();
+engine::Text* GameManager::GoalPart::label_under(engine::Transform* goals, const char* path) {
+    engine::Transform* t = under(goals, path);
+    if (!t) return nullptr;
+    engine::Text* kept = label.get();
+    if (!kept) {
+        kept = t->game_object()->get_component<engine::Text>();
+        label = kept;
+    }
+    return kept;
+}
+
+void GameManager::progress_display(float x) {
+    const StoredGoals& stored = stored_goals();
+    engine::GameObject* target = finish_flag(stored.flag);
     if (!target) return;
-    const float x = car_x();
     const float f = std::floor(x);
     const float T = target->transform()->position().x;
-    const StoredGoals& stored = stored_goals();
     const int B = stored.best;
     const int L = stored.last;
     engine::Transform* g = goals.get();
 
     if (engine::Image* bar = progressbarImage.get()) bar->set_fill_amount(f / T);
-    set_text(finish_text_.under(g, "Finish/DistanceText"), shown_finish_.text_for(T - x));
+    if (engine::Text* label = finish_text_.label_under(g, "Finish/DistanceText"))
+        label->set_text(shown_finish_.text_for(T - x));
 
     const float b = static_cast<float>(B) / T * play_GUI::kProgressLength;
     // No best row before a best exists (a car backing up from the start is not "behind" a best of 0), nor
@@ -354,8 +355,8 @@ void GameManager::progress_display() {
     }
     set_active(highscore_.under(g, "HighScore"), best_ahead);
     if (best_ahead)
-        set_text(highscore_text_.under(g, "HighScore/DistanceText"),
-                 shown_best_.text_for(static_cast<float>(B) - x));
+        if (engine::Text* label = highscore_text_.label_under(g, "HighScore/DistanceText"))
+            label->set_text(shown_best_.text_for(static_cast<float>(B) - x));
 
     const float l = static_cast<float>(L) / T * play_GUI::kProgressLength;
     if (engine::Transform* m = lastTryProgressbar.get()) {
@@ -365,25 +366,30 @@ void GameManager::progress_display() {
     bool show_last = l > 0.f && static_cast<float>(L) - x > 1.f;
     set_active(lasttry_.under(g, "LastTry"), show_last);
     if (show_last)
-        set_text(lasttry_text_.under(g, "LastTry/DistanceText"),
-                 shown_last_.text_for(static_cast<float>(L) - x));
+        if (engine::Text* label = lasttry_text_.label_under(g, "LastTry/DistanceText"))
+            label->set_text(shown_last_.text_for(static_cast<float>(L) - x));
 
     fuel_item* can = nullptr;
+    float gx = 0.f;
     for (engine::Transform* child : transform()->children()) {
         auto* item = child->game_object()->get_component<fuel_item>();
-        if (item && item->enabled() && child->position().x > x) {
+        if (!item || !item->enabled()) continue;
+        const float at = child->position().x;
+        if (at > x) {
             can = item;
+            gx = at;
             break;
         }
     }
-    float gx = can ? can->transform()->position().x : 0.f;
     bool show_fuel = can && gx > 0.f && gx < T;
     if (engine::Transform* m = fuelProgressbar.get()) {
         m->game_object()->set_active(show_fuel);
         if (show_fuel) m->set_local_position({gx / T * play_GUI::kProgressLength, 21, 0});
     }
     set_active(fuel_goal_.under(g, "Fuel"), show_fuel);
-    if (show_fuel) set_text(fuel_text_.under(g, "Fuel/DistanceText"), shown_fuel_.text_for(gx - x));
+    if (show_fuel)
+        if (engine::Text* label = fuel_text_.label_under(g, "Fuel/DistanceText"))
+            label->set_text(shown_fuel_.text_for(gx - x));
 
     if (engine::Transform* m = carProgressbar.get())
         m->set_local_position({f / T * play_GUI::kProgressLength, -38, 0});

@@ -7,12 +7,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Transform.h"
 #include "game/core/has_instance.h"
+#include "game/core/shown_distance.h"
 #include "game/race/race_run.h"
 
 namespace engine {
 class GameObject;
-class Transform;
 class Text;
 class Image;
 }  // namespace engine
@@ -128,31 +129,29 @@ private:
     engine::Routine camera_release(bool success);
     void success_ending();
     void failure(const std::string& reason);
-    void progress_display();
-    // A distance label's text ("12m"), formatted again only when the distance changes; copies start
-    // afresh.
-    struct ShownDistance {
-        ShownDistance() = default;
-        ShownDistance(const ShownDistance&) {}
-        ShownDistance& operator=(const ShownDistance&) { return *this; }
-        const std::string& text_for(float metres);
-
-    private:
-        int shown = 0;
-        bool made = false;
-        std::string text;
-    };
-    ShownDistance shown_run_, shown_finish_, shown_best_, shown_last_, shown_fuel_;
+    // The progress bar and the goals panel for a vehicle at x.
+    void progress_display(float x);
+    // The distance labels' texts, formatted again only when their whole metres change.
+    shown_distance::kept_text shown_run_, shown_finish_, shown_best_, shown_last_, shown_fuel_;
     // A part of the goals panel by its path under `goals` ("Finish/DistanceText"), looked up once and kept
-    // while it lives: the progress display sets them every frame. Copies look up afresh.
+    // while it lives, with its label when it has one: the progress display sets them every frame. Copies
+    // look up afresh.
     struct GoalPart {
         GoalPart() = default;
         GoalPart(const GoalPart&) {}
         GoalPart& operator=(const GoalPart&) { return *this; }
-        engine::Transform* under(engine::Transform* goals, const char* path);
+        engine::Transform* under(engine::Transform* goals, const char* path) {
+            engine::Transform* t = found.get();
+            if (t && goals && found_under.get() == goals) return t;
+            return look_up(goals, path);
+        }
+        // The part's label; null when the part or its label is missing.
+        engine::Text* label_under(engine::Transform* goals, const char* path);
 
     private:
+        engine::Transform* look_up(engine::Transform* goals, const char* path);
         engine::Ref<engine::Transform> found, found_under;
+        engine::Ref<engine::Text> label;
     };
     GoalPart finish_text_, highscore_, highscore_text_, lasttry_, lasttry_text_, fuel_goal_, fuel_text_;
     // What the store says of the selected map (its map, the flag its stars aim at, its best and last
@@ -167,6 +166,8 @@ private:
     };
     mutable StoredGoals stored_;
     const StoredGoals& stored_goals() const;
+    // The finish flag of a star: 1, 2, or 3 for any other index.
+    engine::GameObject* finish_flag(int index) const;
     void log_map_collect();
     float car_x() const;
 };

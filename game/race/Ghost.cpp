@@ -22,6 +22,8 @@ namespace {
 // The replayed vehicle is a see-through copy drawn behind the live one.
 constexpr float kGhostAlpha = 0.45f;
 constexpr int kGhostOrderShift = -10;
+// Samples the recording has room for when a run begins: a minute at 60 frames a second.
+constexpr std::size_t kReservedSamples = 3600;
 
 void copy_sprite(engine::SpriteRenderer& dst, const engine::SpriteRenderer& src) {
     dst.set_polygon(src.polygon());
@@ -183,7 +185,10 @@ void Ghost::init() {
     playback.reset();
     if (exists) playback = load_record(m, skin);
 
-    recording = Channels{};
+    // Room for a usual run from the start, so that the list is not copied over again and again as it grows
+    // through the first minute; a longer run grows it as usual.
+    recording = {};
+    recording.reserve(kReservedSamples);
     is_recording = true;
     frame_index = 0;
 
@@ -242,17 +247,8 @@ void Ghost::update() {
         const engine::Vec3 bp = b->position();
         const engine::Vec3 p1 = w1->position();
         const engine::Vec3 p2 = w2->position();
-        const float sample[kChannels] = {engine::Time::time_since_level_load(),
-                                         bp.x,
-                                         bp.y,
-                                         b->rotation(),
-                                         p1.x,
-                                         p1.y,
-                                         w1->rotation(),
-                                         p2.x,
-                                         p2.y,
-                                         w2->rotation()};
-        for (int i = 0; i < kChannels; ++i) recording[static_cast<std::size_t>(i)].push_back(sample[i]);
+        recording.push_back({engine::Time::time_since_level_load(), bp.x, bp.y, b->rotation(), p1.x, p1.y,
+                             w1->rotation(), p2.x, p2.y, w2->rotation()});
     }
 
     if (playback && frame_index < static_cast<int>((*playback)[1].size())) show_sample(frame_index);
@@ -270,8 +266,11 @@ void Ghost::stop() {
             return;
         }
     }
+    std::vector<float> channel(recording.size());
     for (int i = 0; i < kChannels; ++i) {
-        prefs::set(prefs::ghost_channel(m, i), join_channel(recording[static_cast<std::size_t>(i)]));
+        for (std::size_t n = 0; n < recording.size(); ++n)
+            channel[n] = recording[n][static_cast<std::size_t>(i)];
+        prefs::set(prefs::ghost_channel(m, i), join_channel(channel));
         engine::Log::info("Ghost set map: " + std::to_string(m));
     }
     prefs::set(prefs::ghost_skin(m), driven_vehicle());

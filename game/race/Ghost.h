@@ -39,8 +39,10 @@ public:
     // The live vehicle's "Wheels/Wheel_1" and "Wheels/Drive_Wheel", found when a run begins.
     engine::Ref<engine::Transform> wheel1Current;
     engine::Ref<engine::Transform> wheel2Current;
-    // The current run, one list per channel.
-    Channels recording;
+    // One frame's sample: a value for each channel.
+    using Sample = std::array<float, kChannels>;
+    // The current run, one sample per frame (turned into channels when it is stored).
+    std::vector<Sample> recording;
     // The stored run of the map, read and checked when the run began; empty when there is none.
     std::optional<Channels> playback;
     // Frames since the run began.

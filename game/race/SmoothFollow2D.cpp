@@ -29,13 +29,12 @@ float SmoothFollow2D::compute_zoom(float target_x, float camera_z) {
         z = (target_x - last_target_x) * -25.f;
         if (z - last_zoom < -0.1f) z = current_zoom - 0.1f;
         if (z - last_zoom > 0.03f) z = current_zoom + 0.03f;
-        for (size_t i = 0; i + 1 < zoom_history.size(); ++i) zoom_history[i] = zoom_history[i + 1];
-        zoom_history.back() = z - last_zoom < 0.f;
+        zoom_history <<= 1;
+        zoom_history[0] = z - last_zoom < 0.f;
         if (z < -15.f) z = -15.f;
         if (z > 0.f) z = 0.f;
-        bool any_true = false, any_false = false;
-        for (bool b : zoom_history) (b ? any_true : any_false) = true;
-        if (any_true && any_false) z = current_zoom;
+        // Directions that do not all agree hold the zoom where it is.
+        if (zoom_history.any() && !zoom_history.all()) z = current_zoom;
     }
     last_zoom = z;
     last_target_x = target_x;

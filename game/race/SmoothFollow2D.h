@@ -1,5 +1,5 @@
 #pragma once
-#include <array>
+#include <bitset>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -26,8 +26,9 @@ public:
     float last_zoom = 0;
     float current_zoom = 0;
     engine::Vec3 zoom_offset{};
-    // The last five zoom directions, oldest first; true = outwards.
-    std::array<bool, 5> zoom_history{false, true, false, true, false};
+    // The last five zoom directions, newest in bit 0; set = outwards. It starts mixed (oldest first: in,
+    // out, in, out, in), which holds the zoom until five frames in a row agree.
+    std::bitset<5> zoom_history{0b01010};
 
     void start() override;
     void late_update() override;

@@ -17,6 +17,9 @@ namespace game {
 namespace {
 constexpr float kCastAbove = 60.f;
 constexpr float kCastLength = 200.f;
+// How many segments forward of the last one the look is followed before it is searched for: the ground's
+// points lie half a metre apart, and even a fast vehicle moves less than that in a frame.
+constexpr int kSegmentsWalked = 3;
 
 std::optional<float> cast_ground_at(float x, float y) {
     auto hit = engine::Physics2D::raycast({x, y + kCastAbove}, {0, -1}, kCastLength,
@@ -49,12 +52,19 @@ std::optional<float> camera_look_ahead::ground_at(float x, float y) {
     // The vehicle itself is the only solid thing besides the ground that a ray can meet, and it never
     // reaches as far ahead as the look; pickups are not cast for.
     if (!(x >= profile_.front().x && x <= profile_.back().x)) return std::nullopt;
-    // The first point right of x, as the binary search finds it: the segment found last time when x still
-    // lies in it (its left end at or before x, its right end past x), else searched for.
+    // The first point right of x, as the binary search finds it: the segment found last time, or one of the
+    // next few when the look has moved on into them, if x lies in it (its left end at or before x, its
+    // right end past x); else searched for.
     std::size_t& hint = last_right_[look_++ % 2];
+    const auto holds_x = [&](std::size_t r) {
+        return r > 0 && r < profile_.size() && !(x < profile_[r - 1].x) && x < profile_[r].x;
+    };
+    std::size_t r = hint;
+    for (int walked = 0; walked < kSegmentsWalked && r < profile_.size() && !(x < profile_[r].x); ++walked)
+        ++r;  // x lies at or past this segment's right end: on to the next one
     auto right = profile_.end();
-    if (hint > 0 && hint < profile_.size() && !(x < profile_[hint - 1].x) && x < profile_[hint].x)
-        right = profile_.begin() + static_cast<std::ptrdiff_t>(hint);
+    if (holds_x(r))
+        right = profile_.begin() + static_cast<std::ptrdiff_t>(r);
     else
         right = std::upper_bound(profile_.begin(), profile_.end(), x,
                                  [](float v, engine::Vec2 p) { return v < p.x; });
@@ -89,9 +99,11 @@ void camera_look_ahead::late_update() {
         wanted =
             near && far ? shift_for_slope((*far - *near) / (far_ahead - near_ahead)) : cam->lens_shift().y;
     }
-    const float now = cam->lens_shift().y;
+    const engine::Vec2 now = cam->lens_shift();
     const float step = ease_per_second * engine::Time::delta_time();
-    cam->set_lens_shift({0, now + std::clamp(wanted - now, -step, step)});
+    const engine::Vec2 next{0, now.y + std::clamp(wanted - now.y, -step, step)};
+    // On gentle ground the shift stays none frame after frame: a shift the lens already has is not set again.
+    if (!(next == now)) cam->set_lens_shift(next);
 }
 
 }  // namespace game

@@ -29,6 +29,17 @@ void coin_rotator::step(float now) {
     transform()->set_local_scale(s);
 }
 
-void coin_rotator::update() { step(engine::Time::time()); }
+// Between two steps there is nothing to do: the spinner rests until shortly before the next one is due,
+// then looks every frame until it takes it, so it steps in the very frame it would have stepped in had it
+// looked every frame. (A race keeps every coin it laid out spinning, most of them waiting.)
+void coin_rotator::update() {
+    const float now = engine::Time::time();
+    const double look_from = static_cast<double>(last_step_time) + static_cast<double>(step_interval) - kWakeEarly;
+    if (static_cast<double>(now) < look_from) {
+        rest_until(look_from);
+        return;
+    }
+    step(now);
+}
 
 }  // namespace game

@@ -25,6 +25,9 @@ public:
     void update() override;
 
 private:
+    // How long before a step is due the spinner wakes to look for it, a little over a frame: far more than
+    // the game time loses when it is read as a float (a millisecond after four hours of play).
+    static constexpr double kWakeEarly = 0.02;
     float base_scale_x_ = 1;
 };
 

@@ -10,8 +10,10 @@ namespace game {
 
 std::string fly_txt::height_text(float height) { return engine::NumberFormat::fixed(height, 1) + "m"; }
 
-void fly_txt::show(bool visible) {
-    if (auto* text = game_object()->get_component<engine::Text>()) text->set_enabled(visible);
+void fly_txt::show(bool visible) { show(visible, game_object()->get_component<engine::Text>()); }
+
+void fly_txt::show(bool visible, engine::Text* text) {
+    if (text) text->set_enabled(visible);
     const auto& children = transform()->children();
     if (!children.empty()) children.front()->game_object()->set_active(visible);
 }
@@ -20,10 +22,9 @@ void fly_txt::start() { show(false); }
 
 void fly_txt::update() {
     const bool visible = ground_trigger_v1::is_fly() && CarController::fly_distance > kMinHeight;
-    show(visible);
-    if (visible)
-        if (auto* text = game_object()->get_component<engine::Text>())
-            text->set_text(height_text(CarController::fly_distance));
+    engine::Text* text = game_object()->get_component<engine::Text>();
+    show(visible, text);
+    if (visible && text) text->set_text(height_text(CarController::fly_distance));
 }
 
 }  // namespace game

@@ -3,6 +3,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 // The airborne-height label of the HUD, on a text object with at least one child: shown while the
@@ -20,6 +24,7 @@ public:
 
 private:
     void show(bool visible);
+    void show(bool visible, engine::Text* text);
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ void goal_remaining_obj::update() {
 
     if (engine::Text* t = stars_count_txt.get()) t->set_text(std::to_string(passed == 3 ? 3 : passed + 1));
     const float next_x = flags[passed >= 2 ? 2 : passed].x;
-    if (engine::Text* t = distance_txt.get()) t->set_text(shown_distance::text(next_x - p.x));
+    if (engine::Text* t = distance_txt.get()) t->set_text(shown_distance_.text_for(next_x - p.x));
 
     bool near_flag = false;
     for (const engine::Vec3& f : flags) {
@@ -32,7 +32,10 @@ void goal_remaining_obj::update() {
     race_run* manager = race_run::current();
     const bool hidden = near_flag || (manager && manager->is_end_game());
     const float s = hidden ? 0.f : 1.f;
-    transform()->set_local_scale({s, s, s});
+    // Written only when it changes: a change of scale counts as a reshape of the hierarchy for the caches
+    // that follow it.
+    engine::Transform* t = transform();
+    if (t->local_scale() != engine::Vec3{s, s, s}) t->set_local_scale({s, s, s});
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/has_instance.h"
+#include "game/core/shown_distance.h"
 
 namespace engine {
 class GameObject;
@@ -34,6 +35,9 @@ public:
 
     void awake() override;
     void update() override;
+
+private:
+    shown_distance::kept_text shown_distance_;
 };
 
 }  // namespace game

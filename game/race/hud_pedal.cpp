@@ -1,5 +1,7 @@
 #include "game/race/hud_pedal.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -25,7 +27,9 @@ void hud_pedal::release_hold() {
 }
 
 void hud_pedal::update() {
-    const bool by_key = axis_sign != 0 && engine::Input::get_axis_raw("Horizontal") * axis_sign > 0;
+    // Both pedals ask every frame: the axis is read by value, not by name.
+    const bool by_key =
+        axis_sign != 0 && engine::Input::get_axis_raw(engine::Axis::Horizontal) * axis_sign > 0;
     set_look(held_ > 0 || by_key);
 }
 

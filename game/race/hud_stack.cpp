@@ -7,25 +7,42 @@
 namespace game {
 
 void hud_stack::late_update() {
+    if (settled_ && inputs_are(laid_out_)) return;
     read_inputs(now_);
-    if (settled_ && now_ == laid_out_) return;
     arrange();
     read_inputs(laid_out_);
     // A layout that moved nothing and resized nothing is where the next one would end too.
     settled_ = laid_out_ == now_;
 }
 
-void hud_stack::read_inputs(Inputs& out) const {
-    out.rows.clear();
+hud_stack::Row hud_stack::Row::of(const engine::Transform* t) {
+    return {t, t->game_object()->active_self(), t->changed_at()};
+}
+
+engine::Rect hud_stack::own_rect() const {
     auto* own = game_object()->get_component<engine::RectTransform>();
-    out.rect = own ? own->rect() : engine::Rect{};
-    for (engine::Transform* child : transform()->children()) {
-        engine::GameObject* row = child->game_object();
-        out.rows.push_back(reinterpret_cast<std::uintptr_t>(child));
-        out.rows.push_back(row->active_self() ? 1u : 0u);
-        out.rows.push_back(child->changed_at());
-    }
-    if (engine::GameObject* bg = background.get()) out.rows.push_back(bg->active_self() ? 1u : 0u);
+    return own ? own->rect() : engine::Rect{};
+}
+
+int hud_stack::background_state() const {
+    engine::GameObject* bg = background.get();
+    return bg ? (bg->active_self() ? 1 : 0) : -1;
+}
+
+void hud_stack::read_inputs(Inputs& out) const {
+    out.rect = own_rect();
+    out.rows.clear();
+    for (engine::Transform* child : transform()->children()) out.rows.push_back(Row::of(child));
+    out.background = background_state();
+}
+
+bool hud_stack::inputs_are(const Inputs& o) const {
+    const auto& children = transform()->children();
+    if (children.size() != o.rows.size() || background_state() != o.background) return false;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (!(Row::of(children[i]) == o.rows[i])) return false;
+    const engine::Rect r = own_rect();
+    return r.x == o.rect.x && r.y == o.rect.y && r.w == o.rect.w && r.h == o.rect.h;
 }
 
 void hud_stack::arrange() {

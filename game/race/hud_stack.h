@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 namespace game {
@@ -31,15 +32,28 @@ private:
     // What a layout reads: the list's rect, and each row with whether it is shown and when its transform
     // last changed. A frame that finds this as the last layout left it, with that layout having changed
     // nothing, would write every row where it already is, so the layout is left out.
+    struct Row {
+        const engine::Transform* transform = nullptr;
+        bool shown = false;
+        std::uint64_t changed_at = 0;
+        bool operator==(const Row&) const = default;
+        static Row of(const engine::Transform* t);
+    };
     struct Inputs {
         engine::Rect rect;
-        std::vector<std::uint64_t> rows;
+        std::vector<Row> rows;
+        // -1 without a background object, else whether it is shown.
+        int background = -1;
         bool operator==(const Inputs& o) const {
             return rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h &&
-                   rows == o.rows;
+                   background == o.background && rows == o.rows;
         }
     };
     void read_inputs(Inputs& out) const;
+    // Whether the inputs now are `o`, read without making a copy (the usual frame, where nothing changed).
+    bool inputs_are(const Inputs& o) const;
+    engine::Rect own_rect() const;
+    int background_state() const;
     Inputs laid_out_, now_;
     bool settled_ = false;
 };

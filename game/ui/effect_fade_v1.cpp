@@ -95,20 +95,23 @@ void effect_fade_v1::restore_colors() {
 
 void effect_fade_v1::apply_step(float direction, float n) {
     engine::GameObject* obj = game_object();
-    if (engine::Graphic* g = faded_graphic(obj)) {
+    // Looked up once: a step recolours the graphic and up to two of the text's effects.
+    auto* text = obj->get_component<engine::Text>();
+    auto* image = obj->get_component<engine::Image>();
+    if (engine::Graphic* g = image ? static_cast<engine::Graphic*>(image) : text) {
         g->set_color(
             {color_start.r, color_start.g, color_start.b, g->alpha() + direction * (color_start.a / n)});
     }
-    const int effects = effect_count(obj);
+    const std::size_t effects = text ? text->effects().size() : 0;
     if (effects > 0) {
-        engine::Color c = effect_color(obj, 0);
+        engine::Color c = text->effects()[0].color;
         c.a = c.a + direction * (color_shadow.a / n);
-        set_effect_color(obj, 0, c);
+        text->set_effect_color(0, c);
     }
     if (effects > 1) {
-        engine::Color c = effect_color(obj, 1);
+        engine::Color c = text->effects()[1].color;
         c.a = c.a + direction * (color_outline.a / n);
-        set_effect_color(obj, 1, c);
+        text->set_effect_color(1, c);
     }
 }
 

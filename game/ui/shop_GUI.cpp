@@ -1,5 +1,6 @@
 #include "game/ui/shop_GUI.h"
 
+#include <bit>
 #include <cstdint>
 
 #include "engine/core/Engine.h"
@@ -43,15 +44,29 @@ void shop_GUI::load_values(bool playing) {
     refresh_texts();
 }
 
+int shop_GUI::money_decimals() const { return is_playing ? 2 : 1; }
+
 std::string shop_GUI::short_money(double value) const {
-    return helper::format_short_money(value, is_playing ? 2 : 1);
+    return helper::format_short_money(value, money_decimals());
+}
+
+const std::string& shop_GUI::short_money(double value, KeptMoney& kept) const {
+    const int decimals = money_decimals();
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (!kept.made || kept.value_bits != bits || kept.decimals != decimals) {
+        kept.text = helper::format_short_money(value, decimals);
+        kept.value_bits = bits;
+        kept.decimals = decimals;
+        kept.made = true;
+    }
+    return kept.text;
 }
 
 void shop_GUI::refresh_texts() {
-    if (engine::Text* t = coin_txt.get()) t->set_text(short_money(coins_shown));
+    if (engine::Text* t = coin_txt.get()) t->set_text(short_money(coins_shown, coin_text_));
     if (engine::Text* t = stars_txt.get()) t->set_text(std::to_string(map_stars::collected()));
     if (engine::Text* t = gold_txt.get()) t->set_text(engine::NumberFormat::fixed(gold_shown, 0));
-    if (engine::Text* t = exp_txt.get()) t->set_text(short_money(exp_shown));
+    if (engine::Text* t = exp_txt.get()) t->set_text(short_money(exp_shown, exp_text_));
     if (engine::Text* t = free_coins_btn_text.get()) t->set_text("+" + short_money(2 * coins_shown));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -97,7 +98,22 @@ public:
 private:
     engine::Connection earned_usd_added_;
     engine::Routine count_money(double d_gold, double d_coins, double d_exp);
+    // Decimals of the short money texts: two in a run, one elsewhere.
+    int money_decimals() const;
     std::string short_money(double value) const;
+    // A counter's text, formatted again only when the value it shows (bit for bit) or its decimals change:
+    // a reward counts one counter up while the others stand still. Copies start afresh.
+    struct KeptMoney {
+        KeptMoney() = default;
+        KeptMoney(const KeptMoney&) {}
+        KeptMoney& operator=(const KeptMoney&) { return *this; }
+        std::uint64_t value_bits = 0;
+        int decimals = 0;
+        bool made = false;
+        std::string text;
+    };
+    const std::string& short_money(double value, KeptMoney& kept) const;
+    KeptMoney coin_text_, exp_text_;
 };
 
 }  // namespace game

@@ -142,6 +142,52 @@ TEST_F(CoreComponentLookup, AnswersFollowEveryChangeOfTheComponents) {
     }
 }
 
+// Not a component: a second base of one.
+class Lit {
+public:
+    virtual ~Lit() = default;
+    int lumens = 7;
+};
+
+// A wheel whose component part does not start the object.
+class Lamp : public Lit, public Wheel {
+    ENGINE_COMPONENT(Lamp)
+};
+
+// Each object is asked for each type; the answers of classes asked before must not leak into those of
+// another class, nor the casts kept for one type into another type's, whichever class is asked first.
+TEST_F(CoreComponentLookup, EveryClassAnswersForItselfWhicheverIsAskedFirst) {
+    using Make = std::function<void(GameObject*)>;
+    const std::vector<std::pair<std::string, Make>> kinds = {
+        {"part", [](GameObject* g) { g->add_component<Part>()->label = "part"; }},
+        {"wheel", [](GameObject* g) { g->add_component<Wheel>()->label = "wheel"; }},
+        {"seat", [](GameObject* g) { g->add_component<Seat>()->label = "seat"; }},
+        {"lamp", [](GameObject* g) { g->add_component<Lamp>()->label = "lamp"; }},
+    };
+    for (int order = 0; order < 2; ++order) {
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const auto& [name, make] = kinds[order == 0 ? i : kinds.size() - 1 - i];
+            SCOPED_TRACE(name);
+            auto* g = GameObject::create(name);
+            make(g);
+            EXPECT_EQ(label_of<Part>(g), walked_label<Part>(g));
+            EXPECT_EQ(label_of<Wheel>(g), walked_label<Wheel>(g));
+            EXPECT_EQ(label_of<Seat>(g), walked_label<Seat>(g));
+            EXPECT_EQ(label_of<Lamp>(g), walked_label<Lamp>(g));
+            EXPECT_EQ(labels_of<Part>(g), walked_labels<Part>(g));
+            Lit* lit = g->get_component<Lit>();
+            EXPECT_EQ(lit != nullptr, name == "lamp");
+            if (lit) {
+                EXPECT_EQ(lit->lumens, 7);
+            }
+            if (name == "lamp") {
+                EXPECT_EQ(static_cast<Component*>(g->get_component<Lamp>()), g->components().back().get());
+                EXPECT_EQ(g->get_component<Part>(), static_cast<Part*>(g->get_component<Lamp>()));
+            }
+        }
+    }
+}
+
 TEST_F(CoreComponentLookup, ACopyAnswersWithItsOwnComponentsAndACallbackSeesWhatItAdded) {
     auto* original = GameObject::create("car");
     original->add_component<Wheel>()->label = "w";

@@ -198,6 +198,8 @@ TEST_F(CoreFrame, HeldControlsPushTheAxisAtOnceAndLetGoByOwner) {
     EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), -1.f);
     in.hold_axis("Horizontal", &brake, -1);  // holding again replaces the hold
     EXPECT_FLOAT_EQ(Input::get_axis_raw("Horizontal"), -1.f);
+    EXPECT_FLOAT_EQ(Input::get_axis_raw(Axis::Horizontal), -1.f);
+    EXPECT_FLOAT_EQ(Input::get_axis_raw(Axis::Vertical), 0.f) << "a hold pushes its own axis only";
     in.release_axis(&brake);
     EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 0.f);
     EXPECT_FLOAT_EQ(Input::get_axis("Vertical"), 0.f);
@@ -213,6 +215,23 @@ TEST_F(CoreFrame, KeyDownAndUpLastOneFrame) {
     release(Key::Escape);
     step();
     EXPECT_TRUE(Input::get_key_up(Key::Escape));
+    EXPECT_FALSE(eng->input().any_down());
+    step();
+    EXPECT_FALSE(Input::get_key_up(Key::Escape));
+
+    // Whether any key went down follows the presses, and a taken press counts as none.
+    press(Key::A);
+    step();
+    EXPECT_TRUE(eng->input().any_down());
+    eng->input().consume_key_presses();
+    EXPECT_FALSE(eng->input().any_down());
+    EXPECT_FALSE(Input::get_key_down(Key::A));
+    release(Key::A);
+    press(Key::A);
+    step();
+    EXPECT_TRUE(eng->input().any_down()) << "released and pressed again within one frame";
+    step();
+    EXPECT_FALSE(eng->input().any_down());
 }
 
 TEST_F(CoreFrame, SeveralPointersHeldAtOnce) {
@@ -576,6 +595,81 @@ TEST_F(CoreFrame, AComponentWokenBeforeTheFrameDropsItKeepsItsPlace) {
     EXPECT_FALSE(a->resting());
 }
 
+// A component that rests until a game time and logs the game time of every update it gets.
+struct Alarm : Component {
+    ENGINE_COMPONENT(Alarm)
+public:
+    double wake_time = 0;
+    std::vector<double> updates;
+    void update() override {
+        const double now = static_cast<double>(Time::time());
+        updates.push_back(now);
+        if (now < wake_time) rest_until(wake_time);
+    }
+};
+
+TEST_F(CoreFrame, ARestUntilAGameTimeEndsInTheFirstFrameThatReachesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Alarm& a, const std::function<void(int)>& step)> meanwhile;  // done while it rests
+        int updates_while_resting;                               // updates before the wake time
+    };
+    const std::vector<Case> cases = {
+        {"left alone", [](Alarm&, const std::function<void(int)>&) {}, 0},
+        {"paused for a while", [](Alarm&, const std::function<void(int)>& step) {
+             Time::set_time_scale(0);
+             step(30);
+             Time::set_time_scale(1);
+         }, 0},
+        // Woken early it looks once, rests again, and the first rest's wake is spent harmlessly.
+        {"woken early", [](Alarm& a, const std::function<void(int)>& step) {
+             a.wake();
+             step(1);
+         }, 1},
+        {"switched off and on", [](Alarm& a, const std::function<void(int)>& step) {
+             a.game_object()->set_active(false);
+             step(5);
+             a.game_object()->set_active(true);
+             step(1);
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        auto* a = GameObject::create("a")->add_component<Alarm>();
+        step();  // start
+        a->wake_time = static_cast<double>(Time::time()) + 0.5 + 1.0 / 120.0;  // between two frames
+        step();
+        ASSERT_TRUE(a->resting());
+        a->updates.clear();
+        c.meanwhile(*a, [this](int n) { step(n); });
+        EXPECT_EQ(static_cast<int>(a->updates.size()), c.updates_while_resting);
+        a->updates.clear();
+        std::size_t frames_reaching_it = 0;
+        for (int i = 0; i < 40; ++i) {
+            step();
+            if (eng->time_state().time >= a->wake_time) ++frames_reaching_it;
+        }
+        ASSERT_FALSE(a->updates.empty());
+        EXPECT_LT(a->updates.front(), a->wake_time + 1.0 / 60.0) << "woken in the first frame that reached it";
+        EXPECT_EQ(a->updates.size(), frames_reaching_it) << "and every frame after, none before";
+    }
+}
+
+TEST_F(CoreFrame, AComponentDestroyedWhileItRestsUntilATimeIsNeverWoken) {
+    auto* a = GameObject::create("a")->add_component<Alarm>();
+    auto* keep = GameObject::create("b")->add_component<Alarm>();
+    step();
+    a->wake_time = keep->wake_time = static_cast<double>(Time::time()) + 0.2;
+    step();
+    destroy(a->game_object());
+    step();  // gone at the end of this frame, before its wake
+    step(20);
+    EXPECT_GE(keep->updates.size(), 8u);
+    EXPECT_GE(keep->updates.back(), keep->wake_time);
+}
+
 // The angle helpers give, bit for bit, what the remainder formula gives, in range and out of it, at the
 // edges and for values that are no number.
 TEST(CoreMath, AngleWrapsMatchTheRemainderBitForBit) {
@@ -599,5 +693,42 @@ TEST(CoreMath, AngleWrapsMatchTheRemainderBitForBit) {
         EXPECT_EQ(bits(engine::math::wrap360(a)), bits(wrap_ref(a))) << a;
         for (float b : values)
             EXPECT_EQ(bits(engine::math::delta_angle(a, b)), bits(delta_ref(a, b))) << a << " " << b;
+    }
+}
+
+// A point's smooth damp is, bit for bit, each of its axes damped alone (the spring's constants are shared
+// between the axes, never their state), step after step; the damp closes in without passing the target.
+TEST(CoreMath, APointDampsAsItsAxesDoAlone) {
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float smooth_time, max_speed, dt;
+    } cases[] = {{0.f, inf, 1.f / 60},
+                 {0.1f, inf, 1.f / 60},
+                 {0.3f, 2.f, 1.f / 60},
+                 {0.3f, inf, 0.f},
+                 {0.05f, inf, 0.5f}};
+    for (const Case& c : cases) {
+        engine::Vec3 point{1.f, -2.f, -15.f}, point_velocity{0.5f, 0.f, -3.f};
+        float axis[3] = {point.x, point.y, point.z}, axis_velocity[3] = {0.5f, 0.f, -3.f};
+        const engine::Vec3 target{7.25f, 3.f, -15.5f};
+        const float target_axis[3] = {target.x, target.y, target.z};
+        for (int step = 0; step < 30; ++step) {
+            point =
+                engine::math::smooth_damp(point, target, point_velocity, c.smooth_time, c.max_speed, c.dt);
+            for (int i = 0; i < 3; ++i)
+                axis[i] = engine::math::smooth_damp(axis[i], target_axis[i], axis_velocity[i], c.smooth_time,
+                                                    c.max_speed, c.dt);
+            EXPECT_EQ(bits(point.x), bits(axis[0])) << c.smooth_time << " step " << step;
+            EXPECT_EQ(bits(point.y), bits(axis[1])) << c.smooth_time << " step " << step;
+            EXPECT_EQ(bits(point.z), bits(axis[2])) << c.smooth_time << " step " << step;
+            EXPECT_EQ(bits(point_velocity.x), bits(axis_velocity[0])) << c.smooth_time << " step " << step;
+            EXPECT_EQ(bits(point_velocity.z), bits(axis_velocity[2])) << c.smooth_time << " step " << step;
+            EXPECT_LE(point.x, target.x);
+            EXPECT_GE(point.z, target.z);
+        }
+        if (c.dt > 0 && c.max_speed == inf) {
+            EXPECT_NEAR(point.x, target.x, 0.05f) << c.smooth_time;
+        }
     }
 }

@@ -125,6 +125,109 @@ TEST_F(CoreLifecycle, InstantiateCopiesHierarchyAndRemapsInnerRefs) {
     EXPECT_EQ(cbody->game_object()->get_component<Probe>()->other.get(), outside) << "outside refs are kept";
 }
 
+namespace {
+
+// Keeps references of every kind a copy must point at its own objects: a list of them (copied with the
+// component, then moved into a larger buffer by the copy's reset, as a component that rebuilds a list
+// does), one to itself and an empty one.
+class Holder : public Component {
+    ENGINE_COMPONENT(Holder)
+public:
+    std::vector<Ref<Object>> list;
+    Ref<Holder> self;
+    Ref<GameObject> none;
+    void reset_runtime_state() override { list.reserve(list.capacity() * 2 + 8); }
+};
+
+// "name#tag@layer[Component,...]{children}", with a "-" after the name of an object switched off.
+std::string shape_of(const GameObject* g) {
+    std::string s = g->name() + (g->active_self() ? "" : "-") + "#" + g->tag() + "@" + std::to_string(g->layer());
+    s += "[";
+    for (const auto& c : g->components()) s += std::string(c->type_name()) + ",";
+    s += "]{";
+    for (Transform* ch : g->transform()->children()) s += shape_of(ch->game_object()) + " ";
+    return s + "}";
+}
+
+}  // namespace
+
+TEST_F(CoreLifecycle, InstantiateKeepsTheHierarchysShapeAndPointsEveryInnerRefAtTheCopy) {
+    auto* outside = GameObject::create("outside");
+    auto* root = GameObject::create("rig");
+    root->set_tag("Player");
+    root->set_layer(5);
+    auto* a = GameObject::create("A", root->transform());
+    auto* b = GameObject::create("B", root->transform());
+    auto* gone = GameObject::create("Gone", root->transform());
+    auto* b1 = GameObject::create("B1", b->transform());
+    auto* b2 = GameObject::create("B2", b->transform());
+    auto* ap = a->add_component<Probe>();
+    a->set_active(false);
+    auto* b1p = b1->add_component<Probe>();
+    auto* b1q = b1->add_component<Probe>();
+    b2->set_layer(3);
+    auto* h = root->add_component<Holder>();
+    h->list = {Ref<Object>(ap), Ref<Object>(b1->transform()), Ref<Object>(outside), Ref<Object>(b1q),
+               Ref<Object>(root), Ref<Object>(), Ref<Object>(gone)};
+    h->self = h;
+    b1p->other = root;
+    b1p->peer = b1q;
+    b1q->other = b2;
+    b1q->peer = ap;
+    ap->other = outside;
+    destroy(gone);  // pending: neither it nor what points at it is copied
+
+    GameObject* copy = instantiate(root);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(shape_of(copy),
+              "rig(Clone)#Player@5[Transform,Holder,]{A-#Untagged@0[Transform,Probe,]{} "
+              "B#Untagged@0[Transform,]{B1#Untagged@0[Transform,Probe,Probe,]{} B2#Untagged@3[Transform,]{} } }");
+
+    GameObject* ca = copy->transform()->find("A")->game_object();
+    GameObject* cb1 = copy->transform()->find("B/B1")->game_object();
+    GameObject* cb2 = copy->transform()->find("B/B2")->game_object();
+    auto* ch = copy->get_component<Holder>();
+    const std::vector<Probe*> cb1p = cb1->get_components<Probe>();
+    ASSERT_EQ(cb1p.size(), 2u);
+    ASSERT_EQ(ch->list.size(), 7u);
+    EXPECT_EQ(ch->list[0].get(), ca->get_component<Probe>());
+    EXPECT_EQ(ch->list[1].get(), cb1->transform());
+    EXPECT_EQ(ch->list[2].get(), outside) << "what lies outside the copied hierarchy is kept";
+    EXPECT_EQ(ch->list[3].get(), cb1p[1]);
+    EXPECT_EQ(ch->list[4].get(), copy);
+    EXPECT_EQ(ch->list[5].get(), nullptr);
+    EXPECT_EQ(ch->list[6].get(), gone) << "an object not copied is pointed at as it is";
+    EXPECT_EQ(ch->self.get(), ch);
+    EXPECT_EQ(ch->none.get(), nullptr);
+    EXPECT_EQ(cb1p[0]->other.get(), copy);
+    EXPECT_EQ(cb1p[0]->peer.get(), cb1p[1]);
+    EXPECT_EQ(cb1p[1]->other.get(), cb2);
+    EXPECT_EQ(cb1p[1]->peer.get(), ca->get_component<Probe>());
+    EXPECT_EQ(ca->get_component<Probe>()->other.get(), outside);
+    // The original is left as it was.
+    EXPECT_EQ(h->list[0].get(), ap);
+    EXPECT_EQ(h->list[3].get(), b1q);
+    EXPECT_EQ(h->self.get(), h);
+    EXPECT_EQ(b1p->other.get(), root);
+    EXPECT_EQ(b1q->peer.get(), ap);
+    // A copy of the copy is pointed at its own objects again.
+    GameObject* again = instantiate(copy);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->get_component<Holder>()->list[4].get(), again);
+    EXPECT_EQ(again->get_component<Holder>()->self.get(), again->get_component<Holder>());
+    // A handle taken on a copy only now reads as empty once the copy is gone, as one taken before does.
+    auto* watcher = outside->add_component<Probe>();
+    watcher->peer = cb1p[1];
+    watcher->other = copy;
+    Ref<Object> early = ch->list[0];
+    destroy(copy);
+    step();
+    EXPECT_EQ(watcher->peer.get(), nullptr);
+    EXPECT_EQ(watcher->other.get(), nullptr);
+    EXPECT_EQ(early.get(), nullptr);
+    EXPECT_EQ(again->get_component<Holder>()->list[2].get(), outside);
+}
+
 TEST_F(CoreLifecycle, WorldTransformsCompose) {
     auto* a = GameObject::create("a");
     a->transform()->set_position({10, 0, 0});

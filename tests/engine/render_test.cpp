@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -102,6 +104,53 @@ TEST_F(Render, LensShiftMovesTheViewNotTheCamera) {
     for (Vec2 bad : {Vec2{0.6f, 0}, Vec2{0, -0.7f}, Vec2{std::nanf(""), 0}}) cam->set_lens_shift(bad);
     EXPECT_EQ(cam->lens_shift().x, 0.1f);
     EXPECT_EQ(cam->lens_shift().y, 0.2f);
+}
+
+// A new field of view changes every conversion and what is drawn at once, a copy of the camera keeps
+// its angle, and a refused angle leaves them as they were. At depth 0 every viewport point is the
+// camera's own place.
+TEST_F(Render, TheFieldOfViewReachesEveryConversionAndTheDrawing) {
+    // The view's height is, bit for bit, what the tangent of the angle gives while the game runs.
+    const auto runtime_height = [&](float distance) {
+        return 2.f * distance * std::tan(cam->field_of_view() * 0.5f * math::deg2rad);
+    };
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(cam->view_height()),
+              std::bit_cast<std::uint32_t>(runtime_height(15)));
+    sprite("High", {0, 12}, SpriteShape::Rectangle, {2, 2}, Color::rgb(255, 0, 0));
+    const auto red_at_top = [&] {
+        RenderSystem::instance()->render_offscreen();
+        const Vec3 s = cam->world_to_screen_point({0, 12, 0});
+        if (s.y < 0) return false;
+        const Color c =
+            RenderSystem::instance()->offscreen_pixel(static_cast<int>(s.x), static_cast<int>(s.y));
+        return c.r > 0.9f && c.b < 0.1f;
+    };
+    EXPECT_FALSE(red_at_top());  // 8.66 units above the camera is the top of a 60-degree view
+    cam->set_field_of_view(90);
+    EXPECT_NEAR(cam->view_height(), 30.f, 1e-3f);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(cam->view_height()),
+              std::bit_cast<std::uint32_t>(runtime_height(15)));
+    EXPECT_NEAR(cam->world_to_screen_point({0, 15, 0}).y, 0.f, 1e-2f);
+    EXPECT_NEAR(cam->world_to_viewport_point({0, 15, 0}).y, 1.f, 1e-5f);
+    const Vec3 corner = cam->viewport_to_world_point({1, 1, 15});
+    EXPECT_NEAR(corner.y, 15.f, 1e-4f);
+    EXPECT_NEAR(corner.x, 15.f * 1280.f / 720.f, 1e-3f);
+    EXPECT_TRUE(red_at_top());
+    cam->set_field_of_view(std::nanf(""));
+    EXPECT_NEAR(cam->view_height(), 30.f, 1e-3f);
+
+    GameObject* copy = instantiate(cam->game_object());
+    auto* copied = copy->get_component<Camera>();
+    EXPECT_EQ(copied->field_of_view(), 90.f);
+    EXPECT_NEAR(copied->view_height(), 30.f, 1e-3f);
+    copied->set_field_of_view(60);
+    EXPECT_NEAR(copied->view_height(), 17.32f, 0.01f);
+    EXPECT_NEAR(cam->view_height(), 30.f, 1e-3f);
+
+    cam->transform()->set_position({3.5f, -2.25f, -15});
+    cam->set_lens_shift({0.1f, -0.2f});
+    for (Vec2 v : {Vec2{0.3f, 0.5f}, Vec2{0, 1}, Vec2{0.5f, 0.5f}})
+        EXPECT_EQ(cam->viewport_to_world_point({v.x, v.y, 0}), (Vec3{3.5f, -2.25f, -15}));
 }
 
 TEST_F(Render, MainCameraIsTheFirstActiveOne) {

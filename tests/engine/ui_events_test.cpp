@@ -190,6 +190,29 @@ TEST_F(UiEvents, TwoPedalsHeldAtOnce) {
                                              "gas.up#1", "gas.click#1"}));
 }
 
+// A pointer that vanishes with the input's reset, without a release, is released where it was in the next
+// frame, though no pointer is down any more; frames with no pointer at all deliver nothing.
+TEST_F(UiEvents, APointerGoneWithoutAReleaseIsReleasedWhereItWas) {
+    std::vector<std::string> log;
+    GameObject* gas = make_box("Gas", canvas, {1080, 500, 200, 200});
+    auto* p = gas->add_component<PointerProbe>();
+    p->log = &log;
+    p->label = "gas";
+    EventSystem* es = EventSystem::current();
+    ASSERT_NE(es, nullptr);
+    step(2);
+    EXPECT_TRUE(log.empty());
+    down(1, {1180, 600});
+    step();
+    ASSERT_TRUE(es->is_pressed(gas));
+    eng->input().reset();
+    step();
+    EXPECT_FALSE(es->is_pressed(gas));
+    EXPECT_EQ(es->held_pointer_count(), 0);
+    step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"gas.down#1", "gas.up#1", "gas.click#1"}));
+}
+
 TEST_F(UiEvents, PressTransitionTintsAndScalesOnlyWhileHeld) {
     Button* b = make_button("Play", canvas, {100, 100, 200, 100});
     Image* img = b->get_component<Image>();

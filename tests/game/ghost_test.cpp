@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,7 +217,43 @@ TEST_F(GhostRun, WithoutARecordTheFirstStopStoresTheRunWithTheSelectedCar) {
     EXPECT_EQ(engine::Log::count("Ghost set map: 0"), Ghost::kChannels);
     // After the stop nothing more is recorded.
     step(5);
-    EXPECT_EQ(g->recording[1].size(), 23u);
+    EXPECT_EQ(g->recording.size(), 23u);
+}
+
+// Driven for a while, the stored run holds each frame's sample in its place: channel c's sample n is what
+// channel c stands for (time, the body's x, y and angle, each wheel's x, y and angle) in frame n.
+TEST_F(GhostRun, TheStoredRunHoldsEveryFrameOfEveryPartInItsOwnChannel) {
+    Preferences::set_int(prefs::selected_car.name, 0);
+    Ghost* g = begin_run("Level0-1");
+    ASSERT_NE(g, nullptr);
+    engine::Transform* vehicle = live_body()->parent();
+    const engine::Transform* w1 = vehicle->find("Wheels/Wheel_1");
+    const engine::Transform* w2 = vehicle->find("Wheels/Drive_Wheel");
+    ASSERT_TRUE(w1 && w2);
+    const std::size_t first = g->recording.size();
+    std::vector<std::array<float, Ghost::kChannels>> seen;
+    press(engine::Key::Right);
+    for (int frame = 0; frame < 90; ++frame) {
+        step(1);
+        const engine::Vec3 b = live_body()->position(), p1 = w1->position(), p2 = w2->position();
+        seen.push_back({engine::Time::time_since_level_load(), b.x, b.y, live_body()->rotation(), p1.x, p1.y,
+                        w1->rotation(), p2.x, p2.y, w2->rotation()});
+    }
+    release(engine::Key::Right);
+    ASSERT_GT(seen.back()[1] - seen.front()[1], 1.f) << "the vehicle drove";
+    g->stop();
+    for (int c = 0; c < Ghost::kChannels; ++c) {
+        std::optional<std::vector<float>> ch =
+            Ghost::parse_channel(Preferences::get_string(Ghost::channel_key(0, c)));
+        ASSERT_TRUE(ch) << c;
+        ASSERT_EQ(ch->size(), first + seen.size()) << c;
+        for (std::size_t n = 0; n < seen.size(); ++n) {
+            const float want = seen[n][static_cast<std::size_t>(c)];
+            // Stored as text with seven significant digits.
+            EXPECT_NEAR((*ch)[first + n], want, 1e-6f * std::max(1.f, std::fabs(want)) * 10.f)
+                << "channel " << c << " frame " << n;
+        }
+    }
 }
 
 TEST_F(GhostRun, ARunEndingExactlyAtTheStoredXDoesNotReplaceIt) {

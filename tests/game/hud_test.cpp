@@ -28,6 +28,7 @@
 #include "game/race/fuel_item.h"
 #include "game/race/gauge.h"
 #include "game/race/goal_remaining_obj.h"
+#include "game/race/hud_pedal.h"
 #include "game/race/hud_stack.h"
 #include "game/race/ground_trigger_v1.h"
 #include "game/race/pause_GUI.h"
@@ -243,6 +244,32 @@ TEST_F(HudTest, NeedleTurnsClockwiseHalfATurnOverTheRange) {
          std::vector<std::pair<float, float>>{{0.f, 0.f}, {0.5f, -90.f}, {1.f, -180.f}, {0.25f, -45.f}}) {
         g->set_needle(v);
         EXPECT_FLOAT_EQ(g->needle->local_rotation(), deg) << v;
+    }
+}
+
+// The arrow keys press the pedals on screen: each shows pressed while its own key is held, and only then.
+TEST_F(HudTest, PedalsShowPressedWhileTheirArrowKeyIsHeld) {
+    play_GUI* h = hud();
+    game::hud_pedal* gas = nullptr;
+    game::hud_pedal* brake = nullptr;
+    for (game::hud_pedal* p : h->game_object()->get_components_in_children<game::hud_pedal>()) {
+        if (p->axis_sign > 0) gas = p;
+        if (p->axis_sign < 0) brake = p;
+    }
+    ASSERT_TRUE(gas && brake);
+    struct Case {
+        engine::Key key;
+        bool gas, brake;
+    };
+    for (const Case& c : {Case{engine::Key::Right, true, false}, Case{engine::Key::Left, false, true},
+                          Case{engine::Key::Up, false, false}}) {
+        press(c.key);
+        step(2);
+        EXPECT_EQ(gas->looks_pressed(), c.gas) << engine::key_name(c.key);
+        EXPECT_EQ(brake->looks_pressed(), c.brake) << engine::key_name(c.key);
+        release(c.key);
+        step(2);
+        EXPECT_FALSE(gas->looks_pressed() || brake->looks_pressed()) << engine::key_name(c.key);
     }
 }
 
@@ -470,6 +497,34 @@ TEST_F(HudRaceTest, StoreChangedMidRaceAndTheDistanceLabelFollowAtOnce) {
     EXPECT_EQ(label("Finish/DistanceText"), "188m");
 }
 
+// The labels the progress display keeps are those of the goals panel it is given now: a label replaced on
+// its row, or a whole new panel, shows the distances from the next frame on.
+TEST_F(HudRaceTest, GoalLabelsFollowANewLabelAndANewPanel) {
+    game::GameManager* m = start_race(0, 80, 0);  // target: flag 1 at 100, best 80
+    play_GUI* h = play_GUI::Instance.get();
+    ASSERT_NE(h, nullptr);
+    auto label_in = [](engine::Transform* panel, const std::string& path) {
+        return panel->find(path)->game_object()->get_component<engine::Text>();
+    };
+    drive_to(40);
+    engine::Transform* goals = h->goals.get();
+    EXPECT_EQ(label_in(goals, "Finish/DistanceText")->text(), "60m");
+
+    GameObject* row = goals->find("Finish/DistanceText")->game_object();
+    engine::destroy(row->get_component<engine::Text>());
+    step();
+    row->add_component<engine::Text>();
+    drive_to(45);
+    EXPECT_EQ(label_in(goals, "Finish/DistanceText")->text(), "55m");
+
+    GameObject* copy = engine::instantiate(goals->game_object(), goals->parent());
+    m->goals = copy->transform();
+    drive_to(50);
+    EXPECT_EQ(label_in(copy->transform(), "Finish/DistanceText")->text(), "50m");
+    EXPECT_EQ(label_in(copy->transform(), "HighScore/DistanceText")->text(), "30m");
+    EXPECT_EQ(label_in(goals, "Finish/DistanceText")->text(), "55m");  // the old panel is left as it was
+}
+
 TEST_F(HudRaceTest, FuelMarkerFollowsTheFirstCanAheadInChildOrder) {
     game::GameManager* m = start_race(1, 0, 0);  // target: flag 2 at 200
     // Only the test's cans count: cans the manager placed itself go back to the pool, and it places no
@@ -602,6 +657,19 @@ TEST_F(HudStack, RestacksItsRowsWheneverTheyChange) {
     EXPECT_FLOAT_EQ(height(), 50);
     EXPECT_TRUE(face->active_self());
     EXPECT_TRUE(list->get_component<engine::Image>()->enabled());
+
+    // The list resized from outside takes its fitted height again; a row added later joins the stack.
+    step(2);
+    list_rect->set_size_delta({list_rect->size_delta().x, 500});
+    step(1);
+    EXPECT_FLOAT_EQ(height(), 50);
+    step(2);
+    GameObject* added = GameObject::create("row3");
+    added->transform()->set_parent(list->transform(), false);
+    added->add_component<engine::RectTransform>()->set_anchors({0, 1}, {0, 1});
+    step(1);
+    EXPECT_FLOAT_EQ(added->get_component<engine::RectTransform>()->anchored_position().y, -43);
+    EXPECT_FLOAT_EQ(height(), 83);
 }
 
 }  // namespace

@@ -342,6 +342,48 @@ TEST_F(PickupItems, CoinSpinStepsEvery0Point3sAndRestsASecondAfterEachTurn) {
     EXPECT_NEAR(spin->transform()->local_scale().x, 0.5f, 1e-5f);
 }
 
+namespace {
+// Steps a spinner at every frame's game time, as one that looks every frame would.
+class EveryFrame : public engine::Component {
+    ENGINE_COMPONENT(EveryFrame)
+public:
+    game::coin_rotator* spinner = nullptr;
+    void update() override { spinner->step(engine::Time::time()); }
+};
+}  // namespace
+
+// A spinner rests between its steps; driven by the frames it still steps in the very frames, to the same
+// angle and width, as one stepped every frame: through a pause, a long frame and a faster clock.
+TEST_F(PickupItems, ASpinnerRestingBetweenStepsStepsInTheFramesOneLookingEveryFrameDoes) {
+    auto* spin = engine::GameObject::create("Sprite")->add_component<game::coin_rotator>();
+    auto* reference = engine::GameObject::create("Reference")->add_component<game::coin_rotator>();
+    step(1);  // both start in this frame
+    reference->set_enabled(false);
+    engine::GameObject::create("Driver")->add_component<EveryFrame>()->spinner = reference;
+    int steps_seen = 0;
+    auto frames = [&](int n, double dt) {
+        for (int i = 0; i < n; ++i) {
+            eng->step_frame(dt);
+            ASSERT_EQ(spin->step_count, reference->step_count) << "at game time " << engine::Time::time();
+            ASSERT_EQ(spin->last_step_time, reference->last_step_time);
+            ASSERT_EQ(spin->transform()->local_scale().x, reference->transform()->local_scale().x);
+        }
+        steps_seen = spin->step_count;
+    };
+    frames(200, 1.0 / 60.0);
+    EXPECT_GT(steps_seen, 6);
+    EXPECT_TRUE(spin->resting()) << "between steps it has nothing to do";
+    engine::Time::set_time_scale(0);
+    frames(40, 1.0 / 60.0);
+    engine::Time::set_time_scale(1);
+    frames(3, 0.25);
+    engine::Time::set_time_scale(2.5f);
+    frames(150, 1.0 / 60.0);
+    engine::Time::set_time_scale(1);
+    frames(100, 1.0 / 30.0);
+    EXPECT_GT(steps_seen, 25);
+}
+
 TEST_F(PickupItems, ItemTurnsMinusOneDegreeEveryTenthOfASecond) {
     auto* turn = engine::GameObject::create("Glow")->add_component<game::rotation>();
     step(1);

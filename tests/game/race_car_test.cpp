@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/race/CarController.h"
 #include "game/race/ground_trigger_v1.h"
 #include "support/EngineFixture.h"
@@ -79,6 +80,41 @@ TEST_F(RaceCar, KeyboardAxisCountsInEveryMode) {
     car->isMobile = false;
     car->physics_step(0.02f);
     EXPECT_LT(car->touch_input, 0.f);
+}
+
+// One physics step reads the pedals once for the motor and the torques; the smoke, last, sees the touch
+// input as the step leaves it: off the phone the step hands the keyboard's axis over to the touch input.
+TEST_F(RaceCar, TheSmokeSeesTheTouchInputTheStepLeaves) {
+    auto* smoke =
+        engine::GameObject::create("Smoke", body->transform())->add_component<engine::ParticleEmitter>();
+    car->smoke = smoke;
+    car->useSmoke = true;
+    car->is_grounded = true;
+    struct Case {
+        const char* name;
+        bool mobile;
+        bool key_right;
+        bool smoking;
+    } cases[] = {
+        {"phone, gas pedal", true, false, true},
+        {"desktop, gas pedal alone: the axis takes over", false, false, false},
+        {"desktop, right key held", false, true, true},
+    };
+    for (const Case& c : cases) {
+        if (c.key_right) {
+            press(engine::Key::Right);
+            step(20);
+        }
+        car->isMobile = c.mobile;
+        car->touch_input = 1;
+        car->speed = 5;
+        car->motor.motor_speed = -600;
+        smoke->set_emission_enabled(!c.smoking);
+        car->physics_step(0.02f);
+        EXPECT_LT(car->motor.motor_speed, -600.f) << c.name << ": the gas drove the motor";
+        EXPECT_EQ(smoke->emission_enabled(), c.smoking) << c.name;
+        if (c.key_right) release(engine::Key::Right);
+    }
 }
 
 TEST_F(RaceCar, MotorApproachTable) {

@@ -269,4 +269,52 @@ TEST_F(RaceContent, LookAheadReadsTheGroundAsARayCastDoes) {
     }
 }
 
+// The look ahead keeps the segment it read last and walks on from it as the vehicle drives: whatever the
+// pace (slow, a segment a frame, past the few segments it walks, backwards) and at the very points where two
+// segments meet, it reads the same segment, and so the same height, as a search of the whole profile does.
+TEST_F(RaceContent, LookAheadFollowsTheVehicleOntoTheSameSegmentsAsASearch) {
+    for (const content::MapSpec& m : content::map_table()) {
+        const std::string name = content::race_scene_name(m.number, true);
+        ASSERT_TRUE(eng->load_scene_now(name));
+        auto* look =
+            engine::GameObject::find_with_tag("MainCamera")->get_component<game::camera_look_ahead>();
+        ASSERT_NE(look, nullptr);
+        engine::GameObject* ground = engine::GameObject::find_with_tag("Ground");
+        const auto* edge = ground->get_component<engine::EdgeCollider2D>();
+        std::vector<engine::Vec2> world;
+        for (engine::Vec2 p : edge->points()) {
+            const engine::Vec3 w =
+                ground->transform()->transform_point({p.x + edge->offset().x, p.y + edge->offset().y, 0});
+            world.push_back({w.x, w.y});
+        }
+        ASSERT_GT(world.size(), 100u) << name;
+        const auto searched = [&](float x) {
+            auto right = std::upper_bound(world.begin(), world.end(), x,
+                                          [](float v, engine::Vec2 p) { return v < p.x; });
+            if (right == world.end()) --right;
+            const engine::Vec2 a = *(right - 1), b = *right;
+            return a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));
+        };
+        // Each frame reads two places ahead of the vehicle, near and far, as the camera does.
+        const auto read_two = [&](float near, float far) {
+            for (float at : {near, far}) {
+                if (at < world.front().x || at > world.back().x) continue;
+                const float expected = searched(at);
+                const std::optional<float> read = look->ground_at(at, expected);
+                ASSERT_TRUE(read) << name << " x " << at;
+                ASSERT_EQ(*read, expected) << name << " x " << at;
+            }
+        };
+        const auto frame = [&](float x) { read_two(x + look->near_ahead, x + look->far_ahead); };
+        const float start = world.front().x - look->near_ahead;
+        for (float pace : {0.013f, 0.23f, 0.5f, 0.77f, 1.45f, 1.6f, 7.f}) {
+            for (float x = start; x < world.back().x; x += pace) frame(x);
+            for (float x = world.back().x; x > start; x -= pace * 3.f) frame(x);
+        }
+        // Exactly on the points, one after another and every third one.
+        for (std::size_t step : {1u, 3u})
+            for (std::size_t i = 0; i + 12 < world.size(); i += step) read_two(world[i].x, world[i + 12].x);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "content/Content.h"
 #include "content/ui/PopupContent.h"
 #include "engine/core/Engine.h"
@@ -9,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/core/pref_keys.h"
+#include "game/core/shown_distance.h"
 #include "game/race/CarController.h"
 #include "game/race/GameManager.h"
 #include "game/race/gauge.h"
@@ -48,6 +52,22 @@ TEST(RaceRules, DistanceLabelAndRecordRoundHalfToEvenAndTheLabelNeverGoesBelowZe
         EXPECT_EQ(GameManager::distance_text(c.x), c.label) << c.x;
         EXPECT_EQ(GameManager::record_distance(c.x), c.record) << c.x;
     }
+}
+
+// A label that follows a distance frame by frame reads what the one-off text reads at every step: small
+// moves within the shown metre, the ties on either side of it, crossing back, and distances it cannot show.
+TEST(RaceRules, KeptDistanceTextReadsAsTheOneOffTextAtEveryStep) {
+    const double steps[] = {
+        2.2,     2.49,      2.5,          2.51,        1.5,
+        1.49999, 1.5000001, 3.49,         3.5,         3.49,
+        0.2,     -0.4,      -0.5,         -7.0,        0.49,
+        0.5,     0.51,      1e12,         999999999.5, 1e9,
+        -1e12,   1e-300,    std::nan(""), 42.0,        std::numeric_limits<double>::infinity(),
+        41.6,    42.5,      43.5};
+    game::shown_distance::kept_text kept;
+    for (double d : steps) EXPECT_EQ(kept.text_for(d), game::shown_distance::text(d)) << d;
+    EXPECT_EQ(game::shown_distance::text(123.7), "124m");
+    EXPECT_EQ(game::shown_distance::text(1e12), "1000000000m");
 }
 
 class RaceManager : public testsupport::EngineFixture {

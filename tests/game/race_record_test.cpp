@@ -199,6 +199,29 @@ TEST(RaceCameraZoom, HoldsUntilFiveFramesAgreeThenStepsByTheLimits) {
     for (int i = 0; i < 20; ++i) EXPECT_LE(b.compute_zoom(100.f - static_cast<float>(i), -15), 0.f);
 }
 
+// The history the camera starts with alternates, in, out, in, out, in (oldest first): zooming inwards from
+// the start it holds for three frames, outwards for four, and either way moves once five frames agree.
+TEST(RaceCameraZoom, TheStartingHistoryHoldsInwardsForThreeFramesAndOutwardsForFour) {
+    struct Case {
+        const char* name;
+        float pace;  // metres a frame the target moves
+        int held;
+        float moved;  // the first zoom that is not held, with the camera at z = -20
+    } cases[] = {
+        {"inwards (driving back)", -1.f, 3, -5.f + 0.03f},
+        {"outwards (driving on)", 1.f, 4, -5.f - 0.1f},
+    };
+    for (const Case& c : cases) {
+        game::SmoothFollow2D f;
+        float x = 50;
+        // As if the target had stood there the frame before, with the camera at this zoom.
+        f.last_target_x = x;
+        f.last_zoom = -5;
+        for (int i = 0; i < c.held; ++i) EXPECT_EQ(f.compute_zoom(x += c.pace, -20), -5.f) << c.name << i;
+        EXPECT_FLOAT_EQ(f.compute_zoom(x += c.pace, -20), c.moved) << c.name;
+    }
+}
+
 class RaceCamera : public testsupport::EngineFixture {
 protected:
     void SetUp() override {

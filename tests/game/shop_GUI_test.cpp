@@ -149,6 +149,28 @@ TEST_F(ShopTest, CountingStandsStillAtTimeScaleZero) {
     EXPECT_NEAR(shop->coins_shown, 6000, 1e-6);
 }
 
+// A counter's text is made again whenever what it shows changes: its value, or the decimals of the run's
+// counters, and a label taken over by another screen shows it at once.
+TEST_F(ShopTest, CounterTextsFollowTheirValueAndTheirDecimals) {
+    shop_GUI* shop = open_home(12340, 0);
+    EXPECT_EQ(shop->coin_txt->text(), "12.3K");
+    shop->is_playing = true;
+    shop->refresh_texts();
+    EXPECT_EQ(shop->coin_txt->text(), "12.34K");
+    shop->coins_shown = 12350;
+    shop->exp_shown = 123456;
+    shop->refresh_texts();
+    EXPECT_EQ(shop->coin_txt->text(), "12.35K");
+    EXPECT_EQ(shop->exp_txt->text(), "123.46K");
+    shop->is_playing = false;
+    shop->refresh_texts();
+    EXPECT_EQ(shop->exp_txt->text(), "123.5K");
+    auto* other = engine::GameObject::create("other")->add_component<engine::Text>();
+    shop->coin_txt = other;
+    shop->refresh_texts();
+    EXPECT_EQ(other->text(), "12.3K");
+}
+
 TEST_F(ShopTest, CoinsKeepsDoublePrecisionBeyondTheFloatRange) {
     shop_GUI* shop = open_home(0, 0);
     shop->coins_shown = 1e45;
