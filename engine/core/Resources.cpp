@@ -23,6 +23,8 @@ void Resources::register_template(const std::string& path, TemplateBuilder build
     builders()[path] = std::move(builder);
 }
 
+void Resources::unregister_template(const std::string& path) { builders().erase(path); }
+
 bool Resources::has_template(const std::string& path) { return builders().count(path) > 0; }
 bool Resources::has_asset(const std::string& path) { return asset_factories().count(path) > 0; }
 

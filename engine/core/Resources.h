@@ -18,6 +18,8 @@ public:
 
     // Registrations are global: content registers once per process, every engine sees them.
     static void register_template(const std::string& path, TemplateBuilder builder);
+    // Takes a registration back (a template already built in an engine stays built there).
+    static void unregister_template(const std::string& path);
     template <class T>
     static void register_asset(const std::string& path, std::function<std::shared_ptr<T>()> factory) {
         asset_factories().insert_or_assign(

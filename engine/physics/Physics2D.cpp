@@ -251,6 +251,7 @@ void Physics2D::drop_world() {
     pair_counts_.clear();
     changed_colliders_.clear();
     unsettled_.clear();
+    unsettled_all_ride_ = false;
     live_bodies_.clear();
     live_bodies_valid_ = false;
     masses_dirty_ = false;
@@ -533,9 +534,16 @@ void Physics2D::sync() {
         const bool steady = !restructured && key.activation == synced_key_.activation;
         const bool unreshaped = steady && Transform::last_reshape() <= synced_key_.transforms &&
                                 Transform::ride_change_clock() == synced_ride_;
-        for (Collider2D* c : unsettled_) {
-            if (unreshaped && c->rides_body_) continue;
-            if (!steady || !rides_as_built(*c, body_owners_version_)) sync_collider(*c);
+        // When every one of them rode at the last look, none is even read (each is an object of its own,
+        // and a step of the world has long pushed them out of the cache).
+        if (!unreshaped || !unsettled_all_ride_) {
+            bool all_ride = true;
+            for (Collider2D* c : unsettled_) {
+                if (unreshaped && c->rides_body_) continue;
+                if (!steady || !rides_as_built(*c, body_owners_version_)) sync_collider(*c);
+                all_ride = all_ride && c->rides_body_;
+            }
+            unsettled_all_ride_ = all_ride;
         }
     } else {
         // The changed colliders join the unsettled ones, all in creation order as a full pass takes them:
@@ -579,6 +587,8 @@ void Physics2D::sync() {
 
 void Physics2D::sync_colliders(const std::vector<Collider2D*>& pass) {
     unsettled_.clear();
+    // A collider just checked does not count as riding its body until it is seen to.
+    unsettled_all_ride_ = false;
     for (Collider2D* c : pass) {
         sync_collider(*c);
         if (!settled(*c))

@@ -164,6 +164,8 @@ private:
     // is watched, so while no watched transform, activation, hierarchy or component changed, a sync
     // looks only at this list.
     std::vector<Collider2D*> unsettled_;
+    // Every collider in unsettled_ rode its body as built when last looked at (only a sync changes that).
+    bool unsettled_all_ride_ = false;
     std::uint64_t synced_watched_ = 0;
     std::uint64_t synced_ride_ = 0;  // the transforms' ride clock at the last sync
     static bool settled(const Collider2D& c);

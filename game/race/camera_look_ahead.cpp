@@ -44,6 +44,11 @@ void camera_look_ahead::read_profile() {
     profile_usable_ = profile_.size() >= 2;
     for (size_t i = 1; profile_usable_ && i < profile_.size(); ++i)
         profile_usable_ = profile_[i].x > profile_[i - 1].x;
+    if (profile_usable_) {
+        first_x_ = profile_.front().x;
+        last_x_ = profile_.back().x;
+    }
+    segment_[0] = segment_[1] = Segment{};
 }
 
 std::optional<float> camera_look_ahead::ground_at(float x, float y) {
@@ -51,26 +56,39 @@ std::optional<float> camera_look_ahead::ground_at(float x, float y) {
     if (!profile_usable_) return cast_ground_at(x, y);
     // The vehicle itself is the only solid thing besides the ground that a ray can meet, and it never
     // reaches as far ahead as the look; pickups are not cast for.
-    if (!(x >= profile_.front().x && x <= profile_.back().x)) return std::nullopt;
-    // The first point right of x, as the binary search finds it: the segment found last time, or one of the
-    // next few when the look has moved on into them, if x lies in it (its left end at or before x, its
-    // right end past x); else searched for.
-    std::size_t& hint = last_right_[look_++ % 2];
-    const auto holds_x = [&](std::size_t r) {
-        return r > 0 && r < profile_.size() && !(x < profile_[r - 1].x) && x < profile_[r].x;
-    };
-    std::size_t r = hint;
-    for (int walked = 0; walked < kSegmentsWalked && r < profile_.size() && !(x < profile_[r].x); ++walked)
-        ++r;  // x lies at or past this segment's right end: on to the next one
-    auto right = profile_.end();
-    if (holds_x(r))
-        right = profile_.begin() + static_cast<std::ptrdiff_t>(r);
-    else
-        right = std::upper_bound(profile_.begin(), profile_.end(), x,
-                                 [](float v, engine::Vec2 p) { return v < p.x; });
-    hint = static_cast<std::size_t>(right - profile_.begin());
-    if (right == profile_.end()) --right;
-    const engine::Vec2 a = *(right - 1), b = *right;
+    if (!(x >= first_x_ && x <= last_x_)) return std::nullopt;
+    const std::size_t which = look_++ % 2;
+    Segment& seg = segment_[which];
+    engine::Vec2 a, b;
+    if (seg.held && !(x < seg.a.x) && x < seg.b.x) {
+        // Still on the segment found last: the search below would find this very one.
+        a = seg.a;
+        b = seg.b;
+    } else {
+        // The first point right of x, as the binary search finds it: the segment found last time, or one
+        // of the next few when the look has moved on into them, if x lies in it (its left end at or before
+        // x, its right end past x); else searched for.
+        std::size_t& hint = last_right_[which];
+        const auto holds_x = [&](std::size_t r) {
+            return r > 0 && r < profile_.size() && !(x < profile_[r - 1].x) && x < profile_[r].x;
+        };
+        std::size_t r = hint;
+        for (int walked = 0; walked < kSegmentsWalked && r < profile_.size() && !(x < profile_[r].x);
+             ++walked)
+            ++r;  // x lies at or past this segment's right end: on to the next one
+        auto right = profile_.end();
+        if (holds_x(r))
+            right = profile_.begin() + static_cast<std::ptrdiff_t>(r);
+        else
+            right = std::upper_bound(profile_.begin(), profile_.end(), x,
+                                     [](float v, engine::Vec2 p) { return v < p.x; });
+        hint = static_cast<std::size_t>(right - profile_.begin());
+        if (right == profile_.end()) --right;
+        a = *(right - 1);
+        b = *right;
+        // Only a segment that holds x is kept (x at the very last point is not held by any).
+        seg = {a, b, hint < profile_.size()};
+    }
     const float h = a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));
     const float top = y + kCastAbove;
     if (h > top || h < top - kCastLength) return std::nullopt;

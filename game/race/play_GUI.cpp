@@ -139,10 +139,10 @@ void play_GUI::NO2_buy_click() {
 void play_GUI::update() {
     engine::GameObject* wait = NO2_wait.get();
     if (!wait) return;
-    const engine::Button* button = NO2_btn.get();
-    const bool away = button && button->get_component<hide_seconds>() != nullptr;
     const float left = NO2_back_at_ - engine::Time::time();
-    const bool shown = away && left > 0.f;
+    // The button is away while it carries its hide timer; that is asked only while the wait runs.
+    const engine::Button* button = left > 0.f ? NO2_btn.get() : nullptr;
+    const bool shown = button && button->get_component<hide_seconds>() != nullptr;
     if (wait->active_self() != shown) wait->set_active(shown);
     if (!shown) return;
     if (engine::Image* ring = NO2_wait_ring.get()) ring->set_fill_amount(left / kNO2HideSeconds);

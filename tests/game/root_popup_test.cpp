@@ -33,6 +33,14 @@ protected:
         engine::Resources::register_template(
             root + kWithout, [] { return engine::GameObject::create("probe_without_popup"); });
     }
+    // The registrations are the process's own: taken back so that the tests after these (which list
+    // every popup template) see only the game's.
+    void TearDown() override {
+        const std::string root = game::resources_controller_v1::PREFAB_ROOT;
+        engine::Resources::unregister_template(root + kWithPopup);
+        engine::Resources::unregister_template(root + kWithout);
+        EngineFixture::TearDown();
+    }
     static int said(const std::string& part) {
         int n = 0;
         for (const std::string& line : engine::Log::lines()) n += line.find(part) != std::string::npos;
