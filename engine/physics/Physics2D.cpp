@@ -469,8 +469,12 @@ void Physics2D::sync() {
     auto& colliders = registry_.colliders;
     auto& joints = registry_.joints;
     auto compact = [](auto& v) {
-        size_t w = 0;
-        for (size_t r = 0; r < v.size(); ++r) {
+        // Those before the first empty slot sit in their own slots already: only the ones after it move,
+        // so a list without holes is left as it is, its components not even read.
+        const auto hole = std::find(v.begin(), v.end(), nullptr);
+        if (hole == v.end()) return;
+        size_t w = static_cast<size_t>(hole - v.begin());
+        for (size_t r = w + 1; r < v.size(); ++r) {
             if (!v[r]) continue;
             v[w] = v[r];
             v[w]->registry_index_ = static_cast<int>(w);
