@@ -68,7 +68,7 @@ std::optional<float> camera_look_ahead::ground_at(float x, float y) {
         // The first point right of x, as the binary search finds it: the segment found last time, or one
         // of the next few when the look has moved on into them, if x lies in it (its left end at or before
         // x, its right end past x); else searched for.
-        std::size_t& hint = last_right_[which];
+        std::size_t& hint = seg.right;
         const auto holds_x = [&](std::size_t r) {
             return r > 0 && r < profile_.size() && !(x < profile_[r - 1].x) && x < profile_[r].x;
         };
@@ -87,7 +87,9 @@ std::optional<float> camera_look_ahead::ground_at(float x, float y) {
         a = *(right - 1);
         b = *right;
         // Only a segment that holds x is kept (x at the very last point is not held by any).
-        seg = {a, b, hint < profile_.size()};
+        seg.a = a;
+        seg.b = b;
+        seg.held = hint < profile_.size();
     }
     const float h = a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));
     const float top = y + kCastAbove;

@@ -44,14 +44,14 @@ private:
     // The ends of the profile, kept beside the look so that a frame whose looks stay on their segments
     // reads none of the (large, by then long out of the cache) profile.
     float first_x_ = 0, last_x_ = 0;
-    // Where each of the two looks found its segment last (the index of its right end, and the segment's
-    // two points while it is one that holds its x): the look moves a little each frame, so the segment is
+    // Where each of the two looks found its segment last: the index of its right end, and its two points
+    // while it is one that holds the look's x. The look moves a little each frame, so the segment is
     // usually the same one and the search is left out.
     struct Segment {
+        std::size_t right = 0;
         engine::Vec2 a, b;
         bool held = false;
     };
-    std::size_t last_right_[2] = {0, 0};
     Segment segment_[2];
     std::size_t look_ = 0;
     void read_profile();
