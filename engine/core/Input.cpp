@@ -90,6 +90,7 @@ void Input::release_axis(const void* owner) {
 }
 
 float Input::held_axis(std::string_view name) const {
+    if (holds_.empty()) return 0;  // the axes are read several times a frame, seldom while a control is held
     float v = 0;
     for (const AxisHold& h : holds_)
         if (h.axis == name) v += h.value;
@@ -200,24 +201,19 @@ float Input::key_axis(const std::string& name) const {
     return 0;
 }
 
-// The axes are read several times a frame while no on-screen control is held, so the holds are only
-// looked through when there are some.
 float Input::axis_raw_value(const std::string& name) const {
-    const float held = holds_.empty() ? 0.f : held_axis(name);
-    return math::clamp(key_axis(name) + held, -1.f, 1.f);
+    return math::clamp(key_axis(name) + held_axis(name), -1.f, 1.f);
 }
 
 float Input::axis_raw_value(Axis axis) const {
     const bool horizontal = axis == Axis::Horizontal;
     const float keys = horizontal ? horizontal_keys() : vertical_keys();
-    const float held = holds_.empty() ? 0.f : held_axis(horizontal ? "Horizontal" : "Vertical");
-    return math::clamp(keys + held, -1.f, 1.f);
+    return math::clamp(keys + held_axis(horizontal ? "Horizontal" : "Vertical"), -1.f, 1.f);
 }
 
 float Input::axis_value(const std::string& name) const {
     const float keys = is_axis(name, "Horizontal") ? horizontal_ : is_axis(name, "Vertical") ? vertical_ : 0.f;
-    const float held = holds_.empty() ? 0.f : held_axis(name);
-    return math::clamp(keys + held, -1.f, 1.f);
+    return math::clamp(keys + held_axis(name), -1.f, 1.f);
 }
 
 bool Input::get_key(Key k) { return Engine::instance().input().held(k); }
