@@ -41,8 +41,7 @@ bool hud_stack::inputs_are(const Inputs& o) const {
     if (children.size() != o.rows.size() || background_state() != o.background) return false;
     for (std::size_t i = 0; i < children.size(); ++i)
         if (!(Row::of(children[i]) == o.rows[i])) return false;
-    const engine::Rect r = own_rect();
-    return r.x == o.rect.x && r.y == o.rect.y && r.w == o.rect.w && r.h == o.rect.h;
+    return own_rect() == o.rect;
 }
 
 void hud_stack::arrange() {

@@ -44,10 +44,7 @@ private:
         std::vector<Row> rows;
         // -1 without a background object, else whether it is shown.
         int background = -1;
-        bool operator==(const Inputs& o) const {
-            return rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h &&
-                   background == o.background && rows == o.rows;
-        }
+        bool operator==(const Inputs&) const = default;
     };
     void read_inputs(Inputs& out) const;
     // Whether the inputs now are `o`, read without making a copy (the usual frame, where nothing changed).
