@@ -16,27 +16,22 @@ float effect_fade_v1::time_duration = 0.6666667f;
 
 namespace {
 
-// The object's image, or its text when it has no image; null when it has neither.
-engine::Graphic* faded_graphic(const engine::GameObject* obj) {
-    if (auto* image = obj->get_component<engine::Image>()) return image;
-    return obj->get_component<engine::Text>();
-}
-
-int effect_count(const engine::GameObject* obj) {
-    auto* text = obj->get_component<engine::Text>();
-    return text ? static_cast<int>(text->effects().size()) : 0;
-}
-
-engine::Color effect_color(const engine::GameObject* obj, int index) {
-    return obj->get_component<engine::Text>()->effects()[static_cast<size_t>(index)].color;
-}
-
-// One colour of a text effect changes; its kind, offset and place in the list stay.
-void set_effect_color(engine::GameObject* obj, int index, engine::Color c) {
-    auto* text = obj->get_component<engine::Text>();
-    if (!text || index >= static_cast<int>(text->effects().size())) return;
-    text->set_effect_color(static_cast<size_t>(index), c);
-}
+// What a fade recolours on an object, looked up once: its image, or its text when it has no image (null
+// when it has neither), and the text's effects.
+struct Faded {
+    engine::Text* text;
+    engine::Graphic* graphic;
+    explicit Faded(const engine::GameObject* obj) : text(obj->get_component<engine::Text>()) {
+        auto* image = obj->get_component<engine::Image>();
+        graphic = image ? static_cast<engine::Graphic*>(image) : text;
+    }
+    std::size_t effects() const { return text ? text->effects().size() : 0; }
+    engine::Color effect_color(std::size_t index) const { return text->effects()[index].color; }
+    // One colour of a text effect changes; its kind, offset and place in the list stay.
+    void set_effect_color(std::size_t index, engine::Color c) const {
+        if (index < effects()) text->set_effect_color(index, c);
+    }
+};
 
 }  // namespace
 
@@ -62,11 +57,12 @@ void effect_fade_v1::clear(engine::GameObject* obj, bool full_alpha) {
 void effect_fade_v1::transparent(engine::GameObject* obj) {
     if (!obj) return;
     if (auto* fade = obj->get_component<effect_fade_v1>(); fade && !fade->is_need_work) return;
-    if (engine::Graphic* g = faded_graphic(obj)) g->set_alpha(0.f);
-    for (int i = 0; i < effect_count(obj) && i < 2; ++i) {
-        engine::Color c = effect_color(obj, i);
+    const Faded faded(obj);
+    if (faded.graphic) faded.graphic->set_alpha(0.f);
+    for (std::size_t i = 0; i < faded.effects() && i < 2; ++i) {
+        engine::Color c = faded.effect_color(i);
         c.a = 0.f;
-        set_effect_color(obj, i, c);
+        faded.set_effect_color(i, c);
     }
     for (engine::Transform* child : obj->transform()->children()) transparent(child->game_object());
 }
@@ -76,42 +72,38 @@ float effect_fade_v1::get_duration() const {
 }
 
 void effect_fade_v1::capture_colors() {
-    engine::GameObject* obj = game_object();
-    if (engine::Graphic* g = faded_graphic(obj)) color_start = g->color();
+    const Faded faded(game_object());
+    if (faded.graphic) color_start = faded.graphic->color();
     time_last_step = engine::Time::time();
     step_count = 0.f;
-    const int effects = effect_count(obj);
-    if (effects > 0) color_shadow = effect_color(obj, 0);
-    if (effects > 1) color_outline = effect_color(obj, 1);
+    const std::size_t effects = faded.effects();
+    if (effects > 0) color_shadow = faded.effect_color(0);
+    if (effects > 1) color_outline = faded.effect_color(1);
 }
 
 void effect_fade_v1::restore_colors() {
-    engine::GameObject* obj = game_object();
-    if (engine::Graphic* g = faded_graphic(obj)) g->set_color(color_start);
-    const int effects = effect_count(obj);
-    if (effects > 0) set_effect_color(obj, 0, color_shadow);
-    if (effects > 1) set_effect_color(obj, 1, color_outline);
+    const Faded faded(game_object());
+    if (faded.graphic) faded.graphic->set_color(color_start);
+    faded.set_effect_color(0, color_shadow);
+    faded.set_effect_color(1, color_outline);
 }
 
 void effect_fade_v1::apply_step(float direction, float n) {
-    engine::GameObject* obj = game_object();
-    // Looked up once: a step recolours the graphic and up to two of the text's effects.
-    auto* text = obj->get_component<engine::Text>();
-    auto* image = obj->get_component<engine::Image>();
-    if (engine::Graphic* g = image ? static_cast<engine::Graphic*>(image) : text) {
+    const Faded faded(game_object());
+    if (engine::Graphic* g = faded.graphic) {
         g->set_color(
             {color_start.r, color_start.g, color_start.b, g->alpha() + direction * (color_start.a / n)});
     }
-    const std::size_t effects = text ? text->effects().size() : 0;
+    const std::size_t effects = faded.effects();
     if (effects > 0) {
-        engine::Color c = text->effects()[0].color;
+        engine::Color c = faded.effect_color(0);
         c.a = c.a + direction * (color_shadow.a / n);
-        text->set_effect_color(0, c);
+        faded.set_effect_color(0, c);
     }
     if (effects > 1) {
-        engine::Color c = text->effects()[1].color;
+        engine::Color c = faded.effect_color(1);
         c.a = c.a + direction * (color_outline.a / n);
-        text->set_effect_color(1, c);
+        faded.set_effect_color(1, c);
     }
 }
 
