@@ -1,7 +1,5 @@
 #include "game/race/hud_pedal.h"
 
-#include <string>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
