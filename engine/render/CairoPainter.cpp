@@ -142,9 +142,7 @@ void trace_circle(cairo_t* cr, const std::vector<Vec2>& v, Vec2 shift) {
 
 // Shapes up to this many pixels are kept as masks: the HUD's buttons, dials and icons.
 constexpr float kMaskedShapeArea = 320.f * 320.f;
-}  // namespace
 
-namespace {
 // A shape's extent in output pixels; false when it is too large to keep or not finite.
 bool keepable_extent(char kind, const std::vector<Vec2>& pts, float& x0, float& y0, float& x1, float& y1) {
     x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
@@ -340,8 +338,8 @@ bool CairoPainter::fill_direct(const std::vector<Vec2>& pts, bool triangles, Col
         if (k.recurring && k.coverage.empty()) {
             if (!trace({-ox, -oy})) return true;
             const PixelBox own = coverage_.bounds();
+            // One that covers nothing is scanned below and recorded again if it comes back.
             k.coverage.record(coverage_, own, PolygonCoverage::Rule::NonZero, 0, 0);
-            if (k.coverage.empty()) k.recurring = false;  // covers nothing: scanned again if it comes back
         }
         if (!k.coverage.empty()) {
             k.coverage.replay(ix + d.mx, iy + d.my, d.box, blend_row);
@@ -422,7 +420,7 @@ bool CairoPainter::fill_tiled_direct(const std::vector<Vec2>& pts, const Cached&
             }
         }
     });
-    wrote(d, coverage_.bounds());
+    wrote(d, area);
     return true;
 }
 

@@ -12,14 +12,8 @@ namespace engine {
 // 255, over what is there, each product rounded to the nearest step.
 namespace blend {
 
-// a * b / 255, rounded.
-inline std::uint32_t mul(std::uint32_t a, std::uint32_t b) {
-    const std::uint32_t t = a * b + 0x80;
-    return ((t >> 8) + t) >> 8;
-}
-
-// Each of the four channels of x times m / 255, rounded as mul does: two channels at a time, each in
-// 16 bits of its own.
+// Each of the four channels of x times m / 255, rounded to the nearest step (t = c * m + 128, then
+// (t + (t >> 8)) >> 8): two channels at a time, each in 16 bits of its own.
 inline std::uint32_t mul4(std::uint32_t x, std::uint32_t m) {
     std::uint32_t rb = (x & 0xff00ffu) * m + 0x800080u;
     rb = (((rb >> 8) & 0xff00ffu) + rb) >> 8 & 0xff00ffu;
@@ -35,7 +29,7 @@ inline std::uint32_t over(std::uint32_t d, std::uint32_t s, std::uint32_t m) {
     return covered + mul4(d, 255 - (covered >> 24));
 }
 
-// Four pixels at once, each channel in 16 bits: d's channels times keep / 255 (rounded as mul does) plus
+// Four pixels at once, each channel in 16 bits: d's channels times keep / 255 (rounded as mul4 does) plus
 // the channels of `add`, which must not carry (a premultiplied source over d).
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
 using Words16 = std::uint16_t __attribute__((vector_size(32)));

@@ -27,15 +27,10 @@ PolygonCoverage::PolygonCoverage(int sub_rows) : sub_rows_(std::clamp(sub_rows, 
 
 void PolygonCoverage::clear() {
     edges_.clear();
-    has_bounds_ = false;
+    xmin_ = ymin_ = kNone, xmax_ = ymax_ = -kNone;
 }
 
 void PolygonCoverage::add_edge(double ax, double ay, double bx, double by) {
-    if (!has_bounds_) {
-        xmin_ = xmax_ = ax;
-        ymin_ = ymax_ = ay;
-        has_bounds_ = true;
-    }
     xmin_ = std::min({xmin_, ax, bx}), xmax_ = std::max({xmax_, ax, bx});
     ymin_ = std::min({ymin_, ay, by}), ymax_ = std::max({ymax_, ay, by});
     // A level edge crosses no sub-row.

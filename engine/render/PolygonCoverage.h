@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -67,17 +69,23 @@ public:
     protected:
         ~RowSink() = default;
     };
+    // A RowSink over any callable taking a `const Row&`.
+    template <class F>
+    class CallSink final : public RowSink {
+    public:
+        explicit CallSink(F& f) : f_(f) {}
+        void row(const Row& r) override { f_(r); }
+
+    private:
+        F& f_;
+    };
     // Hands every row inside `clip` that the outlines touch to `sink`, top to bottom; only columns inside
     // `clip` are covered. The outlines stay added.
     void scan(PixelBox clip, Rule rule, RowSink& sink);
     // The same with any callable taking a `const Row&`.
     template <class F>
     void scan(PixelBox clip, Rule rule, F&& consumer) {
-        struct Sink final : RowSink {
-            F& f;
-            explicit Sink(F& fn) : f(fn) {}
-            void row(const Row& r) override { f(r); }
-        } sink(consumer);
+        CallSink<std::remove_reference_t<F>> sink(consumer);
         scan(clip, rule, static_cast<RowSink&>(sink));
     }
 
@@ -96,8 +104,9 @@ private:
 
     int sub_rows_;
     std::vector<Edge> edges_;
-    double ymin_ = 0, ymax_ = 0, xmin_ = 0, xmax_ = 0;  // the points' extent, level edges' too
-    bool has_bounds_ = false;
+    // The points' extent, level edges' too; empty (min above max) before the first edge.
+    static constexpr double kNone = std::numeric_limits<double>::infinity();
+    double ymin_ = kNone, ymax_ = -kNone, xmin_ = kNone, xmax_ = -kNone;
     void mark(int x) {
         const int w = x >> 6;
         marks_[static_cast<std::size_t>(w)] |= std::uint64_t{1} << (x & 63);
@@ -133,11 +142,7 @@ public:
     void replay(int x, int y, PixelBox clip, PolygonCoverage::RowSink& sink) const;
     template <class F>
     void replay(int x, int y, PixelBox clip, F&& consumer) const {
-        struct Sink final : PolygonCoverage::RowSink {
-            F& f;
-            explicit Sink(F& fn) : f(fn) {}
-            void row(const PolygonCoverage::Row& r) override { f(r); }
-        } sink(consumer);
+        PolygonCoverage::CallSink<std::remove_reference_t<F>> sink(consumer);
         replay(x, y, clip, static_cast<PolygonCoverage::RowSink&>(sink));
     }
     bool empty() const { return rows_.empty(); }
