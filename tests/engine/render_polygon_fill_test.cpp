@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/CairoPainter.h"
+#include "tests/engine/cairo_reference.h"
 
 using engine::CairoPainter;
 using engine::Color;
@@ -22,17 +23,23 @@ namespace {
 constexpr int kW = 96, kH = 72;
 
 // A background with something in every channel, so that a blend that drops or swaps one shows.
+constexpr Color kBack{0.3f, 0.5f, 0.8f, 1}, kBand{0.9f, 0.2f, 0.1f, 0.7f};
 void paint_background(CairoPainter& p) {
-    p.clear({0.3f, 0.5f, 0.8f, 1});
-    p.fill_rect({0, 36, 96, 36}, {0.9f, 0.2f, 0.1f, 0.7f});
+    p.clear(kBack);
+    p.fill_rect({0, 36, 96, 36}, kBand);
 }
-void paint_background(cairo_t* cr) {
-    cairo_set_source_rgba(cr, 0.3, 0.5, 0.8, 1);
-    cairo_paint(cr);
-    cairo_set_source_rgba(cr, 0.9, 0.2, 0.1, 0.7);
-    cairo_rectangle(cr, 0, 36, 96, 36);
-    cairo_fill(cr);
-}
+// Cairo's picture of the same background, clipped to `clip` when given.
+struct Reference : test_support::CairoReference {
+    explicit Reference(const Rect* clip = nullptr) : CairoReference(kW, kH, kBack, nullptr) {
+        cairo_set_source_rgba(cr, kBand.r, kBand.g, kBand.b, kBand.a);
+        cairo_rectangle(cr, 0, 36, 96, 36);
+        cairo_fill(cr);
+        if (clip) {
+            cairo_rectangle(cr, clip->x, clip->y, clip->w, clip->h);
+            cairo_clip(cr);
+        }
+    }
+};
 
 struct Difference {
     int worst = 0;       // the largest step of one channel apart
@@ -42,20 +49,13 @@ struct Difference {
 };
 
 // The painter's pixels against Cairo's picture of the same; `edge(x, y)` tells pixels on a shape's edge.
-Difference compare(CairoPainter& painter, cairo_surface_t* ref, const std::function<bool(int, int)>& edge) {
-    cairo_surface_t* back = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
-    cairo_t* cr = cairo_create(back);
-    paint_background(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(back);
-    cairo_surface_flush(ref);
+Difference compare(CairoPainter& painter, Reference& ref, const std::function<bool(int, int)>& edge) {
+    Reference back;
     Difference d;
     for (int y = 0; y < kH; ++y) {
         const std::uint8_t* a = painter.pixels() + static_cast<std::ptrdiff_t>(y) * painter.stride();
-        const std::uint8_t* b =
-            cairo_image_surface_get_data(ref) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(ref);
-        const std::uint8_t* g = cairo_image_surface_get_data(back) +
-                                static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(back);
+        const std::uint8_t* b = ref.pixels() + static_cast<std::ptrdiff_t>(y) * ref.stride();
+        const std::uint8_t* g = back.pixels() + static_cast<std::ptrdiff_t>(y) * back.stride();
         for (int x = 0; x < kW; ++x) {
             int off = 0, changed = 0;
             for (int k = 0; k < 4; ++k) {
@@ -68,7 +68,6 @@ Difference compare(CairoPainter& painter, cairo_surface_t* ref, const std::funct
             d.changed += changed > 8;
         }
     }
-    cairo_surface_destroy(back);
     return d;
 }
 
@@ -136,13 +135,8 @@ TEST(RenderPolygonFill, FilledStraightIntoThePixelsAsCairoFillsThePath) {
             painter.end_frame();
         }
 
-        cairo_surface_t* ref = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
-        cairo_t* cr = cairo_create(ref);
-        paint_background(cr);
-        if (c.clipped) {
-            cairo_rectangle(cr, clip.x, clip.y, clip.w, clip.h);
-            cairo_clip(cr);
-        }
+        Reference ref(c.clipped ? &clip : nullptr);
+        cairo_t* cr = ref.cr;
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         cairo_set_source_rgba(cr, c.color.r, c.color.g, c.color.b, c.color.a);
         if (c.triangles) {
@@ -160,11 +154,9 @@ TEST(RenderPolygonFill, FilledStraightIntoThePixelsAsCairoFillsThePath) {
             cairo_close_path(cr);
         }
         cairo_fill(cr);
-        cairo_destroy(cr);
 
         const Difference d =
             compare(painter, ref, [&](int x, int y) { return near_outline(c.points, c.triangles, x, y); });
-        cairo_surface_destroy(ref);
         EXPECT_EQ(d.inside_off, 0) << "pixels off inside or outside the shape";
         EXPECT_LE(d.worst, 40) << "channel steps apart at the worst edge pixel";
         EXPECT_GT(d.changed, 100) << "the shape was drawn";
@@ -214,9 +206,8 @@ TEST(RenderPolygonFill, TiledFillTakesTheTexelsCairoWouldTake) {
                             &v, 4);
             }
         cairo_surface_mark_dirty(texels);
-        cairo_surface_t* ref = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
-        cairo_t* cr = cairo_create(ref);
-        paint_background(cr);
+        Reference ref;
+        cairo_t* cr = ref.cr;
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(texels);
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_FAST);
@@ -231,11 +222,9 @@ TEST(RenderPolygonFill, TiledFillTakesTheTexelsCairoWouldTake) {
         for (size_t i = 1; i < ground.size(); ++i) cairo_line_to(cr, ground[i].x, ground[i].y);
         cairo_close_path(cr);
         cairo_fill(cr);
-        cairo_destroy(cr);
         cairo_pattern_destroy(pattern);
 
         const Difference d = compare(painter, ref, [&](int x, int y) { return near_outline(ground, false, x, y); });
-        cairo_surface_destroy(ref);
         cairo_surface_destroy(texels);
         // A texel boundary falling within a rounding step of a pixel's centre may go either way, for a
         // whole row or column at most; a texel taken wrongly shows all over.
