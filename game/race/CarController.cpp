@@ -34,10 +34,7 @@ std::string CarController::track_rotate_force;
 namespace {
 // x moved towards y by the fraction r (clamped to 0..1) of the way.
 float approach(float x, float y, float r) { return x + (y - x) * engine::math::clamp01(r); }
-float horizontal() {
-    static const std::string axis = "Horizontal";
-    return engine::Input::get_axis(axis);
-}
+float horizontal() { return engine::Input::get_axis(engine::Axis::Horizontal); }
 }  // namespace
 
 engine::Rigidbody2D* CarController::body() const { return get_component<engine::Rigidbody2D>(); }
