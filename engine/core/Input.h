@@ -105,10 +105,11 @@ public:
     void hold_axis(const std::string& name, const void* owner, float value);
     void release_axis(const void* owner);
     void reset();
-    // A component whose per-frame work only follows the keyboard axes and the held controls may rest
-    // while they stay as they are: every change of a held key (at the frame's start, where the keys
-    // apply), of a control's hold or a reset wakes the components that watch. A watch lasts until
-    // unwatch or until the component is gone.
+    // A component whose per-frame work only follows the raw axes (get_axis_raw: the keys held and the
+    // controls' holds, not the smoothed value, which moves from frame to frame) may rest while they stay
+    // as they are: a key going down or up (at the frame's start, where the keys apply), a control taking
+    // or letting go of an axis, or a reset wakes the components that watch. A watch lasts until
+    // unwatch_axes or until the component is gone.
     void watch_axes(Component* c);
     void unwatch_axes(const Component* c);
 
