@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/ui/effect_earning_templates.h"
 
 namespace game {
 
@@ -34,6 +35,16 @@ void effect_earning_controller::ensure_container() {
         c = engine::GameObject::create("effect_container(0)", transform());
     }
     effect_earning_container = c;
+    build_templates();
+}
+
+void effect_earning_controller::build_templates() {
+    // The first reward of a scene would otherwise build its templates in the frame it is picked up: the
+    // text, the particles and their pictures are dozens of objects. Built now, with the pool, that frame
+    // only copies them. Building a template adds nothing to the scene, so nothing on screen changes.
+    for (const char* path : {kTextTemplate, effect_earning_templates::kCoin, effect_earning_templates::kGold,
+                             effect_earning_templates::kExp, effect_earning_templates::kFuel})
+        resources_controller_v1::load_prefab(path);
 }
 
 void effect_earning_controller::refresh_position() {

@@ -43,6 +43,8 @@ public:
 
 private:
     void ensure_container();
+    // Builds the templates of the texts and particles ahead of the first reward.
+    static void build_templates();
 };
 
 }  // namespace game
