@@ -52,11 +52,21 @@ void camera_look_ahead::read_profile() {
 }
 
 std::optional<float> camera_look_ahead::ground_at(float x, float y) {
+    float h = 0;
+    if (!ground_height(x, y, h)) return std::nullopt;
+    return h;
+}
+
+bool camera_look_ahead::ground_height(float x, float y, float& height) {
     if (!profile_read_) read_profile();
-    if (!profile_usable_) return cast_ground_at(x, y);
+    if (!profile_usable_) {
+        const std::optional<float> cast = cast_ground_at(x, y);
+        if (cast) height = *cast;
+        return cast.has_value();
+    }
     // The vehicle itself is the only solid thing besides the ground that a ray can meet, and it never
     // reaches as far ahead as the look; pickups are not cast for.
-    if (!(x >= first_x_ && x <= last_x_)) return std::nullopt;
+    if (!(x >= first_x_ && x <= last_x_)) return false;
     const std::size_t which = look_++ % 2;
     Segment& seg = segment_[which];
     engine::Vec2 a, b;
@@ -93,8 +103,9 @@ std::optional<float> camera_look_ahead::ground_at(float x, float y) {
     }
     const float h = a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));
     const float top = y + kCastAbove;
-    if (h > top || h < top - kCastLength) return std::nullopt;
-    return h;
+    if (h > top || h < top - kCastLength) return false;
+    height = h;
+    return true;
 }
 
 float camera_look_ahead::shift_for_slope(float slope) const {
@@ -113,11 +124,12 @@ void camera_look_ahead::late_update() {
         // The world is brought in line with the components here, as the ground's ray casts used to do:
         // colliders switched on this frame join it in the same order, so the driving stays the same.
         if (engine::Physics2D* physics = engine::Physics2D::instance()) physics->sync();
-        const std::optional<float> near = ground_at(p.x + near_ahead, p.y);
-        const std::optional<float> far = ground_at(p.x + far_ahead, p.y);
+        // Both are read every frame: each look keeps its own segment.
+        float near = 0, far = 0;
+        const bool near_read = ground_height(p.x + near_ahead, p.y, near);
+        const bool far_read = ground_height(p.x + far_ahead, p.y, far);
         // No ground read (a pickup or the air in the way): the shift holds.
-        wanted =
-            near && far ? shift_for_slope((*far - *near) / (far_ahead - near_ahead)) : cam->lens_shift().y;
+        wanted = near_read && far_read ? shift_for_slope((far - near) / (far_ahead - near_ahead)) : cam->lens_shift().y;
     }
     const engine::Vec2 now = cam->lens_shift();
     const float step = ease_per_second * engine::Time::delta_time();

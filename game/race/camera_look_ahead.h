@@ -37,6 +37,11 @@ public:
     std::optional<float> ground_at(float x, float y);
 
 private:
+    // The same read, with the height written to `height` and whether there is one returned: the frame reads
+    // it twice, and a height handed back by value beside its flag (an optional) is read back from memory in
+    // a way the processor cannot forward from the stores that made it, which stalls the frame every time.
+    bool ground_height(float x, float y, float& height);
+
     // The ground chain's points in the world, found on first use.
     std::vector<engine::Vec2> profile_;
     bool profile_read_ = false;
