@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,12 +24,14 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "game/core/pref_keys.h"
 #include "game/race/CarController.h"
 #include "game/race/DeadTrigger.h"
 #include "game/race/GameManager.h"
 #include "game/race/UpgradeLoader.h"
+#include "game/race/SmoothFollow2D.h"
 #include "game/race/camera_look_ahead.h"
 #include "game/race/play_GUI.h"
 #include "support/EngineFixture.h"
@@ -299,6 +302,50 @@ TEST_F(RaceContent, LookAheadReadsTheGroundAsARayCastDoes) {
         }
         EXPECT_GT(compared, 1000) << name;
         EXPECT_GT(missed, 100) << name;
+    }
+}
+
+// The camera's lens shift, frame by frame, as the vehicle stands before ground of each kind: flat ground
+// ahead leaves it at none, a wall ahead eases it up to the whole shift, and a look that reads no ground (past
+// the ground's end) holds the shift where it is.
+TEST_F(RaceContent, TheLensShiftRisesBeforeAWallAndHoldsWhereTheLookReadsNoGround) {
+    engine::GameObject* ground = engine::GameObject::create("Ground");
+    ground->set_tag("Ground");
+    // Flat to x = 20, a wall of slope 3 to x = 30, flat again to x = 60 where the ground ends.
+    ground->add_component<engine::EdgeCollider2D>()->set_points(
+        {{-20, 0}, {0, 0}, {10, 0}, {20, 0}, {25, 15}, {30, 30}, {40, 30}, {60, 30}});
+    engine::GameObject* car = engine::GameObject::create("Target");
+    engine::GameObject* cam_obj = engine::GameObject::create("Camera");
+    auto* cam = cam_obj->add_component<engine::Camera>();
+    auto* follow = cam_obj->add_component<game::SmoothFollow2D>();
+    auto* look = cam_obj->add_component<game::camera_look_ahead>();
+    step();
+    follow->target = car->transform();
+    const float ease = look->ease_per_second / 60.f;
+    struct Case {
+        const char* name;
+        float at;      // where the vehicle stands (its looks read 4 and 10 m ahead)
+        float from;    // the shift before
+        float wanted;  // the shift the frames ease to
+    } cases[] = {
+        {"flat ahead", 0.f, 0.f, 0.f},
+        {"a wall ahead", 16.f, 0.f, look->full_shift},
+        {"no ground at the far look", 55.f, 0.1f, 0.1f},
+        {"flat ahead again, from a shift", 31.f, 0.1f, 0.f},
+    };
+    for (const Case& c : cases) {
+        car->transform()->set_position({c.at, 0, 0});
+        cam->set_lens_shift({0, c.from});
+        float last = c.from;
+        for (int i = 0; i < 120; ++i) {
+            step();
+            const float now = cam->lens_shift().y;
+            // It moves towards the wanted shift by at most the ease of a frame, and never past it.
+            ASSERT_LE(std::fabs(now - last), ease * 1.001f) << c.name << " frame " << i;
+            ASSERT_LE(std::fabs(now - c.wanted), std::fabs(last - c.wanted) + 1e-6f) << c.name << " frame " << i;
+            last = now;
+        }
+        EXPECT_NEAR(last, c.wanted, 1e-4f) << c.name;
     }
 }
 
