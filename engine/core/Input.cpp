@@ -70,6 +70,7 @@ void Input::wheel_event(float notches) { wheel_queue_ += notches; }
 void Input::reset() {
     axes_changed();
     held_.fill(false);
+    read_key_axes();
     clear_presses();
     key_queue_.clear();
     pointer_queue_.clear();
@@ -152,6 +153,7 @@ void Input::begin_frame(double dt) {
         if (!e.down && held_[i]) up_[i] = any_up_ = true;
         held_[i] = e.down;
     }
+    if (!key_queue_.empty()) read_key_axes();
     key_queue_.clear();
     // A key that went down or up may move an axis: the components resting on the axes look again.
     if (any_down_ || any_up_) axes_changed();
@@ -195,8 +197,13 @@ void Input::begin_frame(double dt) {
     pointer_queue_.clear();
 
     float fdt = static_cast<float>(dt);
-    horizontal_ = step_axis(horizontal_, horizontal_keys(), fdt);
-    vertical_ = step_axis(vertical_, vertical_keys(), fdt);
+    horizontal_ = step_axis(horizontal_, horizontal_keys_, fdt);
+    vertical_ = step_axis(vertical_, vertical_keys_, fdt);
+}
+
+void Input::read_key_axes() {
+    horizontal_keys_ = horizontal_keys();
+    vertical_keys_ = vertical_keys();
 }
 
 void Input::consume_key_presses() { clear_presses(); }

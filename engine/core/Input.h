@@ -184,12 +184,18 @@ private:
     float key_axis(const std::string& name) const;
     float horizontal_keys() const;
     float vertical_keys() const;
+    // Reads the keys' part of both axes into horizontal_keys_ and vertical_keys_: called whenever a key is
+    // held or let go, so that a frame without key events reads none of the (long) key table.
+    void read_key_axes();
     Vec2 last_pointer_position_;
     std::optional<Vec2> hover_;
     float wheel_queue_ = 0;
     float wheel_ = 0;
     float horizontal_ = 0;
     float vertical_ = 0;
+    // The keys' part of each axis as the held keys stand, kept beside the axes they move.
+    float horizontal_keys_ = 0;
+    float vertical_keys_ = 0;
 };
 
 }  // namespace engine

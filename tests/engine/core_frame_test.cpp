@@ -179,6 +179,35 @@ TEST_F(CoreFrame, HorizontalAxisRampsAndSnaps) {
     EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 0.f);
 }
 
+// Every key of both axes moves its axis all the way, opposite keys cancel, letting go or a reset of the
+// input brings the axis back to rest, and a key of one axis never moves the other.
+TEST_F(CoreFrame, EveryAxisKeyMovesItsAxisUntilLetGo) {
+    struct Case {
+        std::vector<Key> keys;
+        float horizontal, vertical;  // where the axes settle while the keys are held
+    } cases[] = {
+        {{Key::Right}, 1, 0},         {{Key::D}, 1, 0},   {{Key::Left}, -1, 0},  {{Key::A}, -1, 0},
+        {{Key::Up}, 0, 1},            {{Key::W}, 0, 1},   {{Key::Down}, 0, -1},  {{Key::S}, 0, -1},
+        {{Key::Right, Key::A}, 0, 0}, {{Key::W, Key::Down}, 0, 0}, {{Key::D, Key::S}, 1, -1},
+    };
+    const auto settles_at = [&](float h, float v, const char* when, std::size_t i) {
+        step(30);  // half a second: more than the ramp takes
+        EXPECT_FLOAT_EQ(Input::get_axis(Axis::Horizontal), h) << when << " case " << i;
+        EXPECT_FLOAT_EQ(Input::get_axis(Axis::Vertical), v) << when << " case " << i;
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        for (Key k : c.keys) press(k);
+        settles_at(c.horizontal, c.vertical, "held", i);
+        for (Key k : c.keys) release(k);
+        settles_at(0, 0, "let go", i);
+        for (Key k : c.keys) press(k);
+        settles_at(c.horizontal, c.vertical, "held again", i);
+        eng->input().reset();
+        settles_at(0, 0, "after a reset", i);
+    }
+}
+
 // An on-screen control holding the axis counts at once, adds to the keys within -1..1, and lets go by owner.
 TEST_F(CoreFrame, HeldControlsPushTheAxisAtOnceAndLetGoByOwner) {
     int gas = 0, brake = 0;
