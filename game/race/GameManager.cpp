@@ -287,7 +287,10 @@ void GameManager::update() {
                 label->set_text(text);
             }
         }
-        race_distance_record::distance = record_distance(x);
+        // Strictly within half a metre of the recorded whole metres the car still rounds to them: the
+        // usual frame, where the car moved a little, needs no rounding.
+        const double at = x, recorded = race_distance_record::distance;
+        if (!(at > recorded - 0.5 && at < recorded + 0.5)) race_distance_record::distance = record_distance(x);
     }
 
     // One ending per run: no finish once the driver is down or an ending runs.
@@ -305,7 +308,7 @@ void GameManager::update() {
     if (car && CarController::Instance)
         if (gauge* g = gauge_speed.get()) g->set_needle(CarController::Instance->RPM_percent());
 
-    spawn_pickups_ahead();
+    if (car) place_pickups_ahead_of(x);
 
     if (car) progress_display(x);
 }
@@ -371,10 +374,9 @@ void GameManager::progress_display(float x) {
 
     fuel_item* can = nullptr;
     float gx = 0.f;
-    for (engine::Transform* child : transform()->children()) {
-        auto* item = child->game_object()->get_component<fuel_item>();
-        if (!item || !item->enabled()) continue;
-        const float at = child->position().x;
+    for (fuel_item* item : fuel_cans()) {
+        if (!item->enabled()) continue;
+        const float at = item->transform()->position().x;
         if (at > x) {
             can = item;
             gx = at;
@@ -397,18 +399,35 @@ void GameManager::progress_display(float x) {
 
 // ---- pickups ----
 
+const std::vector<fuel_item*>& GameManager::fuel_cans() {
+    const std::uint64_t now = engine::Engine::instance().structure_version();
+    if (cans_.version != now) {
+        cans_.cans.clear();
+        for (engine::Transform* child : transform()->children())
+            if (auto* item = child->game_object()->get_component<fuel_item>()) cans_.cans.push_back(item);
+        cans_.version = now;
+    }
+    return cans_.cans;
+}
+
 void GameManager::spawn_pickups_ahead() {
-    if (!car_transform || !finish_point_3_star) return;
-    const float x = car_x();
-    const float f3 = x_of(finish_point_3_star);
-    if (fuel && next_fuel_x - x < 50.f && next_fuel_x < f3) {
+    if (car_transform) place_pickups_ahead_of(car_x());
+}
+
+void GameManager::place_pickups_ahead_of(float x) {
+    // Most frames nothing is within 50 of the vehicle yet: the third flag is looked at only when
+    // something is (no flag, nothing placed).
+    auto short_of_last_flag = [this](float at) {
+        return finish_point_3_star && at < x_of(finish_point_3_star);
+    };
+    if (fuel && next_fuel_x - x < 50.f && short_of_last_flag(next_fuel_x)) {
         if (fuel_item* can = get_unuse_fuel()) {
             can->transform()->set_position({next_fuel_x + fuel_spacing, 60, 0});
             can->renew();
         }
         next_fuel_x += fuel_spacing;
     }
-    if (coin && next_coin_x - x < 50.f && next_coin_x < f3) {
+    if (coin && next_coin_x - x < 50.f && short_of_last_flag(next_coin_x)) {
         float c = next_coin_x + static_cast<float>(helper::random_not_duplicate(40, 80));
         float k = engine::NumberFormat::round_half_even(c / fuel_spacing);
         float d = c - k * fuel_spacing;
