@@ -415,19 +415,19 @@ void GameManager::spawn_pickups_ahead() {
 }
 
 void GameManager::place_pickups_ahead_of(float x) {
-    // Most frames nothing is within 50 of the vehicle yet: the third flag is looked at only when
-    // something is (no flag, nothing placed).
+    // Most frames nothing is due within 50 of the vehicle: the templates and the third flag are looked at
+    // only when something is (no flag, nothing placed).
     auto short_of_last_flag = [this](float at) {
         return finish_point_3_star && at < x_of(finish_point_3_star);
     };
-    if (fuel && next_fuel_x - x < 50.f && short_of_last_flag(next_fuel_x)) {
+    if (next_fuel_x - x < 50.f && fuel && short_of_last_flag(next_fuel_x)) {
         if (fuel_item* can = get_unuse_fuel()) {
             can->transform()->set_position({next_fuel_x + fuel_spacing, 60, 0});
             can->renew();
         }
         next_fuel_x += fuel_spacing;
     }
-    if (coin && next_coin_x - x < 50.f && short_of_last_flag(next_coin_x)) {
+    if (next_coin_x - x < 50.f && coin && short_of_last_flag(next_coin_x)) {
         float c = next_coin_x + static_cast<float>(helper::random_not_duplicate(40, 80));
         float k = engine::NumberFormat::round_half_even(c / fuel_spacing);
         float d = c - k * fuel_spacing;
