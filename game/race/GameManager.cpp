@@ -374,9 +374,10 @@ void GameManager::progress_display(float x) {
 
     fuel_item* can = nullptr;
     float gx = 0.f;
-    for (fuel_item* item : fuel_cans()) {
+    for (const KeptCans::Can& kept : fuel_cans()) {
+        fuel_item* item = kept.item;
         if (!item->enabled()) continue;
-        const float at = item->transform()->position().x;
+        const float at = kept.child->position().x;
         if (at > x) {
             can = item;
             gx = at;
@@ -399,12 +400,12 @@ void GameManager::progress_display(float x) {
 
 // ---- pickups ----
 
-const std::vector<fuel_item*>& GameManager::fuel_cans() {
+const std::vector<GameManager::KeptCans::Can>& GameManager::fuel_cans() {
     const std::uint64_t now = engine::Engine::instance().structure_version();
     if (cans_.version != now) {
         cans_.cans.clear();
         for (engine::Transform* child : transform()->children())
-            if (auto* item = child->game_object()->get_component<fuel_item>()) cans_.cans.push_back(item);
+            if (auto* item = child->game_object()->get_component<fuel_item>()) cans_.cans.push_back({item, child});
         cans_.version = now;
     }
     return cans_.cans;

@@ -174,11 +174,16 @@ private:
         KeptCans() = default;
         KeptCans(const KeptCans&) {}
         KeptCans& operator=(const KeptCans&) { return *this; }
+        // A can and the child it is on.
+        struct Can {
+            fuel_item* item;
+            engine::Transform* child;
+        };
         std::uint64_t version = 0;
-        std::vector<fuel_item*> cans;
+        std::vector<Can> cans;
     };
     KeptCans cans_;
-    const std::vector<fuel_item*>& fuel_cans();
+    const std::vector<KeptCans::Can>& fuel_cans();
     const StoredGoals& stored_goals() const;
     // The finish flag of a star: 1, 2, or 3 for any other index.
     engine::GameObject* finish_flag(int index) const;
