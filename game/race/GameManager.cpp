@@ -290,7 +290,8 @@ void GameManager::update() {
         // Strictly within half a metre of the recorded whole metres the car still rounds to them: the
         // usual frame, where the car moved a little, needs no rounding.
         const double at = x, recorded = race_distance_record::distance;
-        if (!(at > recorded - 0.5 && at < recorded + 0.5)) race_distance_record::distance = record_distance(x);
+        if (!(at > recorded - 0.5 && at < recorded + 0.5))
+            race_distance_record::distance = record_distance(x);
     }
 
     // One ending per run: no finish once the driver is down or an ending runs.
@@ -405,7 +406,8 @@ const std::vector<GameManager::KeptCans::Can>& GameManager::fuel_cans() {
     if (cans_.version != now) {
         cans_.cans.clear();
         for (engine::Transform* child : transform()->children())
-            if (auto* item = child->game_object()->get_component<fuel_item>()) cans_.cans.push_back({item, child});
+            if (auto* item = child->game_object()->get_component<fuel_item>())
+                cans_.cans.push_back({item, child});
         cans_.version = now;
     }
     return cans_.cans;

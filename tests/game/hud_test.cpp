@@ -585,8 +585,10 @@ TEST_F(HudRaceTest, FuelMarkerFollowsCansAddedReorderedAndTakenAway) {
              far_can->transform()->set_sibling_index(0);
          },
          "100m"},
-        {"that can taken out from under the manager", [&] { far_can->transform()->set_parent(nullptr); }, "70m"},
-        {"the near can's component gone", [&] { engine::destroy(near_can->get_component<game::fuel_item>()); }, ""},
+        {"that can taken out from under the manager", [&] { far_can->transform()->set_parent(nullptr); },
+         "70m"},
+        {"the near can's component gone",
+         [&] { engine::destroy(near_can->get_component<game::fuel_item>()); }, ""},
         {"a plain child becomes a can", [&] { plain->add_component<game::fuel_item>(); }, "130m"},
     };
     for (const auto& st : steps) {

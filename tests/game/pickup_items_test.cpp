@@ -200,9 +200,7 @@ TEST_F(PickupItems, EachCoinOfAGroupLandsOnTheGroundUnderItselfWhenItSnaps) {
     mover->to = {150, 60, 0};
     list[5]->set_enabled(false);  // misses the group's frame
     step(1);
-    const struct {
-        float x, y;
-    } landed[] = {{100, 3}, {100, 5.25f}, {104, 5}, {150, 9.25f}, {108, 7}};
+    const struct { float x, y; } landed[] = {{100, 3}, {100, 5.25f}, {104, 5}, {150, 9.25f}, {108, 7}};
     for (std::size_t i = 0; i < std::size(landed); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(list[i]->is_raycast);

@@ -170,9 +170,9 @@ TEST_F(RunRecord, FollowsTheVehicleEveryFrame) {
         int written;  // written into the record before the frame; -1 for nothing
         int record;
     } steps[] = {
-        {42.4f, -1, 42}, {42.6f, -1, 43}, {42.5f, -1, 42},  {43.5f, -1, 44}, {43.4f, -1, 43},
+        {42.4f, -1, 42},  {42.6f, -1, 43}, {42.5f, -1, 42}, {43.5f, -1, 44}, {43.4f, -1, 43},
         {44.49f, -1, 44}, {41.5f, -1, 42}, {43.4f, 7, 43},  {43.4f, 0, 43},  {0.2f, -1, 0},
-        {-0.5f, -1, 0},  {-3.2f, -1, -3}, {-3.5f, -1, -4}, {0.4f, 9, 0},
+        {-0.5f, -1, 0},   {-3.2f, -1, -3}, {-3.5f, -1, -4}, {0.4f, 9, 0},
     };
     for (const auto& st : steps) {
         SCOPED_TRACE(testing::Message() << "x " << st.x << " written " << st.written);
