@@ -257,8 +257,13 @@ engine::Routine GameManager::goals_routine() {
         goals_effect = g;
         if (auto* toast = g->get_component<goals_obj>()) toast->stars = s == 3 ? 3 : s + 1;
     }
+    // The remaining-goals panel comes 10 s into the run: its template is built now, as the pickups' are at
+    // the start, so that the frame that shows the panel only copies it.
+    if (engine::Resources::has_template(std::string(resources_controller_v1::PREFAB_ROOT) +
+                                        goal_remaining_obj::kTemplatePath))
+        resources_controller_v1::load_prefab(goal_remaining_obj::kTemplatePath);
     co_await engine::wait_seconds(10);
-    if (engine::GameObject* r = load_if_registered("effect/goals_remaining_effect", popup_root(), false)) {
+    if (engine::GameObject* r = load_if_registered(goal_remaining_obj::kTemplatePath, popup_root(), false)) {
         if (auto* panel = r->get_component<goal_remaining_obj>()) {
             panel->player = car_transform ? car_transform->game_object() : nullptr;
             panel->finish_point_1_star = finish_point_1_star;
