@@ -10,8 +10,6 @@ Component::Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return game_object_ ? game_object_->transform() : nullptr; }
-
 const std::string& Component::name() const {
     static const std::string empty;
     return game_object_ ? game_object_->name() : empty;

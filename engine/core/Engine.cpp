@@ -417,6 +417,7 @@ GameObject* Engine::copy_subtree(const GameObject* src, Transform* into, Scene* 
         if (c.get() == src->transform_) g->transform_ = static_cast<Transform*>(raw);
         register_component(raw);
     }
+    for (auto& c : g->components_) c->transform_ = g->transform_;
     g->components_changed();
     if (into) {
         g->transform_->parent_ = into;
@@ -616,8 +617,10 @@ void Engine::for_each_live(F&& f, int phase) {
             dropped = true;
             continue;
         }
-        if (!c->started_ || c->destroy_pending_ || !c->enabled_ || !c->game_object_->active_in_hierarchy_)
-            continue;
+        // An enabled component whose on_enable ran and whose on_disable has not is on an object active in
+        // the hierarchy (a deactivation marks its objects inactive and calls on_disable on their components
+        // before it returns), so the object itself is not read here.
+        if (!c->started_ || c->destroy_pending_ || !c->enabled_) continue;
         f(c);
     }
     if (dropped) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
