@@ -53,7 +53,10 @@ RoutineHandle Component::start_routine(Routine r) {
 }
 
 void Component::stop_routine(const RoutineHandle& h) {
-    if (h.state() && h.state()->owner == this) h.state()->stopped = true;
+    if (h.state() && h.state()->owner == this) {
+        h.state()->stopped = true;
+        if (Engine::exists()) Engine::instance().routine_ended();
+    }
 }
 
 void Component::stop_all_routines() { Engine::instance().stop_routines_of(this); }

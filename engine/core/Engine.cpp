@@ -492,7 +492,10 @@ RoutineHandle Engine::scheduler_start(Component* owner, Routine::Handle h) {
 
 void Engine::stop_routines_of(const Component* owner) {
     for (auto& r : routines_)
-        if (r->owner == owner) r->stopped = true;
+        if (r->owner == owner && !r->stopped) {
+            r->stopped = true;
+            routines_ended_ = true;
+        }
 }
 
 void Engine::run_routines(bool eof) {
@@ -540,15 +543,19 @@ void Engine::run_routines(bool eof) {
 }
 
 void Engine::cleanup_routines() {
+    if (!routines_ended_) return;
+    routines_ended_ = false;
     for (auto& r : routines_)
         if (r->stopped && r->child) r->child->stopped = true;
-    auto it = std::remove_if(routines_.begin(), routines_.end(), [](const std::shared_ptr<RoutineState>& r) {
-        if ((r->done || r->stopped) && !r->running) {
-            if (r->handle) r->handle.destroy();
-            r->handle = nullptr;
-            return true;
+    auto it = std::remove_if(routines_.begin(), routines_.end(), [this](const std::shared_ptr<RoutineState>& r) {
+        if (!r->done && !r->stopped) return false;
+        if (r->running) {
+            routines_ended_ = true;  // cleared at a later frame's end, once it has returned
+            return false;
         }
-        return false;
+        if (r->handle) r->handle.destroy();
+        r->handle = nullptr;
+        return true;
     });
     routines_.erase(it, routines_.end());
 }
@@ -571,16 +578,14 @@ void Engine::component_enabled(Component* c) {
     start_queue_.push_back(c);
 }
 
-bool Engine::later_wake(const TimedWake& a, const TimedWake& b) { return a.time > b.time; }
-
 void Engine::wake_at(Component* c, double game_time) {
     timed_wakes_.push_back({game_time, c});
-    std::push_heap(timed_wakes_.begin(), timed_wakes_.end(), later_wake);
+    std::push_heap(timed_wakes_.begin(), timed_wakes_.end(), LaterWake{});
 }
 
 void Engine::wake_due() {
     while (!timed_wakes_.empty() && timed_wakes_.front().time <= time_.time) {
-        std::pop_heap(timed_wakes_.begin(), timed_wakes_.end(), later_wake);
+        std::pop_heap(timed_wakes_.begin(), timed_wakes_.end(), LaterWake{});
         Component* c = timed_wakes_.back().component;
         timed_wakes_.pop_back();
         if (c) c->wake();

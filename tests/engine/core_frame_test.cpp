@@ -864,3 +864,83 @@ TEST_F(CoreFrame, ThePhasesFollowWhatAnEarlierComponentChangesInTheMiddleOfThem)
         EXPECT_EQ(log, c.next_frame);
     }
 }
+
+namespace {
+// A parent routine that waits for a child ticking every frame; the parent's frame holds `held` while it runs.
+struct Nest : Component {
+    ENGINE_COMPONENT(Nest)
+public:
+    int child_ticks = 0;
+    bool parent_after = false;
+    Routine ticking() {
+        for (;;) {
+            co_await next_frame();
+            ++child_ticks;
+        }
+    }
+    Routine parent(std::shared_ptr<int> held) {
+        co_await ticking();
+        parent_after = held != nullptr;
+    }
+    // Its frame keeps the argument it was started with until the routine's frame is let go.
+    Routine brief(std::shared_ptr<int> held) {
+        co_await next_frame();
+        co_await next_frame();
+    }
+};
+}  // namespace
+
+// However a routine is stopped, the child it waits on stops with it at the end of that frame, and what the
+// parent's frame held is let go then, whether or not any other routine ended in that frame.
+TEST_F(CoreFrame, AStoppedRoutineStopsItsChildAndLetsGoOfItsFrameAtTheEndOfTheFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(Nest& n, RoutineHandle& h)> stop;
+    };
+    const std::vector<Case> cases = {
+        {"by its handle", [](Nest&, RoutineHandle& h) { h.stop(); }},
+        {"by its owner", [](Nest& n, RoutineHandle& h) { n.stop_routine(h); }},
+        {"with all its owner's routines", [](Nest& n, RoutineHandle&) { n.stop_all_routines(); }},
+        {"by the owner's deactivation",
+         [](Nest& n, RoutineHandle&) {
+             n.game_object()->set_active(false);
+             n.game_object()->set_active(true);
+         }},
+        {"by the owner's destruction", [](Nest& n, RoutineHandle&) { destroy(n.game_object()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        auto* n = GameObject::create("n")->add_component<Nest>();
+        auto held = std::make_shared<int>(1);
+        std::weak_ptr<int> watch = held;
+        RoutineHandle h = n->start_routine(n->parent(std::move(held)));
+        step(3);
+        ASSERT_EQ(n->child_ticks, 3);
+        ASSERT_FALSE(watch.expired());
+        c.stop(*n, h);
+        step();
+        EXPECT_FALSE(h.running());
+        EXPECT_TRUE(watch.expired()) << "the stopped routine's frame is gone at the end of the frame";
+        if (c.what != std::string("by the owner's destruction")) {
+            const int ticks = n->child_ticks;
+            step(3);
+            EXPECT_EQ(n->child_ticks, ticks) << "the child stopped with its parent";
+            EXPECT_FALSE(n->parent_after);
+        }
+    }
+}
+
+TEST_F(CoreFrame, AFinishedRoutineLetsGoOfItsFrameAtTheEndOfTheFrameItFinishedIn) {
+    auto* n = GameObject::create("n")->add_component<Nest>();
+    n->start_routine(n->ticking());  // goes on throughout
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = held;
+    n->start_routine(n->brief(std::move(held)));
+    step();
+    EXPECT_FALSE(watch.expired());
+    step();  // brief finishes
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(n->child_ticks, 2);
+}
