@@ -591,6 +591,46 @@ TEST_F(RewardEffectTest, SpriteSourceIsProjectedAndAnchorsTheText) {
     EXPECT_GT(expected_x, 640.f);
 }
 
+// The rising text over a coin sits at the coin's x as the camera shows it, whatever the camera does
+// between frames: moves, a set aspect, a shifted lens. Worked out here from the camera's own figures:
+// 60 degrees of view at distance 10, on the 1280x720 output that is the reference screen itself.
+TEST_F(RewardEffectTest, TextOverACoinFollowsTheCameraFrameByFrame) {
+    struct Case {
+        const char* what;
+        float camera_x, coin_x, aspect, lens_x;
+    };
+    const Case cases[] = {
+        {"centred", 0.f, 0.f, 0.f, 0.f},
+        {"camera moved right of the coin", 3.f, 1.f, 0.f, 0.f},
+        {"coin far ahead", -2.f, 4.f, 0.f, 0.f},
+        {"a set aspect wider than the screen's", 1.f, 3.f, 2.5f, 0.f},
+        {"a shifted lens", 0.5f, 2.f, 0.f, 0.25f},
+    };
+    open();
+    GameObject* coin = GameObject::create("coin");
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    effect_earning::spawn_sprite(earning_type::COIN, coin, obj("target"), 100, 0.0004f);
+    auto* text = obj("text(1)")->get_component<game::effect_coins_text>();
+    ASSERT_NE(text, nullptr);
+    const float half_height = 10.f * std::tan(30.f * engine::math::deg2rad);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cam->transform()->set_position({c.camera_x, 0, -10});
+        if (c.aspect > 0)
+            cam->set_aspect(c.aspect);
+        else
+            cam->reset_aspect();
+        cam->set_lens_shift({c.lens_x, 0});
+        coin->transform()->set_position({c.coin_x, 0, 0});
+        step(1);
+        const float aspect = c.aspect > 0 ? c.aspect : 1280.f / 720.f;
+        const float expected =
+            1280.f * ((c.coin_x - c.camera_x) / (2.f * half_height * aspect) + 0.5f - c.lens_x);
+        EXPECT_NEAR(text->transform()->position().x, expected, 0.05f);
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
