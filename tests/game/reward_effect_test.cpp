@@ -20,6 +20,7 @@
 #include "engine/services/FakeSocial.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -589,6 +590,36 @@ TEST_F(RewardEffectTest, SpriteSourceIsProjectedAndAnchorsTheText) {
     const float expected_x = effect_earning_controller::world_to_canvas_point({1, 0, 0}).x;
     EXPECT_NEAR(text->transform()->position().x, expected_x, 0.01f);
     EXPECT_GT(expected_x, 640.f);
+}
+
+// A particle shows no picture, neither its own nor its parts', from when its wave is armed until the wave
+// bursts, and shows them all from then on: at the first use and again when the pool hands it out anew.
+TEST_F(RewardEffectTest, ALaterWaveShowsNoPictureUntilItBursts) {
+    open();
+    auto pictures_shown = [](effect_earning* p) {
+        int shown = 0;
+        for (engine::Graphic* g : p->game_object()->get_components_in_children<engine::Graphic>(true))
+            shown += g->enabled() ? 1 : 0;
+        return shown;
+    };
+    for (int use = 1; use <= 2; ++use) {
+        SCOPED_TRACE("use " + std::to_string(use));
+        effect_earning::spawn_GUI(earning_type::EXP, obj("source"), obj("target"), 100, 60.f);  // 30 particles
+        step(1);
+        std::vector<effect_earning*> last_wave;
+        for (effect_earning* p : particles())
+            if (p->game_object()->active_self() && p->time_start_wave >= 0.15f) last_wave.push_back(p);
+        ASSERT_EQ(last_wave.size(), 9u);
+        const std::size_t parts =
+            last_wave.front()->game_object()->get_components_in_children<engine::Graphic>(true).size();
+        // An experience point is a disc with an inner disc: a picture on the particle and one on a child.
+        ASSERT_GE(parts, 2u);
+        for (effect_earning* p : last_wave) EXPECT_EQ(pictures_shown(p), 0);
+        advance(0.3);
+        for (effect_earning* p : last_wave) EXPECT_EQ(pictures_shown(p), static_cast<int>(parts));
+        advance(3.0);
+        ASSERT_EQ(active_particles(), 0);
+    }
 }
 
 // The rising text over a coin sits at the coin's x as the camera shows it, whatever the camera does
