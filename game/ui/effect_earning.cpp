@@ -417,19 +417,9 @@ void effect_earning::on_disable() {
     stop_own(flight_routine_, this);
 }
 
-namespace {
-
-// Every picture of an object and of all its children, active or not, depth first with the object's own
-// first. Each object's list of pictures is asked of the object itself, which keeps it until its components
-// change: a particle is switched on and off at every use, and looking at each of its components again
-// costs several times that.
-void enable_pictures_under(engine::GameObject* g, bool on) {
-    for (engine::Graphic* picture : g->get_components<engine::Graphic>()) picture->set_enabled(on);
-    for (engine::Transform* child : g->transform()->children()) enable_pictures_under(child->game_object(), on);
+void effect_earning::set_pictures_enabled(bool on) {
+    for (engine::Graphic* g : game_object()->get_components_in_children<engine::Graphic>(true))
+        g->set_enabled(on);
 }
-
-}  // namespace
-
-void effect_earning::set_pictures_enabled(bool on) { enable_pictures_under(game_object(), on); }
 
 }  // namespace game
