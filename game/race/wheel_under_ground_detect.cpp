@@ -9,12 +9,12 @@
 namespace game {
 
 void wheel_under_ground_detect::update() {
-    engine::Transform* wheel = transform()->parent();
-    if (!wheel) return;
+    engine::Transform* probe = transform();
     // A probe at its wheel's centre (no offset from its parent, the wheel) is there already: writing the
-    // same place again would only mark it moved, and the physics would look its trigger over again.
-    if (transform()->local_position() == engine::Vec3{0, 0, 0}) return;
-    transform()->set_position(wheel->position());
+    // same place again would only mark it moved, and the physics would look its trigger over again. This
+    // is the usual frame, so it is asked first.
+    if (probe->local_position() == engine::Vec3{0, 0, 0}) return;
+    if (engine::Transform* wheel = probe->parent()) probe->set_position(wheel->position());
 }
 
 bool wheel_under_ground_detect::is_sunk() const {

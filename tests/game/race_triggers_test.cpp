@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <vector>
 
 #include "content/Content.h"
@@ -292,6 +294,40 @@ TEST_F(RaceTriggers, ASunkWheelIsLiftedOnlyWhenTheGroundIsAboveIt) {
         EXPECT_NEAR(wheel->transform()->position().y, c.y_after, 1e-4f) << c.name;
         engine::destroy(root);
         engine::destroy(other);
+        step(1);
+    }
+}
+
+// A probe set off its wheel's centre is brought back onto it at the next frame; one already there is not
+// written again (nothing marks it moved); one with no wheel above it stays where it is.
+TEST_F(RaceTriggers, AWheelProbeSitsOnItsWheelsCentre) {
+    struct Case {
+        const char* name;
+        bool under_wheel;
+        engine::Vec3 local;  // where the probe is placed, from its parent (or the world)
+        engine::Vec3 after;  // its place in the world after a frame
+        bool written;        // its transform was written in that frame
+    } cases[] = {
+        {"off the centre", true, {0.4f, -0.2f, 0}, {3, 1, 0}, true},
+        {"on the centre", true, {0, 0, 0}, {3, 1, 0}, false},
+        {"no wheel above it", false, {0.4f, -0.2f, 0}, {0.4f, -0.2f, 0}, false},
+    };
+    step(1);
+    for (const Case& c : cases) {
+        engine::GameObject* wheel = engine::GameObject::create("Wheel_1");
+        wheel->transform()->set_position({3, 1, 0});
+        engine::GameObject* probe =
+            engine::GameObject::create("probe", c.under_wheel ? wheel->transform() : nullptr);
+        probe->transform()->set_local_position(c.local);
+        probe->add_component<game::wheel_under_ground_detect>();
+        const std::uint64_t before = probe->transform()->changed_at();
+        step(1);
+        const engine::Vec3 p = probe->transform()->position();
+        EXPECT_NEAR(p.x, c.after.x, 1e-5f) << c.name;
+        EXPECT_NEAR(p.y, c.after.y, 1e-5f) << c.name;
+        EXPECT_EQ(probe->transform()->changed_at() != before, c.written) << c.name;
+        engine::destroy(wheel);
+        engine::destroy(probe);
         step(1);
     }
 }
