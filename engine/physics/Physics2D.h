@@ -164,6 +164,7 @@ private:
     // is watched, so while no watched transform, activation, hierarchy or component changed, a sync
     // looks only at this list.
     std::vector<Collider2D*> unsettled_;
+    std::vector<Collider2D*> pass_scratch_;  // the colliders of a pass that is not a full one
     // Every collider in unsettled_ rode its body as built when last looked at (only a sync changes that).
     bool unsettled_all_ride_ = false;
     std::uint64_t synced_watched_ = 0;
