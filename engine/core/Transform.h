@@ -65,8 +65,6 @@ public:
     // watched clock, so while that clock stands still none of them moved, whatever else did. Watching
     // lasts as long as the transform.
     static std::uint64_t watched_change_clock() { return watched_change_clock_; }
-    // The tick of the latest change of scale or parent of any transform (0: none yet).
-    static std::uint64_t last_reshape() { return last_reshape_; }
     // Watches this transform and every one above it; those above are watched as the parents of another.
     void watch_chain() {
         watched_ = true;
@@ -83,11 +81,15 @@ public:
     }
     // Empties the list; it holds the changes from the watched clock's present tick on.
     static void restart_watched_changes();
-    // A second, separate watch for the transforms between a collider and the body it rides on (this one
-    // and those above it, up to but not including `until`): their changes tick the ride clock.
+    // A second, separate watch for a collider that rides a body: the changes of the transforms between the
+    // collider and the body (this one and those above it, up to but not including `until`) tick the ride
+    // clock, and a change of scale or parent of any transform from this one up to the root ticks the ride
+    // reshape clock.
     static std::uint64_t ride_change_clock() { return ride_change_clock_; }
+    static std::uint64_t ride_reshape_clock() { return ride_reshape_clock_; }
     void watch_ride(const Transform* until) {
         for (Transform* t = this; t && t != until; t = t->parent_) t->ride_watched_ = true;
+        for (Transform* t = this; t; t = t->parent_) t->ride_reshape_watched_ = true;
     }
 
     // Read many times a frame, mostly while nothing on the chain moved since the last read: that case is
@@ -152,11 +154,11 @@ private:
     void mark_reshaped() {
         mark_changed();
         reshaped_at_ = changed_at_;
-        last_reshape_ = changed_at_;
+        if (ride_reshape_watched_) ++ride_reshape_clock_;
     }
     inline static std::uint64_t change_clock_ = 0;
-    inline static std::uint64_t last_reshape_ = 0;
     inline static std::uint64_t ride_change_clock_ = 0;
+    inline static std::uint64_t ride_reshape_clock_ = 0;
     inline static std::uint64_t watched_change_clock_ = 0;
     // The list of changed watched transforms (a fixed array: it outlives every transform), the watched
     // clock's tick when it was restarted, and whether a change was left out of it.
@@ -170,6 +172,7 @@ private:
     bool watched_as_parent_ = false;
     bool watched_listed_ = false;  // in the list of changed watched transforms
     bool ride_watched_ = false;
+    bool ride_reshape_watched_ = false;
     bool refused_ = false;
     Vec3 local_position_{};
     float local_rotation_ = 0;

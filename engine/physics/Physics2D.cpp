@@ -543,10 +543,10 @@ void Physics2D::sync() {
     } else if (quiet && changed_colliders_.empty()) {
         // Nothing switched, made, gone or reported since the last sync: a collider of a driven vehicle
         // that rides its body as built needs nothing (the body carried its fixtures).
-        // One that rode at the last look, with no scale or parent changed anywhere and nothing between it
-        // and its body moved since, is not even looked at.
+        // One that rode at the last look, with no scale or parent changed on its chain and nothing between
+        // it and its body moved since, is not even looked at.
         const bool steady = !restructured && key.activation == synced_key_.activation;
-        const bool unreshaped = steady && Transform::last_reshape() <= synced_key_.transforms &&
+        const bool unreshaped = steady && Transform::ride_reshape_clock() == synced_ride_reshape_ &&
                                 Transform::ride_change_clock() == synced_ride_;
         // When every one of them rode at the last look, none is even read (each is an object of its own,
         // and a step of the world has long pushed them out of the cache).
@@ -597,6 +597,7 @@ void Physics2D::sync() {
     synced_watched_ = Transform::watched_change_clock();
     Transform::restart_watched_changes();
     synced_ride_ = Transform::ride_change_clock();
+    synced_ride_reshape_ = Transform::ride_reshape_clock();
     synced_ = true;
 }
 
@@ -641,7 +642,7 @@ bool Physics2D::rides_as_built(Collider2D& c, std::uint64_t body_owners_version)
     for (const Transform* t = ct; t && t != bt; t = t->parent())
         if (t->changed_at() > c.synced_at_) return false;
     c.synced_at_ = Transform::change_clock();
-    if (ct != bt) ct->watch_ride(bt);
+    ct->watch_ride(bt);
     c.rides_body_ = true;
     return true;
 }

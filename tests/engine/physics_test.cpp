@@ -1367,3 +1367,27 @@ TEST_F(PhysicsTriggersMoved, AreMetInTheOrderOfAFullLook) {
     EXPECT_EQ(full.size(), 5u);
     EXPECT_EQ(moved_alone, full);
 }
+
+// A collider on a moving body's own object takes a scale of that object, or of one above it, at the next
+// step, while nothing else in the world is reshaped.
+TEST_F(Physics, ColliderOnAMovingBodyTakesAScaleUpItsChain) {
+    for (const bool scale_root : {false, true}) {
+        auto* root = GameObject::create("Root");
+        auto* body = GameObject::create("Body", root->transform());
+        body->transform()->set_position({0, 3, 0});
+        auto* rb = body->add_component<Rigidbody2D>();
+        rb->set_gravity_scale(0);
+        rb->set_velocity({2, 0});
+        body->add_component<BoxCollider2D>()->set_size({1, 1});
+        advance(0.5);
+        (scale_root ? root : body)->transform()->set_local_scale({2, 2, 1});
+        advance(0.1);
+        const Vec3 at = body->transform()->position();
+        auto down = Physics2D::raycast({at.x, at.y + 10}, {0, -1}, 100, Physics2D::kAllLayers, false);
+        ASSERT_TRUE(down.has_value()) << scale_root;
+        EXPECT_EQ(down->collider->game_object(), body) << scale_root;
+        EXPECT_NEAR(down->point.y - at.y, 1.f, 2e-3f) << scale_root;
+        destroy(root);
+        step();
+    }
+}
