@@ -9,7 +9,6 @@
 #include "engine/ui/Tween.h"
 #include "game/core/economy_helper.h"
 #include "game/core/helper.h"
-#include "game/core/resources_controller_v1.h"
 #include "game/ui/effect_coins_text.h"
 #include "game/ui/effect_earning_body.h"
 #include "game/ui/effect_earning_controller.h"
@@ -45,8 +44,7 @@ effect_coins_text* take_text(effect_earning_controller& pool) {
         text->game_object()->set_name(text_name(text->count_use));
         return text;
     }
-    engine::GameObject* made =
-        resources_controller_v1::load_prefab_CLONE(effect_earning_controller::kTextTemplate, container->transform(), true);
+    engine::GameObject* made = pool.take_fresh_copy(effect_earning_controller::kTextTemplate);
     if (!made) return nullptr;
     auto* text = made->get_component<effect_coins_text>();
     if (!text) return nullptr;
@@ -74,12 +72,14 @@ std::vector<effect_earning*> take_particles(effect_earning_controller& pool, ear
     }
 
     if (static_cast<int>(list.size()) < count) {
-        engine::GameObject* first_new = nullptr;
-        if (list.empty())
-            first_new =
-                resources_controller_v1::load_prefab_CLONE(template_path, container->transform(), true);
-        else
-            first_new = engine::instantiate(list.front()->game_object(), container->transform());
+        // With nothing to reuse, every new particle is a fresh copy of the template; else the new ones are
+        // copies of the first reused particle.
+        const bool from_template = list.empty();
+        auto make = [&](engine::GameObject* like) {
+            return from_template ? pool.take_fresh_copy(template_path)
+                                 : engine::instantiate(like, container->transform());
+        };
+        engine::GameObject* first_new = make(list.empty() ? nullptr : list.front()->game_object());
         auto* first = first_new ? first_new->get_component<effect_earning>() : nullptr;
         if (first) {
             first->type = type;
@@ -87,9 +87,12 @@ std::vector<effect_earning*> take_particles(effect_earning_controller& pool, ear
             first_new->set_name(particle_name(type, 1));
             list.push_back(first);
             while (static_cast<int>(list.size()) < count) {
-                engine::GameObject* copy = engine::instantiate(first_new, container->transform());
+                engine::GameObject* copy = make(first_new);
                 auto* p = copy ? copy->get_component<effect_earning>() : nullptr;
                 if (!p) break;
+                // A copy of the first new particle carries its type and use count.
+                p->type = first->type;
+                p->count_use = first->count_use;
                 copy->set_name(particle_name(p->type, p->count_use));
                 list.push_back(p);
             }

@@ -9,6 +9,7 @@
 #include "engine/core/Signal.h"
 #include "game/ui/draw_layer.h"
 #include "game/ui/earning_type.h"
+#include "game/ui/effect_earning_templates.h"
 
 namespace engine {
 class GameObject;
@@ -29,10 +30,10 @@ class effect_earning_body;
 class effect_earning : public engine::Component {
     ENGINE_COMPONENT(effect_earning)
 public:
-    static constexpr const char* kCoinTemplate = "effect/coins/coin_effect";
-    static constexpr const char* kGoldTemplate = "effect/gold/gold_effect";
-    static constexpr const char* kExpTemplate = "effect/exp/exp_effect";
-    static constexpr const char* kFuelTemplate = "effect/fuel/fuel_effect";
+    static constexpr const char* kCoinTemplate = effect_earning_templates::kCoin;
+    static constexpr const char* kGoldTemplate = effect_earning_templates::kGold;
+    static constexpr const char* kExpTemplate = effect_earning_templates::kExp;
+    static constexpr const char* kFuelTemplate = effect_earning_templates::kFuel;
 
     // Announces a landed fuel particle's share: the race manager listens from when it wakes and fills
     // its tank.

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
+#include "game/ui/effect_earning_templates.h"
 
 namespace game {
 
@@ -34,6 +35,46 @@ void effect_earning_controller::ensure_container() {
         c = engine::GameObject::create("effect_container(0)", transform());
     }
     effect_earning_container = c;
+    if (!ahead_.holder) make_copies_ahead();
+}
+
+void effect_earning_controller::make_copies_ahead() {
+    // A pickup would otherwise build the templates (the first one of a scene) and copy them in its own
+    // frame. The copies wait inactive in a holder of their own, outside the container, so the pool's
+    // child order, its names and what is drawn stay as if they were made at the pickup: a copy joins the
+    // container (at its end) and wakes only when it is taken.
+    ahead_ = {};
+    engine::GameObject* holder = engine::GameObject::create("effect_copies_ahead", transform());
+    holder->set_active(false);
+    ahead_.holder = holder;
+    for (const char* path : {kTextTemplate, effect_earning_templates::kCoin, effect_earning_templates::kGold,
+                             effect_earning_templates::kExp, effect_earning_templates::kFuel}) {
+        engine::GameObject* original = resources_controller_v1::load_prefab(path);
+        if (!original) continue;
+        auto& copies = ahead_.by_template.emplace_back(path, std::vector<engine::Ref<engine::GameObject>>{});
+        for (int k = 0; k < kCopiesAhead; ++k)
+            copies.second.emplace_back(engine::instantiate(original, holder->transform()));
+    }
+}
+
+engine::GameObject* effect_earning_controller::take_fresh_copy(const std::string& path) {
+    engine::GameObject* container = effect_earning_container.get();
+    if (!container) return nullptr;
+    for (auto& [template_path, copies] : ahead_.by_template) {
+        if (template_path != path) continue;
+        while (!copies.empty()) {
+            engine::GameObject* copy = copies.back().get();
+            copies.pop_back();
+            // A copy destroyed meanwhile (with the holder, say) is passed over.
+            if (!copy || copy->is_destroy_pending()) continue;
+            // Its local placement is the template's, as a copy made under the container has it.
+            copy->transform()->set_parent(container->transform(), false);
+            copy->set_active(true);
+            return copy;
+        }
+        break;
+    }
+    return resources_controller_v1::load_prefab_CLONE(path, container->transform(), true);
 }
 
 void effect_earning_controller::refresh_position() {

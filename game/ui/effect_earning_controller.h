@@ -37,12 +37,36 @@ public:
     // Moves the container to the last place among the canvas's children.
     void refresh_position();
 
+    // A new object from the template at `path` (a path under the prefab root) at the end of the
+    // container, exactly as resources_controller_v1::load_prefab_CLONE(path, container, true) makes one:
+    // one of the copies made ahead when the pool was set up while they last, else a copy made now. Null
+    // when there is no container or no such template.
+    engine::GameObject* take_fresh_copy(const std::string& path);
+
+    // How many copies of each reward template are made ahead: a few pickups in a row take them without
+    // copying a template in the frame of the pickup.
+    static constexpr int kCopiesAhead = 4;
+
     // A world position projected with the main camera onto the scene's canvas, as a position in the space
     // of the canvas's objects; the position itself when there is no camera or canvas.
     static engine::Vec3 world_to_canvas_point(engine::Vec3 world);
 
 private:
     void ensure_container();
+    // Builds the templates of the texts and particles and makes kCopiesAhead copies of each, put away in
+    // an inactive holder beside the container.
+    void make_copies_ahead();
+
+    // The copies made ahead, by template, taken from the back. Copies of the controller start without any:
+    // those objects belong to the original.
+    struct CopiesAhead {
+        CopiesAhead() = default;
+        CopiesAhead(const CopiesAhead&) {}
+        CopiesAhead& operator=(const CopiesAhead&) { return *this; }
+        engine::Ref<engine::GameObject> holder;
+        std::vector<std::pair<std::string, std::vector<engine::Ref<engine::GameObject>>>> by_template;
+    };
+    CopiesAhead ahead_;
 };
 
 }  // namespace game

@@ -151,6 +151,25 @@ TEST_F(Tweens, DroppedSafelyWhenItsObjectDies) {
     EXPECT_EQ(TweenSystem::current()->active_count(), 0);
 }
 
+TEST_F(Tweens, ANewEngineRunsItsOwnTweensAfterTheOldOneIsGone) {
+    // The first engine's system has been found (and kept) by the tweens it ran.
+    GameObject* first = GameObject::create("First");
+    Tween::move_to(first, {10, 0, 0}, 0.1f);
+    step(30);
+    ASSERT_EQ(first->transform()->position(), Vec3(10, 0, 0));
+
+    // The next engine is often made where the last one was: its tweens must reach its own system.
+    restart_in_editor();
+    TweenSystem* system = eng->subsystem<TweenSystem>();
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(TweenSystem::current(), system);
+    GameObject* second = GameObject::create("Second");
+    Tween::move_to(second, {0, 20, 0}, 0.1f);
+    EXPECT_EQ(system->active_count(), 1);
+    step(30);
+    EXPECT_EQ(second->transform()->position(), Vec3(0, 20, 0));
+}
+
 TEST_F(Tweens, CompletionMayStartTheNextTween) {
     GameObject* g = GameObject::create("Chain");
     Tween::move_to(g, {10, 0, 0}, 0.1f).on_complete([g] { Tween::move_to(g, {10, 10, 0}, 0.1f); });

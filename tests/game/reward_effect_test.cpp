@@ -26,6 +26,7 @@
 #include "engine/ui/Tween.h"
 #include "game/core/FacebookController.h"
 #include "game/core/economy_helper.h"
+#include "game/core/resources_controller_v1.h"
 #include "game/race/GameManager.h"
 #include "game/ui/effect_coins_text.h"
 #include "game/ui/effect_earning.h"
@@ -322,6 +323,61 @@ TEST_F(RewardEffectTest, PoolReusesFinishedParticlesAndNamesThem) {
     EXPECT_EQ(particles().size(), 9u);
     // Two texts now (the first still rising), five coins and four gold.
     EXPECT_EQ(container()->name(), "effect_container(11)");
+}
+
+// What a player could tell apart in a fresh object: its parts, their order and what they hold, where they
+// sit and whether they show.
+std::string describe(const GameObject* g, int depth = 0) {
+    std::string out = std::string(static_cast<std::size_t>(depth) * 2, ' ') + g->name() +
+                      (g->active_self() ? "" : " (off)");
+    for (const auto& c : g->components()) out += std::string(" ") + c->type_name();
+    const Vec3 p = g->transform()->local_position(), s = g->transform()->local_scale();
+    out += " at " + std::to_string(p.x) + "," + std::to_string(p.y) + " scale " + std::to_string(s.x) + "," +
+           std::to_string(s.y);
+    if (auto* image = g->get_component<engine::Image>()) {
+        const engine::Color c = image->color();
+        out += " colour " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) +
+               "," + std::to_string(c.a) + (image->enabled() ? "" : " hidden");
+    }
+    if (auto* text = g->get_component<engine::Text>()) out += " text '" + text->text() + "'";
+    out += "\n";
+    for (engine::Transform* ch : g->transform()->children()) out += describe(ch->game_object(), depth + 1);
+    return out;
+}
+
+TEST_F(RewardEffectTest, TheObjectsMadeAheadComeOutAsFreshCopiesOnceEachThenNewOnesAreMade) {
+    open();
+    effect_earning_controller* pool = effect_earning_controller::Instance.get();
+    ASSERT_NE(pool, nullptr);
+    GameObject* box = container();
+    ASSERT_NE(box, nullptr);
+    // A copy made now, outside the pool, is what every object handed out must look like.
+    GameObject* elsewhere = GameObject::create("elsewhere");
+    const std::string paths[] = {effect_earning_controller::kTextTemplate, effect_earning::kCoinTemplate,
+                                 effect_earning::kGoldTemplate, effect_earning::kExpTemplate,
+                                 effect_earning::kFuelTemplate};
+    std::vector<std::string> expected;
+    for (const std::string& path : paths) {
+        GameObject* fresh =
+            game::resources_controller_v1::load_prefab_CLONE(path, elsewhere->transform(), true);
+        ASSERT_NE(fresh, nullptr) << path;
+        expected.push_back(describe(fresh));
+    }
+    std::vector<GameObject*> taken;
+    // One of each kind in turn, past the copies made ahead: then new ones are made.
+    for (int k = 0; k < effect_earning_controller::kCopiesAhead + 2; ++k) {
+        for (std::size_t i = 0; i < std::size(paths); ++i) {
+            GameObject* g = pool->take_fresh_copy(paths[i]);
+            ASSERT_NE(g, nullptr) << paths[i] << " " << k;
+            EXPECT_EQ(describe(g), expected[i]) << paths[i] << " " << k;
+            EXPECT_TRUE(g->active_in_hierarchy()) << paths[i] << " " << k;
+            // At the end of the container, as a copy made there at this moment.
+            EXPECT_EQ(box->transform()->children().back(), g->transform()) << paths[i] << " " << k;
+            EXPECT_EQ(std::count(taken.begin(), taken.end(), g), 0) << paths[i] << " handed out twice";
+            taken.push_back(g);
+        }
+    }
+    EXPECT_EQ(pool->take_fresh_copy("effect/no_such_thing"), nullptr);
 }
 
 TEST_F(RewardEffectTest, RisingTextShowsTheAmountRisesAndIsPutAway) {
