@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ void Input::pointer_event(int id, Vec2 position, PointerPhase phase) {
 void Input::wheel_event(float notches) { wheel_queue_ += notches; }
 
 void Input::reset() {
+    axes_changed();
     held_.fill(false);
     clear_presses();
     key_queue_.clear();
@@ -81,12 +83,32 @@ void Input::reset() {
 void Input::hold_axis(const std::string& name, const void* owner, float value) {
     release_axis(owner);
     holds_.push_back({name, owner, value});
+    axes_changed();
 }
 
 void Input::release_axis(const void* owner) {
-    holds_.erase(
-        std::remove_if(holds_.begin(), holds_.end(), [&](const AxisHold& h) { return h.owner == owner; }),
-        holds_.end());
+    const auto gone =
+        std::remove_if(holds_.begin(), holds_.end(), [&](const AxisHold& h) { return h.owner == owner; });
+    if (gone == holds_.end()) return;
+    holds_.erase(gone, holds_.end());
+    axes_changed();
+}
+
+void Input::watch_axes(Component* c) {
+    if (!c) return;
+    for (const Ref<Component>& w : axis_watchers_)
+        if (w.get() == c) return;
+    axis_watchers_.push_back(c);
+}
+
+void Input::unwatch_axes(const Component* c) {
+    std::erase_if(axis_watchers_, [&](const Ref<Component>& w) { return w.get() == c; });
+}
+
+void Input::axes_changed() {
+    // Components gone since they began to watch are dropped here.
+    std::erase_if(axis_watchers_, [](const Ref<Component>& w) { return w.get() == nullptr; });
+    for (const Ref<Component>& w : axis_watchers_) w->wake();
 }
 
 float Input::held_axis(std::string_view name) const {
@@ -131,6 +153,8 @@ void Input::begin_frame(double dt) {
         held_[i] = e.down;
     }
     key_queue_.clear();
+    // A key that went down or up may move an axis: the components resting on the axes look again.
+    if (any_down_ || any_up_) axes_changed();
 
     // Pointers released last frame are gone now.
     pointers_.erase(
@@ -205,10 +229,19 @@ float Input::axis_raw_value(const std::string& name) const {
     return math::clamp(key_axis(name) + held_axis(name), -1.f, 1.f);
 }
 
+float Input::held_axis(Axis axis) const {
+    if (holds_.empty()) return 0;  // asked before naming the axis: seldom is a control held
+    return held_axis(axis == Axis::Horizontal ? std::string_view("Horizontal")
+                                              : std::string_view("Vertical"));
+}
+
 float Input::axis_raw_value(Axis axis) const {
-    const bool horizontal = axis == Axis::Horizontal;
-    const float keys = horizontal ? horizontal_keys() : vertical_keys();
-    return math::clamp(keys + held_axis(horizontal ? "Horizontal" : "Vertical"), -1.f, 1.f);
+    const float keys = axis == Axis::Horizontal ? horizontal_keys() : vertical_keys();
+    return math::clamp(keys + held_axis(axis), -1.f, 1.f);
+}
+
+float Input::axis_value(Axis axis) const {
+    return math::clamp((axis == Axis::Horizontal ? horizontal_ : vertical_) + held_axis(axis), -1.f, 1.f);
 }
 
 float Input::axis_value(const std::string& name) const {
@@ -220,6 +253,7 @@ bool Input::get_key(Key k) { return Engine::instance().input().held(k); }
 bool Input::get_key_down(Key k) { return Engine::instance().input().down(k); }
 bool Input::get_key_up(Key k) { return Engine::instance().input().up(k); }
 float Input::get_axis(const std::string& name) { return Engine::instance().input().axis_value(name); }
+float Input::get_axis(Axis axis) { return Engine::instance().input().axis_value(axis); }
 float Input::get_axis_raw(const std::string& name) { return Engine::instance().input().axis_raw_value(name); }
 float Input::get_axis_raw(Axis axis) { return Engine::instance().input().axis_raw_value(axis); }
 const std::vector<Pointer>& Input::pointers() { return Engine::instance().input().pointer_list(); }

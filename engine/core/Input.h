@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
+
+class Component;
 
 enum class Key {
     Unknown,
@@ -102,6 +105,13 @@ public:
     void hold_axis(const std::string& name, const void* owner, float value);
     void release_axis(const void* owner);
     void reset();
+    // A component whose per-frame work only follows the raw axes (get_axis_raw: the keys held and the
+    // controls' holds, not the smoothed value, which moves from frame to frame) may rest while they stay
+    // as they are: a key going down or up (at the frame's start, where the keys apply), a control taking
+    // or letting go of an axis, or a reset wakes the components that watch. A watch lasts until
+    // unwatch_axes or until the component is gone.
+    void watch_axes(Component* c);
+    void unwatch_axes(const Component* c);
 
     static bool get_key(Key k);
     static bool get_key_down(Key k);
@@ -110,6 +120,8 @@ public:
     // back to 0 at 3 units a second, and snaps to 0 when the direction reverses. Held on-screen controls
     // add their value on top; the sum stays within -1..1.
     static float get_axis(const std::string& name);
+    // The same smoothed value as by its name, without comparing names.
+    static float get_axis(Axis axis);
     static float get_axis_raw(const std::string& name);
     // The same raw value as by its name, without comparing names.
     static float get_axis_raw(Axis axis);
@@ -123,6 +135,7 @@ public:
     static std::optional<Vec2> hover_position();
 
     float axis_value(const std::string& name) const;
+    float axis_value(Axis axis) const;
     float axis_raw_value(const std::string& name) const;
     float axis_raw_value(Axis axis) const;
     bool held(Key k) const { return held_[static_cast<size_t>(k)]; }
@@ -162,7 +175,10 @@ private:
         float value;
     };
     std::vector<AxisHold> holds_;
+    std::vector<Ref<Component>> axis_watchers_;
+    void axes_changed();
     float held_axis(std::string_view name) const;
+    float held_axis(Axis axis) const;
     void clear_presses();
     // The keys' part of an axis, before smoothing.
     float key_axis(const std::string& name) const;

@@ -286,17 +286,50 @@ void RenderSystem::set_quality_level(int level) {
     if (surface_painter_) surface_painter_->set_smooth_images(quality_level_ >= 2);
 }
 
+RenderSystem::SimulationKey RenderSystem::simulation_key() {
+    const Engine& e = Engine::instance();
+    return {e.activation_version(), e.structure_version(), Renderer2D::simulating_version()};
+}
+
+namespace {
+// Active and enabled, tested here in line: most emitters of a race sit on parked vehicles.
+bool simulates_now(const Renderer2D* r) {
+    const GameObject* g = r->game_object();
+    return !r->is_destroy_pending() && r->enabled() && g && g->active_in_hierarchy();
+}
+}  // namespace
+
 void RenderSystem::on_after_update() {
-    float dt = Time::delta_time();
-    // By index: a renderer made while simulating joins the list, and is visited this frame too.
+    const float dt = Time::delta_time();
     const std::vector<Renderer2D*>& sim = Renderer2D::simulating();
-    for (size_t i = 0; i < sim.size(); ++i) {
+    // Most frames switch nothing on and make no renderer: then only those that simulated last time can
+    // simulate now (each is asked again, as one may have been switched off or be going since). A renderer
+    // that did not can only start when something is switched on or made, which changes the key, and so
+    // can a simulate step itself: from there on the rest of the list is looked through in full.
+    std::size_t from = 0;
+    if (simulated_valid_ && simulation_key() == simulated_key_) {
+        for (std::size_t i : simulated_) {
+            if (simulates_now(sim[i])) sim[i]->simulate(dt);
+            if (!(simulation_key() == simulated_key_)) {
+                from = i + 1;
+                break;
+            }
+        }
+        if (from == 0) return;
+    }
+    // By index: a renderer made while simulating joins the list, and is visited this frame too.
+    const bool whole = from == 0;
+    const SimulationKey key = simulation_key();
+    simulated_.clear();
+    for (std::size_t i = from; i < sim.size(); ++i) {
         Renderer2D* r = sim[i];
-        // Active and enabled, tested here in line: most emitters of a race sit on parked vehicles.
-        const GameObject* g = r->game_object();
-        if (r->is_destroy_pending() || !r->enabled() || !g || !g->active_in_hierarchy()) continue;
+        if (!simulates_now(r)) continue;
+        simulated_.push_back(i);
         r->simulate(dt);
     }
+    // The list holds for the key it was taken at, if nothing changed while it was taken.
+    simulated_valid_ = whole && simulation_key() == key;
+    simulated_key_ = key;
 }
 
 void RenderSystem::draw_frame(Painter& p) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -98,6 +100,17 @@ private:
     // Logs "window size WxH, screen WxH" when the window's size changed since the last line.
     void log_window_size();
     int logged_size_[2] = {0, 0};
+    // What decides which renderers simulate: the engine's activation and structure versions and the
+    // simulating list's. While it stays as it was, the indices in that list of the renderers that
+    // simulated are kept and only those are visited.
+    struct SimulationKey {
+        std::uint64_t activation = 0, structure = 0, simulating = 0;
+        bool operator==(const SimulationKey&) const = default;
+    };
+    static SimulationKey simulation_key();
+    SimulationKey simulated_key_;
+    std::vector<std::size_t> simulated_;
+    bool simulated_valid_ = false;
     bool alt_held_by_script_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* window_renderer_ = nullptr;

@@ -16,6 +16,7 @@ std::vector<Renderer2D*>& simulating_registry() {
     return v;
 }
 unsigned long long g_serial = 0;
+std::uint64_t g_simulating_version = 0;
 }  // namespace
 
 float Renderer2D::covers_below(const Painter& p, const Camera& cam) const {
@@ -40,12 +41,14 @@ void Renderer2D::simulate_each_frame() {
     if (simulates_) return;
     simulates_ = true;
     simulating_registry().push_back(this);
+    ++g_simulating_version;
 }
 
 Renderer2D::~Renderer2D() {
     if (simulates_) {
         auto& s = simulating_registry();
         s.erase(std::find(s.begin(), s.end(), this));
+        ++g_simulating_version;
     }
     auto& v = registry();
     if (registry_index_ < v.size() && v[registry_index_] == this) v[registry_index_] = nullptr;
@@ -67,5 +70,7 @@ Renderer2D::~Renderer2D() {
 const std::vector<Renderer2D*>& Renderer2D::all() { return registry(); }
 
 const std::vector<Renderer2D*>& Renderer2D::simulating() { return simulating_registry(); }
+
+std::uint64_t Renderer2D::simulating_version() { return g_simulating_version; }
 
 }  // namespace engine

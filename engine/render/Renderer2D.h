@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,6 +33,8 @@ public:
     static const std::vector<Renderer2D*>& all();
     // The live renderers that advance every frame, in creation order.
     static const std::vector<Renderer2D*>& simulating();
+    // Changes whenever a renderer joins or leaves that list.
+    static std::uint64_t simulating_version();
 
     // Renderers whose look changes with time (particles) advance here once per frame.
     virtual void simulate(float /*dt*/) {}

@@ -34,10 +34,7 @@ std::string CarController::track_rotate_force;
 namespace {
 // x moved towards y by the fraction r (clamped to 0..1) of the way.
 float approach(float x, float y, float r) { return x + (y - x) * engine::math::clamp01(r); }
-float horizontal() {
-    static const std::string axis = "Horizontal";
-    return engine::Input::get_axis(axis);
-}
+float horizontal() { return engine::Input::get_axis(engine::Axis::Horizontal); }
 }  // namespace
 
 engine::Rigidbody2D* CarController::body() const { return get_component<engine::Rigidbody2D>(); }
@@ -65,18 +62,22 @@ CarController::Pedals CarController::pedals_for(float axis) const {
 
 float CarController::tilt() const { return engine::math::wrap360(transform()->local_rotation()); }
 
-bool CarController::nose_up() const {
-    float t = tilt();
-    return t > 30.f && t < 180.f;
-}
+bool CarController::nose_up_at(float tilt) { return tilt > 30.f && tilt < 180.f; }
 
-bool CarController::nose_down() const {
-    float t = tilt();
-    return t > 180.f && t < 330.f;
+bool CarController::nose_down_at(float tilt) { return tilt > 180.f && tilt < 330.f; }
+
+bool CarController::nose_up() const { return nose_up_at(tilt()); }
+
+bool CarController::nose_down() const { return nose_down_at(tilt()); }
+
+bool CarController::support_may_apply(Pedals p) const {
+    return is_need_support_force && (p.gas || p.reverse) && is_grounded;
 }
 
 bool CarController::support_needed(Pedals p) const {
-    return is_need_support_force && (p.gas || p.reverse) && is_grounded && (nose_up() || nose_down());
+    if (!support_may_apply(p)) return false;
+    const float t = tilt();
+    return nose_up_at(t) || nose_down_at(t);
 }
 
 float CarController::air_control_torque(Pedals p) const {
@@ -87,9 +88,11 @@ float CarController::air_control_torque(Pedals p) const {
 }
 
 float CarController::support_torque(Pedals p) const {
-    if (!support_needed(p)) return 0.f;
-    if (nose_up()) return -support_force();
-    if (nose_down()) return support_force();
+    if (!support_may_apply(p)) return 0.f;
+    // The tilt is read once for both tests: every physics step asks.
+    const float t = tilt();
+    if (nose_up_at(t)) return -support_force();
+    if (nose_down_at(t)) return support_force();
     return 0.f;
 }
 
@@ -214,10 +217,11 @@ void CarController::physics_step(float dt) {
         if (is_grounded) motor.motor_speed = approach(motor.motor_speed, 0.f, dt * decelerationSpeed);
     }
     if (auto* j = motorWheel.get()) {
-        engine::JointMotor2D m = j->motor();
-        m.motor_speed = motor.motor_speed;
-        m.max_motor_torque = motor.max_motor_torque;
-        j->set_motor(m);
+        // A motor the joint already has is not set again: the world takes only changes (in the air, or at
+        // full speed, the motor stays the same step after step).
+        const engine::JointMotor2D m = j->motor();
+        if (!(m.motor_speed == motor.motor_speed && m.max_motor_torque == motor.max_motor_torque))
+            j->set_motor({motor.motor_speed, motor.max_motor_torque});
     }
 
     if (engine::Rigidbody2D* rb = body()) {

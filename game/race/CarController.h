@@ -126,6 +126,10 @@ public:
 
 private:
     engine::Connection ad_pause_;
+    static bool nose_up_at(float tilt);
+    static bool nose_down_at(float tilt);
+    // The support switch is on and a pedal is down on the ground: the tilt decides the rest.
+    bool support_may_apply(Pedals p) const;
     // The pedals for a reading of the steering axis and the touch input as it is now.
     Pedals pedals_for(float axis) const;
     engine::Routine ground_probe();

@@ -9,7 +9,8 @@ namespace game {
 // while any pointer holds it the keyboard axis "Horizontal" gets `axis_sign` added, as if the pedal's
 // arrow key were held. Each pointer is followed on its own, so a pedal under one finger and another under a
 // second finger both work. While held (by a pointer, or by the keyboard's "Horizontal" axis in the pedal's
-// direction) the pedal shows pressed: slightly smaller and darker.
+// direction) the pedal shows pressed: slightly smaller and darker. Between changes of the axis and of the
+// pointers on it the pedal rests.
 class hud_pedal : public engine::Component,
                   public engine::IPointerDownHandler,
                   public engine::IPointerUpHandler {
@@ -23,6 +24,7 @@ public:
 
     void on_pointer_down(const engine::PointerEventData& e) override;
     void on_pointer_up(const engine::PointerEventData& e) override;
+    void on_enable() override;
     void update() override;
     void on_disable() override;
 

@@ -144,7 +144,11 @@ void play_GUI::update() {
     const engine::Button* button = left > 0.f ? NO2_btn.get() : nullptr;
     const bool shown = button && button->get_component<hide_seconds>() != nullptr;
     if (wait->active_self() != shown) wait->set_active(shown);
-    if (!shown) return;
+    if (!shown) {
+        // No wait runs: nothing changes here until the nitro's next use, which wakes the HUD.
+        if (!(left > 0.f)) rest();
+        return;
+    }
     if (engine::Image* ring = NO2_wait_ring.get()) ring->set_fill_amount(left / kNO2HideSeconds);
     if (engine::Text* t = NO2_wait_txt.get()) t->set_text(std::to_string(static_cast<int>(std::ceil(left))));
 }
@@ -155,6 +159,7 @@ void play_GUI::NO2_boot() {
     if (engine::Button* button = NO2_btn.get())
         button->game_object()->add_component<hide_seconds>()->seconds_wait = kNO2HideSeconds;
     NO2_back_at_ = engine::Time::time() + kNO2HideSeconds;
+    wake();
     refresh_NO2_btn();
     no2ClickCounter += 1;
     FacebookController::sendEvent("RaceNO2",

@@ -205,6 +205,77 @@ TEST_F(CoreFrame, HeldControlsPushTheAxisAtOnceAndLetGoByOwner) {
     EXPECT_FLOAT_EQ(Input::get_axis("Vertical"), 0.f);
 }
 
+// The axes read by value are the axes read by name, keys and holds together, ramping or not.
+TEST_F(CoreFrame, AnAxisReadByValueIsTheAxisReadByName) {
+    int gas = 0;
+    Input& in = eng->input();
+    const auto same = [](const char* when) {
+        EXPECT_EQ(Input::get_axis(Axis::Horizontal), Input::get_axis("Horizontal")) << when;
+        EXPECT_EQ(Input::get_axis(Axis::Vertical), Input::get_axis("Vertical")) << when;
+        EXPECT_EQ(Input::get_axis_raw(Axis::Horizontal), Input::get_axis_raw("Horizontal")) << when;
+    };
+    press(Key::Right);
+    press(Key::Down);
+    step(5);
+    same("ramping");
+    in.hold_axis("Horizontal", &gas, -1);
+    same("a key and a hold against it");
+    step(40);
+    same("ramped");
+    EXPECT_FLOAT_EQ(Input::get_axis(Axis::Vertical), -1.f);
+    in.release_axis(&gas);
+    same("let go");
+}
+
+// Rests after every update until something wakes it.
+struct AxisWatcher : Component {
+    ENGINE_COMPONENT(AxisWatcher)
+public:
+    int updates = 0;
+    void on_enable() override { Engine::instance().input().watch_axes(this); }
+    void on_disable() override { Engine::instance().input().unwatch_axes(this); }
+    void update() override {
+        ++updates;
+        rest();
+    }
+};
+
+// A component resting on the raw axes is woken by whatever can move them, and by nothing else: not by the
+// smoothed axis ramping, a key pressed again while held or an owner without a hold letting go.
+TEST_F(CoreFrame, AComponentRestingOnTheAxesWakesWhenAKeyOrAHoldCanMoveThem) {
+    auto* w = GameObject::create("Watcher")->add_component<AxisWatcher>();
+    step(3);
+    ASSERT_EQ(w->updates, 1);
+    int owner = 0;
+    Input& in = eng->input();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool wakes;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"a key goes down", [&] { press(Key::Right); }, true},
+        {"the smoothed axis ramps on", [] {}, false},
+        {"the same key again while held", [&] { press(Key::Right); }, false},
+        {"the key goes up", [&] { release(Key::Right); }, true},
+        {"a control holds the axis", [&] { in.hold_axis("Horizontal", &owner, 1); }, true},
+        {"it lets go", [&] { in.release_axis(&owner); }, true},
+        {"an owner without a hold lets go", [&] { in.release_axis(&owner); }, false},
+        {"a reset", [&] { in.reset(); }, true},
+    };
+    for (const Case& c : cases) {
+        const int before = w->updates;
+        c.act();
+        step(3);
+        EXPECT_EQ(w->updates - before, c.wakes ? 1 : 0) << c.what;
+    }
+    // A watcher that is gone is dropped: a later change reaches nothing.
+    destroy(w->game_object());
+    step();
+    press(Key::Left);
+    step();
+}
+
 TEST_F(CoreFrame, KeyDownAndUpLastOneFrame) {
     press(Key::Escape);
     step();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -336,6 +337,66 @@ TEST_F(Render, EveryActiveEmitterAdvancesAndNoOtherDoes) {
     hidden->game_object()->set_active(true);
     advance(0.5);
     EXPECT_EQ(hidden->particle_count(), grown);
+}
+
+// An emitter that stood still for a while, with nothing else changing, advances again from the frame it is
+// let go, however it is: switched on again, its parent switched on, moved out from under an inactive parent,
+// or made anew. One that is switched off stops at once.
+TEST_F(Render, AnEmitterLetGoAfterFramesOfStandingStillAdvancesAgain) {
+    auto emitter = [](const char* name, Transform* parent = nullptr) {
+        auto* pe = GameObject::create(name, parent)->add_component<ParticleEmitter>();
+        pe->set_rate(60);
+        pe->set_lifetime(10);
+        return pe;
+    };
+    GameObject* shelf = GameObject::create("Shelf");
+    shelf->set_active(false);
+    struct Case {
+        const char* what;
+        std::function<ParticleEmitter*()> stop;  // an emitter that does not advance
+        std::function<void(ParticleEmitter*)> let_go;
+        bool advances;
+    } cases[] = {
+        {"switched on again",
+         [&] {
+             ParticleEmitter* pe = emitter("Switched");
+             pe->set_enabled(false);
+             return pe;
+         },
+         [](ParticleEmitter* pe) { pe->set_enabled(true); }, true},
+        {"its parent switched on",
+         [&] {
+             GameObject* parent = GameObject::create("Parent");
+             parent->set_active(false);
+             return emitter("Child", parent->transform());
+         },
+         [](ParticleEmitter* pe) { pe->transform()->parent()->game_object()->set_active(true); }, true},
+        {"moved from an inactive parent to the scene", [&] { return emitter("Shelved", shelf->transform()); },
+         [](ParticleEmitter* pe) { pe->transform()->set_parent(nullptr); }, true},
+        {"switched off", [&] { return emitter("Running"); },
+         [](ParticleEmitter* pe) { pe->set_enabled(false); }, false},
+    };
+    ParticleEmitter* steady = emitter("Steady");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParticleEmitter* pe = c.stop();
+        step(5);  // frames in which nothing is switched on or made
+        const int steady_before = steady->particle_count();
+        const int before = pe->particle_count();
+        c.let_go(pe);
+        step(30);
+        EXPECT_GT(steady->particle_count(), steady_before);
+        if (c.advances) {
+            EXPECT_GT(pe->particle_count(), before + 20);
+        } else {
+            EXPECT_EQ(pe->particle_count(), before);
+        }
+    }
+    // One made while the others stand still advances from its first frame.
+    step(5);
+    ParticleEmitter* late = emitter("Late");
+    step(30);
+    EXPECT_GT(late->particle_count(), 20);
 }
 
 TEST_F(Render, ScreenSizeIsTheOffscreenSizeHeadless) {

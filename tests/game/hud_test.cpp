@@ -14,6 +14,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -75,6 +76,16 @@ protected:
             if (e.name == category)
                 for (const auto& [k, v] : e.parameters) n += k == "message" && v == message;
         return n;
+    }
+
+    // The HUD's gas and brake pedals (null when missing).
+    static std::pair<game::hud_pedal*, game::hud_pedal*> pedals(play_GUI* h) {
+        std::pair<game::hud_pedal*, game::hud_pedal*> found{nullptr, nullptr};
+        for (game::hud_pedal* p : h->game_object()->get_components_in_children<game::hud_pedal>()) {
+            if (p->axis_sign > 0) found.first = p;
+            if (p->axis_sign < 0) found.second = p;
+        }
+        return found;
     }
 
     static GameObject* child(GameObject* g, const std::string& path) {
@@ -249,13 +260,7 @@ TEST_F(HudTest, NeedleTurnsClockwiseHalfATurnOverTheRange) {
 
 // The arrow keys press the pedals on screen: each shows pressed while its own key is held, and only then.
 TEST_F(HudTest, PedalsShowPressedWhileTheirArrowKeyIsHeld) {
-    play_GUI* h = hud();
-    game::hud_pedal* gas = nullptr;
-    game::hud_pedal* brake = nullptr;
-    for (game::hud_pedal* p : h->game_object()->get_components_in_children<game::hud_pedal>()) {
-        if (p->axis_sign > 0) gas = p;
-        if (p->axis_sign < 0) brake = p;
-    }
+    auto [gas, brake] = pedals(hud());
     ASSERT_TRUE(gas && brake);
     struct Case {
         engine::Key key;
@@ -270,6 +275,54 @@ TEST_F(HudTest, PedalsShowPressedWhileTheirArrowKeyIsHeld) {
         release(c.key);
         step(2);
         EXPECT_FALSE(gas->looks_pressed() || brake->looks_pressed()) << engine::key_name(c.key);
+    }
+}
+
+// A finger on one pedal moves the axis the other pedal shows: with the right arrow held a finger on the brake
+// cancels the arrow, so the gas no longer shows pressed until the finger lifts; a held pedal shows pressed
+// whatever the keys say.
+TEST_F(HudTest, PedalsFollowTheAxisWhileAFingerHoldsTheOtherPedal) {
+    auto [gas, brake] = pedals(hud());
+    ASSERT_TRUE(gas && brake);
+    engine::EventSystem::layout_all();
+    const auto centre = [](game::hud_pedal* p) {
+        return p->game_object()->get_component<engine::RectTransform>()->screen_center();
+    };
+    enum class Act { KeyDown, KeyUp, FingerDown, FingerUp };
+    struct Case {
+        const char* what;
+        Act act;
+        engine::Key key;
+        game::hud_pedal* pedal;
+        bool gas, brake;
+    } cases[] = {
+        {"right arrow held", Act::KeyDown, engine::Key::Right, nullptr, true, false},
+        {"a finger on the brake cancels it", Act::FingerDown, engine::Key::Unknown, brake, false, true},
+        {"the finger lifts", Act::FingerUp, engine::Key::Unknown, brake, true, false},
+        {"right arrow let go", Act::KeyUp, engine::Key::Right, nullptr, false, false},
+        {"a finger on the gas", Act::FingerDown, engine::Key::Unknown, gas, true, false},
+        {"left arrow held as well", Act::KeyDown, engine::Key::Left, nullptr, true, false},
+        {"the gas finger lifts", Act::FingerUp, engine::Key::Unknown, gas, false, true},
+        {"left arrow let go", Act::KeyUp, engine::Key::Left, nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        switch (c.act) {
+            case Act::KeyDown:
+                press(c.key);
+                break;
+            case Act::KeyUp:
+                release(c.key);
+                break;
+            case Act::FingerDown:
+                eng->input().pointer_event(7, centre(c.pedal), engine::PointerPhase::Down);
+                break;
+            case Act::FingerUp:
+                eng->input().pointer_event(7, centre(c.pedal), engine::PointerPhase::Up);
+                break;
+        }
+        step(3);
+        EXPECT_EQ(gas->looks_pressed(), c.gas) << c.what;
+        EXPECT_EQ(brake->looks_pressed(), c.brake) << c.what;
     }
 }
 

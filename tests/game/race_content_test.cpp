@@ -229,6 +229,39 @@ TEST_F(RaceContent, EveryVehicleReachesTheFirstFlagOfMapZeroOnTheGasAlone) {
     }
 }
 
+// The motor wheel turns with the vehicle's motor in every frame: on the gas, coasting and braking, in the
+// air and on the ground, whether the motor changed in that frame's steps or stayed as it was.
+TEST_F(RaceContent, TheMotorWheelDrivesWithTheVehiclesMotorEveryFrame) {
+    ASSERT_TRUE(eng->load_scene_now("Level0-1"));
+    game::CarController* car = nullptr;
+    for (int i = 0; i < 120 && !(car && car->motorWheel); ++i) {
+        step(1);
+        car = game::CarController::Instance.get();
+    }
+    ASSERT_TRUE(car && car->motorWheel);
+    struct Phase {
+        const char* what;
+        engine::Key key;
+        int frames;
+    } phases[] = {{"gas", engine::Key::Right, 150},
+                  {"coast", engine::Key::Unknown, 90},
+                  {"brake", engine::Key::Left, 90},
+                  {"gas again", engine::Key::Right, 60}};
+    int unchanged = 0;
+    for (const Phase& p : phases) {
+        if (p.key != engine::Key::Unknown) press(p.key);
+        for (int i = 0; i < p.frames; ++i) {
+            const float before = car->motor.motor_speed;
+            step(1);
+            unchanged += car->motor.motor_speed == before;
+            ASSERT_EQ(car->motorWheel->motor().motor_speed, car->motor.motor_speed)
+                << p.what << " frame " << i;
+        }
+        if (p.key != engine::Key::Unknown) release(p.key);
+    }
+    EXPECT_GT(unchanged, 0) << "some frames leave the motor as it was";
+}
+
 // The camera's look ahead reads the ground's height from the terrain's points; on every map it reads what a
 // ray cast straight down reads, between the points, past the ends and from below the ground. (The x values
 // stay off the points themselves: a long ray through the very joint of two edges can slip between them.)
