@@ -1312,6 +1312,22 @@ INSTANTIATE_TEST_SUITE_P(
                     p[2]->get_component<BoxCollider2D>()->set_enabled(false);
                     lift(p[5], 5);
                 }},
+        PegMove{"MovedWhileNewOnesAreMade",
+                [](const std::vector<GameObject*>& p, GameObject* row, testsupport::EngineFixture&) {
+                    lift(p[2], 5);
+                    auto* late = GameObject::create("Late", row->transform());
+                    late->transform()->set_position({-8, 0, 0});
+                    late->add_component<BoxCollider2D>();
+                    lift(p[1], 5);
+                    auto* copy = instantiate(p[4]);
+                    copy->transform()->set_position({-16, 3, 0});
+                    for (auto [x, g] : {std::pair{-8.f, late}, std::pair{-16.f, copy}}) {
+                        auto hit = Physics2D::raycast({x, 10}, {0, -1});
+                        ASSERT_TRUE(hit.has_value()) << x;
+                        EXPECT_EQ(hit->collider->game_object(), g);
+                        EXPECT_NEAR(hit->point.y, g->transform()->position().y + 0.5f, 1e-3f);
+                    }
+                }},
         PegMove{"MovedOverSeveralFrames",
                 [](const std::vector<GameObject*>& p, GameObject*, testsupport::EngineFixture& t) {
                     lift(p[0], 5);
