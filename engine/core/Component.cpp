@@ -10,8 +10,6 @@ Component::Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return game_object_ ? game_object_->transform() : nullptr; }
-
 const std::string& Component::name() const {
     static const std::string empty;
     return game_object_ ? game_object_->name() : empty;
@@ -55,7 +53,10 @@ RoutineHandle Component::start_routine(Routine r) {
 }
 
 void Component::stop_routine(const RoutineHandle& h) {
-    if (h.state() && h.state()->owner == this) h.state()->stopped = true;
+    if (h.state() && h.state()->owner == this) {
+        h.state()->stopped = true;
+        if (Engine::exists()) Engine::instance().routine_ended();
+    }
 }
 
 void Component::stop_all_routines() { Engine::instance().stop_routines_of(this); }

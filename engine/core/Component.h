@@ -38,7 +38,9 @@ public:
     virtual const char* type_name() const = 0;
 
     GameObject* game_object() const { return game_object_; }
-    Transform* transform() const;
+    // Its object's transform (null before it is attached). Most per-frame work starts here, so the pointer
+    // is kept beside the object's: reading it costs no look at the object.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool compare_tag(const std::string& t) const { return tag() == t; }
@@ -97,6 +99,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* game_object_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's transform, set when it is attached
     std::size_t engine_slot_ = 0;  // its index in the engine's component list
     bool enabled_ = true;
     bool awoken_ = false;

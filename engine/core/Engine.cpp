@@ -417,6 +417,7 @@ GameObject* Engine::copy_subtree(const GameObject* src, Transform* into, Scene* 
         if (c.get() == src->transform_) g->transform_ = static_cast<Transform*>(raw);
         register_component(raw);
     }
+    for (auto& c : g->components_) c->transform_ = g->transform_;
     g->components_changed();
     if (into) {
         g->transform_->parent_ = into;
@@ -491,7 +492,10 @@ RoutineHandle Engine::scheduler_start(Component* owner, Routine::Handle h) {
 
 void Engine::stop_routines_of(const Component* owner) {
     for (auto& r : routines_)
-        if (r->owner == owner) r->stopped = true;
+        if (r->owner == owner && !r->stopped) {
+            r->stopped = true;
+            routines_ended_ = true;
+        }
 }
 
 void Engine::run_routines(bool eof) {
@@ -539,15 +543,19 @@ void Engine::run_routines(bool eof) {
 }
 
 void Engine::cleanup_routines() {
+    if (!routines_ended_) return;
+    routines_ended_ = false;
     for (auto& r : routines_)
         if (r->stopped && r->child) r->child->stopped = true;
-    auto it = std::remove_if(routines_.begin(), routines_.end(), [](const std::shared_ptr<RoutineState>& r) {
-        if ((r->done || r->stopped) && !r->running) {
-            if (r->handle) r->handle.destroy();
-            r->handle = nullptr;
-            return true;
+    auto it = std::remove_if(routines_.begin(), routines_.end(), [this](const std::shared_ptr<RoutineState>& r) {
+        if (!r->done && !r->stopped) return false;
+        if (r->running) {
+            routines_ended_ = true;  // cleared at a later frame's end, once it has returned
+            return false;
         }
-        return false;
+        if (r->handle) r->handle.destroy();
+        r->handle = nullptr;
+        return true;
     });
     routines_.erase(it, routines_.end());
 }
@@ -570,16 +578,14 @@ void Engine::component_enabled(Component* c) {
     start_queue_.push_back(c);
 }
 
-bool Engine::later_wake(const TimedWake& a, const TimedWake& b) { return a.time > b.time; }
-
 void Engine::wake_at(Component* c, double game_time) {
     timed_wakes_.push_back({game_time, c});
-    std::push_heap(timed_wakes_.begin(), timed_wakes_.end(), later_wake);
+    std::push_heap(timed_wakes_.begin(), timed_wakes_.end(), LaterWake{});
 }
 
 void Engine::wake_due() {
     while (!timed_wakes_.empty() && timed_wakes_.front().time <= time_.time) {
-        std::pop_heap(timed_wakes_.begin(), timed_wakes_.end(), later_wake);
+        std::pop_heap(timed_wakes_.begin(), timed_wakes_.end(), LaterWake{});
         Component* c = timed_wakes_.back().component;
         timed_wakes_.pop_back();
         if (c) c->wake();
@@ -616,8 +622,10 @@ void Engine::for_each_live(F&& f, int phase) {
             dropped = true;
             continue;
         }
-        if (!c->started_ || c->destroy_pending_ || !c->enabled_ || !c->game_object_->active_in_hierarchy_)
-            continue;
+        // An enabled component whose on_enable ran and whose on_disable has not is on an object active in
+        // the hierarchy (a deactivation marks its objects inactive and calls on_disable on their components
+        // before it returns), so the object itself is not read here.
+        if (!c->started_ || c->destroy_pending_ || !c->enabled_) continue;
         f(c);
     }
     if (dropped) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());

@@ -148,6 +148,8 @@ public:
     // Routines.
     RoutineHandle scheduler_start(Component* owner, Routine::Handle h);
     void stop_routines_of(const Component* owner);
+    // A routine has finished or been stopped: the end of the frame clears the ended ones away.
+    void routine_ended() { routines_ended_ = true; }
 
     // Clock.
     TimeState& time_state() { return time_; }
@@ -230,13 +232,18 @@ private:
         Component* component;
     };
     std::vector<TimedWake> timed_wakes_;
-    static bool later_wake(const TimedWake& a, const TimedWake& b);  // the heap's order
+    // The heap's order, as a type so that the heap's steps compare inline.
+    struct LaterWake {
+        bool operator()(const TimedWake& a, const TimedWake& b) const { return a.time > b.time; }
+    };
     void wake_due();
     std::uint64_t structure_version_ = 1;
     std::uint64_t activation_version_ = 1;
     std::vector<GameObject*> pending_destroy_objects_;
     std::vector<Component*> pending_destroy_components_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // Set when a routine finishes or is stopped; most frames none does, and the clearing skips its walk.
+    bool routines_ended_ = false;
     std::uint64_t next_routine_id_ = 1;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::vector<Subsystem*> hook_lists_[frame_hook::kCount];

@@ -29,6 +29,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     components_changed();
     if (auto* t = component_as<Transform>(raw); t && !transform_) transform_ = t;
+    raw->transform_ = transform_;
     Engine::instance().register_component(raw);
     if (active_in_hierarchy_ && raw != transform_) {
         raw->awoken_ = true;

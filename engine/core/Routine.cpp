@@ -15,6 +15,7 @@ Routine Routine::promise_type::get_return_object() {
 std::suspend_always Routine::promise_type::final_suspend() noexcept {
     state->done = true;
     state->running = false;
+    if (Engine::exists()) Engine::instance().routine_ended();
     return {};
 }
 
@@ -27,6 +28,12 @@ void Routine::promise_type::unhandled_exception() {
         Log::error("routine failed with an unknown exception");
     }
     state->done = true;
+}
+
+void RoutineHandle::stop() {
+    if (!state_) return;
+    state_->stopped = true;
+    if (Engine::exists()) Engine::instance().routine_ended();
 }
 
 Routine& Routine::operator=(Routine&& o) noexcept {

@@ -70,9 +70,7 @@ public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
     bool running() const { return state_ && !state_->done && !state_->stopped; }
-    void stop() {
-        if (state_) state_->stopped = true;
-    }
+    void stop();
     explicit operator bool() const { return running(); }
     const std::shared_ptr<RoutineState>& state() const { return state_; }
 

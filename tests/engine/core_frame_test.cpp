@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -817,4 +818,215 @@ TEST(CoreMath, APointDampsAsItsAxesDoAlone) {
             EXPECT_NEAR(point.x, target.x, 0.05f) << c.smooth_time;
         }
     }
+}
+
+namespace {
+// Logs its updates and late updates; what the first one does to the others runs once, in its update.
+struct Actor : Component {
+    ENGINE_COMPONENT(Actor)
+public:
+    std::string label;
+    std::vector<std::string>* out = nullptr;
+    std::function<void()> in_update;
+    std::function<void()> in_late;
+    std::function<void()> in_disable;
+    void update() override {
+        out->push_back(label + ".update");
+        if (auto f = std::exchange(in_update, nullptr)) f();
+    }
+    void late_update() override {
+        out->push_back(label + ".late");
+        if (auto f = std::exchange(in_late, nullptr)) f();
+    }
+    void on_disable() override {
+        if (auto f = std::exchange(in_disable, nullptr)) f();
+    }
+};
+}  // namespace
+
+// What the first of three components does to the others in the middle of a frame's phases: each later one
+// is called, or not, in the place the frame's order gives it, in that frame and in the next.
+TEST_F(CoreFrame, ThePhasesFollowWhatAnEarlierComponentChangesInTheMiddleOfThem) {
+    struct Objects {
+        Actor* a;
+        Actor* b;
+        Actor* c;
+        GameObject* holder;  // b's parent
+        std::vector<std::string>* log;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Objects&)> in_a_update;
+        std::vector<std::string> this_frame;
+        std::vector<std::string> next_frame;
+    };
+    auto add_actor = [](Objects& o, const std::string& label, Transform* parent) {
+        auto* made = GameObject::create(label, parent)->add_component<Actor>();
+        made->label = label;
+        made->out = o.log;
+        return made;
+    };
+    const std::vector<std::string> all = {"a.update", "b.update", "c.update", "a.late", "b.late", "c.late"};
+    const std::vector<Case> cases = {
+        {"nothing", [](Objects&) {}, all, all},
+        {"b's object switched off",
+         [](Objects& o) { o.b->game_object()->set_active(false); },
+         {"a.update", "c.update", "a.late", "c.late"},
+         {"a.update", "c.update", "a.late", "c.late"}},
+        {"b's parent switched off",
+         [](Objects& o) { o.holder->set_active(false); },
+         {"a.update", "c.update", "a.late", "c.late"},
+         {"a.update", "c.update", "a.late", "c.late"}},
+        // Back on before either list reached it: it keeps its places.
+        {"b's object switched off and on",
+         [](Objects& o) {
+             o.b->game_object()->set_active(false);
+             o.b->game_object()->set_active(true);
+         },
+         all, all},
+        // Off in the update, back on in a's late update: the update list dropped it, so there it goes last
+        // from the next frame; the late list had not reached it.
+        {"b's object switched off, on again in the late update",
+         [](Objects& o) {
+             o.b->game_object()->set_active(false);
+             o.a->in_late = [&o] { o.b->game_object()->set_active(true); };
+         },
+         {"a.update", "c.update", "a.late", "b.late", "c.late"},
+         {"a.update", "c.update", "b.update", "a.late", "b.late", "c.late"}},
+        // b's on_disable switches its own object back on, which enables b again before either list reached it.
+        {"b's object switched back on by its own on_disable",
+         [](Objects& o) {
+             o.b->in_disable = [&o] { o.b->game_object()->set_active(true); };
+             o.b->game_object()->set_active(false);
+         },
+         all, all},
+        {"b disabled",
+         [](Objects& o) { o.b->set_enabled(false); },
+         {"a.update", "c.update", "a.late", "c.late"},
+         {"a.update", "c.update", "a.late", "c.late"}},
+        {"b disabled and enabled again",
+         [](Objects& o) {
+             o.b->set_enabled(false);
+             o.b->set_enabled(true);
+         },
+         all, all},
+        {"b destroyed",
+         [](Objects& o) { destroy(o.b->game_object()); },
+         {"a.update", "c.update", "a.late", "c.late"},
+         {"a.update", "c.update", "a.late", "c.late"}},
+        // Made mid-frame, it starts in the next frame and is called after those made before it.
+        {"d made under b's parent",
+         [add_actor](Objects& o) { add_actor(o, "d", o.holder->transform()); },
+         all,
+         {"a.update", "b.update", "c.update", "d.update", "a.late", "b.late", "c.late", "d.late"}},
+        // Made and switched off at once, it never starts: switched on in the next frame's update by a, it
+        // starts in the frame after.
+        {"d made switched off",
+         [add_actor](Objects& o) {
+             Actor* d = add_actor(o, "d", nullptr);
+             d->game_object()->set_active(false);
+             o.a->in_update = [d] { d->game_object()->set_active(true); };
+         },
+         all, all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();  // a fresh engine per case
+        SetUp();
+        std::vector<std::string> log;
+        Objects o{};
+        o.log = &log;
+        o.a = add_actor(o, "a", nullptr);
+        o.holder = GameObject::create("holder");
+        o.b = add_actor(o, "b", o.holder->transform());
+        o.c = add_actor(o, "c", nullptr);
+        step();  // start
+        log.clear();
+        o.a->in_update = [&o, &c] { c.in_a_update(o); };
+        step();
+        EXPECT_EQ(log, c.this_frame);
+        log.clear();
+        step();
+        EXPECT_EQ(log, c.next_frame);
+    }
+}
+
+namespace {
+// A parent routine that waits for a child ticking every frame; the parent's frame holds `held` while it runs.
+struct Nest : Component {
+    ENGINE_COMPONENT(Nest)
+public:
+    int child_ticks = 0;
+    bool parent_after = false;
+    Routine ticking() {
+        for (;;) {
+            co_await next_frame();
+            ++child_ticks;
+        }
+    }
+    Routine parent(std::shared_ptr<int> held) {
+        co_await ticking();
+        parent_after = held != nullptr;
+    }
+    // Its frame keeps the argument it was started with until the routine's frame is let go.
+    Routine brief(std::shared_ptr<int> held) {
+        co_await next_frame();
+        co_await next_frame();
+    }
+};
+}  // namespace
+
+// However a routine is stopped, the child it waits on stops with it at the end of that frame, and what the
+// parent's frame held is let go then, whether or not any other routine ended in that frame.
+TEST_F(CoreFrame, AStoppedRoutineStopsItsChildAndLetsGoOfItsFrameAtTheEndOfTheFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(Nest& n, RoutineHandle& h)> stop;
+    };
+    const std::vector<Case> cases = {
+        {"by its handle", [](Nest&, RoutineHandle& h) { h.stop(); }},
+        {"by its owner", [](Nest& n, RoutineHandle& h) { n.stop_routine(h); }},
+        {"with all its owner's routines", [](Nest& n, RoutineHandle&) { n.stop_all_routines(); }},
+        {"by the owner's deactivation",
+         [](Nest& n, RoutineHandle&) {
+             n.game_object()->set_active(false);
+             n.game_object()->set_active(true);
+         }},
+        {"by the owner's destruction", [](Nest& n, RoutineHandle&) { destroy(n.game_object()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        auto* n = GameObject::create("n")->add_component<Nest>();
+        auto held = std::make_shared<int>(1);
+        std::weak_ptr<int> watch = held;
+        RoutineHandle h = n->start_routine(n->parent(std::move(held)));
+        step(3);
+        ASSERT_EQ(n->child_ticks, 3);
+        ASSERT_FALSE(watch.expired());
+        c.stop(*n, h);
+        step();
+        EXPECT_FALSE(h.running());
+        EXPECT_TRUE(watch.expired()) << "the stopped routine's frame is gone at the end of the frame";
+        if (c.what != std::string("by the owner's destruction")) {
+            const int ticks = n->child_ticks;
+            step(3);
+            EXPECT_EQ(n->child_ticks, ticks) << "the child stopped with its parent";
+            EXPECT_FALSE(n->parent_after);
+        }
+    }
+}
+
+TEST_F(CoreFrame, AFinishedRoutineLetsGoOfItsFrameAtTheEndOfTheFrameItFinishedIn) {
+    auto* n = GameObject::create("n")->add_component<Nest>();
+    n->start_routine(n->ticking());  // goes on throughout
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = held;
+    n->start_routine(n->brief(std::move(held)));
+    step();
+    EXPECT_FALSE(watch.expired());
+    step();  // brief finishes
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(n->child_ticks, 2);
 }

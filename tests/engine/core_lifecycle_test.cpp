@@ -437,3 +437,47 @@ TEST_P(CoreDestroyMany, TheComponentListKeepsTheRestInOrder) {
 INSTANTIATE_TEST_SUITE_P(Shares, CoreDestroyMany, ::testing::Values(3, 10));
 
 }  // namespace
+
+namespace {
+// Every component of g and of its subtree that does not read its own object's transform, as "object:type".
+std::vector<std::string> components_off_their_transform(const GameObject* g) {
+    std::vector<std::string> off;
+    for (const auto& c : g->components())
+        if (c->transform() != g->transform() || c->transform()->game_object() != g)
+            off.push_back(g->name() + ":" + c->type_name());
+    for (Transform* ch : g->transform()->children()) {
+        std::vector<std::string> below = components_off_their_transform(ch->game_object());
+        off.insert(off.end(), below.begin(), below.end());
+    }
+    return off;
+}
+}  // namespace
+
+// A component reads its object's transform however it came to be there: added, copied from a prototype, or
+// copied with its hierarchy (a copy's components read the copies, never the originals).
+TEST_F(CoreLifecycle, EveryComponentReadsItsOwnObjectsTransform) {
+    auto* root = GameObject::create("root");
+    root->add_component<Probe>();
+    auto* child = GameObject::create("child", root->transform());
+    auto* grandchild = GameObject::create("grandchild", child->transform());
+    grandchild->add_component<Probe>();
+    auto* asleep = GameObject::create("asleep", root->transform());
+    asleep->set_active(false);
+    asleep->add_component<Probe>();
+    child->add_component_copy(*root->get_component<Probe>());
+    EXPECT_EQ(components_off_their_transform(root), std::vector<std::string>{});
+
+    GameObject* copy = instantiate(root);
+    GameObject* placed = instantiate(root, Vec3{4, 5, 0}, 30, child->transform());
+    GameObject* copy_of_copy = instantiate(copy);
+    step();
+    for (GameObject* g : {copy, placed, copy_of_copy}) {
+        SCOPED_TRACE(g->name());
+        EXPECT_EQ(components_off_their_transform(g), std::vector<std::string>{});
+        EXPECT_NE(g->get_component<Probe>()->transform(), root->transform());
+    }
+    // One added to a copy later reads the copy's too.
+    Probe* late = copy->transform()->find("child")->game_object()->add_component<Probe>();
+    EXPECT_EQ(late->transform(), copy->transform()->find("child"));
+    EXPECT_EQ(components_off_their_transform(root), std::vector<std::string>{}) << "the originals are untouched";
+}
