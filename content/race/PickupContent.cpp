@@ -94,14 +94,17 @@ GameObject* build_coin() {
     col->set_enabled(false);
     root->add_component<game::coin_item>();
 
-    // The picture spins; the collider on the root keeps its shape.
+    // The picture spins; the collider on the root keeps its shape. The rim, the rings and the mark are all
+    // centred on the picture, so they are layers of the picture's own object (drawn in the order they are
+    // added); only the shine, off centre, needs an object of its own. A race copies the template for every
+    // coin it lays out, and each object fewer makes the copy cheaper.
     GameObject* sprite = part("Sprite", root);
     sprite->add_component<game::coin_rotator>();
-    shape(part("Rim", sprite), SpriteShape::Circle, {1.3f, 1.3f}, Color::rgb(168, 110, 10));
-    shape(part("Face", sprite), SpriteShape::Circle, {1.1f, 1.1f}, Color::rgb(255, 198, 38));
-    shape(part("Ring", sprite), SpriteShape::Circle, {0.84f, 0.84f}, Color::rgb(222, 152, 18));
-    shape(part("Inner", sprite), SpriteShape::Circle, {0.72f, 0.72f}, Color::rgb(255, 212, 70));
-    polygon(part("Mark", sprite), star(5, 0.3f, 0.13f), Color::rgb(230, 160, 20));
+    shape(sprite, SpriteShape::Circle, {1.3f, 1.3f}, Color::rgb(168, 110, 10));    // rim
+    shape(sprite, SpriteShape::Circle, {1.1f, 1.1f}, Color::rgb(255, 198, 38));    // face
+    shape(sprite, SpriteShape::Circle, {0.84f, 0.84f}, Color::rgb(222, 152, 18));  // ring
+    shape(sprite, SpriteShape::Circle, {0.72f, 0.72f}, Color::rgb(255, 212, 70));  // inner face
+    polygon(sprite, star(5, 0.3f, 0.13f), Color::rgb(230, 160, 20));               // mark
     shape(part("Shine", sprite, {-0.26f, 0.3f}), SpriteShape::Circle, {0.2f, 0.2f},
           Color::rgb(255, 250, 220, 200));
     return root;

@@ -74,9 +74,10 @@ float Camera::tan_half_fov() const {
 
 float Camera::view_height() const { return 2.f * plane_distance() * tan_half_fov(); }
 
-float Camera::aspect() const {
+float Camera::aspect() const { return aspect_ > 0 ? aspect_ : aspect_for(screen_size()); }
+
+float Camera::aspect_for(Vec2 s) const {
     if (aspect_ > 0) return aspect_;
-    Vec2 s = screen_size();
     return s.y > 0 ? s.x / s.y : 16.f / 9.f;
 }
 
@@ -100,12 +101,14 @@ void Camera::set_lens_shift(Vec2 s) {
                  " was refused: each part must be a number between -0.5 and 0.5");
 }
 
-Vec3 Camera::world_to_viewport_point(Vec3 p) const {
+Vec3 Camera::world_to_viewport_point(Vec3 p) const { return viewport_point(p, aspect()); }
+
+Vec3 Camera::viewport_point(Vec3 p, float aspect) const {
     Vec3 c = transform() ? transform()->position() : Vec3{0, 0, -10};
     float d = p.z - c.z;
     float dd = std::fabs(d) > 1e-4f ? d : 1e-4f;
     float half_h = dd * tan_half_fov();
-    float half_w = half_h * aspect();
+    float half_w = half_h * aspect;
     return {(p.x - c.x) / (2.f * half_w) + 0.5f - lens_shift_.x,
             (p.y - c.y) / (2.f * half_h) + 0.5f - lens_shift_.y, d};
 }
@@ -120,9 +123,10 @@ Vec3 Camera::viewport_to_world_point(Vec3 v) const {
             c.y + (v.y - 0.5f + lens_shift_.y) * 2.f * half_h, c.z + v.z};
 }
 
-Vec3 Camera::world_to_screen_point(Vec3 p) const {
-    Vec3 v = world_to_viewport_point(p);
-    Vec2 s = screen_size();
+Vec3 Camera::world_to_screen_point(Vec3 p) const { return world_to_screen_point(p, screen_size()); }
+
+Vec3 Camera::world_to_screen_point(Vec3 p, Vec2 s) const {
+    Vec3 v = viewport_point(p, aspect_for(s));
     return {v.x * s.x, (1.f - v.y) * s.y, v.z};
 }
 

@@ -45,6 +45,9 @@ public:
     Vec3 world_to_viewport_point(Vec3 world) const;
     Vec3 viewport_to_world_point(Vec3 viewport) const;
     Vec3 world_to_screen_point(Vec3 world) const;
+    // The same for an output of the given size in pixels (the current one read once by a caller that also
+    // needs it for the letterbox).
+    Vec3 world_to_screen_point(Vec3 world, Vec2 output_size) const;
     Vec3 screen_to_world_point(Vec3 screen) const;
     // Viewport point on the z = 0 plane.
     Vec2 viewport_to_plane(Vec2 viewport) const;
@@ -59,6 +62,9 @@ private:
     mutable float tan_taken_at_ = 0;
     mutable float tan_half_fov_ = 0;
     float tan_half_fov() const;
+    // The aspect for an output of that size, and a world point's viewport point with a given aspect.
+    float aspect_for(Vec2 output_size) const;
+    Vec3 viewport_point(Vec3 world, float aspect) const;
     Color background_color_ = Color::rgb(49, 77, 121);
     float aspect_ = 0;  // 0: the screen's
     Vec2 lens_shift_{};

@@ -14,11 +14,22 @@ int shown_distance::metres(double distance) {
     return static_cast<int>(whole);
 }
 
-std::string shown_distance::text(double distance) {
+namespace {
+
+// Whole metres already rounded, followed by "m", written over out (a kept label's text keeps its buffer).
+void write_metres(int whole_metres, std::string& out) {
     char digits[16];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits - 1, metres(distance));
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits - 1, whole_metres);
     *end.ptr = 'm';
-    return std::string(digits, end.ptr + 1);
+    out.assign(digits, end.ptr + 1);
+}
+
+}  // namespace
+
+std::string shown_distance::text(double distance) {
+    std::string out;
+    write_metres(metres(distance), out);
+    return out;
 }
 
 const std::string& shown_distance::kept_text::text_for(double distance) {
@@ -28,7 +39,7 @@ const std::string& shown_distance::kept_text::text_for(double distance) {
     if (made_ && distance > shown - 0.5 && distance < shown + 0.5) return text_;
     const int whole_metres = metres(distance);
     if (!made_ || whole_metres != shown_) {
-        text_ = text(whole_metres);
+        write_metres(whole_metres, text_);
         shown_ = whole_metres;
         made_ = true;
     }

@@ -257,8 +257,13 @@ engine::Routine GameManager::goals_routine() {
         goals_effect = g;
         if (auto* toast = g->get_component<goals_obj>()) toast->stars = s == 3 ? 3 : s + 1;
     }
+    // The remaining-goals panel comes 10 s into the run: its template is built now, as the pickups' are at
+    // the start, so that the frame that shows the panel only copies it.
+    if (engine::Resources::has_template(std::string(resources_controller_v1::PREFAB_ROOT) +
+                                        goal_remaining_obj::kTemplatePath))
+        resources_controller_v1::load_prefab(goal_remaining_obj::kTemplatePath);
     co_await engine::wait_seconds(10);
-    if (engine::GameObject* r = load_if_registered("effect/goals_remaining_effect", popup_root(), false)) {
+    if (engine::GameObject* r = load_if_registered(goal_remaining_obj::kTemplatePath, popup_root(), false)) {
         if (auto* panel = r->get_component<goal_remaining_obj>()) {
             panel->player = car_transform ? car_transform->game_object() : nullptr;
             panel->finish_point_1_star = finish_point_1_star;
@@ -287,7 +292,11 @@ void GameManager::update() {
                 label->set_text(text);
             }
         }
-        race_distance_record::distance = record_distance(x);
+        // Strictly within half a metre of the recorded whole metres the car still rounds to them: the
+        // usual frame, where the car moved a little, needs no rounding.
+        const double at = x, recorded = race_distance_record::distance;
+        if (!(at > recorded - 0.5 && at < recorded + 0.5))
+            race_distance_record::distance = record_distance(x);
     }
 
     // One ending per run: no finish once the driver is down or an ending runs.
@@ -305,7 +314,7 @@ void GameManager::update() {
     if (car && CarController::Instance)
         if (gauge* g = gauge_speed.get()) g->set_needle(CarController::Instance->RPM_percent());
 
-    spawn_pickups_ahead();
+    if (car) place_pickups_ahead_of(x);
 
     if (car) progress_display(x);
 }
@@ -371,10 +380,10 @@ void GameManager::progress_display(float x) {
 
     fuel_item* can = nullptr;
     float gx = 0.f;
-    for (engine::Transform* child : transform()->children()) {
-        auto* item = child->game_object()->get_component<fuel_item>();
-        if (!item || !item->enabled()) continue;
-        const float at = child->position().x;
+    for (const KeptCans::Can& kept : fuel_cans()) {
+        fuel_item* item = kept.item;
+        if (!item->enabled()) continue;
+        const float at = kept.child->position().x;
         if (at > x) {
             can = item;
             gx = at;
@@ -397,18 +406,36 @@ void GameManager::progress_display(float x) {
 
 // ---- pickups ----
 
+const std::vector<GameManager::KeptCans::Can>& GameManager::fuel_cans() {
+    const std::uint64_t now = engine::Engine::instance().structure_version();
+    if (cans_.version != now) {
+        cans_.cans.clear();
+        for (engine::Transform* child : transform()->children())
+            if (auto* item = child->game_object()->get_component<fuel_item>())
+                cans_.cans.push_back({item, child});
+        cans_.version = now;
+    }
+    return cans_.cans;
+}
+
 void GameManager::spawn_pickups_ahead() {
-    if (!car_transform || !finish_point_3_star) return;
-    const float x = car_x();
-    const float f3 = x_of(finish_point_3_star);
-    if (fuel && next_fuel_x - x < 50.f && next_fuel_x < f3) {
+    if (car_transform) place_pickups_ahead_of(car_x());
+}
+
+void GameManager::place_pickups_ahead_of(float x) {
+    // Most frames nothing is due within 50 of the vehicle: the templates and the third flag are looked at
+    // only when something is (no flag, nothing placed).
+    auto short_of_last_flag = [this](float at) {
+        return finish_point_3_star && at < x_of(finish_point_3_star);
+    };
+    if (next_fuel_x - x < 50.f && fuel && short_of_last_flag(next_fuel_x)) {
         if (fuel_item* can = get_unuse_fuel()) {
             can->transform()->set_position({next_fuel_x + fuel_spacing, 60, 0});
             can->renew();
         }
         next_fuel_x += fuel_spacing;
     }
-    if (coin && next_coin_x - x < 50.f && next_coin_x < f3) {
+    if (next_coin_x - x < 50.f && coin && short_of_last_flag(next_coin_x)) {
         float c = next_coin_x + static_cast<float>(helper::random_not_duplicate(40, 80));
         float k = engine::NumberFormat::round_half_even(c / fuel_spacing);
         float d = c - k * fuel_spacing;

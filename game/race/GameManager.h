@@ -131,6 +131,8 @@ private:
     void failure(const std::string& reason);
     // The progress bar and the goals panel for a vehicle at x.
     void progress_display(float x);
+    // spawn_pickups_ahead for a vehicle at x.
+    void place_pickups_ahead_of(float x);
     // The distance labels' texts, formatted again only when their whole metres change.
     shown_distance::kept_text shown_run_, shown_finish_, shown_best_, shown_last_, shown_fuel_;
     // A part of the goals panel by its path under `goals` ("Finish/DistanceText"), looked up once and kept
@@ -165,6 +167,23 @@ private:
         int map = 0, flag = 1, best = 0, last = 0;
     };
     mutable StoredGoals stored_;
+    // The fuel cans among the manager's children, in child order, listed again only when the hierarchy or
+    // the set of components changes (the engine's structure version): the progress display looks for the
+    // first can ahead every frame, and the manager holds every coin of the race as well. Copies list afresh.
+    struct KeptCans {
+        KeptCans() = default;
+        KeptCans(const KeptCans&) {}
+        KeptCans& operator=(const KeptCans&) { return *this; }
+        // A can and the child it is on.
+        struct Can {
+            fuel_item* item;
+            engine::Transform* child;
+        };
+        std::uint64_t version = 0;
+        std::vector<Can> cans;
+    };
+    KeptCans cans_;
+    const std::vector<KeptCans::Can>& fuel_cans();
     const StoredGoals& stored_goals() const;
     // The finish flag of a star: 1, 2, or 3 for any other index.
     engine::GameObject* finish_flag(int index) const;

@@ -158,9 +158,42 @@ void coin_item::snap_to_ground() {
     engine::Collider2D* col = collider();
     if (col) col->set_enabled(false);
     engine::Vec3 p = transform()->position();
-    p.y = ground_y_below(p.xy()) + distance_Y_vs_ground;
+    p.y = ground_under(p.xy()) + distance_Y_vs_ground;
     transform()->set_position(p);
     is_raycast = true;
+}
+
+float coin_item::ground_under(engine::Vec2 from) {
+    if (!ground_.valid || ground_.frame != engine::Time::frame_count() || ground_.from != from)
+        measure_group_ground();
+    return ground_.y;
+}
+
+// The coins of a group snap one after the other in the same frame's updates. Each ray cast first brings the
+// physics world in line with the transforms that moved, and a coin just moved by its snap would make the
+// next coin's cast walk every collider of the race again: so the ground under every coin of the group that
+// has yet to snap is measured at once, before any of them moves, and each coin takes its value in its own
+// update. In between nothing a ray looks for can change: the ground is the race's static terrain and what
+// moves on it moves only in the physics step, the coins' own colliders are off until the whole group
+// stands, and a value is used only in the frame it was measured in and for the point it was measured from.
+// Coins one above the other (the same point) share one cast.
+void coin_item::measure_group_ground() {
+    const std::uint64_t frame = engine::Time::frame_count();
+    std::vector<coin_item*> todo{this};
+    for (const engine::Ref<coin_item>& r : list_items_in_group)
+        if (coin_item* c = r.get(); c && c != this && !c->is_init_spawn) todo.push_back(c);
+    for (std::size_t i = 0; i < todo.size(); ++i) {
+        const engine::Vec2 from = todo[i]->transform()->position().xy();
+        float y = 0;
+        bool shared = false;
+        for (std::size_t j = 0; j < i && !shared; ++j)
+            if (todo[j]->ground_.from == from) {
+                y = todo[j]->ground_.y;
+                shared = true;
+            }
+        if (!shared) y = ground_y_below(from);
+        todo[i]->ground_ = {true, frame, from, y};
+    }
 }
 
 void coin_item::open_gate() {

@@ -88,6 +88,18 @@ public:
 private:
     engine::Collider2D* collider() const;
     void rest_when_settled();
+    // The ground_y_below the coin standing at `from`, measured for the whole group at once by the first of
+    // its coins to ask in a frame (see measure_group_ground).
+    float ground_under(engine::Vec2 from);
+    void measure_group_ground();
+    // The ground measured under the coin: the frame it was measured in and the point it was measured from.
+    struct GroundMeasure {
+        bool valid = false;
+        std::uint64_t frame = 0;
+        engine::Vec2 from;
+        float y = 0;
+    };
+    GroundMeasure ground_;
     // The frame of the last placement: the snap waits for the next frame.
     std::uint64_t placed_frame_ = 0;
 };

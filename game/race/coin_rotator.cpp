@@ -21,7 +21,9 @@ void coin_rotator::start() {
 void coin_rotator::step(float now) {
     if (!(now - last_step_time > step_interval)) return;
     last_step_time = now;
-    y_angle = std::fmod(y_angle + step_angle, 360.f);
+    // Within one turn the remainder is the angle itself: only a step past a whole turn needs the division.
+    const float turned = y_angle + step_angle;
+    y_angle = std::fabs(turned) < 360.f ? turned : std::fmod(turned, 360.f);
     step_count += 1;
     if (step_count % 6 == 0) last_step_time += 1.f;
     engine::Vec3 s = transform()->local_scale();

@@ -16,6 +16,7 @@ void fuel_item::renew() {
     is_snapped = false;
     if (engine::Collider2D* col = collider()) col->set_enabled(false);
     set_active(true);
+    wake();
     placed_frame_ = engine::Time::frame_count();
 }
 
@@ -43,7 +44,10 @@ void fuel_item::snap_to_ground() {
 }
 
 void fuel_item::update() {
-    if (engine::Time::frame_count() != placed_frame_) snap_to_ground();
+    if (engine::Time::frame_count() == placed_frame_) return;
+    snap_to_ground();
+    // On the ground the can has nothing to do per frame until it is placed again: it rests until renewed.
+    rest();
 }
 
 void fuel_item::on_trigger_enter_2d(engine::Collider2D& other) {

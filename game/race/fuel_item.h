@@ -21,7 +21,7 @@ public:
     int count_use = 0;
     float height_above_ground = 0.8f;
 
-    // Re-arms the can after it was moved: it snaps again on the next frame.
+    // Re-arms the can after it was moved (and wakes it): it snaps again on the next frame.
     void renew();
     // True enables the renderers and the component; false disables them and switches the collider off
     // (true leaves the collider as it is).

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/helper.h"
 #include "game/core/resources_controller_v1.h"
@@ -86,8 +87,10 @@ engine::Vec3 effect_earning_controller::world_to_canvas_point(engine::Vec3 world
     engine::GameObject* gui = helper::GUI();
     engine::Canvas* canvas = gui ? gui->get_component<engine::Canvas>() : nullptr;
     if (!camera || !canvas) return world;
-    const engine::Vec3 screen = camera->world_to_screen_point(world);
-    const engine::Vec2 reference = engine::Canvas::output_to_reference(screen.xy());
+    // The output's size is read once, for the camera's projection and for the letterbox alike.
+    const engine::Vec2 output = engine::screen_size();
+    const engine::Vec3 screen = camera->world_to_screen_point(world, output);
+    const engine::Vec2 reference = engine::Letterbox::of(output).to_reference(screen.xy());
     return canvas->canvas_to_world(engine::Canvas::screen_to_canvas(reference));
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -417,6 +418,22 @@ protected:
         car->transform()->set_position({x, 0, 0});
         step();
     }
+    // A race in which only the test's cans count: cans the manager placed itself go back to the pool, and it
+    // places no more, so it never takes the test's free can from the pool either.
+    game::GameManager* start_race_with_own_cans(int stars) {
+        game::GameManager* m = start_race(stars, 0, 0);
+        for (auto* placed : m->game_object()->get_components_in_children<game::fuel_item>())
+            placed->set_enabled(false);
+        m->next_fuel_x = 1e9f;
+        m->next_coin_x = 1e9f;
+        return m;
+    }
+    // A child of the race manager at x.
+    GameObject* child_at(game::GameManager* m, float x) {
+        GameObject* g = GameObject::create("fuel", m->transform());
+        g->transform()->set_position({x, 0, 0});
+        return g;
+    }
     GameObject* flags[3] = {};
     GameObject* car = nullptr;
 };
@@ -579,19 +596,9 @@ TEST_F(HudRaceTest, GoalLabelsFollowANewLabelAndANewPanel) {
 }
 
 TEST_F(HudRaceTest, FuelMarkerFollowsTheFirstCanAheadInChildOrder) {
-    game::GameManager* m = start_race(1, 0, 0);  // target: flag 2 at 200
-    // Only the test's cans count: cans the manager placed itself go back to the pool, and it places no
-    // more, so it never takes the test's free can from the pool either.
-    for (auto* placed : m->game_object()->get_components_in_children<game::fuel_item>())
-        placed->set_enabled(false);
-    m->next_fuel_x = 1e9f;
-    m->next_coin_x = 1e9f;
+    game::GameManager* m = start_race_with_own_cans(1);  // target: flag 2 at 200
     play_GUI* h = play_GUI::Instance.get();
-    auto can_at = [&](float x) {
-        GameObject* g = GameObject::create("fuel", m->transform());
-        g->transform()->set_position({x, 0, 0});
-        return g->add_component<game::fuel_item>();
-    };
+    auto can_at = [&](float x) { return child_at(m, x)->add_component<game::fuel_item>(); };
     game::fuel_item* behind = can_at(20);
     game::fuel_item* beyond = can_at(250);  // first ahead in child order, beyond the target
     game::fuel_item* before = can_at(120);  // nearer, but later in child order
@@ -607,6 +614,48 @@ TEST_F(HudRaceTest, FuelMarkerFollowsTheFirstCanAheadInChildOrder) {
     EXPECT_NEAR(h->fuelProgressbar->local_position().x, 120.f / 200.f * 327.f, 1e-3f);
     EXPECT_EQ(h->goals->find("Fuel/DistanceText")->game_object()->get_component<engine::Text>()->text(),
               "70m");
+}
+
+// The fuel marker follows the manager's children as they change: a can put first, one taken away, one
+// whose can component goes, and a child that becomes a can.
+TEST_F(HudRaceTest, FuelMarkerFollowsCansAddedReorderedAndTakenAway) {
+    game::GameManager* m = start_race_with_own_cans(1);  // target: flag 2 at 200
+    play_GUI* h = play_GUI::Instance.get();
+    GameObject* near_can = child_at(m, 120);
+    near_can->add_component<game::fuel_item>();
+    GameObject* far_can = nullptr;
+    GameObject* plain = child_at(m, 180);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::string shown;  // the marker's label, empty when it is hidden
+    } steps[] = {
+        {"first can ahead", [] {}, "70m"},
+        {"a new can put first",
+         [&] {
+             far_can = child_at(m, 150);
+             far_can->add_component<game::fuel_item>();
+             far_can->transform()->set_sibling_index(0);
+         },
+         "100m"},
+        {"that can taken out from under the manager", [&] { far_can->transform()->set_parent(nullptr); },
+         "70m"},
+        {"the near can's component gone",
+         [&] { engine::destroy(near_can->get_component<game::fuel_item>()); }, ""},
+        {"a plain child becomes a can", [&] { plain->add_component<game::fuel_item>(); }, "130m"},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.what);
+        st.change();
+        drive_to(50);
+        const bool shown = h->fuelProgressbar->game_object()->active_self();
+        ASSERT_EQ(shown, !st.shown.empty());
+        if (shown) {
+            EXPECT_EQ(
+                h->goals->find("Fuel/DistanceText")->game_object()->get_component<engine::Text>()->text(),
+                st.shown);
+        }
+    }
 }
 
 TEST_F(HudRaceTest, RemainingGoalPanelCountsFlagsAndHidesNearThemAndAfterTheEnd) {

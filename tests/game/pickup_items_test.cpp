@@ -170,6 +170,55 @@ TEST_F(PickupItems, TheSnapRayLandsOnGroundOnlyAndAMissReadsAsY0) {
     EXPECT_FLOAT_EQ(f->transform()->position().y, 0.8f);  // no ground under it
 }
 
+// Moves a coin once, in its first update: set up between two coins of a group, it moves the later one after
+// the group's first coin has had its update.
+class CoinMover : public engine::Component {
+    ENGINE_COMPONENT(CoinMover)
+public:
+    engine::Ref<coin_item> coin;
+    engine::Vec3 to;
+    void update() override {
+        if (coin) coin->transform()->set_position(to);
+        coin = nullptr;
+    }
+};
+
+// The coins of a group take the ground under each of them, as it is where each stands when it snaps: a
+// coin moved in the frame by something that runs before it, or one that snaps in a later frame than the
+// rest over ground that changed meanwhile, lands where it stands then.
+TEST_F(PickupItems, EachCoinOfAGroupLandsOnTheGroundUnderItselfWhenItSnaps) {
+    make_ground(90, 103, 2);
+    make_ground(103, 107, 4);
+    make_ground(107, 200, 6);
+    std::vector<coin_item*> list = coins(3);
+    auto* mover = engine::GameObject::create("Mover")->add_component<CoinMover>();
+    for (coin_item* c : coins(3)) list.push_back(c);
+    // Pairs at 100, 104 and 108.
+    coin_item::layout(list, coin_pattern::LINE_2, {100, 60, 0});
+    coin_item::arm_group(list);
+    mover->coin = list[3];
+    mover->to = {150, 60, 0};
+    list[5]->set_enabled(false);  // misses the group's frame
+    step(1);
+    const struct { float x, y; } landed[] = {{100, 3}, {100, 5.25f}, {104, 5}, {150, 9.25f}, {108, 7}};
+    for (std::size_t i = 0; i < std::size(landed); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(list[i]->is_raycast);
+        EXPECT_FLOAT_EQ(list[i]->transform()->position().x, landed[i].x);
+        EXPECT_NEAR(list[i]->transform()->position().y, landed[i].y, 1e-4);
+    }
+    EXPECT_FALSE(list[5]->is_raycast);
+
+    // A plank laid over the last coin's spot before it snaps: it lands on the plank.
+    make_ground(100, 115, 12, "rope2D");
+    step(1);
+    list[5]->set_enabled(true);
+    step(1);
+    EXPECT_FLOAT_EQ(list[5]->transform()->position().x, 108);
+    EXPECT_NEAR(list[5]->transform()->position().y, 15.25f, 1e-4);
+    for (coin_item* c : list) EXPECT_TRUE(collider_on(c));
+}
+
 TEST_F(PickupItems, APickupSnapsOncePerPlacement) {
     make_ground(-50, 300, kGroundY);
     fuel_item* f = can();
@@ -177,6 +226,7 @@ TEST_F(PickupItems, APickupSnapsOncePerPlacement) {
     f->renew();
     step(1);
     EXPECT_NEAR(f->transform()->position().y, kGroundY + 0.8f, 1e-4);
+    EXPECT_TRUE(f->resting()) << "a can on the ground has no per-frame work";
     f->transform()->set_position({100, 40, 0});
     step(3);
     EXPECT_FLOAT_EQ(f->transform()->position().y, 40);

@@ -18,6 +18,7 @@
 #include "game/race/gauge.h"
 #include "game/race/ground_trigger_v1.h"
 #include "game/race/race_distance_record.h"
+#include "pickup_support.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -157,6 +158,28 @@ TEST_F(RaceManager, DistanceFollowsTheCar) {
     step(1);
     EXPECT_EQ(game::race_distance_record::distance,
               static_cast<int>(std::lround(gm->car_transform->position().x)));
+}
+
+// The run's record is the vehicle's whole metres in every frame, ties to even, both ways along the track,
+// and again after something else wrote it.
+using RunRecord = pickup_test::PickupRace;
+TEST_F(RunRecord, FollowsTheVehicleEveryFrame) {
+    build(3000);
+    const struct {
+        float x;
+        int written;  // written into the record before the frame; -1 for nothing
+        int record;
+    } steps[] = {
+        {42.4f, -1, 42},  {42.6f, -1, 43}, {42.5f, -1, 42}, {43.5f, -1, 44}, {43.4f, -1, 43},
+        {44.49f, -1, 44}, {41.5f, -1, 42}, {43.4f, 7, 43},  {43.4f, 0, 43},  {0.2f, -1, 0},
+        {-0.5f, -1, 0},   {-3.2f, -1, -3}, {-3.5f, -1, -4}, {0.4f, 9, 0},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(testing::Message() << "x " << st.x << " written " << st.written);
+        if (st.written >= 0) game::race_distance_record::distance = st.written;
+        drive_to(st.x);
+        EXPECT_EQ(game::race_distance_record::distance, st.record);
+    }
 }
 
 TEST_F(RaceManager, RefillStepsCapAndFullNotice) {

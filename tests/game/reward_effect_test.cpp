@@ -20,6 +20,7 @@
 #include "engine/services/FakeSocial.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -589,6 +590,76 @@ TEST_F(RewardEffectTest, SpriteSourceIsProjectedAndAnchorsTheText) {
     const float expected_x = effect_earning_controller::world_to_canvas_point({1, 0, 0}).x;
     EXPECT_NEAR(text->transform()->position().x, expected_x, 0.01f);
     EXPECT_GT(expected_x, 640.f);
+}
+
+// A particle shows no picture, neither its own nor its parts', from when its wave is armed until the wave
+// bursts, and shows them all from then on: at the first use and again when the pool hands it out anew.
+TEST_F(RewardEffectTest, ALaterWaveShowsNoPictureUntilItBursts) {
+    open();
+    auto pictures_shown = [](effect_earning* p) {
+        int shown = 0;
+        for (engine::Graphic* g : p->game_object()->get_components_in_children<engine::Graphic>(true))
+            shown += g->enabled() ? 1 : 0;
+        return shown;
+    };
+    for (int use = 1; use <= 2; ++use) {
+        SCOPED_TRACE("use " + std::to_string(use));
+        effect_earning::spawn_GUI(earning_type::EXP, obj("source"), obj("target"), 100, 60.f);  // 30 particles
+        step(1);
+        std::vector<effect_earning*> last_wave;
+        for (effect_earning* p : particles())
+            if (p->game_object()->active_self() && p->time_start_wave >= 0.15f) last_wave.push_back(p);
+        ASSERT_EQ(last_wave.size(), 9u);
+        const std::size_t parts =
+            last_wave.front()->game_object()->get_components_in_children<engine::Graphic>(true).size();
+        // An experience point is a disc with an inner disc: a picture on the particle and one on a child.
+        ASSERT_GE(parts, 2u);
+        for (effect_earning* p : last_wave) EXPECT_EQ(pictures_shown(p), 0);
+        advance(0.3);
+        for (effect_earning* p : last_wave) EXPECT_EQ(pictures_shown(p), static_cast<int>(parts));
+        advance(3.0);
+        ASSERT_EQ(active_particles(), 0);
+    }
+}
+
+// The rising text over a coin sits at the coin's x as the camera shows it, whatever the camera does
+// between frames: moves, a set aspect, a shifted lens. Worked out here from the camera's own figures:
+// 60 degrees of view at distance 10, on the 1280x720 output that is the reference screen itself.
+TEST_F(RewardEffectTest, TextOverACoinFollowsTheCameraFrameByFrame) {
+    struct Case {
+        const char* what;
+        float camera_x, coin_x, aspect, lens_x;
+    };
+    const Case cases[] = {
+        {"centred", 0.f, 0.f, 0.f, 0.f},
+        {"camera moved right of the coin", 3.f, 1.f, 0.f, 0.f},
+        {"coin far ahead", -2.f, 4.f, 0.f, 0.f},
+        {"a set aspect wider than the screen's", 1.f, 3.f, 2.5f, 0.f},
+        {"a shifted lens", 0.5f, 2.f, 0.f, 0.25f},
+    };
+    open();
+    GameObject* coin = GameObject::create("coin");
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    effect_earning::spawn_sprite(earning_type::COIN, coin, obj("target"), 100, 0.0004f);
+    auto* text = obj("text(1)")->get_component<game::effect_coins_text>();
+    ASSERT_NE(text, nullptr);
+    const float half_height = 10.f * std::tan(30.f * engine::math::deg2rad);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cam->transform()->set_position({c.camera_x, 0, -10});
+        if (c.aspect > 0)
+            cam->set_aspect(c.aspect);
+        else
+            cam->reset_aspect();
+        cam->set_lens_shift({c.lens_x, 0});
+        coin->transform()->set_position({c.coin_x, 0, 0});
+        step(1);
+        const float aspect = c.aspect > 0 ? c.aspect : 1280.f / 720.f;
+        const float expected =
+            1280.f * ((c.coin_x - c.camera_x) / (2.f * half_height * aspect) + 0.5f - c.lens_x);
+        EXPECT_NEAR(text->transform()->position().x, expected, 0.05f);
+    }
 }
 
 }  // namespace
