@@ -286,10 +286,13 @@ engine::GameObject* helper::GUI() {
         if (engine::GameObject* g = cache.found.get(); g && !g->is_destroy_pending()) return g;
     }
     engine::GameObject* result = nullptr;
+    const engine::Scene* scene = e.active_scene();
     // The roots in creation order, walked in place: the canvas is found among the first objects made.
+    // The scene, held by the object itself, is looked at before the parent: the objects kept across
+    // scene loads come first in the list, and this passes them over without reading their transforms.
     for (const auto& obj : e.objects()) {
         engine::GameObject* root = obj.get();
-        if (root->transform()->parent() || root->scene() != e.active_scene()) continue;
+        if (root->scene() != scene || root->transform()->parent()) continue;
         if ((result = first_canvas_in(root))) break;
     }
     cache = {&e, e.active_scene(), e.structure_version(), e.activation_version(), result};
