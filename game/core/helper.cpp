@@ -295,7 +295,13 @@ engine::GameObject* helper::GUI() {
         if (root->scene() != scene || root->transform()->parent()) continue;
         if ((result = first_canvas_in(root))) break;
     }
-    cache = {&e, e.active_scene(), e.structure_version(), e.activation_version(), result};
+    cache.engine = &e;
+    cache.scene = scene;
+    cache.structure = e.structure_version();
+    cache.activation = e.activation_version();
+    // Nearly always the walk finds the canvas it found before: the handle is then kept as it is rather
+    // than taken afresh from the object.
+    if (cache.found.get() != result) cache.found = result;
     return result;
 }
 
