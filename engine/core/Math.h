@@ -124,7 +124,17 @@ inline float delta_angle(float from, float to) {
 // Normalises an angle to [0, 360), the form an engine's euler angles report.
 inline float wrap360(float a) {
     if (a >= 0.f && a < 360.f) return a;  // as the exact remainder would leave it
-    float r = std::fmod(a, 360.f);
+    float r;
+    if (std::fabs(a) < 16777216.f) {
+        // A wheel's angle runs to thousands of degrees. Below 2^24 the whole turns in the angle and the
+        // angle itself are exact in double, so their difference is the exact remainder that fmod works
+        // out more slowly; a whole number of turns leaves a zero with the angle's sign, as fmod does.
+        const double turns = std::trunc(static_cast<double>(a) / 360.0);
+        r = static_cast<float>(static_cast<double>(a) - turns * 360.0);
+        if (r == 0.f) r = std::copysign(0.f, a);
+    } else {
+        r = std::fmod(a, 360.f);
+    }
     if (r < 0) r += 360.f;
     return r;
 }

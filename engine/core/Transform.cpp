@@ -18,7 +18,31 @@ Transform::Transform(const Transform& o)
     mark_reshaped();
 }
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (!watched_listed_) return;
+    auto* end = watched_list_.begin() + watched_list_count_;
+    watched_list_count_ =
+        static_cast<std::size_t>(std::remove(watched_list_.begin(), end, this) - watched_list_.begin());
+}
+
+void Transform::watched_changed() {
+    ++watched_change_clock_;
+    if (watched_as_parent_) watched_list_incomplete_ = true;
+    if (watched_listed_) return;
+    if (watched_list_count_ == watched_list_.size()) {
+        watched_list_incomplete_ = true;
+        return;
+    }
+    watched_list_[watched_list_count_++] = this;
+    watched_listed_ = true;
+}
+
+void Transform::restart_watched_changes() {
+    for (std::size_t i = 0; i < watched_list_count_; ++i) watched_list_[i]->watched_listed_ = false;
+    watched_list_count_ = 0;
+    watched_list_incomplete_ = false;
+    watched_listed_from_ = watched_change_clock_;
+}
 
 namespace {
 Vec2 rotate(Vec2 v, float deg) {

@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,17 +65,31 @@ public:
     // watched clock, so while that clock stands still none of them moved, whatever else did. Watching
     // lasts as long as the transform.
     static std::uint64_t watched_change_clock() { return watched_change_clock_; }
-    // The tick of the latest change of scale or parent of any transform (0: none yet).
-    static std::uint64_t last_reshape() { return last_reshape_; }
-    // Watches this transform and every one above it.
+    // Watches this transform and every one above it; those above are watched as the parents of another.
     void watch_chain() {
-        for (Transform* t = this; t; t = t->parent_) t->watched_ = true;
+        watched_ = true;
+        for (Transform* t = parent_; t; t = t->parent_) t->watched_ = t->watched_as_parent_ = true;
     }
-    // A second, separate watch for the transforms between a collider and the body it rides on (this one
-    // and those above it, up to but not including `until`): their changes tick the ride clock.
+    // The watched transforms that changed since the list was restarted, each once, when they are all there
+    // is to know: none of them is watched as the parent of another, and they fit in the list. A cache can
+    // then look at what sits on these transforms alone.
+    static bool watched_changes_listed_since(std::uint64_t watched_tick) {
+        return watched_listed_from_ == watched_tick && !watched_list_incomplete_;
+    }
+    static std::span<Transform* const> watched_changes() {
+        return {watched_list_.data(), watched_list_count_};
+    }
+    // Empties the list; it holds the changes from the watched clock's present tick on.
+    static void restart_watched_changes();
+    // A second, separate watch for a collider that rides a body: the changes of the transforms between the
+    // collider and the body (this one and those above it, up to but not including `until`) tick the ride
+    // clock, and a change of scale or parent of any transform from this one up to the root ticks the ride
+    // reshape clock.
     static std::uint64_t ride_change_clock() { return ride_change_clock_; }
+    static std::uint64_t ride_reshape_clock() { return ride_reshape_clock_; }
     void watch_ride(const Transform* until) {
         for (Transform* t = this; t && t != until; t = t->parent_) t->ride_watched_ = true;
+        for (Transform* t = this; t; t = t->parent_) t->ride_reshape_watched_ = true;
     }
 
     // Read many times a frame, mostly while nothing on the chain moved since the last read: that case is
@@ -129,23 +146,33 @@ private:
     friend class Engine;
     void mark_changed() {
         changed_at_ = ++change_clock_;
-        if (watched_) ++watched_change_clock_;
+        if (watched_) watched_changed();
         if (ride_watched_) ++ride_change_clock_;
     }
+    void watched_changed();
     // A change of scale or parent (or a new transform): also stamps reshaped_at_.
     void mark_reshaped() {
         mark_changed();
         reshaped_at_ = changed_at_;
-        last_reshape_ = changed_at_;
+        if (ride_reshape_watched_) ++ride_reshape_clock_;
     }
     inline static std::uint64_t change_clock_ = 0;
-    inline static std::uint64_t last_reshape_ = 0;
     inline static std::uint64_t ride_change_clock_ = 0;
+    inline static std::uint64_t ride_reshape_clock_ = 0;
     inline static std::uint64_t watched_change_clock_ = 0;
+    // The list of changed watched transforms (a fixed array: it outlives every transform), the watched
+    // clock's tick when it was restarted, and whether a change was left out of it.
+    inline static std::array<Transform*, 32> watched_list_{};
+    inline static std::size_t watched_list_count_ = 0;
+    inline static std::uint64_t watched_listed_from_ = 0;
+    inline static bool watched_list_incomplete_ = false;
     std::uint64_t changed_at_ = 0;
     std::uint64_t reshaped_at_ = 0;
     bool watched_ = false;
+    bool watched_as_parent_ = false;
+    bool watched_listed_ = false;  // in the list of changed watched transforms
     bool ride_watched_ = false;
+    bool ride_reshape_watched_ = false;
     bool refused_ = false;
     Vec3 local_position_{};
     float local_rotation_ = 0;

@@ -465,6 +465,11 @@ void Physics2D::sync() {
     // leaves to check is the colliders marked for destruction, whose fixtures go at once.
     const bool quiet = synced_ && !rebuilt_ && Transform::watched_change_clock() == synced_watched_;
     const bool restructured = key.structure != synced_key_.structure;
+    // Only transforms that a settled collider sits on moved (none that is the parent of one), in a
+    // hierarchy that stayed as it was: those colliders and the reported and unsettled ones are looked at,
+    // in creation order, as a full pass would find the others as they are.
+    const bool moved_only = !quiet && synced_ && !rebuilt_ && !restructured &&
+                            Transform::watched_changes_listed_since(synced_watched_);
     auto& bodies = registry_.bodies;
     auto& colliders = registry_.colliders;
     auto& joints = registry_.joints;
@@ -528,15 +533,20 @@ void Physics2D::sync() {
     if (quiet && restructured)
         for (Collider2D* c : colliders)
             if (c->is_destroy_pending()) changed_colliders_.push_back(c);
-    if (!quiet) {
+    if (moved_only)
+        for (Transform* t : Transform::watched_changes())
+            for (const auto& comp : t->game_object()->components())
+                if (auto* c = component_as<Collider2D>(comp.get()); c && c->world_ == this)
+                    changed_colliders_.push_back(c);
+    if (!quiet && !moved_only) {
         sync_colliders(colliders);
-    } else if (changed_colliders_.empty()) {
+    } else if (quiet && changed_colliders_.empty()) {
         // Nothing switched, made, gone or reported since the last sync: a collider of a driven vehicle
         // that rides its body as built needs nothing (the body carried its fixtures).
-        // One that rode at the last look, with no scale or parent changed anywhere and nothing between it
-        // and its body moved since, is not even looked at.
+        // One that rode at the last look, with no scale or parent changed on its chain and nothing between
+        // it and its body moved since, is not even looked at.
         const bool steady = !restructured && key.activation == synced_key_.activation;
-        const bool unreshaped = steady && Transform::last_reshape() <= synced_key_.transforms &&
+        const bool unreshaped = steady && Transform::ride_reshape_clock() == synced_ride_reshape_ &&
                                 Transform::ride_change_clock() == synced_ride_;
         // When every one of them rode at the last look, none is even read (each is an object of its own,
         // and a step of the world has long pushed them out of the cache).
@@ -556,8 +566,8 @@ void Physics2D::sync() {
             return a->registry_index_ < b->registry_index_;
         };
         std::sort(changed_colliders_.begin(), changed_colliders_.end(), by_slot);
-        std::vector<Collider2D*> pass;
-        pass.reserve(unsettled_.size() + changed_colliders_.size());
+        std::vector<Collider2D*>& pass = pass_scratch_;
+        pass.clear();
         std::merge(unsettled_.begin(), unsettled_.end(), changed_colliders_.begin(), changed_colliders_.end(),
                    std::back_inserter(pass), by_slot);
         pass.erase(std::unique(pass.begin(), pass.end()), pass.end());
@@ -585,7 +595,9 @@ void Physics2D::sync() {
     rebuilt_ = false;
     synced_key_ = sync_key();
     synced_watched_ = Transform::watched_change_clock();
+    Transform::restart_watched_changes();
     synced_ride_ = Transform::ride_change_clock();
+    synced_ride_reshape_ = Transform::ride_reshape_clock();
     synced_ = true;
 }
 
@@ -630,7 +642,7 @@ bool Physics2D::rides_as_built(Collider2D& c, std::uint64_t body_owners_version)
     for (const Transform* t = ct; t && t != bt; t = t->parent())
         if (t->changed_at() > c.synced_at_) return false;
     c.synced_at_ = Transform::change_clock();
-    if (ct != bt) ct->watch_ride(bt);
+    ct->watch_ride(bt);
     c.rides_body_ = true;
     return true;
 }

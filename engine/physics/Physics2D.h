@@ -164,15 +164,17 @@ private:
     // is watched, so while no watched transform, activation, hierarchy or component changed, a sync
     // looks only at this list.
     std::vector<Collider2D*> unsettled_;
+    std::vector<Collider2D*> pass_scratch_;  // the colliders of a pass that is not a full one
     // Every collider in unsettled_ rode its body as built when last looked at (only a sync changes that).
     bool unsettled_all_ride_ = false;
     std::uint64_t synced_watched_ = 0;
-    std::uint64_t synced_ride_ = 0;  // the transforms' ride clock at the last sync
+    std::uint64_t synced_ride_ = 0;          // the transforms' ride clock at the last sync
+    std::uint64_t synced_ride_reshape_ = 0;  // and their ride reshape clock
     static bool settled(const Collider2D& c);
     // A collider on its body's fixtures as built, with nothing between it and the body moved and no scale
     // changed on its chain since it was last looked at: the world already holds it where it is. Asked only
     // while no activation, hierarchy, component or collider setting changed since the last sync; stamps it
-    // as looked at, as sync_collider does.
+    // as looked at, as sync_collider does, and watches its chain for the next rides.
     static bool rides_as_built(Collider2D& c, std::uint64_t body_owners_version);
     // The bodies the last full pass found live (active, enabled objects not being destroyed), in registry
     // order, and what that pass saw: while no activation or hierarchy changed and no Box2D object came or

@@ -766,6 +766,21 @@ TEST(CoreMath, AngleWrapsMatchTheRemainderBitForBit) {
         for (float b : values)
             EXPECT_EQ(bits(engine::math::delta_angle(a, b)), bits(delta_ref(a, b))) << a << " " << b;
     }
+    // Whole turns either way and the floats either side of them (a zero keeps the angle's sign), the
+    // edges where the remainder is worked out differently, and a sweep through every magnitude.
+    std::vector<float> more = {16777216.f, -16777216.f, 16777215.f, -16777215.f, 16777218.f, -16777218.f,
+                               3.4e38f, -3.4e38f, -1e-45f, -std::numeric_limits<float>::infinity()};
+    for (int turns : {1, 2, 3, 7, 100, 4661, 46603, 46604}) {
+        for (float sign : {1.f, -1.f}) {
+            const float whole = sign * 360.f * static_cast<float>(turns);
+            more.insert(more.end(), {whole, std::nextafter(whole, 0.f), std::nextafter(whole, 2 * whole)});
+        }
+    }
+    for (std::uint32_t b = 0; b <= 0x7f800000u; b += 997) {
+        more.push_back(std::bit_cast<float>(b));
+        more.push_back(-std::bit_cast<float>(b));
+    }
+    for (float a : more) ASSERT_EQ(bits(engine::math::wrap360(a)), bits(wrap_ref(a))) << a;
 }
 
 // A point's smooth damp is, bit for bit, each of its axes damped alone (the spring's constants are shared

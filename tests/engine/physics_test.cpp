@@ -1226,3 +1226,184 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 3.f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Static colliders moved by the game within one frame, as pickups are placed and set on the ground: each is
+// found where it now is and nowhere else, whichever colliders the world takes again for it.
+namespace {
+struct PegMove {
+    const char* name;
+    // Pegs 0 to 39 stand 4 apart along y = 0, the odd ones under "Row" (at the origin).
+    void (*move)(const std::vector<GameObject*>& pegs, GameObject* row, testsupport::EngineFixture& t);
+};
+void lift(GameObject* g, float dy) {
+    const Vec3 p = g->transform()->position();
+    g->transform()->set_position({p.x, p.y + dy, p.z});
+}
+}  // namespace
+
+class PhysicsPegsMoved : public Physics, public ::testing::WithParamInterface<PegMove> {
+public:
+    using Physics::step;
+};
+
+TEST_P(PhysicsPegsMoved, EachIsFoundWhereItIsAndNowhereElse) {
+    auto* row = GameObject::create("Row");
+    std::vector<GameObject*> pegs;
+    std::vector<Vec3> was;
+    for (int i = 0; i < 40; ++i) {
+        auto* g = GameObject::create("Peg" + std::to_string(i), i % 2 ? row->transform() : nullptr);
+        g->transform()->set_position({4.f * static_cast<float>(i), 0, 0});
+        g->add_component<BoxCollider2D>();
+        pegs.push_back(g);
+        was.push_back(g->transform()->position());
+    }
+    step(2);
+    GetParam().move(pegs, row, *this);
+    for (std::size_t i = 0; i < pegs.size(); ++i) {
+        GameObject* g = pegs[i];
+        const Vec3 p = g->transform()->position();
+        const bool on = g->get_component<BoxCollider2D>()->enabled();
+        auto hit = Physics2D::raycast({p.x, p.y + 10}, {0, -1}, 100, Physics2D::kAllLayers, true);
+        if (on) {
+            ASSERT_TRUE(hit.has_value()) << g->name();
+            EXPECT_EQ(hit->collider->game_object(), g) << g->name();
+            EXPECT_NEAR(hit->point.y, p.y + 0.5f, 1e-3f) << g->name();
+        } else {
+            EXPECT_FALSE(hit.has_value()) << g->name();
+        }
+        if (Vec3::distance(p, was[i]) > 1.f) {
+            EXPECT_TRUE(Physics2D::overlap_point_all(was[i].xy(), Physics2D::kAllLayers).empty()) << g->name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsPegsMoved,
+    ::testing::Values(
+        PegMove{"TwoAtTheRoot",
+                [](const std::vector<GameObject*>& p, GameObject*, testsupport::EngineFixture&) {
+                    lift(p[2], 5);
+                    lift(p[0], 5);
+                }},
+        PegMove{"OneUnderTheRowAndOneAtTheRoot",
+                [](const std::vector<GameObject*>& p, GameObject*, testsupport::EngineFixture&) {
+                    lift(p[1], 5);
+                    lift(p[4], 6);
+                }},
+        PegMove{"TheRowAndOneOfItsOwnAndOneAtTheRoot",
+                [](const std::vector<GameObject*>& p, GameObject* row, testsupport::EngineFixture&) {
+                    lift(p[0], 5);
+                    lift(row, 3);
+                    lift(p[3], 5);
+                }},
+        PegMove{"MovedAndBackWhileAnotherMoved",
+                [](const std::vector<GameObject*>& p, GameObject*, testsupport::EngineFixture&) {
+                    lift(p[0], 5);
+                    lift(p[2], 5);
+                    lift(p[0], -5);
+                }},
+        PegMove{"EveryPeg",
+                [](const std::vector<GameObject*>& p, GameObject*, testsupport::EngineFixture&) {
+                    for (GameObject* g : p) lift(g, 5);
+                }},
+        PegMove{"OneMovedAndAnotherSwitchedOff",
+                [](const std::vector<GameObject*>& p, GameObject*, testsupport::EngineFixture&) {
+                    lift(p[0], 5);
+                    p[2]->get_component<BoxCollider2D>()->set_enabled(false);
+                    lift(p[5], 5);
+                }},
+        PegMove{"MovedWhileNewOnesAreMade",
+                [](const std::vector<GameObject*>& p, GameObject* row, testsupport::EngineFixture&) {
+                    lift(p[2], 5);
+                    auto* late = GameObject::create("Late", row->transform());
+                    late->transform()->set_position({-8, 0, 0});
+                    late->add_component<BoxCollider2D>();
+                    lift(p[1], 5);
+                    auto* copy = instantiate(p[4]);
+                    copy->transform()->set_position({-16, 3, 0});
+                    for (auto [x, g] : {std::pair{-8.f, late}, std::pair{-16.f, copy}}) {
+                        auto hit = Physics2D::raycast({x, 10}, {0, -1});
+                        ASSERT_TRUE(hit.has_value()) << x;
+                        EXPECT_EQ(hit->collider->game_object(), g);
+                        EXPECT_NEAR(hit->point.y, g->transform()->position().y + 0.5f, 1e-3f);
+                    }
+                }},
+        PegMove{"MovedOverSeveralFrames",
+                [](const std::vector<GameObject*>& p, GameObject*, testsupport::EngineFixture& t) {
+                    lift(p[0], 5);
+                    static_cast<PhysicsPegsMoved&>(t).step();
+                    lift(p[0], 2);
+                    lift(p[3], 5);
+                    static_cast<PhysicsPegsMoved&>(t).step();
+                    lift(p[6], 5);
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Triggers moved within one frame into a resting body's reach: the body meets them in the same order
+// whether the world takes the moved ones again alone or every collider (a collider made in the same frame
+// has it take all of them).
+class PhysicsTriggersMoved : public Physics {
+protected:
+    std::vector<std::string> met(bool with_new_collider) {
+        auto* sweeper = GameObject::create("Sweeper");
+        sweeper->transform()->set_position({0, 20, 0});
+        sweeper->add_component<Rigidbody2D>()->set_gravity_scale(0);
+        sweeper->add_component<BoxCollider2D>()->set_size({12, 2});
+        auto* heard = sweeper->add_component<ContactRecorder>();
+        std::vector<GameObject*> pegs;
+        for (int i = 0; i < 6; ++i) {
+            auto* g = GameObject::create("Peg" + std::to_string(i));
+            g->transform()->set_position({4.f * static_cast<float>(i), 0, 0});
+            auto* c = g->add_component<CircleCollider2D>();
+            c->set_radius(0.5f);
+            c->set_is_trigger(true);
+            pegs.push_back(g);
+        }
+        step(2);
+        float x = -5;
+        for (int i : {4, 1, 5, 0, 3}) {
+            pegs[static_cast<std::size_t>(i)]->transform()->set_position({x, 20, 0});
+            x += 2;
+        }
+        if (with_new_collider) {
+            auto* far = GameObject::create("Far");
+            far->transform()->set_position({500, 0, 0});
+            far->add_component<BoxCollider2D>();
+        }
+        step();
+        return heard->others;
+    }
+};
+
+TEST_F(PhysicsTriggersMoved, AreMetInTheOrderOfAFullLook) {
+    const std::vector<std::string> full = met(true);
+    eng.reset();
+    SetUp();
+    const std::vector<std::string> moved_alone = met(false);
+    EXPECT_EQ(full.size(), 5u);
+    EXPECT_EQ(moved_alone, full);
+}
+
+// A collider on a moving body's own object takes a scale of that object, or of one above it, at the next
+// step, while nothing else in the world is reshaped.
+TEST_F(Physics, ColliderOnAMovingBodyTakesAScaleUpItsChain) {
+    for (const bool scale_root : {false, true}) {
+        auto* root = GameObject::create("Root");
+        auto* body = GameObject::create("Body", root->transform());
+        body->transform()->set_position({0, 3, 0});
+        auto* rb = body->add_component<Rigidbody2D>();
+        rb->set_gravity_scale(0);
+        rb->set_velocity({2, 0});
+        body->add_component<BoxCollider2D>()->set_size({1, 1});
+        advance(0.5);
+        (scale_root ? root : body)->transform()->set_local_scale({2, 2, 1});
+        advance(0.1);
+        const Vec3 at = body->transform()->position();
+        auto down = Physics2D::raycast({at.x, at.y + 10}, {0, -1}, 100, Physics2D::kAllLayers, false);
+        ASSERT_TRUE(down.has_value()) << scale_root;
+        EXPECT_EQ(down->collider->game_object(), body) << scale_root;
+        EXPECT_NEAR(down->point.y - at.y, 1.f, 2e-3f) << scale_root;
+        destroy(root);
+        step();
+    }
+}
