@@ -286,13 +286,22 @@ engine::GameObject* helper::GUI() {
         if (engine::GameObject* g = cache.found.get(); g && !g->is_destroy_pending()) return g;
     }
     engine::GameObject* result = nullptr;
+    const engine::Scene* scene = e.active_scene();
     // The roots in creation order, walked in place: the canvas is found among the first objects made.
+    // The scene, held by the object itself, is looked at before the parent: the objects kept across
+    // scene loads come first in the list, and this passes them over without reading their transforms.
     for (const auto& obj : e.objects()) {
         engine::GameObject* root = obj.get();
-        if (root->transform()->parent() || root->scene() != e.active_scene()) continue;
+        if (root->scene() != scene || root->transform()->parent()) continue;
         if ((result = first_canvas_in(root))) break;
     }
-    cache = {&e, e.active_scene(), e.structure_version(), e.activation_version(), result};
+    cache.engine = &e;
+    cache.scene = scene;
+    cache.structure = e.structure_version();
+    cache.activation = e.activation_version();
+    // Nearly always the walk finds the canvas it found before: the handle is then kept as it is rather
+    // than taken afresh from the object.
+    if (cache.found.get() != result) cache.found = result;
     return result;
 }
 

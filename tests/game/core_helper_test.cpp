@@ -312,6 +312,24 @@ TEST_F(HelperScene, GuiFollowsRootsAndChildrenThatChangeOrder) {
     EXPECT_EQ(helper::GUI(), b);
 }
 
+// Only roots start the walk: a canvas made first but then put under a later root is looked at in its
+// place under that root, after the root's earlier children. Each answer is asked for twice, the second
+// time with nothing changed in between, so that the kept answer is checked as well as the walk.
+TEST_F(HelperScene, GuiFindsACanvasMovedUnderALaterRootInItsNewPlace) {
+    auto* moved = GameObject::create("Moved");
+    moved->add_component<engine::Canvas>();
+    ASSERT_EQ(helper::GUI(), moved);
+    auto* holder = GameObject::create("Holder");
+    auto* earlier = GameObject::create("Earlier", holder->transform());
+    earlier->add_component<engine::Canvas>();
+    moved->transform()->set_parent(holder->transform(), false);
+    EXPECT_EQ(helper::GUI(), earlier);
+    EXPECT_EQ(helper::GUI(), earlier) << "asked again with nothing changed";
+    earlier->set_active(false);
+    EXPECT_EQ(helper::GUI(), moved);
+    EXPECT_EQ(helper::GUI(), moved) << "asked again with nothing changed";
+}
+
 TEST_F(HelperScene, ResetFullAlphaKeepsTheColour) {
     auto* with_image = GameObject::create("img");
     auto* image = with_image->add_component<engine::Image>();
