@@ -227,8 +227,8 @@ float Input::vertical_keys() const {
 }
 
 float Input::key_axis(const std::string& name) const {
-    if (is_axis(name, "Horizontal")) return horizontal_keys();
-    if (is_axis(name, "Vertical")) return vertical_keys();
+    if (is_axis(name, "Horizontal")) return horizontal_keys_;
+    if (is_axis(name, "Vertical")) return vertical_keys_;
     return 0;
 }
 
@@ -243,7 +243,7 @@ float Input::held_axis(Axis axis) const {
 }
 
 float Input::axis_raw_value(Axis axis) const {
-    const float keys = axis == Axis::Horizontal ? horizontal_keys() : vertical_keys();
+    const float keys = axis == Axis::Horizontal ? horizontal_keys_ : vertical_keys_;
     return math::clamp(keys + held_axis(axis), -1.f, 1.f);
 }
 

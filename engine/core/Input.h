@@ -180,12 +180,13 @@ private:
     float held_axis(std::string_view name) const;
     float held_axis(Axis axis) const;
     void clear_presses();
-    // The keys' part of an axis, before smoothing.
+    // The keys' part of an axis, before smoothing (as kept).
     float key_axis(const std::string& name) const;
     float horizontal_keys() const;
     float vertical_keys() const;
-    // Reads the keys' part of both axes into horizontal_keys_ and vertical_keys_: called whenever a key is
-    // held or let go, so that a frame without key events reads none of the (long) key table.
+    // Reads the keys' part of both axes into horizontal_keys_ and vertical_keys_: called wherever the held
+    // keys change (a frame's key events, a reset), so that every other read takes the kept values and
+    // none reads the (long) key table.
     void read_key_axes();
     Vec2 last_pointer_position_;
     std::optional<Vec2> hover_;
