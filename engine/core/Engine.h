@@ -138,11 +138,27 @@ public:
 
     // Subsystems.
     void add_subsystem(std::unique_ptr<Subsystem> s);
+    // The first subsystem of class T, or null. Finding it casts every subsystem in turn, and some are asked
+    // for many times a frame (every tween started or stopped asks for its system), so each class's answer
+    // is kept with the engine it came from and the number of subsystems it was found among: subsystems
+    // are only ever added, so a kept answer holds until another is added or another engine is made.
     template <class T>
     T* subsystem() const {
+        struct Kept {
+            std::uint64_t engine = 0;
+            std::size_t among = 0;
+            T* found = nullptr;
+        };
+        static Kept kept;
+        if (kept.engine == serial_ && kept.among == subsystems_.size()) return kept.found;
+        T* found = nullptr;
         for (auto& s : subsystems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                found = t;
+                break;
+            }
+        kept = {serial_, subsystems_.size(), found};
+        return found;
     }
 
     // Routines.
@@ -215,6 +231,10 @@ private:
     EngineOptions options_;
     [[noreturn]] static void no_engine();
     static inline Engine* current_ = nullptr;
+    // Each engine's own number, in the order they were made (a later engine may sit at an earlier one's
+    // address): what a kept answer about the engine is checked against.
+    static inline std::uint64_t engines_made_ = 0;
+    const std::uint64_t serial_ = ++engines_made_;
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Mutable so that reading the list can close the null slots destroyed components leave.

@@ -6,28 +6,8 @@
 
 namespace engine {
 
-namespace {
-// The tween system last found, with the engine it belongs to. Finding it tries every subsystem of the
-// engine with a dynamic cast, and every tween started, stopped or asked about looks it up. A system
-// forgets itself here when it goes, so a later engine (even one made at the same address) looks again.
-struct KeptSystem {
-    const Engine* engine = nullptr;
-    TweenSystem* system = nullptr;
-};
-KeptSystem kept_system;
-}  // namespace
-
-TweenSystem::~TweenSystem() {
-    if (kept_system.system == this) kept_system = {};
-}
-
 TweenSystem* TweenSystem::current() {
-    if (!Engine::exists()) return nullptr;
-    Engine& engine = Engine::instance();
-    if (kept_system.system && kept_system.engine == &engine) return kept_system.system;
-    TweenSystem* found = engine.subsystem<TweenSystem>();
-    if (found) kept_system = {&engine, found};
-    return found;
+    return Engine::exists() ? Engine::instance().subsystem<TweenSystem>() : nullptr;
 }
 
 TweenSystem::Entry& TweenSystem::add(GameObject* obj, Kind kind) {

@@ -34,11 +34,6 @@ public:
         bool dead = false;
     };
 
-    TweenSystem() = default;
-    TweenSystem(const TweenSystem&) = delete;
-    TweenSystem& operator=(const TweenSystem&) = delete;
-    ~TweenSystem() override;
-
     const char* name() const override { return "tweens"; }
     void on_after_update() override;
     void on_object_destroyed(GameObject& obj) override;
