@@ -604,6 +604,32 @@ TEST_F(CoreFrame, SubsystemsAreCalledWhereTheyWorkInTheOrderTheyWereAdded) {
     }
 }
 
+// A subsystem asked for before there is one, then added; and the same classes asked of an engine made
+// after the first is gone (the answers are kept between look-ups).
+TEST_F(CoreFrame, ASubsystemLookUpFollowsSubsystemsAddedLaterAndANewEngine) {
+    std::vector<std::string> log;
+    EXPECT_EQ(eng->subsystem<RenderOnly>(), nullptr);
+    auto render_only = std::make_unique<RenderOnly>(&log);
+    RenderOnly* added = render_only.get();
+    eng->add_subsystem(std::move(render_only));
+    EXPECT_EQ(eng->subsystem<RenderOnly>(), added);
+    EXPECT_EQ(eng->subsystem<RenderOnly>(), added);  // asked again: the kept answer
+
+    // A second subsystem of a class already found leaves the first as the answer.
+    eng->add_subsystem(std::make_unique<RenderOnly>(&log));
+    EXPECT_EQ(eng->subsystem<RenderOnly>(), added);
+
+    // Another engine, with as many subsystems as the first had at its last look-up but none of that class.
+    restart_in_editor();
+    eng->add_subsystem(std::make_unique<AllHooks>(&log));
+    eng->add_subsystem(std::make_unique<InputAndEnd>(&log));
+    EXPECT_EQ(eng->subsystem<RenderOnly>(), nullptr);
+    auto again = std::make_unique<RenderOnly>(&log);
+    RenderOnly* added_again = again.get();
+    eng->add_subsystem(std::move(again));
+    EXPECT_EQ(eng->subsystem<RenderOnly>(), added_again);
+}
+
 TEST_F(CoreFrame, TimeScaleZeroStopsGameTimeAndLeavesUnscaledTimeRunning) {
     step(6);
     const float game_time = Time::time();
