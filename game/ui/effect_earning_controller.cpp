@@ -44,7 +44,9 @@ void effect_earning_controller::make_copies_ahead() {
     // frame. The copies wait inactive in a holder of their own, outside the container, so the pool's
     // child order, its names and what is drawn stay as if they were made at the pickup: a copy joins the
     // container (at its end) and wakes only when it is taken.
-    ahead_ = {};
+    // Those of a holder gone since are let go (assigning a fresh record would keep them: a copy, or an
+    // assignment, of the record leaves it as it is).
+    ahead_.by_template.clear();
     engine::GameObject* holder = engine::GameObject::create("effect_copies_ahead", transform());
     holder->set_active(false);
     ahead_.holder = holder;

@@ -381,6 +381,34 @@ TEST_F(RewardEffectTest, TheObjectsMadeAheadComeOutAsFreshCopiesOnceEachThenNewO
     EXPECT_EQ(pool->take_fresh_copy("effect/no_such_thing"), nullptr);
 }
 
+// The pool's container and the copies made ahead gone (the objects under the canvas cleared, say): the pool
+// is set up again on the next reward and hands out the new copies made ahead, not copies made then.
+TEST_F(RewardEffectTest, APoolSetUpAgainHandsOutItsNewCopiesMadeAhead) {
+    open();
+    effect_earning_controller* pool = effect_earning_controller::Instance.get();
+    ASSERT_NE(pool, nullptr);
+    auto holder = [&]() -> GameObject* {
+        for (GameObject* g : eng->all_objects())
+            if (g->name() == "effect_copies_ahead" && !g->is_destroy_pending()) return g;
+        return nullptr;
+    };
+    ASSERT_NE(holder(), nullptr);
+    ASSERT_NE(container(), nullptr);
+    engine::destroy(holder());
+    engine::destroy(container());
+    step();
+    ASSERT_EQ(holder(), nullptr);
+    ASSERT_EQ(effect_earning_controller::init_or_refresh(), pool);
+    GameObject* again = holder();
+    ASSERT_NE(again, nullptr);
+    const std::size_t made_ahead = again->transform()->children().size();
+    ASSERT_GT(made_ahead, 0u);
+    GameObject* g = pool->take_fresh_copy(effect_earning_controller::kTextTemplate);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(container()->transform()->children().back(), g->transform());
+    EXPECT_EQ(again->transform()->children().size(), made_ahead - 1);
+}
+
 TEST_F(RewardEffectTest, RisingTextShowsTheAmountRisesAndIsPutAway) {
     open();
     effect_earning::spawn_GUI(earning_type::COIN, obj("source"), obj("target"), 1500, 0.0004f);
