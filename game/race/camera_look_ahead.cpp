@@ -129,7 +129,8 @@ void camera_look_ahead::late_update() {
         const bool near_read = ground_height(p.x + near_ahead, p.y, near);
         const bool far_read = ground_height(p.x + far_ahead, p.y, far);
         // No ground read (a pickup or the air in the way): the shift holds.
-        wanted = near_read && far_read ? shift_for_slope((far - near) / (far_ahead - near_ahead)) : cam->lens_shift().y;
+        wanted = near_read && far_read ? shift_for_slope((far - near) / (far_ahead - near_ahead))
+                                       : cam->lens_shift().y;
     }
     const engine::Vec2 now = cam->lens_shift();
     const float step = ease_per_second * engine::Time::delta_time();
